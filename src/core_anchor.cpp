@@ -1,0 +1,1 @@
+namespace selkirn { int CoreAnchor() { return 0; } }

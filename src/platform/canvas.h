@@ -1,0 +1,120 @@
+// The drawing surface of a picture box.
+//
+// A buffer of 24-bit pixels over an optional background picture. Cls clears
+// the drawing back to the background (or the back colour). Coordinates are
+// picture pixels as floats; one pixel rule holds everywhere, so that any
+// figure drawn twice with the XOR pen restores every pixel:
+//   - a coordinate v maps to the pixel floor(v + 0.5); non-finite or far-away
+//     coordinates are clipped, never an error; off-picture pixels are ignored;
+//   - Line draws Bresenham from start to end, the end pixel excluded, except
+//     that a zero-length line sets its one pixel; the pen ends at the end;
+//   - Box covers the closed rectangle between the rounded corners: the
+//     outline touches each border pixel once, the filled box is exactly the
+//     outline plus the interior, in the line colour.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/font.h"
+#include "platform/image.h"
+
+namespace selkirn::platform {
+
+// Draw modes (binary raster operations) as the desktop numbers them.
+enum DrawModeCode : int16_t {
+  DrawBlackness = 1,
+  DrawNotMergePen = 2,
+  DrawMaskNotPen = 3,
+  DrawNotCopyPen = 4,
+  DrawMaskPenNot = 5,
+  DrawInvert = 6,
+  DrawXorPen = 7,
+  DrawNotMaskPen = 8,
+  DrawMaskPen = 9,
+  DrawNotXorPen = 10,
+  DrawNop = 11,
+  DrawMergeNotPen = 12,
+  DrawCopyPen = 13,
+  DrawMergePenNot = 14,
+  DrawMergePen = 15,
+  DrawWhiteness = 16,
+};
+
+class Canvas {
+ public:
+  Canvas();
+
+  // ---- size and clearing ----
+  // Sets the inner size in pixels; clears the drawing.
+  void Resize(int width, int height);
+  int PixelWidth() const { return width_; }
+  int PixelHeight() const { return height_; }
+  float ScaleWidth() const { return float(width_); }
+  float ScaleHeight() const { return float(height_); }
+  // Clears the drawing to the background picture or the back colour and
+  // moves CurrentX/CurrentY to 0.
+  void Cls();
+
+  // ---- background picture ----
+  void SetPicture(const Image& picture);  // drawing restarts from the picture
+  void ClearPicture();
+  const Image& Picture() const { return background_; }
+  bool HasPicture() const { return !background_.Empty(); }
+
+  // ---- drawing ----
+  void PSet(float x, float y, Color c);
+  void PSet(float x, float y);  // in ForeColor
+  void Line(float x1, float y1, float x2, float y2, Color c);
+  void Line(float x1, float y1, float x2, float y2);
+  void LineTo(float x2, float y2, Color c);  // Line -(x2, y2): from the pen
+  void LineTo(float x2, float y2);
+  void Box(float x1, float y1, float x2, float y2, Color c, bool filled);
+  // Circle, arc or ellipse. Angles in radians, NaN for a full figure; a
+  // negative angle draws a radius to that end as well. Aspect = height/width.
+  void Circle(float x, float y, float radius, Color c, double start, double end, double aspect);
+  void Circle(float x, float y, float radius, Color c);
+  // Writes one line of text at (CurrentX, CurrentY) in the picture's font and
+  // ForeColor, then moves to the left edge of the next line.
+  void Print(std::string_view text);
+  // Writes text without ending the line (the desktop's trailing ";").
+  void PrintNoNewline(std::string_view text);
+  float TextWidth(std::string_view text) const;
+  float TextHeight(std::string_view text) const;
+  // The colour of a pixel, -1 outside the picture.
+  Color Point(float x, float y) const;
+
+  // ---- pen and fill state (kept between calls) ----
+  int16_t DrawMode = DrawCopyPen;
+  int16_t DrawWidth = 1;
+  int16_t DrawStyle = 0;  // 0 solid
+  int16_t FillStyle = 1;  // 0 solid, 1 transparent
+  Color FillColor = kBlack;
+  Color ForeColor = kBlack;
+  Color BackColor = kWindowColor;
+  bool FontTransparent = true;
+  FontSpec Font;
+  float CurrentX = 0;
+  float CurrentY = 0;
+
+  // ---- the composed picture (background plus drawing) ----
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  Image Snapshot() const;
+  // Changes with every drawing call; the front end repaints when it moved.
+  uint64_t Version() const { return version_; }
+
+  // Plots one pixel through the draw mode (integer pixel coordinates).
+  void Plot(int x, int y, uint32_t pixel);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+  Image background_;
+  uint64_t version_ = 0;
+  friend class CanvasAccess;
+};
+
+}  // namespace selkirn::platform

@@ -1,0 +1,179 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/frontend.h"
+
+namespace selkirn::platform {
+
+static std::vector<Form*>& Registry() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+Form::Form(std::string name) : name_(std::move(name)) { Registry().push_back(this); }
+
+Form::~Form() { std::erase(Registry(), this); }
+
+const std::vector<Form*>& Form::All() { return Registry(); }
+
+Form* Form::Find(const std::string& name) {
+  for (Form* f : Registry())
+    if (f->name_ == name) return f;
+  return nullptr;
+}
+
+void Form::Register(Control* c) { controls_.push_back(c); }
+
+void Form::Unregister(Control* c) {
+  std::erase(controls_, c);
+  if (activeControl_ == c) activeControl_ = nullptr;
+}
+
+void Form::Design(const std::string& caption, float left, float top, float width, float height) {
+  caption_ = caption;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+}
+
+void Form::EndDesign() {
+  if (!designing_) return;
+  designCaption_ = caption_;
+  designLeft_ = left_;
+  designTop_ = top_;
+  designWidth_ = width_;
+  designHeight_ = height_;
+  for (Control* c : controls_) c->SaveDesign();
+  designing_ = false;
+}
+
+void Form::EnsureLoaded() {
+  if (designing_ || loaded_ || loading_) return;
+  loading_ = true;
+  loaded_ = true;  // set first: property access inside OnLoad must not reload
+  // Lists that read the disk take their values at load, not at design.
+  for (Control* c : controls_) {
+    if (c->Kind() == ControlKind::DriveListBox || c->Kind() == ControlKind::DirListBox ||
+        c->Kind() == ControlKind::FileListBox || c->Kind() == ControlKind::PictureBox)
+      c->ResetToDesign();
+  }
+  Changed();
+  try {
+    OnLoad();
+  } catch (...) {
+    loading_ = false;
+    throw;
+  }
+  loading_ = false;
+}
+
+void Form::Show(int16_t modal) {
+  EndDesign();
+  EnsureLoaded();
+  if (!loaded_) return;
+  const bool wasVisible = visible_;
+  visible_ = true;
+  Changed();
+  if (!wasVisible || modal) CurrentFrontEnd().FormShown(*this);
+  OnActivate();
+  if (modal == Modal) {
+    ++modalDepth_;
+    try {
+      CurrentFrontEnd().RunModal(*this);
+    } catch (...) {
+      --modalDepth_;
+      throw;
+    }
+    --modalDepth_;
+  }
+}
+
+void Form::Hide() {
+  EnsureLoaded();
+  if (!visible_) return;
+  visible_ = false;
+  Changed();
+  CurrentFrontEnd().FormHidden(*this);
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  bool cancel = false;
+  OnQueryUnload(cancel);
+  if (cancel) return;
+  OnUnload();
+  const bool wasVisible = visible_;
+  visible_ = false;
+  loaded_ = false;
+  if (wasVisible) CurrentFrontEnd().FormHidden(*this);
+  caption_ = designCaption_;
+  left_ = designLeft_;
+  top_ = designTop_;
+  width_ = designWidth_;
+  height_ = designHeight_;
+  activeControl_ = nullptr;
+  OnResetRunTime();
+  for (Control* c : std::vector<Control*>(controls_)) c->ResetToDesign();
+  Changed();
+  CurrentFrontEnd().FormUnloaded(*this);
+}
+
+void Form::UserClose() { Unload(); }
+
+void Form::SetCaption(const std::string& caption) {
+  EnsureLoaded();
+  if (caption_ == caption) return;
+  caption_ = caption;
+  Changed();
+}
+
+void Form::Move(float left, float top, float width, float height) {
+  EnsureLoaded();
+  const bool resized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Changed();
+  if (resized && loaded_ && !designing_) OnResize();
+}
+
+// Window frame sizes in pixels, as a classic desktop drew them.
+static constexpr float kBorderPixels = 4;
+static constexpr float kCaptionPixels = 22;
+static constexpr float kMenuPixels = 20;
+
+float Form::ScaleWidth() const {
+  const float border = borderStyle_ == BorderNone ? 0 : kBorderPixels;
+  return std::max(0.0f, width_ - 2 * border * kTwipsPerPixel);
+}
+
+float Form::ScaleHeight() const {
+  const float border = borderStyle_ == BorderNone ? 0 : kBorderPixels;
+  const float caption = borderStyle_ == BorderNone ? 0 : kCaptionPixels;
+  const float menu = TopMenus().empty() ? 0 : kMenuPixels;
+  return std::max(0.0f, height_ - (2 * border + caption + menu) * kTwipsPerPixel);
+}
+
+Control* Form::FindControl(const std::string& name, int16_t index) const {
+  for (Control* c : controls_)
+    if (c->Name() == name && c->Index() == index) return c;
+  return nullptr;
+}
+
+std::vector<Menu*> Form::TopMenus() const { return SubMenus(nullptr); }
+
+std::vector<Menu*> Form::SubMenus(const Menu* parent) const {
+  std::vector<Menu*> menus;
+  for (Control* c : controls_) {
+    if (c->Kind() != ControlKind::Menu) continue;
+    auto* m = static_cast<Menu*>(c);
+    if (m->Parent() == parent) menus.push_back(m);
+  }
+  return menus;
+}
+
+}  // namespace selkirn::platform

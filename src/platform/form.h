@@ -1,0 +1,144 @@
+// Windows of the program.
+//
+// A window is a class derived from Form with its controls as members, built
+// in the constructor from the window's design layout (geometry in twips).
+// There is one global instance per window. The first reference to the form
+// or any of its controls loads it, hidden, and runs OnLoad once. Show()
+// shows it modeless; Show(Modal) runs a nested event loop until the form is
+// hidden or unloaded. Unload() runs OnUnload and resets every control to its
+// design values; the next reference loads it anew.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/font.h"
+
+namespace selkirn::platform {
+
+class Control;
+class Menu;
+
+inline constexpr int16_t Modeless = 0;
+inline constexpr int16_t Modal = 1;
+
+// Border styles of a form.
+enum FormBorder : int16_t { BorderNone = 0, BorderFixedSingle = 1, BorderSizable = 2,
+                            BorderFixedDialog = 3, BorderFixedToolWindow = 4, BorderSizableToolWindow = 5 };
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // ---- life cycle ----
+  void EnsureLoaded();
+  bool Designing() const { return designing_; }
+  bool IsLoaded() const { return loaded_; }
+  void Show(int16_t modal = Modeless);
+  void Hide();
+  void Unload();
+  bool Visible() const { return visible_; }
+  bool IsModal() const { return modalDepth_ > 0; }
+  // The user closed the window with its title-bar button.
+  void UserClose();
+
+  // ---- properties (twips) ----
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void Move(float left, float top, float width, float height);
+  void SetLeft(float v) { Move(v, top_, width_, height_); }
+  void SetTop(float v) { Move(left_, v, width_, height_); }
+  void SetWidth(float v) { Move(left_, top_, v, height_); }
+  void SetHeight(float v) { Move(left_, top_, width_, v); }
+  // The inner size (twips), below the title bar and menu bar.
+  float ScaleWidth() const;
+  float ScaleHeight() const;
+  int16_t BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int16_t s) { borderStyle_ = s; Changed(); }
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c) { backColor_ = c; Changed(); }
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& f) { font_ = f; Changed(); }
+  int16_t MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int16_t code) { mousePointer_ = code; Changed(); }
+  bool ControlBox = true, MinButton = true, MaxButton = true;
+  int16_t StartUpPosition = 3;  // 0 manual, 1 owner centre, 2 screen centre, 3 default
+  int16_t WindowState = 0;      // 0 normal, 1 minimised, 2 maximised
+  // Keys go to the form before its controls.
+  bool KeyPreview = false;
+
+  // ---- contents ----
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* FindControl(const std::string& name, int16_t index = -1) const;
+  std::vector<Menu*> TopMenus() const;
+  std::vector<Menu*> SubMenus(const Menu* parent) const;
+  Control* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(Control* c) { activeControl_ = c; }
+
+  uint64_t Version() const { return version_; }
+
+  // ---- registry ----
+  static const std::vector<Form*>& All();
+  static Form* Find(const std::string& name);
+
+  // Called by controls.
+  void Register(Control* c);
+  void Unregister(Control* c);
+
+ protected:
+  // Window events, overridden by each window.
+  virtual void OnLoad() {}
+  // Set cancel to true to keep the form.
+  virtual void OnQueryUnload(bool& /*cancel*/) {}
+  virtual void OnUnload() {}
+  virtual void OnActivate() {}
+  virtual void OnResize() {}
+  virtual void OnKeyDown(int16_t& /*keyCode*/, int16_t /*shift*/) {}
+  // Runs after the design reset of Unload, for arrays loaded at run time.
+  virtual void OnResetRunTime() {}
+
+  // Design layout: form placement and caption, set in the constructor.
+  void Design(const std::string& caption, float left, float top, float width, float height);
+  // Ends the design layout: the constructor of every window calls it last.
+  // Until then property access does not load the form.
+  void EndDesign();
+
+ public:
+  // Entry points for the front end and the test driver.
+  void FireKeyDown(int16_t& keyCode, int16_t shift) { OnKeyDown(keyCode, shift); }
+  void FireActivate() { OnActivate(); }
+
+ private:
+  void Changed() { ++version_; }
+  void SaveDesignOfAll();
+
+  std::string name_;
+  std::string caption_, designCaption_;
+  float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+  float designLeft_ = 0, designTop_ = 0, designWidth_ = 4800, designHeight_ = 3600;
+  int16_t borderStyle_ = BorderSizable;
+  Color backColor_ = kButtonFace;
+  FontSpec font_;
+  int16_t mousePointer_ = 0;
+  std::vector<Control*> controls_;
+  Control* activeControl_ = nullptr;
+  bool designing_ = true;
+  bool loaded_ = false;
+  bool loading_ = false;
+  bool designSaved_ = false;
+  bool visible_ = false;
+  int modalDepth_ = 0;
+  uint64_t version_ = 1;
+};
+
+}  // namespace selkirn::platform

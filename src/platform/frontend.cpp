@@ -1,0 +1,46 @@
+#include "platform/frontend.h"
+
+#include <chrono>
+
+namespace selkirn::platform {
+
+FrontEnd& HeadlessFrontEnd();  // testing.cpp
+
+static FrontEnd* g_frontEnd = nullptr;
+static bool g_ended = false;
+static int g_screenWidth = 1920, g_screenHeight = 1080;
+
+FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd(); }
+
+void InstallFrontEnd(FrontEnd* frontEnd) { g_frontEnd = frontEnd; }
+
+void DoEvents() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point last{};
+  const auto now = Clock::now();
+  if (now - last < std::chrono::milliseconds(15)) return;
+  last = now;
+  CurrentFrontEnd().ProcessEvents();
+}
+
+void EndProgram() {
+  g_ended = true;
+  CurrentFrontEnd().EndProgram();
+}
+
+bool ProgramEnded() { return g_ended; }
+
+const std::string& AppTitle() {
+  static const std::string title = "Selkirn";
+  return title;
+}
+
+float ScreenWidth() { return float(g_screenWidth * kTwipsPerPixel); }
+float ScreenHeight() { return float(g_screenHeight * kTwipsPerPixel); }
+
+void SetScreenSize(int widthPixels, int heightPixels) {
+  g_screenWidth = widthPixels;
+  g_screenHeight = heightPixels;
+}
+
+}  // namespace selkirn::platform

@@ -1,0 +1,70 @@
+// The desktop behind the platform layer.
+//
+// The program's windows are platform forms; a FrontEnd shows them. The Qt
+// front end makes them real windows; the headless driver (testing.h) answers
+// dialogs from a script. Both see the same forms and feed the same
+// dispatcher, so the program cannot tell them apart.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/color.h"
+
+namespace selkirn::platform {
+
+class Form;
+class Control;
+
+struct MsgBoxRequest {
+  std::string Prompt;
+  int32_t Style = 0;  // buttons | icon | default button, as MsgBox takes them
+  std::string Title;  // already defaulted to the program's title
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // A form became visible or hidden, or was unloaded.
+  virtual void FormShown(Form&) {}
+  virtual void FormHidden(Form&) {}
+  virtual void FormUnloaded(Form&) {}
+  // Runs a nested event loop until the form is no longer visible.
+  virtual void RunModal(Form& form) = 0;
+  // Processes pending input and repaints (already time-sliced by DoEvents).
+  virtual void ProcessEvents() {}
+  // Paints what changed now (a status text before a long redraw).
+  virtual void Refresh(Control&) {}
+  virtual int16_t ShowMessage(const MsgBoxRequest& request) = 0;
+  // nullopt on Cancel.
+  virtual std::optional<std::string> ShowInput(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) = 0;
+  // false on Cancel.
+  virtual bool ChooseColor(Color& color) = 0;
+  virtual void SetFocus(Control&) {}
+  // The program ends (the desktop's End statement).
+  virtual void EndProgram() {}
+};
+
+// The front end in use; the headless one until another is installed.
+FrontEnd& CurrentFrontEnd();
+void InstallFrontEnd(FrontEnd* frontEnd);  // nullptr restores the headless one
+
+// Hands control back to the desktop, at most about every 15 ms: a loop that
+// calls it per pixel stays fast. Handlers may run inside it.
+void DoEvents();
+// Ends the program.
+void EndProgram();
+bool ProgramEnded();
+
+// The program's title, shown on message boxes without a title.
+const std::string& AppTitle();
+
+// The screen size in twips (for centring windows).
+float ScreenWidth();
+float ScreenHeight();
+void SetScreenSize(int widthPixels, int heightPixels);
+
+inline constexpr int kTwipsPerPixel = 15;
+
+}  // namespace selkirn::platform

@@ -1,0 +1,158 @@
+#include "platform/testing.h"
+
+#include <deque>
+#include <map>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/frontend.h"
+#include "platform/text.h"
+#include "platform/treeview.h"
+
+namespace selkirn::platform {
+namespace {
+
+struct Script {
+  std::deque<int16_t> msgAnswers;
+  std::deque<std::optional<std::string>> inputAnswers;
+  std::deque<std::optional<Color>> colorAnswers;
+  std::map<std::string, std::deque<std::function<void(Form&)>>> modalScripts;
+  std::vector<testing::ShownBox> boxes;
+  bool endRequested = false;
+};
+
+Script& State() {
+  static Script s;
+  return s;
+}
+
+class HeadlessDriver : public FrontEnd {
+ public:
+  void RunModal(Form& form) override {
+    auto& scripts = State().modalScripts[form.Name()];
+    if (scripts.empty()) return;  // no script: the modal show returns at once
+    auto script = std::move(scripts.front());
+    scripts.pop_front();
+    script(form);
+    if (form.Visible()) form.Hide();
+  }
+
+  int16_t ShowMessage(const MsgBoxRequest& r) override {
+    auto& s = State();
+    int16_t answer = DefaultResult(r.Style);
+    if (!s.msgAnswers.empty()) {
+      answer = s.msgAnswers.front();
+      s.msgAnswers.pop_front();
+    }
+    s.boxes.push_back({testing::ShownBox::Message, r.Prompt, r.Title, r.Style, std::to_string(answer)});
+    return answer;
+  }
+
+  std::optional<std::string> ShowInput(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override {
+    auto& s = State();
+    std::optional<std::string> answer = defaultText;
+    if (!s.inputAnswers.empty()) {
+      answer = s.inputAnswers.front();
+      s.inputAnswers.pop_front();
+    }
+    s.boxes.push_back({testing::ShownBox::Input, prompt, title, 0, answer ? *answer : "<cancel>"});
+    return answer;
+  }
+
+  bool ChooseColor(Color& color) override {
+    auto& s = State();
+    std::optional<Color> answer;
+    if (!s.colorAnswers.empty()) {
+      answer = s.colorAnswers.front();
+      s.colorAnswers.pop_front();
+    }
+    s.boxes.push_back({testing::ShownBox::ColorChooser, "", "", 0, answer ? std::to_string(*answer) : "<cancel>"});
+    if (!answer) return false;
+    color = *answer;
+    return true;
+  }
+
+  void EndProgram() override { State().endRequested = true; }
+};
+
+}  // namespace
+
+FrontEnd& HeadlessFrontEnd() {
+  static HeadlessDriver driver;
+  return driver;
+}
+
+namespace testing {
+
+void Reset() {
+  State() = Script{};
+  InstallFrontEnd(nullptr);
+}
+
+void AnswerMsgBox(int16_t result) { State().msgAnswers.push_back(result); }
+void AnswerInputBox(const std::string& text) { State().inputAnswers.emplace_back(text); }
+void CancelInputBox() { State().inputAnswers.emplace_back(std::nullopt); }
+void AnswerColor(Color color) { State().colorAnswers.emplace_back(color); }
+void CancelColor() { State().colorAnswers.emplace_back(std::nullopt); }
+
+void OnModal(const std::string& formName, std::function<void(Form&)> script) {
+  State().modalScripts[formName].push_back(std::move(script));
+}
+
+const std::vector<ShownBox>& Boxes() { return State().boxes; }
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (auto& b : State().boxes)
+    if (b.kind == ShownBox::Message) out.push_back(b.Prompt);
+  return out;
+}
+
+void ClearBoxes() { State().boxes.clear(); }
+
+size_t PendingAnswers() {
+  auto& s = State();
+  size_t n = s.msgAnswers.size() + s.inputAnswers.size() + s.colorAnswers.size();
+  for (auto& [name, q] : s.modalScripts) n += q.size();
+  return n;
+}
+
+bool ProgramEndRequested() { return State().endRequested; }
+
+void Click(Control& control) { UserClick(control); }
+void DblClick(Control& control) { UserDblClick(control); }
+void Type(TextBox& box, const std::string& text) { UserTypeText(box, text); }
+void Select(ListBox& list, int32_t index) { UserSelectItem(list, index); }
+void SelectFile(FileListBox& files, int32_t index) { UserSelectFile(files, index); }
+void DblClickFile(FileListBox& files, int32_t index) { UserDblClickFile(files, index); }
+void OpenFolderEntry(DirListBox& folders, int32_t entry) { UserOpenFolder(folders, entry); }
+void SelectDrive(DriveListBox& drives, const std::string& drive) { UserSelectDrive(drives, drive); }
+void ClickNode(TreeView& tree, int16_t index) { UserClickNode(tree, index); }
+void MouseDown(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseDown(c, b, s, x, y); }
+void MouseMove(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseMove(c, b, s, x, y); }
+void MouseUp(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseUp(c, b, s, x, y); }
+
+void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, float x2, float y2, int steps) {
+  UserMouseDown(picture, button, shift, x1, y1);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = float(i) / float(steps);
+    UserMouseMove(picture, button, shift, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+  }
+  UserMouseUp(picture, button, shift, x2, y2);
+}
+
+void KeyDown(Control& control, int16_t keyCode, int16_t shift) { UserKeyDown(control, keyCode, shift); }
+void KeyUp(Control& control, int16_t keyCode, int16_t shift) { UserKeyUp(control, keyCode, shift); }
+void PressEnter(Form& form) { UserPressEnter(form); }
+void PressEscape(Form& form) { UserPressEscape(form); }
+void CloseForm(Form& form) { UserCloseForm(form); }
+
+bool SavePng(const PictureBox& picture, const std::string& path) {
+  return platform::SavePng(picture.Snapshot(), path);
+}
+
+}  // namespace testing
+}  // namespace selkirn::platform

@@ -1,0 +1,87 @@
+// Text and number conversions of the program.
+//
+// Every subsystem converts numbers to text and back through this module, so
+// that a text box, a message and a model file all show a number the same way.
+// Strings are UTF-8; lengths and positions count characters (code points).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace selkirn::platform {
+
+// ---- numbers as text -------------------------------------------------------
+// A Single as text: at most 7 significant digits, no trailing zeros, no
+// leading zero before the point (".5", "-.25"), no leading blank, exponent
+// form at the extremes ("1.234568E+07", "1E-05"). Integral values have no point.
+std::string SingleToText(float v);
+// A Double as text: the same rules with 15 significant digits.
+std::string DoubleToText(double v);
+// A 16- or 32-bit integer as text ("-12").
+std::string IntegerToText(int64_t v);
+// Str: the text form with a leading blank when the number is not negative.
+std::string Str(float v);
+std::string Str(double v);
+std::string Str(int16_t v);
+std::string Str(int32_t v);
+
+// ---- text as numbers -------------------------------------------------------
+// Val: reads the leading number of a text. Blanks, tabs and line feeds are
+// skipped wherever they stand; an optional sign, digits, one point and an
+// optional exponent (E or D); reading stops at the first character that
+// cannot continue the number. No number gives 0. "&H" and "&O" prefixes read
+// hexadecimal and octal.
+double Val(std::string_view text);
+// True when the whole text (blanks around it allowed) is one number.
+bool IsNumeric(std::string_view text);
+
+// ---- checked conversions (round half to even, range-checked) ----------------
+// Out of range raises RuntimeError ErrOverflow.
+int16_t CInt(double v);
+int32_t CLng(double v);
+uint8_t CByte(double v);
+float CSng(double v);  // overflow beyond the float range raises too
+// Int (floor) and Fix (toward zero) as the desktop defines them.
+double Int(double v);
+double Fix(double v);
+
+// ---- strings by characters -------------------------------------------------
+size_t Len(std::string_view s);                          // characters
+std::string Left(std::string_view s, size_t n);          // first n characters
+std::string Right(std::string_view s, size_t n);         // last n characters
+std::string Mid(std::string_view s, size_t start1);      // from character start1 (1-based)
+std::string Mid(std::string_view s, size_t start1, size_t n);
+size_t InStr(std::string_view s, std::string_view find); // 1-based, 0 when absent
+size_t InStr(size_t start1, std::string_view s, std::string_view find);
+std::string Trim(std::string_view s);                    // blanks only, as the desktop does
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string UCase(std::string_view s);                   // ASCII letters (and full-width a-z)
+std::string LCase(std::string_view s);
+std::string Space(size_t n);
+// Pads with blanks or cuts to exactly n characters.
+std::string FitToLength(std::string_view s, size_t n);
+
+// ---- fixed-length strings ----------------------------------------------------
+// A text of exactly N characters: assignment pads with blanks or cuts.
+template <size_t N>
+class FixedString {
+ public:
+  FixedString() : text_(N, ' ') {}
+  FixedString(std::string_view s) : text_(FitToLength(s, N)) {}  // NOLINT: like the desktop's assignment
+  FixedString& operator=(std::string_view s) {
+    text_ = FitToLength(s, N);
+    return *this;
+  }
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }  // NOLINT
+  static constexpr size_t Length() { return N; }
+  bool operator==(const FixedString& o) const { return text_ == o.text_; }
+  bool operator==(std::string_view s) const { return text_ == s; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace selkirn::platform

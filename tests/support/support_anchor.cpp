@@ -1,0 +1,1 @@
+namespace selkirn::testing_support { int SupportAnchor() { return 0; } }
