@@ -108,12 +108,33 @@ class Canvas {
   // Plots one pixel through the draw mode (integer pixel coordinates).
   void Plot(int x, int y, uint32_t pixel);
 
+  // The largest side a picture can have; larger sizes are cut to it.
+  static constexpr int kMaxSide = 16384;
+
  private:
+  // The draw mode applied to one pen pixel: new = (old & keep) ^ flip. Every
+  // binary raster operation has this form, so plotting never branches.
+  struct PenOp {
+    uint32_t keep = 0;
+    uint32_t flip = 0;
+    uint32_t Apply(uint32_t old) const { return (old & keep) ^ flip; }
+  };
+  PenOp PenFor(uint32_t pixel) const;
+  void PlotOp(int64_t x, int64_t y, PenOp op);  // ignores off-picture pixels
+  void Dot(int64_t x, int64_t y, PenOp op);     // one pen-sized dot (DrawWidth square)
+  void Run(int64_t x1, int64_t x2, int64_t y, PenOp op);  // a clipped horizontal run
+  void Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op);
+  void DrawLine(double x1, double y1, double x2, double y2, PenOp op);
+  void DrawBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, PenOp line, bool filled);
+  void DrawText(std::string_view line, PenOp fore);
+  void Touched() { ++version_; }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
   Image background_;
   uint64_t version_ = 0;
+  std::vector<uint32_t> figure_;  // scratch: pixel indices of a circle figure
   friend class CanvasAccess;
 };
 

@@ -118,27 +118,24 @@ int64_t Lof(int16_t fileNumber);
 // in double quotes (no escaping), or nothing (an empty Variant).
 class Item {
  public:
-  Item(int16_t v) : kind_(Kind::Integer), integer_(v) {}  // NOLINT: items are listed inline
-  Item(int32_t v) : kind_(Kind::Integer), integer_(v) {}  // NOLINT
-  Item(float v) : kind_(Kind::Single), single_(v) {}      // NOLINT
-  Item(double v) : kind_(Kind::Double), double_(v) {}     // NOLINT
-  Item(const char* s) : kind_(Kind::Text), text_(s) {}    // NOLINT
-  Item(std::string_view s) : kind_(Kind::Text), text_(s) {}  // NOLINT
-  Item(const std::string& s) : kind_(Kind::Text), text_(s) {}  // NOLINT
+  Item(int16_t v);             // NOLINT: items are listed inline
+  Item(int32_t v);             // NOLINT
+  Item(float v);               // NOLINT
+  Item(double v);              // NOLINT
+  Item(const Variant& v);      // NOLINT
+  Item(const char* s) : kind_(Kind::Text), text_(s) {}        // NOLINT
+  Item(std::string_view s) : kind_(Kind::Text), text_(s) {}   // NOLINT
+  Item(const std::string& s) : kind_(Kind::Text), text_(s) {} // NOLINT
   template <size_t N>
   Item(const FixedString<N>& s) : kind_(Kind::Text), text_(s.str()) {}  // NOLINT
-  Item(const Variant& v);  // NOLINT
 
   // The item as it stands in the file.
   std::string Text() const;
 
  private:
-  enum class Kind { Nothing, Integer, Single, Double, Text };
+  enum class Kind { Nothing, Number, Text };
   Kind kind_;
-  int64_t integer_ = 0;
-  float single_ = 0;
-  double double_ = 0;
-  std::string text_;
+  std::string text_;  // a number already in its text form
 };
 
 // Writes the items as one line: separated by commas, ended by CR LF.

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/table.h"
 
 namespace selkirn::platform {
@@ -15,6 +16,7 @@ void SetFailureCleanup(std::function<void()> cleanup) { FailureCleanup() = std::
 void RaiseSubscript() { Raise(ErrSubscript); }
 
 static void ReportFailure(const std::string& message) {
+  AbandonAll();  // a half-written file never replaces the old one
   if (FailureCleanup()) FailureCleanup()();
   MsgBox(message, vbCritical);
 }

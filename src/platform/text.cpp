@@ -41,28 +41,32 @@ std::string FormatNumber(double v, int digits) {
   std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
 
   std::string out = negative ? "-" : "";
+  // Exponent form once the fixed form would need more than `digits` places
+  // before the point or more than four zeros after it (1E+07, 1E-05).
   if (exponent < -4 || exponent >= digits) {
     out += mantissa[0];
-    if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+    if (mantissa.size() > 1) out.append(".").append(mantissa, 1);
     out += exponent < 0 ? "E-" : "E+";
     int mag = std::abs(exponent);
     if (mag < 10) out += '0';
     out += std::to_string(mag);
   } else if (exponent < 0) {
-    out += "." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    out += '.';
+    out.append(static_cast<size_t>(-exponent - 1), '0').append(mantissa);
   } else {
     size_t int_digits = static_cast<size_t>(exponent) + 1;
     if (mantissa.size() <= int_digits) {
-      out += mantissa + std::string(int_digits - mantissa.size(), '0');
+      out.append(mantissa).append(int_digits - mantissa.size(), '0');
     } else {
-      out += mantissa.substr(0, int_digits) + "." + mantissa.substr(int_digits);
+      out.append(mantissa, 0, int_digits).append(".").append(mantissa, int_digits);
     }
   }
   return out;
 }
 
 std::string WithSignBlank(std::string text) {
-  return text.front() == '-' ? text : " " + text;
+  if (text.front() != '-') text.insert(text.begin(), ' ');
+  return text;
 }
 
 // ---- text as numbers -------------------------------------------------------

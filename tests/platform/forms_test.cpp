@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/frontend.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
 #include "platform/text.h"

@@ -153,7 +153,7 @@ TEST(CharacterStrings, TrimAndCase) {
 TEST(CharacterStrings, FixedStringPadsAndCuts) {
   FixedString<12> name;
   EXPECT_EQ(name.str(), Space(12));
-  name = "*" + std::string("ベジェ曲面の立体一二三四");  // 1 + 12 characters
+  name = "*ベジェ曲面の立体一二三四";  // 1 + 12 characters
   EXPECT_EQ(name.str(), "*ベジェ曲面の立体一二三");
   EXPECT_EQ(Len(name.str()), 12u);
   FixedString<6> short_name("立体");

@@ -1,0 +1,50 @@
+// Pieces shared by the file layer's own sources; not for the program.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selkirn::platform::files_detail {
+
+// A program path taken apart: its drive's Linux folder and the path below.
+struct ResolvedPath {
+  bool driveExists = false;  // false: the drive letter maps to nothing
+  char drive = 'C';          // upper-case letter
+  std::string root;          // the drive's Linux folder, no trailing "/"
+  std::vector<std::string> names;  // the names below the root, "." and ".." applied
+  std::string full;          // root + "/" + names, case-resolved where they exist
+};
+
+// Resolves a program path against the current drive and folder.
+ResolvedPath Resolve(std::string_view programPath);
+// As Resolve, but an unknown drive raises ErrDeviceUnavailable.
+std::string ResolveOrRaise(std::string_view programPath);
+// Splits "folder\name" at the last separator; the folder part keeps its
+// drive and may be "" (current folder) or a drive alone ("c:").
+void SplitLastName(std::string_view programPath, std::string& folder, std::string& name);
+
+// The decoded text of a file open for input and how far it has been read.
+struct InputBuffer {
+  std::string text;  // UTF-8
+  size_t pos = 0;    // byte offset of the next character to read
+};
+// The input buffer of a file open for Input; raises ErrBadFileNumber or
+// ErrBadFileMode otherwise.
+InputBuffer& InputOf(int16_t fileNumber);
+
+// ASCII letters folded to lower case; all other bytes kept.
+std::string FoldCase(std::string_view s);
+bool LessIgnoringCase(const std::string& a, const std::string& b);
+
+// Raises a desktop error that has no name in ErrorNumber.
+[[noreturn]] void RaisePathAccess();  // 75
+[[noreturn]] void RaiseDeviceIo();    // 57
+
+// CP932 on disk, UTF-8 in memory. Characters that CP932 lacks become "?",
+// and so do bytes that are no CP932 character.
+std::string Utf8ToCp932(std::string_view utf8);
+std::string Cp932ToUtf8(std::string_view cp932);
+
+}  // namespace selkirn::platform::files_detail
