@@ -322,6 +322,7 @@ static std::string ChildFolder(const std::string& path, const std::string& child
 static std::string NormaliseFolder(const std::string& path) {
   std::string full = ToProgramPath(MapPath(path));
   if (full.size() > 3 && full.back() == '\\') full.pop_back();
+  if (!full.empty()) full[0] = char(std::toupper(static_cast<unsigned char>(full[0])));
   return full;
 }
 
