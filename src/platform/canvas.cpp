@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/text_render.h"
 
@@ -35,8 +36,15 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 // x.5 is exact. False for NaN; infinities and far values are cut to +-limit.
 bool PixelOf(double v, int64_t limit, int64_t& out) {
   if (std::isnan(v)) return false;
-  const double r = std::floor(v + 0.5);
-  out = r >= double(limit) ? limit : r <= -double(limit) ? -limit : int64_t(r);
+  const double s = v + 0.5;
+  if (s >= double(limit)) {
+    out = limit;
+  } else if (s <= -double(limit)) {
+    out = -limit;
+  } else {
+    const int64_t t = int64_t(s);      // toward zero...
+    out = t - (double(t) > s ? 1 : 0);  // ...then down: floor without a library call
+  }
   return true;
 }
 

@@ -1,13 +1,14 @@
 // Picture files through stb: BMP, JPEG, PNG and GIF in, 24-bit BMP and PNG out.
 #include "platform/image.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/runtime.h"

@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 namespace selkirn::platform {
 namespace {
@@ -265,7 +267,7 @@ FT_GlyphSlot LoadGlyph(const LineFont& lf, char32_t cp, bool render) {
 }
 
 bool BitmapInk(const FT_Bitmap& bm, unsigned x, unsigned y) {
-  const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
+  const unsigned char* row = bm.buffer + std::ptrdiff_t(y) * bm.pitch;
   if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] & (0x80 >> (x & 7))) != 0;
   if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) return row[x] >= 128;
   return false;

@@ -226,6 +226,9 @@ TEST(CanvasPixels, LinesPointsAndThePen) {
   });
   EXPECT_EQ(CountLit(lit), 2);
   EXPECT_TRUE(IsLit(lit, 0, 4) && IsLit(lit, 7, 10));
+  lit = Lit([](Canvas& c) { c.Line(3, 1, -0.5f, 1, kPen); });  // ends at pixel 0, excluded
+  EXPECT_EQ(CountLit(lit), 3);
+  EXPECT_FALSE(IsLit(lit, 0, 1));
 
   Canvas c = Over(Solid(kW, kH, 0));
   c.Line(1, 1, 10.25f, 7.75f, kPen);
@@ -253,7 +256,8 @@ TEST(CanvasPixels, ClippedLinesMatchTheWholeLine) {
   };
   const Case cases[] = {{-5000, -300, 7000, 900}, {900, 130, -500, -20},   {30, -4000, 33, 5000},
                         {70, 50, -20, -1},        {-40, 47, 100, 47},      {10, 60, 60, -900},
-                        {-3, -3, 66, 50},         {63, -1000000, 0, 1000000}};
+                        {-3, -3, 66, 50},         {63, -1000000, 0, 1000000}, {-10, 60, 100, 60},
+                        {100, -2, -10, -2},       {70, -5, 70, 60},        {-1, 60, -1, -9}};
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.x0 << "," << k.y0 << " - " << k.x1 << "," << k.y1);
     const std::vector<uint32_t> clipped =

@@ -1,0 +1,112 @@
+#include "geometry/angles.h"
+
+#include <cmath>
+
+#include "geometry/angle_constants.h"
+#include "interaction/pivot_drag_state.h"
+#include "platform/dialogs.h"
+#include "platform/frontend.h"
+
+namespace selkirn {
+namespace {
+
+// A ratio whose denominator is a root that underflowed to 0 reads as 0.
+double Ratio(double num, double den) { return den > 0 ? num / den : 0.0; }
+
+enum class VerticalRays { Silent, Announce };
+
+// The polar angle: pi/2 or -pi/2 without x extent, otherwise the arcsine of
+// y / r in its half plane.
+template <class T>
+double Polar(T x, T y, VerticalRays rays) {
+  if (x == 0) {
+    if (rays == VerticalRays::Announce) {
+      platform::MsgBox(y >= 0 ? "Ｘ＝0 の場合は９０度です" : "Ｘ＝0 の場合は -90 度です ");
+    }
+    return y >= 0 ? kHalfPi : -kHalfPi;
+  }
+  const T square = y * y + x * x;
+  const double a = ArcSine(Ratio(y, std::sqrt(static_cast<double>(square))));
+  return x > 0 ? a : kPi - a;
+}
+
+double DragRotationAngle(const PivotDrag& drag, float pivotX, float pivotY, VerticalRays rays) {
+  const double a1 = Polar(drag.ReferenceX - pivotX, pivotY - drag.ReferenceY, rays);
+  const double a2 = Polar(drag.TargetX - pivotX, pivotY - drag.TargetY, rays);
+  return (a2 - a1) / kDegreeFactor;
+}
+
+double Degrees(double radians) { return (radians * 180) / kPi; }
+
+}  // namespace
+
+double ArcSine(double s) {
+  if (s >= 1) return kHalfPi;
+  if (s <= -1) return -kHalfPi;
+  return std::atan(s / std::sqrt(1 - s * s));
+}
+
+void EvalDragRotationAngleTop(double& angle) {
+  platform::DoEvents();
+  angle = DragRotationAngle(ObjectDragTop, BasePointXTop, BasePointYTop, VerticalRays::Silent);
+}
+
+void EvalDragRotationAngleFront(double& angle) {
+  angle = DragRotationAngle(ObjectDragFront, BasePointXFront, BasePointYFront,
+                            VerticalRays::Announce);
+}
+
+void EvalDragRotationAngleSide(double& angle) {
+  platform::DoEvents();
+  angle = DragRotationAngle(ObjectDragSide, BasePointXSide, BasePointYSide, VerticalRays::Silent);
+}
+
+void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float z2,
+                         double& heading, double& inclination) {
+  platform::DoEvents();
+  const float dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
+
+  // Heading about the vertical axis, from +Z towards +X.
+  const double r = std::sqrt(static_cast<double>(dx * dx + dz * dz));
+  const double a = ArcSine(Ratio(dx, r));
+  double h = 0;
+  if (dz > 0 && dx >= 0) {
+    h = a;
+  } else if (dz == 0 && dx > 0) {
+    h = kHalfPi;
+  } else if (dz < 0) {
+    h = kPi - a;
+  } else if (dz == 0 && dx < 0) {
+    h = kThreeHalfPi;
+  } else if (dz > 0 && dx < 0) {
+    h = kThreeHalfPi + (kHalfPi + a);
+  }
+
+  // Inclination from +Y.
+  const double rho = std::sqrt(static_cast<double>(dz * dz + dx * dx));
+  const double q = std::sqrt(rho * rho + static_cast<double>(dy * dy));
+  const double b = ArcSine(Ratio(rho, q));
+  double i = 0;
+  if (dy > 0) {
+    i = b;
+  } else if (dy == 0 && rho > 0) {
+    i = kHalfPi;
+  } else if (dy < 0) {
+    i = kPi - b;
+  }
+
+  heading = Degrees(h);
+  inclination = Degrees(i);
+}
+
+void EvalPolarAngle(float x, float y, double& angle) {
+  platform::DoEvents();
+  angle = Polar(x, y, VerticalRays::Silent);
+}
+
+void EvalPolarAngle(double x, double y, double& angle) {
+  platform::DoEvents();
+  angle = Polar(x, y, VerticalRays::Silent);
+}
+
+}  // namespace selkirn

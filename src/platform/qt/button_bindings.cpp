@@ -1,0 +1,145 @@
+// Buttons, option buttons, check boxes, labels and frames.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/qt/control_binding.h"
+#include "platform/qt/qt_convert.h"
+
+namespace selkirn::platform::qt {
+namespace {
+
+class CommandButtonBinding : public ControlBinding {
+ public:
+  CommandButtonBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), button_(new QPushButton(parent)) {
+    button_->setAutoDefault(true);  // Enter on the focused button presses it, as on the desktop
+    Adopt(button_);
+    connect(button_, &QPushButton::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+  }
+
+ protected:
+  // A standard button keeps the system's colours whatever BackColor says.
+  bool UsesPaletteColors() const override { return false; }
+  void ApplyKind() override { button_->setText(ToQString(control_->Caption())); }
+
+ private:
+  QPushButton* button_;
+};
+
+class OptionButtonBinding : public ControlBinding {
+ public:
+  OptionButtonBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), radio_(new QRadioButton(parent)) {
+    radio_->setAutoExclusive(false);  // the platform clears the siblings; Qt must not do it too
+    Adopt(radio_);
+    connect(radio_, &QRadioButton::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+  }
+
+ protected:
+  void ApplyKind() override {
+    auto& option = static_cast<OptionButton&>(*control_);
+    radio_->setText(ToQString(option.Caption()));
+    radio_->setChecked(option.Value());
+  }
+
+ private:
+  QRadioButton* radio_;
+};
+
+class CheckBoxBinding : public ControlBinding {
+ public:
+  CheckBoxBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), box_(new QCheckBox(parent)) {
+    Adopt(box_);
+    connect(box_, &QCheckBox::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+  }
+
+ protected:
+  void ApplyKind() override {
+    auto& check = static_cast<CheckBox&>(*control_);
+    box_->setText(ToQString(check.Caption()));
+    static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    box_->setCheckState(kStates[std::clamp<int>(check.Value(), 0, 2)]);
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
+Qt::Alignment AlignmentOf(int16_t alignment) {
+  switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+class LabelBinding : public ControlBinding {
+ public:
+  LabelBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), label_(new QLabel(parent)) {
+    label_->setTextFormat(Qt::PlainText);
+    Adopt(label_);
+  }
+
+ protected:
+  void ApplyKind() override {
+    auto& label = static_cast<Label&>(*control_);
+    label_->setText(WithoutMnemonic(label.Caption()));
+    label_->setAlignment(AlignmentOf(label.Alignment) | Qt::AlignTop);
+    label_->setWordWrap(label.WordWrap);
+    label_->setAutoFillBackground(label.BackStyle == 1);  // 0 is transparent
+    label_->setFrameStyle(label.BorderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  }
+
+  // A label has no signals of its own: its clicks come from its mouse events.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget()) {
+      const auto* mouse = static_cast<const QMouseEvent*>(event);
+      if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+          label_->rect().contains(mouse->position().toPoint()))
+        Act([](Control& c) { UserClick(c); });
+      else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+        Act([](Control& c) { UserDblClick(c); });
+    }
+    return ControlBinding::eventFilter(watched, event);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+class FrameBinding : public ControlBinding {
+ public:
+  FrameBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), box_(new QGroupBox(parent)) {
+    box_->setAutoFillBackground(true);
+    Adopt(box_);
+  }
+
+ protected:
+  void ApplyKind() override { box_->setTitle(ToQString(control_->Caption())); }
+
+ private:
+  QGroupBox* box_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> MakeButtonBinding(BindingHost& host, Control& control, QWidget* parent) {
+  switch (control.Kind()) {
+    case ControlKind::CommandButton: return std::make_unique<CommandButtonBinding>(host, control, parent);
+    case ControlKind::OptionButton: return std::make_unique<OptionButtonBinding>(host, control, parent);
+    case ControlKind::CheckBox: return std::make_unique<CheckBoxBinding>(host, control, parent);
+    case ControlKind::Label: return std::make_unique<LabelBinding>(host, control, parent);
+    default: return std::make_unique<FrameBinding>(host, control, parent);
+  }
+}
+
+}  // namespace selkirn::platform::qt

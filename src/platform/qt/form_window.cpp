@@ -1,0 +1,173 @@
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/control.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/frontend.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_frontend.h"
+
+namespace selkirn::platform::qt {
+
+// Window decorations follow the border style and the title-bar buttons.
+static Qt::WindowFlags FlagsFor(const Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.BorderStyle()) {
+    case BorderNone: return flags | Qt::FramelessWindowHint;
+    case BorderFixedDialog: flags = Qt::Dialog; break;
+    case BorderFixedToolWindow: case BorderSizableToolWindow: flags = Qt::Tool; break;
+    default: break;
+  }
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (form.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.ControlBox && form.MinButton && form.BorderStyle() != BorderFixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+FormWindow::FormWindow(QtFrontEnd& frontEnd, Form& form)
+    : QWidget(nullptr, FlagsFor(form)), frontEnd_(frontEnd), form_(form),
+      layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);  // the window is the client area plus the menu bar
+  layout_->addWidget(client_);
+  client_->setAutoFillBackground(true);
+  appliedLeft_ = appliedTop_ = NAN;
+  if (form.StartUpPosition == 1 || form.StartUpPosition == 2) {
+    // Centred once; the window stays there until the program moves the form.
+    move(ToPixels((ScreenWidth() - form.Width()) / 2), ToPixels((ScreenHeight() - form.Height()) / 2));
+    appliedLeft_ = form.Left();
+    appliedTop_ = form.Top();
+  }
+}
+
+FormWindow::~FormWindow() = default;
+
+bool FormWindow::FormAlive() const {
+  const auto& forms = Form::All();
+  return std::find(forms.begin(), forms.end(), &form_) != forms.end() && form_.IsLoaded();
+}
+
+bool FormWindow::IsLive(const Control* control) const {
+  if (!control || !FormAlive()) return false;
+  const auto& controls = form_.Controls();
+  return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+bool FormWindow::ActOn(Control* control, const std::function<void(Control&)>& action) {
+  if (!IsLive(control)) return false;
+  frontEnd_.RunUserAction([&] { action(*control); });
+  return true;
+}
+
+QWidget* FormWindow::WidgetFor(const Control& control) const {
+  auto it = bindings_.find(&control);
+  return it == bindings_.end() ? nullptr : it->second->widget();
+}
+
+// ---- sync -------------------------------------------------------------------
+
+void FormWindow::Sync() {
+  if (form_.Version() != appliedVersion_) ApplyForm();
+  SyncMenus();
+  SyncControls();
+}
+
+void FormWindow::ApplyForm() {
+  appliedVersion_ = form_.Version();
+  setWindowTitle(ToQString(form_.Caption()));
+  client_->setFixedSize(ToPixels(form_.ScaleWidth()), ToPixels(form_.ScaleHeight()));
+  if (form_.Left() != appliedLeft_ || form_.Top() != appliedTop_) {
+    appliedLeft_ = form_.Left();
+    appliedTop_ = form_.Top();
+    move(ToPixels(appliedLeft_), ToPixels(appliedTop_));
+  }
+  ApplyColors(*client_, form_.BackColor(), kBlack);
+  ApplyPointer(*client_, form_.MousePointer());
+}
+
+void FormWindow::SyncMenus() {
+  if (!menus_) {
+    if (form_.TopMenus().empty()) return;
+    menuBar_ = new QMenuBar(this);
+    layout_->setMenuBar(menuBar_);
+    menus_ = std::make_unique<MenuBarMirror>(*menuBar_, *this, *this);
+  }
+  menus_->Sync(form_);
+  menuBar_->setVisible(!menus_->Empty());
+}
+
+void FormWindow::SyncControls() {
+  const auto& controls = form_.Controls();
+  const std::unordered_set<const Control*> live(controls.begin(), controls.end());
+  for (auto it = bindings_.begin(); it != bindings_.end();) {
+    // A control gone from the form is never touched again; a widget lost with
+    // its container's is made anew below.
+    if (live.count(it->first) && it->second->widget()) {
+      ++it;
+      continue;
+    }
+    it->second->Detach();
+    detached_.push_back(std::move(it->second));
+    it = bindings_.erase(it);
+  }
+  for (Control* c : controls) {
+    if (ControlBinding* b = Bind(*c, live, 0)) {
+      b->Sync(false);
+      b->Tick();
+    }
+  }
+}
+
+ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<const Control*>& live, int depth) {
+  Control* container = control.Container();
+  if (container == &control || (container && !live.count(container)) || depth > 16) container = nullptr;
+  QWidget* parent = client_;
+  if (container) {
+    ControlBinding* outer = Bind(*container, live, depth + 1);
+    if (outer && outer->widget()) parent = outer->widget();
+    else container = nullptr;
+  }
+  auto it = bindings_.find(&control);
+  if (it == bindings_.end()) {
+    std::unique_ptr<ControlBinding> binding = MakeBinding(*this, control, parent);
+    if (!binding) return nullptr;  // menus and the colour chooser have no widget
+    it = bindings_.emplace(&control, std::move(binding)).first;
+  }
+  it->second->SetParentWidget(parent, container);
+  return it->second.get();
+}
+
+void FormWindow::Purge() {
+  detached_.clear();
+  if (menus_) menus_->Purge();
+}
+
+// ---- the user at the window ---------------------------------------------------
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the form decides (QueryUnload); the sync closes the window
+  frontEnd_.UserClosed(form_);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if ((enter || event->key() == Qt::Key_Escape) && FormAlive()) {
+    frontEnd_.RunUserAction([&] {
+      if (enter) UserPressEnter(form_);
+      else UserPressEscape(form_);
+    });
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace selkirn::platform::qt

@@ -1,0 +1,127 @@
+// Picture boxes: a widget that paints the control's pixel buffer and sends
+// the mouse to the control in picture pixels.
+//
+// The buffer is painted through a QImage that points into the canvas's own
+// pixels (0x00RRGGBB, Qt's RGB32 order): no copy. A repaint is asked for only
+// when the canvas's Version moved since the last paint.
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/qt/control_binding.h"
+#include "platform/qt/qt_convert.h"
+
+namespace selkirn::platform::qt {
+namespace {
+
+int16_t ButtonOf(Qt::MouseButton button) { return ButtonsOf(Qt::MouseButtons(button)); }
+
+class PictureBinding;
+
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(PictureBinding& binding, QWidget* parent) : QWidget(parent), binding_(binding) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted
+    setMouseTracking(true);                 // moves without a button reach MouseMove too
+    setFocusPolicy(Qt::StrongFocus);        // keys go to the picture that was clicked
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  PictureBinding& binding_;
+  bool afterDoubleClick_ = false;  // the release ending a double click is no click
+};
+
+class PictureBinding : public ControlBinding {
+ public:
+  PictureBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), widget_(new PictureWidget(*this, parent)) {
+    Adopt(widget_);
+  }
+
+  // The picture to paint, or nullptr once the control is gone.
+  const PictureBox* Picture() const {
+    return control_ && host_.IsLive(control_) ? static_cast<const PictureBox*>(control_) : nullptr;
+  }
+  void Painted(uint64_t version) { paintedVersion_ = version; }
+
+  void Tick() override {
+    if (static_cast<const Canvas&>(static_cast<PictureBox&>(*control_)).Version() != paintedVersion_) widget_->update();
+  }
+
+  using ControlBinding::Act;
+
+ protected:
+  bool UsesPaletteColors() const override { return false; }
+  void ApplyKind() override { widget_->update(); }
+
+ private:
+  PictureWidget* widget_;
+  uint64_t paintedVersion_ = ~uint64_t(0);
+};
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const PictureBox* picture = binding_.Picture();
+  if (!picture) {
+    painter.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  const Canvas& canvas = *picture;
+  const int w = canvas.PixelWidth(), h = canvas.PixelHeight();
+  if (w > 0 && h > 0 && canvas.Pixels().size() >= size_t(w) * size_t(h)) {
+    const QImage image(reinterpret_cast<const uchar*>(canvas.Pixels().data()), w, h, w * 4, QImage::Format_RGB32);
+    painter.drawImage(event->rect().topLeft(), image, event->rect());
+  }
+  // Whatever the buffer does not cover shows the back colour.
+  const QRegion outside = QRegion(event->rect()) - QRegion(0, 0, w, h);
+  for (const QRect& r : outside) painter.fillRect(r, ToQColor(canvas.BackColor));
+  binding_.Painted(canvas.Version());
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+  afterDoubleClick_ = false;
+  const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
+  const QPointF p = event->position();
+  binding_.Act([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); });
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+  const int16_t buttons = ButtonsOf(event->buttons()), shift = ShiftOf(event->modifiers());
+  const QPointF p = event->position();
+  binding_.Act([=](Control& c) { UserMouseMove(c, buttons, shift, float(p.x()), float(p.y())); });
+}
+
+// Qt keeps sending the mouse to the pressed widget until release; the
+// platform routes the release to the control that captured the press.
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
+  const QPointF p = event->position();
+  const bool click = event->button() == Qt::LeftButton && rect().contains(p.toPoint()) && !afterDoubleClick_;
+  afterDoubleClick_ = false;
+  binding_.Act([=](Control& c) {
+    UserMouseUp(c, button, shift, float(p.x()), float(p.y()));
+    if (click) UserClick(c);
+  });
+}
+
+// The desktop sends no second MouseDown for a double click: DblClick, then MouseUp.
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
+  afterDoubleClick_ = true;
+  binding_.Act([](Control& c) { UserDblClick(c); });
+}
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> MakePictureBinding(BindingHost& host, Control& control, QWidget* parent) {
+  return std::make_unique<PictureBinding>(host, control, parent);
+}
+
+}  // namespace selkirn::platform::qt

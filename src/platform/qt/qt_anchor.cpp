@@ -1,0 +1,1 @@
+namespace selkirn::platform::qt { int QtAnchor() { return 0; } }

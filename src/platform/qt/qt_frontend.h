@@ -1,0 +1,85 @@
+// The Qt 6 front end: the platform's forms as real windows.
+//
+// Nothing is applied per property change. A 15 ms timer (and every
+// ProcessEvents from DoEvents) runs Sync(), which compares each form's and
+// control's Version() with the last one applied and updates only what moved:
+// windows open for forms that became visible and close for those hidden or
+// unloaded, widgets are made for new controls and dropped for removed ones.
+// A loop that sets a text half a million times therefore costs one update.
+//
+// Every user action goes through the platform's User* functions inside
+// RunUserAction, which shows the result at once. Widgets and windows that
+// went away are hidden at once but deleted only when no user action is
+// running, because Qt may still be inside one of their signals.
+//
+// Construct it after the QApplication and install it with InstallFrontEnd.
+#pragma once
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/frontend.h"
+
+class QWidget;
+
+namespace selkirn::platform::qt {
+
+class FormWindow;
+
+class QtFrontEnd : public FrontEnd {
+ public:
+  QtFrontEnd();
+  ~QtFrontEnd() override;
+
+  // ---- FrontEnd ----
+  void FormShown(Form& form) override;
+  void FormHidden(Form& form) override;
+  void FormUnloaded(Form& form) override;
+  void RunModal(Form& form) override;
+  void ProcessEvents() override;
+  void Refresh(Control& control) override;
+  int16_t ShowMessage(const MsgBoxRequest& request) override;
+  std::optional<std::string> ShowInput(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
+  bool ChooseColor(Color& color) override;
+  void SetFocus(Control& control) override;
+  void EndProgram() override;
+
+  // Brings every window up to date with the forms.
+  void Sync();
+  // Runs one user action (it calls a User* function) and shows its result.
+  void RunUserAction(const std::function<void()>& action);
+  // The user closed a form's window: the main form's close ends the program.
+  void UserClosed(Form& form);
+
+  // The window of a visible form and the widget of a control, as of the last
+  // sync (nullptr when there is none).
+  QWidget* WindowFor(const Form& form) const;
+  QWidget* WidgetFor(const Control& control) const;
+
+ private:
+  struct ModalLoop {
+    Form* form;
+    QEventLoop* loop;
+  };
+  bool FormExists(const Form* form) const;
+  bool ShouldShow(const Form& form) const;
+  FormWindow* OpenWindow(Form& form);
+  void ApplyModality(FormWindow& window);
+  void EndModalLoops();
+  void QuitIfEnded();
+
+  QTimer timer_;
+  std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  std::vector<std::unique_ptr<FormWindow>> closed_;  // hidden, deleted outside user actions
+  std::vector<Form*> shownOrder_;                    // forms shown since the last sync, in order
+  std::vector<ModalLoop> modalLoops_;                // innermost last
+  Form* mainForm_ = nullptr;                         // the first form shown
+  int actionDepth_ = 0;                              // user actions running (nested loops inside)
+  bool syncing_ = false;
+};
+
+}  // namespace selkirn::platform::qt

@@ -1,0 +1,88 @@
+// Text boxes: a QLineEdit, or a QPlainTextEdit for a multi-line box.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/qt/control_binding.h"
+#include "platform/qt/qt_convert.h"
+
+namespace selkirn::platform::qt {
+namespace {
+
+// The program keeps CR LF line ends; the editor works with LF.
+QString ToEditorText(const std::string& text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+std::string FromEditorText(QString text) { return text.replace(u'\n', QStringLiteral("\r\n")).toStdString(); }
+
+class TextBinding : public ControlBinding {
+ public:
+  TextBinding(BindingHost& host, Control& control, QWidget* parent) : ControlBinding(host, control) {
+    if (static_cast<TextBox&>(control).MultiLine) {
+      editor_ = new QPlainTextEdit(parent);
+      Adopt(editor_);
+      connect(editor_, &QPlainTextEdit::textChanged, this, [this] { Typed(FromEditorText(editor_->toPlainText())); });
+    } else {
+      line_ = new QLineEdit(parent);
+      Adopt(line_);
+      // textEdited, not textChanged: a text set by the program must not come back as typing.
+      connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) { Typed(text.toStdString()); });
+    }
+  }
+
+ protected:
+  void ApplyKind() override {
+    auto& box = static_cast<TextBox&>(*control_);
+    const bool selectionMoved = box.SelStart() != selStart_ || box.SelLength() != selLength_;
+    selStart_ = box.SelStart();
+    selLength_ = box.SelLength();
+    if (line_) ApplyLine(box, selectionMoved);
+    else ApplyEditor(box, selectionMoved);
+  }
+
+ private:
+  void Typed(const std::string& text) {
+    Act([&](Control& c) { UserTypeText(static_cast<TextBox&>(c), text); });
+  }
+
+  void ApplyLine(const TextBox& box, bool selectionMoved) {
+    const QString text = ToQString(box.Text());
+    if (line_->text() != text) line_->setText(text);  // unchanged text keeps the caret where the user left it
+    if (selectionMoved) line_->setSelection(box.SelStart(), box.SelLength());
+    line_->setReadOnly(box.Locked);
+    line_->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
+    line_->setFrame(box.BorderStyle() != 0);
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    line_->setAlignment(kAlign[box.Alignment >= 0 && box.Alignment <= 2 ? box.Alignment : 0] | Qt::AlignVCenter);
+  }
+
+  void ApplyEditor(const TextBox& box, bool selectionMoved) {
+    const QString text = ToEditorText(box.Text());
+    if (editor_->toPlainText() != text) editor_->setPlainText(text);
+    if (selectionMoved) {
+      QTextCursor cursor = editor_->textCursor();
+      cursor.setPosition(box.SelStart());
+      cursor.setPosition(box.SelStart() + box.SelLength(), QTextCursor::KeepAnchor);
+      editor_->setTextCursor(cursor);
+    }
+    editor_->setReadOnly(box.Locked);
+    const bool horizontal = box.ScrollBars == 1 || box.ScrollBars == 3;
+    const bool vertical = box.ScrollBars == 2 || box.ScrollBars == 3;
+    editor_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    editor_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Without a horizontal scroll bar the lines wrap at the box's edge.
+    editor_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  }
+
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* editor_ = nullptr;
+  int32_t selStart_ = 0, selLength_ = 0;  // the selection last applied
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> MakeTextBinding(BindingHost& host, Control& control, QWidget* parent) {
+  return std::make_unique<TextBinding>(host, control, parent);
+}
+
+}  // namespace selkirn::platform::qt

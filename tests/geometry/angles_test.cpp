@@ -1,0 +1,132 @@
+// Drag-rotation, direction and polar angles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/angle_constants.h"
+#include "geometry/angles.h"
+#include "interaction/pivot_drag_state.h"
+#include "platform/testing.h"
+
+namespace selkirn {
+namespace {
+
+const std::string kNinety = "Ｘ＝0 の場合は９０度です";
+const std::string kMinusNinety = "Ｘ＝0 の場合は -90 度です ";
+
+// Pivot at (100, 100); reference and target in picture pixels (y downwards).
+double DragAngle(void (*member)(double&), PivotDrag& drag, float& px, float& py, float rx,
+                 float ry, float tx, float ty) {
+  px = 100, py = 100;
+  drag = {rx, ry, tx, ty};
+  double angle = 0;
+  member(angle);
+  return angle;
+}
+
+double Top(float rx, float ry, float tx, float ty) {
+  return DragAngle(EvalDragRotationAngleTop, ObjectDragTop, BasePointXTop, BasePointYTop, rx, ry,
+                   tx, ty);
+}
+double Front(float rx, float ry, float tx, float ty) {
+  return DragAngle(EvalDragRotationAngleFront, ObjectDragFront, BasePointXFront, BasePointYFront,
+                   rx, ry, tx, ty);
+}
+double Side(float rx, float ry, float tx, float ty) {
+  return DragAngle(EvalDragRotationAngleSide, ObjectDragSide, BasePointXSide, BasePointYSide, rx,
+                   ry, tx, ty);
+}
+
+TEST(DragRotationAngle, CounterclockwiseOnScreenIsPositiveAndNotWrapped) {
+  platform::testing::Reset();
+  struct Case {
+    float rx, ry, tx, ty;
+    double angle, tolerance;
+  };
+  const Case cases[] = {
+      {150, 100, 200, 100, 0, 0},          // same ray
+      {150, 50, 50, 50, 90, 1e-9},         // 45 to 135 degrees: a quarter turn counterclockwise
+      {150, 100, 50, 100, 180, 1e-9},      // right to left
+      {99, 200, 101, 200, -360, 1.5},      // across straight down: just left to just right
+      {101, 200, 99, 200, 360, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rx << "," << c.ry << " -> " << c.tx << "," << c.ty);
+    for (auto member : {Top, Front, Side}) {
+      EXPECT_NEAR(member(c.rx, c.ry, c.tx, c.ty), c.angle, c.tolerance);
+    }
+  }
+  EXPECT_TRUE(platform::testing::Messages().empty());
+}
+
+TEST(DragRotationAngle, TheFrontMemberAnnouncesRaysWithoutXExtent) {
+  platform::testing::Reset();
+  // Reference straight above the pivot (90), target to the right (0).
+  EXPECT_NEAR(Front(100, 40, 160, 100), -90, 1e-9);
+  EXPECT_EQ(platform::testing::Messages(), std::vector<std::string>{kNinety});
+
+  // Reference at the pivot counts as 90; target straight below as -90: two boxes, in order.
+  platform::testing::Reset();
+  EXPECT_NEAR(Front(100, 100, 100, 130), -180, 1e-9);
+  EXPECT_EQ(platform::testing::Messages(), (std::vector<std::string>{kNinety, kMinusNinety}));
+
+  // The top and side members give the same angles silently.
+  platform::testing::Reset();
+  EXPECT_NEAR(Top(100, 100, 100, 130), -180, 1e-9);
+  EXPECT_NEAR(Side(100, 40, 160, 100), -90, 1e-9);
+  EXPECT_TRUE(platform::testing::Messages().empty());
+}
+
+TEST(DirectionAngles, HeadingFromPlusZTowardsPlusXAndInclinationFromPlusY) {
+  struct Case {
+    float x, y, z;
+    double heading, inclination;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 90, 90},  {0, 0, -1, 180, 90}, {-1, 0, 0, 270, 90}, {0, 0, 1, 0, 90},
+      {0, 1, 0, 0, 0},    {0, -1, 0, 0, 180},  {0, 0, 0, 0, 0},     {1, 0, 1, 45, 90},
+      {1, 0, -1, 135, 90}, {-1, 0, -1, 225, 90}, {-1, 0, 1, 315, 90}, {0, 1, 1, 0, 45},
+      {0, -1, 1, 0, 135},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << "," << c.z);
+    double heading = -1, inclination = -1;
+    EvalDirectionAngles(2, 3, 4, 2 + c.x, 3 + c.y, 4 + c.z, heading, inclination);
+    EXPECT_NEAR(heading, c.heading, 1e-9);
+    EXPECT_NEAR(inclination, c.inclination, 1e-9);
+  }
+}
+
+TEST(PolarAngle, QuadrantsAndTheCut) {
+  double angle = 0;
+  EvalPolarAngle(0.0f, 5.0f, angle);
+  EXPECT_EQ(angle, kHalfPi);
+  EvalPolarAngle(0.0f, -5.0f, angle);
+  EXPECT_EQ(angle, -kHalfPi);
+  EvalPolarAngle(3.0f, 0.0f, angle);
+  EXPECT_EQ(angle, 0);
+  EvalPolarAngle(-3.0f, 0.0f, angle);
+  EXPECT_EQ(angle, kPi);
+  EvalPolarAngle(-0.001f, -1.0f, angle);
+  EXPECT_LT(angle, kThreeHalfPi);
+  EXPECT_GT(angle, kThreeHalfPi - 0.01);
+  EvalPolarAngle(-0.001, -1.0, angle);  // doubles too
+  EXPECT_NEAR(angle, kThreeHalfPi - 0.001, 1e-6);
+}
+
+TEST(PolarAngle, ARatioRoundedPastOneStaysFinite) {
+  EXPECT_EQ(ArcSine(1 + 1e-15), kHalfPi);
+  EXPECT_EQ(ArcSine(-1 - 1e-15), -kHalfPi);
+  EXPECT_EQ(ArcSine(1), kHalfPi);
+  // Tiny x beside a y whose float square rounds down: y / r can exceed 1.
+  for (float y = 1.0f; y < 1.001f; y = std::nextafter(y, 2.0f)) {
+    double angle = 0;
+    EvalPolarAngle(1e-6f, y, angle);
+    ASSERT_FALSE(std::isnan(angle)) << y;
+  }
+}
+
+}  // namespace
+}  // namespace selkirn
