@@ -1,5 +1,6 @@
 // Buttons, option buttons, check boxes, labels and frames.
 #include <QCheckBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>

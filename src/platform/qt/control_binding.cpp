@@ -1,5 +1,6 @@
 #include "platform/qt/control_binding.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -62,6 +63,9 @@ void ControlBinding::Act(const std::function<void(Control&)>& action) {
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::KeyPress;
   if (watched != widget_ || (!press && event->type() != QEvent::KeyRelease)) return false;
+  // A key a child widget ignored passes up through its container: only the
+  // control that has the focus receives it.
+  if (QApplication::focusWidget() != widget_) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const int16_t code = KeyCodeOf(key);
   const int16_t shift = ShiftOf(key.modifiers());

@@ -50,8 +50,15 @@ void SetCurrentRow(QListWidget& widget, int row) {
   widget.scrollToItem(widget.item(row));
 }
 
-// A press of a mouse button selects through the click signal; keys through the row change.
+// A press of a mouse button selects through the click signal; keys through the selection change.
 bool MouseHeld() { return QApplication::mouseButtons() != Qt::NoButton; }
+
+// The selected row. The user's choice shows as a selection change: Qt also
+// moves the current row, without selecting, when the list takes the focus.
+int SelectedRow(const QListWidget& list) {
+  const auto items = list.selectedItems();
+  return items.isEmpty() ? -1 : list.row(items.front());
+}
 
 // ---- ListBox, FileListBox and DirListBox: a QListWidget -------------------------
 
@@ -70,7 +77,8 @@ class ListWidgetBinding : public ControlBinding {
 class ListBoxBinding : public ListWidgetBinding {
  public:
   ListBoxBinding(BindingHost& host, Control& control, QWidget* parent) : ListWidgetBinding(host, control, parent) {
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+      const int row = SelectedRow(*list_);
       if (row >= 0) Act([row](Control& c) { UserSelectItem(static_cast<ListBox&>(c), row); });
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Act([](Control& c) { UserDblClick(c); }); });
@@ -88,8 +96,8 @@ class FileListBinding : public ListWidgetBinding {
  public:
   FileListBinding(BindingHost& host, Control& control, QWidget* parent) : ListWidgetBinding(host, control, parent) {
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Select(list_->row(item)); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (!MouseHeld()) Select(row);
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+      if (!MouseHeld()) Select(SelectedRow(*list_));
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
       const int row = list_->row(item);

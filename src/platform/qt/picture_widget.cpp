@@ -35,6 +35,7 @@ class PictureWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void PaintSunkenBorder(QPainter& painter);
   PictureBinding& binding_;
   bool afterDoubleClick_ = false;  // the release ending a double click is no click
 };
@@ -53,7 +54,7 @@ class PictureBinding : public ControlBinding {
   void Painted(uint64_t version) { paintedVersion_ = version; }
 
   void Tick() override {
-    if (static_cast<const Canvas&>(static_cast<PictureBox&>(*control_)).Version() != paintedVersion_) widget_->update();
+    if (static_cast<PictureBox&>(*control_).Canvas::Version() != paintedVersion_) widget_->update();
   }
 
   using ControlBinding::Act;
@@ -66,6 +67,23 @@ class PictureBinding : public ControlBinding {
   PictureWidget* widget_;
   uint64_t paintedVersion_ = ~uint64_t(0);
 };
+
+// The desktop's sunken 3D edge, two pixels, drawn over the outermost pixels so
+// that pictures placed side by side stay apart.
+void PictureWidget::PaintSunkenBorder(QPainter& painter) {
+  const QRect r = rect();
+  const auto edge = [&](int inset, QColor topLeft, QColor bottomRight) {
+    const QRect e = r.adjusted(inset, inset, -inset, -inset);
+    painter.setPen(topLeft);
+    painter.drawLine(e.topLeft(), e.topRight());
+    painter.drawLine(e.topLeft(), e.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(e.bottomLeft(), e.bottomRight());
+    painter.drawLine(e.topRight(), e.bottomRight());
+  };
+  edge(0, QColor(160, 160, 160), QColor(255, 255, 255));
+  edge(1, QColor(105, 105, 105), QColor(227, 227, 227));
+}
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -83,6 +101,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   // Whatever the buffer does not cover shows the back colour.
   const QRegion outside = QRegion(event->rect()) - QRegion(0, 0, w, h);
   for (const QRect& r : outside) painter.fillRect(r, ToQColor(canvas.BackColor));
+  if (picture->BorderStyle() == 1) PaintSunkenBorder(painter);
   binding_.Painted(canvas.Version());
 }
 

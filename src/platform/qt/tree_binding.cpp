@@ -5,6 +5,7 @@
 // renamed node does not scroll the view back to the top.
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <vector>
 
 #include "platform/events.h"
 #include "platform/qt/control_binding.h"

@@ -1,0 +1,41 @@
+// The modeller: the Qt front end, the program's start-up, the event loop.
+//
+// SELKIRN_SMOKE_SCREENSHOT=<file.png> makes a smoke run: about a second after
+// start-up every visible window is saved to that file and the program ends.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "model/startup.h"
+#include "platform/frontend.h"
+#include "platform/qt/fonts_qt.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/screenshot.h"
+
+int main(int argc, char** argv) {
+  namespace platform = selkirn::platform;
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // the main form's close ends the program, not the last window
+  app.setFont(platform::qt::ToQFont(platform::FontSpec{}));
+  const QSize screen = app.primaryScreen()->size();
+  platform::SetScreenSize(screen.width(), screen.height());
+
+  platform::qt::QtFrontEnd frontEnd;
+  platform::InstallFrontEnd(&frontEnd);
+
+  bool smokeDone = false;
+  const QString smokeShot = qEnvironmentVariable("SELKIRN_SMOKE_SCREENSHOT");
+  if (!smokeShot.isEmpty()) {
+    QTimer::singleShot(1000, &app, [&] {
+      frontEnd.Sync();
+      smokeDone = platform::qt::SaveScreenshot(smokeShot);
+      QCoreApplication::exit(smokeDone ? 0 : 1);
+    });
+  }
+
+  selkirn::StartProgram();
+  int status = 0;
+  if (!platform::ProgramEnded() && !smokeDone) status = app.exec();
+  platform::InstallFrontEnd(nullptr);
+  return smokeDone || smokeShot.isEmpty() ? status : 1;
+}

@@ -1,0 +1,13 @@
+#include "interaction/pivot_drag_state.h"
+
+namespace selkirn {
+
+PivotDrag ObjectDragTop;
+PivotDrag ObjectDragFront;
+PivotDrag ObjectDragSide;
+
+float BasePointXTop = 0, BasePointYTop = 0;
+float BasePointXFront = 0, BasePointYFront = 0;
+float BasePointXSide = 0, BasePointYSide = 0;
+
+}  // namespace selkirn

@@ -1,0 +1,169 @@
+#include "model/bounds.h"
+
+#include <algorithm>
+
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "views/form1.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+
+namespace {
+
+// A running box, taking values only when strictly beyond.
+struct RunningBox {
+  Point3 max, min;
+  void Start(const Point3& hi, const Point3& lo) { max = hi, min = lo; }
+  void Take(const Point3& hi, const Point3& lo) {
+    if (hi.X > max.X) max.X = hi.X;
+    if (hi.Y > max.Y) max.Y = hi.Y;
+    if (hi.Z > max.Z) max.Z = hi.Z;
+    if (lo.X < min.X) min.X = lo.X;
+    if (lo.Y < min.Y) min.Y = lo.Y;
+    if (lo.Z < min.Z) min.Z = lo.Z;
+  }
+};
+
+Point3 Sum(const Point3& a, const Point3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+
+// The last row a walk may read: the model's, and never past the table.
+int32_t LastReadableRow() { return std::clamp(ToIndex(RowCount), 0, kLastRow); }
+
+}  // namespace
+
+void UpdateElementBounds(double row) {
+  const int32_t r = ToIndex(row);
+  if (!IsTableRow(r)) return;
+  const int32_t n = PointSlotsOf(r);
+  RunningBox box;
+  box.Start(PointTable(r, 1), PointTable(r, 1));
+  for (int32_t i = 2; i <= n; ++i) box.Take(PointTable(r, i), PointTable(r, i));
+  ElementTable(r).BoundsMax = box.max;
+  ElementTable(r).BoundsMin = box.min;
+}
+
+void UpdateNodeBoundsFromChildren(double node, double count) {
+  const int32_t r = ToIndex(node);
+  if (!IsTableRow(r) || r + 1 > kLastRow) return;
+  const int32_t first = r + 1;
+  const int32_t last = std::min(r + ToIndex(count), kLastRow);
+  RunningBox box;
+  box.Start(ElementTable(first).BoundsMax, ElementTable(first).BoundsMin);
+  for (int32_t i = first + 1; i <= last; ++i) box.Take(ElementTable(i).BoundsMax, ElementTable(i).BoundsMin);
+  ElementTable(r).BoundsMax = box.max;
+  ElementTable(r).BoundsMin = box.min;
+}
+
+void ComputeModelExtents(double& row) {
+  int32_t r = ToIndex(row);
+  const int32_t last = LastReadableRow();
+  RunningBox box;
+  if (IsTableRow(r)) {
+    const ElementRecord& e = ElementTable(r);
+    box.Start(Sum(e.Position, e.BoundsMax), Sum(e.Position, e.BoundsMin));
+  }
+  do {
+    if (!IsTableRow(r)) break;
+    const ElementRecord& e = ElementTable(r);
+    box.Take(Sum(e.Position, e.BoundsMax), Sum(e.Position, e.BoundsMin));
+    // A solid or map-face node stands for its members.
+    if (e.ElementType >= 20 && e.ElementType <= 29) r += std::max(ToIndex(ChildCountOf(r)), 0);
+    ++r;
+  } while (r <= last);
+  row = r;
+  ExtentMaxX = box.max.X, ExtentMaxY = box.max.Y, ExtentMaxZ = box.max.Z;
+  ExtentMinX = box.min.X, ExtentMinY = box.min.Y, ExtentMinZ = box.min.Z;
+}
+
+namespace {
+
+// One orthographic view as the node box needs it.
+struct ViewOfBox {
+  platform::PictureBox& picture;
+  float& redrawX; float& redrawY;
+  float& centreX; float& centreY;
+  RubberBox& box;
+  platform::Table<ScreenPoint, 5>& corners;
+  // Screen x and y of a model point's offsets w.
+  ScreenPoint (*map)(float cx, float cy, const Point3& w);
+};
+
+ScreenPoint MapFront(float cx, float cy, const Point3& w) { return {cx + w.X, cy - w.Y}; }
+ScreenPoint MapTop(float cx, float cy, const Point3& w) { return {cx + w.X, cy + w.Z}; }
+ScreenPoint MapSide(float cx, float cy, const Point3& w) { return {cx - w.Z, cy - w.Y}; }
+
+void DrawNodeBox(const ViewOfBox& v, const Point3& lo, const Point3& hi, const Point3& offset) {
+  const float cx = v.picture.ScaleWidth() / 2;
+  const float cy = v.picture.ScaleHeight() / 2;
+  v.redrawX = v.centreX = cx;
+  v.redrawY = v.centreY = cy;
+  v.picture.DrawMode = platform::DrawXorPen;
+  auto w = [&](const Point3& p) {
+    return Point3{ViewZoom * p.X + ViewPanX + offset.X, ViewZoom * p.Y + ViewPanY + offset.Y,
+                  ViewZoom * p.Z + ViewPanZ + offset.Z};
+  };
+  const ScreenPoint a = v.map(cx, cy, w(lo));
+  const ScreenPoint b = v.map(cx, cy, w(hi));
+  v.box = {a.X, a.Y, b.X, b.Y};
+  v.corners(1) = {a.X, a.Y};
+  v.corners(2) = {b.X, a.Y};
+  v.corners(3) = {b.X, b.Y};
+  v.corners(4) = {a.X, b.Y};
+  v.picture.Box(a.X, a.Y, b.X, b.Y, platform::RGB(0, 255, 255), false);
+}
+
+}  // namespace
+
+void MarkNodeBounds(double /*row*/) {
+  const int32_t r0 = ToIndex(CurrentNode);
+  if (!IsModelRow(r0)) return;
+  // The subtree's size from the tree, counted without touching the
+  // clipboard or SubtreeCount: a node edit must not disturb a pending paste.
+  const int32_t c = std::max(SubtreeSizeOfRow(r0), 1);
+  const int32_t end = std::min(r0 + c - 1, LastReadableRow());
+
+  RunningBox box;
+  int32_t items = 0;
+  auto take = [&](int32_t row) {
+    const ElementRecord& e = ElementTable(row);
+    if (items++ == 0) box.Start(e.BoundsMax, e.BoundsMin);
+    else box.Take(e.BoundsMax, e.BoundsMin);
+  };
+  for (int32_t r = r0; r <= end;) {
+    const int16_t type = ElementTable(r).ElementType;
+    if (type == TypeSolid || type == TypeBezierSolid) {
+      const int32_t n = std::clamp(ToIndex(ChildCountOf(r)), 0, kLastRow - r);
+      for (int32_t m = r + 1; m <= r + n; ++m) UpdateElementBounds(m);
+      UpdateNodeBoundsFromChildren(r, n);
+      take(r);
+      r += n + 1;  // past the members; a count of 0 or less still moves on
+      continue;
+    }
+    if (type == TypeElement) {
+      UpdateElementBounds(r);
+      take(r);
+    }
+    ++r;
+  }
+  ElementRecord& node = ElementTable(r0);
+  node.BoundsMax = box.max;
+  node.BoundsMin = box.min;
+  node.ObjectCentre = {box.min.X + (box.max.X - box.min.X) / 2, box.min.Y + (box.max.Y - box.min.Y) / 2,
+                       box.min.Z + (box.max.Z - box.min.Z) / 2};
+
+  // The box is placed with the node's own offset, where its rows are drawn.
+  const Point3 offset{ViewZoom * node.Position.X, ViewZoom * node.Position.Y, ViewZoom * node.Position.Z};
+  const ViewOfBox views[] = {
+      {Form1.Picture2, RedrawCrossXFront, RedrawCrossYFront, ViewCentreXFront, ViewCentreYFront,
+       RubberBoxFront, RubberCornersFront, MapFront},
+      {Form1.Picture1, RedrawCrossXTop, RedrawCrossYTop, ViewCentreXTop, ViewCentreYTop, RubberBoxTop,
+       RubberCornersTop, MapTop},
+      {Form1.Picture3, RedrawCrossXSide, RedrawCrossYSide, ViewCentreXSide, ViewCentreYSide, RubberBoxSide,
+       RubberCornersSide, MapSide},
+  };
+  for (const ViewOfBox& v : views) DrawNodeBox(v, box.min, box.max, offset);
+  EditModeStep = 1;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,26 @@
+// Bounding boxes of rows and nodes, and the extents of the model.
+//
+// Boxes are stored relative to the row's Position; only the model extents
+// add positions. All comparisons are strict.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+// BoundsMax/BoundsMin of a row from its points 1..PointCount (started with
+// slot 1 whatever the count).
+void UpdateElementBounds(double row);
+// The node's box as the union of the stored boxes of rows node+1..node+count
+// (started with row node+1 whatever the count).
+void UpdateNodeBoundsFromChildren(double node, double count);
+// ExtentMax/ExtentMin of rows row..RowCount, each moved by its Position;
+// solid and map-face nodes stand for their members. On return row holds the
+// first row number past RowCount.
+void ComputeModelExtents(double& row);
+// Box and centre of CurrentNode's subtree, stored in the node's record and
+// drawn as a cyan XOR rectangle in the top, front and side views, with the
+// rubber boxes set for the node edit that follows; EditModeStep := 1. The
+// clipboard is left alone.
+void MarkNodeBounds(double row = 0);
+
+}  // namespace selkirn

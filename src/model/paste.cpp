@@ -1,0 +1,274 @@
+#include "model/paste.h"
+
+#include <algorithm>
+
+#include "model/clipboard.h"
+#include "model/messages.h"
+#include "model/row_ops.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/dialogs.h"
+
+namespace selkirn {
+
+namespace {
+
+bool IsSolidNode(int16_t type) { return type == TypeSolid || type == TypeBezierSolid; }
+
+// The solid the target member row belongs to, when rows are pasted after it
+// (c = 0); 0 when they join none.
+int32_t JoinedOwner(int32_t target, int32_t c) {
+  if (c != 0 || ElementTable(target).ElementType != TypeMember) return 0;
+  const int32_t owner = ParentRowOf(target);
+  return owner > 0 && IsSolidNode(ElementTable(owner).ElementType) ? owner : 0;
+}
+
+// Whether the row's ring is closed by a copy of its first point.
+bool RingClosed(int32_t row) {
+  const int32_t n = PointSlotsOf(row);
+  if (n < 2) return false;
+  const Point3 &a = PointTable(row, 1), &b = PointTable(row, n);
+  return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+// Closes the ring of a row that joins a solid, unless it is closed already
+// (a member cut out of a solid keeps its closing point).
+void CloseRing(int32_t row) {
+  if (RingClosed(row)) return;
+  const int32_t n = PointSlotsOf(row);
+  if (n + 1 > kLastPointSlot) return;
+  PointTable(row, n + 1) = PointTable(row, 1);
+  PointCountOf(row) = static_cast<float>(n + 1);
+}
+
+// The copy/paste joins close the ring of a row that joins a Bezier
+// cylinder, solid of revolution or sphere, whatever the row's own kind.
+bool ClosesOnOwnerKind(int32_t owner) {
+  const int32_t kind = ToIndex(MemberKindOf(owner));
+  return kind >= KindBezierCylinderNode && kind <= KindBezierSphereNode;
+}
+
+// The "*" a row carries as a member of a solid, keeping 12 characters.
+void MarkAsMember(int32_t row) { ElementTable(row).Name = "*" + ElementTable(row).Name.str(); }
+
+// What the pasted rows need, checked before anything changes.
+struct PastePlan {
+  int32_t target = 0, n = 0, g = 0;
+  float d = 0;
+  int32_t c = 0;
+  int32_t owner = 0;  // solid the first row joins, 0 none
+};
+
+bool PlanPaste(PastePlan& plan, bool ringByOwnerKind) {
+  plan.n = ClipHeldCount;
+  const int32_t target = plan.target;
+  plan.g = target + std::max<int32_t>(CountSubtreeOfRow(target), 1);
+  plan.d = TreeList(target).Level - ClipHeldTree(1).Level;
+  plan.c = PastePlacement == 1 ? 1 : 0;
+  plan.owner = JoinedOwner(target, plan.c);
+  if (!RowsFit(plan.n)) return false;
+  for (int32_t k = 1; k <= plan.n; ++k) {
+    const int32_t treeLevel = ToIndex(ClipHeldTree(k).Level + plan.d + plan.c);
+    const int32_t rowLevel = ToIndex(ClipElementTable(k).TreeLevel + plan.d + plan.c);
+    if (std::max(treeLevel, rowLevel) > kMaxTreeLevel) {
+      return Refuse(msg::kTreeTooDeep);
+    }
+  }
+  // A ring that closes on joining needs a free slot.
+  const bool closes = plan.owner > 0 && (ringByOwnerKind ? ClosesOnOwnerKind(plan.owner)
+                                                         : ToIndex(ClipPointTable(1, kHeaderSlot).X) == KindClosedPolygon);
+  if (closes && ToIndex(ClipPointTable(1, kHeaderSlot).Z) >= kLastPointSlot) {
+    return Refuse(msg::kRingFull);
+  }
+  return true;
+}
+
+// Opens the gap and writes the tree records.
+void OpenGap(const PastePlan& plan) {
+  for (int32_t i = TreeRowCount; i >= plan.g; --i) TreeList(i + plan.n) = TreeList(i);
+  ShiftElementRows(plan.g, plan.n);
+  TreeRowCount = static_cast<int16_t>(TreeRowCount + plan.n);
+  for (int32_t k = 1; k <= plan.n; ++k) {
+    TreeRecord& t = TreeList(plan.g + k - 1);
+    t = ClipHeldTree(k);
+    t.Level += plan.d + static_cast<float>(plan.c);
+  }
+}
+
+// Writes the record and point row of clipboard entry k into row r.
+void WriteClipRow(int32_t k, int32_t r, float d, int32_t c) {
+  ElementRecord& e = ElementTable(r);
+  e = ClipElementTable(k);
+  e.TreeLevel = static_cast<int16_t>(ToIndex(e.TreeLevel + d + c));
+  const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
+  for (int32_t s = 0; s <= n; ++s) PointTable(r, s) = ClipPointTable(k, s);
+}
+
+// The counts of step 9: a group taking children, a solid taking a member.
+void RaiseCounts(const PastePlan& plan) {
+  if (plan.c == 1) {
+    if (ElementTable(plan.target).ElementType == TypeGroup) ChildCountOf(plan.target) += 1;
+    return;
+  }
+  if (plan.owner == 0) return;
+  ChildCountOf(plan.owner) += 1;
+  const int32_t first = plan.g;
+  ElementTable(first).ElementType = TypeMember;
+  TreeList(first).Text = ElementTable(first).Name.str();
+  TreeList(first).Type = TypeMember;
+}
+
+// Puts a refused cut back where it was cut from, as it stood.
+void PutBackPendingCut() {
+  if (ClipHeldKind != ClipboardKind::PendingCut) return;
+  const int32_t row = ToIndex(ClipCutRow);
+  if (!ReinsertClipboardRows(row, ClipHeldCount)) return;
+  ElementTable(row) = ClipCutFirstRecord;
+  TreeList(row) = ClipCutFirstTree;
+  const int32_t container = ToIndex(ClipCutLoweredRow);
+  if (container > 0 && container < row) {
+    const int16_t type = ElementTable(container).ElementType;
+    if (IsSolidNode(type) || type == TypeGroup) ChildCountOf(container) += 1;
+  }
+  ClipHeldKind = ClipboardKind::Rows;
+}
+
+bool HasClipboard() { return ClipHeldKind != ClipboardKind::Empty && ClipHeldCount >= 1; }
+
+}  // namespace
+
+void PasteRowsFromClipboard(double gap, double count, double d, double c) {
+  const int32_t g = ToIndex(gap), n = ToIndex(count), ci = ToIndex(c);
+  for (int32_t k = 1; k <= n; ++k) {
+    const int32_t r = g + k - 1;
+    WriteClipRow(k, r, static_cast<float>(d), ci);
+    // A Bezier solid copied for pasting names a clone slot in its header:
+    // a plain paste keeps the source's solid.
+    if (ClipHeldKind == ClipboardKind::ForPaste && ElementTable(r).ElementType == TypeBezierSolid)
+      SolidNumberOf(r) = ClipHeldSolidNumber(k);
+  }
+  const int32_t target = ToIndex(CurrentNode);
+  if (JoinedOwner(target, ci) > 0) {
+    MarkAsMember(g);
+    if (ToIndex(MemberKindOf(g)) == KindClosedPolygon) CloseRing(g);
+  } else if (g - 1 >= 1 && IsSolidNode(ElementTable(g - 1).ElementType)) {
+    MarkAsMember(g);
+  }
+}
+
+void PasteCopiedRowsFromClipboard(double gap, double count, double d, double c) {
+  const int32_t g = ToIndex(gap), n = ToIndex(count), ci = ToIndex(c);
+  for (int32_t k = 1; k <= n; ++k) WriteClipRow(k, g + k - 1, static_cast<float>(d), ci);
+  // New solid numbers: each pasted solid and its members; a Bezier solid
+  // also gets its own record and net from the clone slot its header names.
+  for (int32_t k = 1; k <= n; ++k) {
+    const int32_t r = g + k - 1;
+    if (!IsSolidNode(ElementTable(r).ElementType)) continue;
+    SolidCounter = SolidCounterCopy + 1;
+    SolidCounterCopy = SolidCounter;
+    const int32_t members = std::clamp(ToIndex(ChildCountOf(r)), 0, g + n - 1 - r);
+    for (int32_t m = r; m <= r + members; ++m) SolidNumberOf(m) = SolidCounter;
+    if (ElementTable(r).ElementType == TypeBezierSolid)
+      RestoreSolidFromCloneBuffer(SolidCounter, ClipPointTable(k, kHeaderSlot).Y);
+  }
+  const int32_t target = ToIndex(CurrentNode);
+  if (const int32_t owner = JoinedOwner(target, ci)) {
+    MarkAsMember(g);
+    if (ClosesOnOwnerKind(owner)) CloseRing(g);
+  } else if (g - 1 >= 1 && IsSolidNode(ElementTable(g - 1).ElementType)) {
+    MarkAsMember(g);
+  }
+}
+
+bool ReinsertClipboardRows(double sourceRow, double count) {
+  const int32_t source = ToIndex(sourceRow), m = ToIndex(count);
+  // Never at the root or past the end of the model.
+  if (source <= 1 || source > ToIndex(RowCountVar) + 1 || m < 1 || m > ClipHeldCount) return false;
+  if (!RowsFit(m)) return false;
+  for (int32_t v = ToIndex(RowCountVar); v >= source; --v) {
+    TreeList(v + m) = TreeList(v);
+    MoveRow(v, v + m);
+  }
+  for (int32_t k = 1; k <= m; ++k) {
+    const int32_t i = source + k - 1;
+    TreeList(i) = ClipHeldTree(k);
+    ElementTable(i) = ClipElementTable(k);
+    const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
+    for (int32_t s = 0; s <= n; ++s) PointTable(i, s) = ClipPointTable(k, s);
+  }
+  RowCountVar += m;
+  RowCount += static_cast<float>(m);
+  TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+  return true;
+}
+
+bool PasteSubtree() {
+  if (!HasClipboard()) return false;
+  PastePlan plan;
+  plan.target = ToIndex(CurrentNode);
+  if (!IsModelRow(plan.target)) {
+    Refuse(msg::kBadSelection);
+    PutBackPendingCut();
+    return false;
+  }
+  const int16_t targetType = ElementTable(plan.target).ElementType;
+  if (ClipElementTable(1).ElementType >= 20 && (IsSolidNode(targetType) || targetType == TypeMember)) {
+    Refuse(msg::kNotAsChild);
+    PutBackPendingCut();
+    return false;
+  }
+  if (!PlanPaste(plan, false)) {
+    PutBackPendingCut();
+    return false;
+  }
+  OpenGap(plan);
+  PasteRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
+  RaiseCounts(plan);
+  if (ClipHeldKind == ClipboardKind::PendingCut) ClipHeldKind = ClipboardKind::Rows;
+  return true;
+}
+
+bool PasteCopiedSubtree() {
+  if (!HasClipboard()) return false;
+  PastePlan plan;
+  plan.target = ToIndex(CurrentNode);
+  if (!IsModelRow(plan.target)) {
+    return Refuse(msg::kBadSelection);
+  }
+  const int16_t targetType = ElementTable(plan.target).ElementType;
+  if (IsSolidNode(targetType) || (targetType == TypeMember && ClipElementTable(1).ElementType >= 20)) {
+    Refuse(msg::kNotAsChild);
+    CopyPasteMode = 0;
+    CloneGridLastRow = 0;
+    CloneGridNewLastRow = 0;
+    return false;
+  }
+  // New solid numbers and nets must fit, and Bezier solids need the clone
+  // slots that only a copy for pasting records.
+  int32_t solids = 0, gridRows = 0;
+  for (int32_t k = 1; k <= ClipHeldCount; ++k) {
+    const int16_t type = ClipElementTable(k).ElementType;
+    if (!IsSolidNode(type)) continue;
+    ++solids;
+    if (type != TypeBezierSolid) continue;
+    const int32_t slot = ToIndex(ClipPointTable(k, kHeaderSlot).Y);
+    if (ClipHeldKind != ClipboardKind::ForPaste || slot < 1 || slot > ToIndex(CloneSlotCounter)) {
+      return Refuse(msg::kNoPasteCopy);
+    }
+    gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
+  }
+  if (ToIndex(SolidCounterCopy) + solids > kLastSolid) {
+    return Refuse(msg::kSolidsFull);
+  }
+  if (ToIndex(LastUsedGridRow) + gridRows > kLastGridRow) {
+    return Refuse(msg::kGridFull);
+  }
+  if (!PlanPaste(plan, true)) return false;
+  OpenGap(plan);
+  PasteCopiedRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
+  RaiseCounts(plan);
+  if (ClipHeldKind == ClipboardKind::PendingCut) ClipHeldKind = ClipboardKind::Rows;
+  return true;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,29 @@
+// Pasting the row clipboard at the node selected in the tree window.
+//
+// A paste opens a gap of the clipboard's size right after the target's
+// subtree (CurrentNode), writes the held tree records and rows into it with
+// their levels moved to the new place, and adjusts names, rings and child
+// counts where the rows join a solid or a group. PastePlacement 1 pastes as
+// the target's last children, 2 after it as siblings. Rows join a solid only
+// when pasted after one of its member rows.
+//
+// PasteSubtree keeps the rows' solid numbers; PasteCopiedSubtree gives every
+// pasted solid a new number and every Bezier solid its own net from the
+// clone buffer. Both refuse, before any change, a target that cannot take
+// the rows ("子にできません。") and a paste past a table bound. A refused
+// paste of a pending cut puts the cut rows back as they were.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+bool PasteSubtree();
+bool PasteCopiedSubtree();
+// Write clipboard entries 1..n into rows g..g+n-1 (levels + d + c; c is 1
+// when pasting as children).
+void PasteRowsFromClipboard(double g, double n, double d, double c);
+void PasteCopiedRowsFromClipboard(double g, double n, double d, double c);
+// Makes room at the source row and writes the held rows back there.
+bool ReinsertClipboardRows(double sourceRow, double m);
+
+}  // namespace selkirn

@@ -1,0 +1,120 @@
+#include "model/row_ops.h"
+
+#include <algorithm>
+
+#include "model/messages.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+
+namespace selkirn {
+
+void MoveRow(int32_t src, int32_t dst) {
+  ElementTable(dst) = ElementTable(src);
+  const int32_t n = PointSlotsOf(src);
+  for (int32_t k = 0; k <= n; ++k) PointTable(dst, k) = PointTable(src, k);
+}
+
+bool RowsFit(int32_t n) {
+  const int32_t rows = std::max(ToIndex(RowCount), ToIndex(RowCountVar));
+  if (n < 0 || rows + n > kLastRow || TreeRowCount + n > kLastTreeRecord) {
+    return Refuse(msg::kRowsFull);
+  }
+  return true;
+}
+
+bool ShiftElementRows(double s, double n) {
+  const int32_t start = ToIndex(s);
+  const int32_t count = ToIndex(n);
+  const int32_t last = ToIndex(RowCountVar);
+  if (start < 1 || count < 0 || last + count > kLastRow || last < 0) {
+    return Refuse(msg::kRowsFull);
+  }
+  // Descending, so that no row is overwritten before it has moved.
+  for (int32_t r = last; r >= start; --r) MoveRow(r, r + count);
+  RowCountVar += count;
+  RowCount += static_cast<float>(count);
+  return true;
+}
+
+void InitGroupNodeRow(double row) {
+  const int32_t r = ToIndex(row);
+  const TreeRecord& tree = TreeList(r);
+  // A fresh record: a row opened by a shift must not keep the colour, clone
+  // marks or animation of the row it copied.
+  ElementRecord e;
+  e.Name = "Node";
+  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(tree.Level), 0, kMaxTreeLevel));
+  e.RowPosition = static_cast<int16_t>(std::clamp(ToIndex(tree.TreeIndex), 0, kLastRow));
+  e.ElementType = TypeGroup;
+  ElementTable(r) = e;
+  for (int k = 0; k <= kNodeParameterSlots; ++k) PointTable(r, k) = Point3{};
+  PointCountOf(r) = kNodeParameterSlots;
+}
+
+bool InsertEmptyNode() {
+  const int32_t node = ToIndex(CurrentNode);
+  if (node == 0) return false;
+  if (!IsModelRow(node)) {
+    return Refuse(msg::kBadNode);
+  }
+  SubtreeCount = 0;
+  if (platform::TreeNode* tn = TreeNodeOfRow(node)) CountSubtreeNodes(*tn);
+  if (!RowsFit(1)) return false;
+
+  if (node == 1) {
+    // Only a model of the root alone takes a node at the root: row 2.
+    if (ToIndex(RowCount) > 1) {
+      return Refuse(msg::kCannotInsertHere);
+    }
+    TreeRecord& t = TreeList(2);
+    t.Shown = 0;
+    t.Level = 2;
+    t.Text = "Node";
+    t.TreeIndex = 2;
+    t.Type = TypeGroup;
+    t.KindCode = "  ";
+    InitGroupNodeRow(2);
+    RowCountVar += 1;
+    RowCount += 1;
+    TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+    return true;
+  }
+
+  const float level = TreeList(node).Level + (PastePlacement == 1 ? 1.0f : 0.0f);
+  if (ToIndex(level) > kMaxTreeLevel) {
+    return Refuse(msg::kTreeTooDeep);
+  }
+  const int32_t p = node + std::max<int32_t>(SubtreeCount, 1);
+  // All six fields move, so the moved records keep their own type and kind.
+  for (int32_t j = TreeRowCount; j >= p; --j) TreeList(j + 1) = TreeList(j);
+  ++TreeRowCount;
+  ShiftElementRows(p, 1);
+  TreeRecord& t = TreeList(p);
+  t.Shown = 0;
+  t.Level = level;
+  t.Text = "Node";
+  t.TreeIndex = static_cast<float>(p);
+  t.Type = TypeGroup;
+  t.KindCode = "  ";
+  InitGroupNodeRow(p);
+  return true;
+}
+
+bool DeleteSelectedRows() {
+  const int32_t node = ToIndex(CurrentNode);
+  const int32_t m = ClipRowCount;
+  if (node <= 1 || !IsModelRow(node)) {
+    return Refuse(msg::kBadSelection);
+  }
+  if (m < 0 || node + m - 1 > TreeRowCount) return false;
+  int32_t target = node;
+  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) TreeList(target) = TreeList(i);
+  target = node;
+  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) MoveRow(i, target);
+  TreeRowCount = static_cast<int16_t>(TreeRowCount - m);
+  RowCountVar -= m;
+  RowCount -= static_cast<float>(m);
+  return true;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,43 @@
+#include "model/solid_nets.h"
+
+#include "geometry/handles.h"
+#include "geometry/net_arrays.h"
+#include "model/tables.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+void RedrawAllViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspViewIfRotating();
+}
+
+void LoadNetAnchors(int32_t node, int32_t members, int32_t points) {
+  for (int32_t k = 1; k <= members; ++k) {
+    NetAnchorX(k, 0) = NetAnchorY(k, 0) = NetAnchorZ(k, 0) = 0;
+    for (int32_t p = 1; p <= points; ++p) {
+      const Point3& pt = PointTable(node + k, p);
+      NetAnchorX(k, p) = pt.X;
+      NetAnchorY(k, p) = pt.Y;
+      NetAnchorZ(k, p) = pt.Z;
+    }
+  }
+}
+
+int BuildAlongMembers(int32_t points, int32_t members) {
+  int rows = 0;
+  BuildBezierHandlesAlongRows(points, members, rows);
+  NewSolidRows = static_cast<float>(rows);
+  for (int32_t p = 1; p <= points; ++p)
+    for (int32_t j = 1; j <= rows; ++j) {
+      NetAnchorX(j, p) = NetRowPassX(j, p);
+      NetAnchorY(j, p) = NetRowPassY(j, p);
+      NetAnchorZ(j, p) = NetRowPassZ(j, p);
+    }
+  return rows;
+}
+
+}  // namespace selkirn

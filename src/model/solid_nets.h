@@ -1,0 +1,21 @@
+// Steps shared by the makers and the rebuild of Bezier solids.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+// The largest net the anchor arrays take: 3k - 2 <= 200 in both directions.
+inline constexpr int32_t kMaxNetKnots = 67;
+
+// Redraws the three orthographic views and, while it rotates, the perspective.
+void RedrawAllViews();
+// Anchor (k, p) := point p of row node + k, k = 1..members, p = 1..points,
+// in the row's own coordinates; the join markers (k, 0) are cleared, since
+// only the tree window's "Be立体化" sets them and an earlier build's must
+// not bend this net.
+void LoadNetAnchors(int32_t node, int32_t members, int32_t points);
+// The pass along the members into the row pass, copied back into the
+// anchors; returns its control rows (3 members - 2) and sets NewSolidRows.
+int BuildAlongMembers(int32_t points, int32_t members);
+
+}  // namespace selkirn

@@ -1,0 +1,228 @@
+#include "model/solids.h"
+
+#include <algorithm>
+
+#include "geometry/handles.h"
+#include "model/solid_nets.h"
+#include "geometry/net_arrays.h"
+#include "geometry/patch_interior.h"
+#include "model/bounds.h"
+#include "model/messages.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn {
+
+namespace {
+
+// The node's members as its ChildCount gives them; 0 when it has none, -1
+// when they would run past the model.
+int32_t MembersOf(int32_t node) {
+  const int32_t m = ToIndex(ChildCountOf(node));
+  if (m < 1) return 0;
+  return node + m <= std::min(ToIndex(RowCount), kLastRow) ? m : -1;
+}
+
+// The refusals every maker shares: the root, a row outside the model, no members.
+bool CheckNode(int32_t node, int32_t& members) {
+  if (node <= 1 || !IsModelRow(node)) return Refuse(msg::kBadNode);
+  members = MembersOf(node);
+  if (members == 0) return Refuse(msg::kNoMembers);
+  if (members < 0) return Refuse(msg::kBadNode);
+  return true;
+}
+
+bool NextSolidNumberFits() {
+  if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
+  return true;
+}
+
+float GiveOutSolidNumber() {
+  SolidCounter = SolidCounterCopy + 1;
+  SolidCounterCopy = SolidCounter;
+  return SolidCounter;
+}
+
+// Writes the node row of a new solid and its tree record.
+void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                    float memberKind, float solid) {
+  ElementRecord& e = ElementTable(node);
+  TreeRecord& t = TreeList(node);
+  e.Name = name;
+  e.BezierFlag = 0;
+  e.CurveFlag = curveFlag;
+  e.DisplayState = 0;
+  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
+  e.ElementType = type;
+  e.RowPosition = 0;
+  e.KindCode = kind;
+  e.MapFileName = "";
+  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
+  e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
+  e.ObjectCentre = Point3{};
+  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
+  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
+  MemberKindOf(node) = memberKind;
+  SolidNumberOf(node) = solid;
+  PointCountOf(node) = kNodeParameterSlots;
+  t.Text = name;
+  t.KindCode = kind;
+  t.Type = type;
+}
+
+// A row joining a solid: "*" in front, 12 characters kept.
+void WriteMemberRow(int32_t r, float solid) {
+  ElementRecord& e = ElementTable(r);
+  TreeRecord& t = TreeList(r);
+  e.ElementType = TypeMember;
+  e.Name = "*" + e.Name.str();
+  e.DisplayState = 0;
+  SolidNumberOf(r) = solid;
+  t.Text = e.Name.str();
+  t.Type = TypeMember;
+  t.Shown = 0;
+}
+
+// Bounds of the members, the node's box from them, and the extents.
+void UpdateSolidBounds(int32_t node) {
+  const int32_t m = std::max(MembersOf(node), 0);
+  for (int32_t r = node + 1; r <= node + m; ++r) UpdateElementBounds(r);
+  UpdateNodeBoundsFromChildren(node, m);
+  const ElementRecord& e = ElementTable(node);
+  ExtentMaxX = e.BoundsMax.X, ExtentMaxY = e.BoundsMax.Y, ExtentMaxZ = e.BoundsMax.Z;
+  ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
+}
+
+}  // namespace
+
+bool MakeSolidFromNode(double nodeRow) {
+  const int32_t node = ToIndex(nodeRow);
+  int32_t m = 0;
+  if (!CheckNode(node, m) || !NextSolidNumberFits()) return false;
+  const float s = GiveOutSolidNumber();
+  TreeViewForm.Text5.SetText(platform::SingleToText(s));
+  WriteSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s);
+  for (int32_t r = node + 1; r <= node + m; ++r) WriteMemberRow(r, s);
+  RefreshTreeView();
+  RedrawAllViews();
+  UpdateSolidBounds(node);
+  return true;
+}
+
+bool MakeBezierSolidFromNode(double nodeRow) {
+  TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
+  const int32_t node = ToIndex(nodeRow);
+  int32_t m = 0;
+  if (!CheckNode(node, m)) return false;
+  for (int32_t r = node + 1; r <= node + m; ++r)
+    if (ElementTable(r).ElementType != TypeElement) return Refuse(msg::kNotElements);
+  // Every member is read with the first member's points: they must agree.
+  const int32_t q = ToIndex(PointCountOf(node + 1));
+  for (int32_t r = node + 1; r <= node + m; ++r)
+    if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
+  const int32_t n = q + 1;  // with the closing copy
+  if (m < 3 || q < 2 || m > kMaxNetKnots || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
+  const int32_t rows = 3 * m - 2;
+  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
+  if (!NextSolidNumberFits()) return false;
+
+  const float s = GiveOutSolidNumber();
+  TreeViewForm.Text5.SetText(platform::SingleToText(s));
+  WriteSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s);
+  for (int32_t r = node + 1; r <= node + m; ++r) {
+    WriteMemberRow(r, s);
+    MemberKindOf(r) = KindClosedPolygon;
+  }
+  ElementTable(node + m).BezierFlag = kBezierNetMark;
+  for (int32_t r = node + 1; r <= node + m; ++r) {
+    PointCountOf(r) = static_cast<float>(n);
+    PointTable(r, n) = PointTable(r, 1);
+  }
+  RefreshTreeView();
+
+  LoadNetAnchors(node, m, n);
+  const int r = BuildAlongMembers(n, m);
+  int c = 0;
+  BuildBezierHandlesAcrossRows(n, r, c);
+  NewSolidColumns = static_cast<float>(c);
+  for (int32_t j = 1; j <= r; ++j)
+    for (int32_t k = 1; k <= c; ++k) {
+      NetAnchorX(j, k) = NetFullX(j, k);
+      NetAnchorY(j, k) = NetFullY(j, k);
+      NetAnchorZ(j, k) = NetFullZ(j, k);
+    }
+  BuildPatchInteriorPoints(c, r, m);
+
+  const int32_t first = ToIndex(LastUsedGridRow) + 1;
+  NewLastGridRow = LastUsedGridRow + static_cast<float>(r);
+  LastUsedGridRow = NewLastGridRow;
+  SolidRecord& solid = SolidTable(ToIndex(s));
+  solid.Columns = static_cast<float>(c);
+  solid.Rows = static_cast<float>(r);
+  solid.FirstGridRow = static_cast<float>(first);
+  solid.LastGridRow = NewLastGridRow;
+  for (int f = 4; f <= 13; ++f) solid.Field(f) = 0;
+  solid.DivisionsU = 4;
+  solid.DivisionsV = 4;
+  solid.ShadeFactor = 1;
+  CurrentSolidColumns = solid.Columns;
+  CurrentSolidRows = solid.Rows;
+  for (int32_t j = 1; j <= r; ++j)
+    for (int32_t k = 1; k <= c; ++k)
+      ControlGrid(first + j - 1, k) = {NetAnchorX(j, k), NetAnchorY(j, k), NetAnchorZ(j, k)};
+  RedrawAllViews();
+  UpdateSolidBounds(node);
+  return true;
+}
+
+bool DissolveBezierNode(double nodeRow) {
+  CurrentNode = static_cast<float>(nodeRow);
+  const int32_t node = ToIndex(nodeRow);
+  if (node <= 1 || !IsModelRow(node)) return Refuse(msg::kBadNode);
+  // The members as the tree shows them.
+  ChildCountOf(node) = static_cast<float>(CountSubtreeOfRow(node) - 1);
+  int32_t m = MembersOf(node);
+  if (m == 0) return Refuse(msg::kNoMembers);
+  if (m < 0) return Refuse(msg::kBadNode);
+  for (int32_t r = node + 1; r <= node + m; ++r)
+    if (ElementTable(r).ElementType != TypeMember) return Refuse(msg::kNotElements);
+
+  ElementRecord& e = ElementTable(node);
+  TreeRecord& t = TreeList(node);
+  e.Name = "Node";
+  e.BezierFlag = e.CurveFlag = e.DisplayState = 0;
+  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
+  e.ElementType = TypeElement;
+  e.RowPosition = 0;
+  e.KindCode = "";
+  e.MapFileName = "";
+  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
+  e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
+  MemberKindOf(node) = 0;
+  SolidNumberOf(node) = 0;
+  PointCountOf(node) = kNodeParameterSlots;
+  t.Text = "Node";
+  t.KindCode = "";
+  t.Type = TypeElement;
+  for (int32_t r = node + 1; r <= node + m; ++r) {
+    ElementRecord& member = ElementTable(r);
+    TreeRecord& mt = TreeList(r);
+    member.ElementType = TypeElement;
+    member.Name = platform::Mid(member.Name.str(), 2);
+    member.DisplayState = 0;
+    SolidNumberOf(r) = 0;
+    mt.Text = member.Name.str();
+    mt.Type = TypeElement;
+    mt.Shown = 0;
+    mt.Level = static_cast<float>(member.TreeLevel - 1);
+  }
+  RefreshTreeView();
+  RedrawAllViews();
+  e.BoundsMax = e.BoundsMin = Point3{};
+  return true;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,23 @@
+// Solids made from tree nodes, and their undoing.
+//
+// The members of a node are the rows node+1..node+m that follow it.
+// MakeSolidFromNode makes a grid solid ("立体", "SD"): the members' own
+// points are its surface. MakeBezierSolidFromNode makes a Bezier solid
+// ("ベジェ立体", "BE"): the members become closed rings and a bicubic net
+// through all their points goes into new ControlGrid rows under a new solid
+// number. DissolveBezierNode turns a Bezier solid node back into "Node" with
+// plain elements; its solid record and grid rows stay used. Each refuses
+// with a message, before any change, a node it cannot work on.
+#pragma once
+
+namespace selkirn {
+
+bool MakeSolidFromNode(double node);
+bool MakeBezierSolidFromNode(double node);
+bool DissolveBezierNode(double node);
+// Builds the net of an existing Bezier solid anew from its members' points
+// (after a split or join changed them) over its own grid rows; shows
+// "作成終了" before it stores the net.
+bool RebuildBezierSolid(double node);
+
+}  // namespace selkirn

@@ -1,0 +1,95 @@
+// Message boxes, input boxes and the colour chooser of the Qt front end.
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/dialogs.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_frontend.h"
+
+namespace selkirn::platform::qt {
+
+static QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// Line ends of the program's texts (CR LF, CR) as the label expects them.
+static QString DialogText(const std::string& text) {
+  return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+static QMessageBox::Icon IconFor(int32_t style) {
+  switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+static QString ButtonText(int16_t result) {
+  switch (result) {
+    case vbCancel: return QStringLiteral("キャンセル");
+    case vbAbort: return QStringLiteral("中止(&A)");
+    case vbRetry: return QStringLiteral("再試行(&R)");
+    case vbIgnore: return QStringLiteral("無視(&I)");
+    case vbYes: return QStringLiteral("はい(&Y)");
+    case vbNo: return QStringLiteral("いいえ(&N)");
+    default: return QStringLiteral("OK");
+  }
+}
+
+int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
+  Sync();  // the windows show what the program set before it asked
+  QMessageBox box(DialogParent());
+  box.setWindowTitle(ToQString(request.Title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(DialogText(request.Prompt));
+  box.setIcon(IconFor(request.Style));
+  const int count = ButtonCount(request.Style);
+  std::vector<std::pair<QPushButton*, int16_t>> buttons;
+  for (int i = 0; i < count; ++i) {
+    const int16_t result = ButtonResult(request.Style, i);
+    // One role for all keeps the buttons in the order of the style.
+    buttons.emplace_back(box.addButton(ButtonText(result), QMessageBox::ActionRole), result);
+  }
+  const int defaultButton = (request.Style & 0x300) >> 8;
+  box.setDefaultButton(buttons[size_t(defaultButton < count ? defaultButton : 0)].first);
+  // Esc answers Cancel, or OK when that is the only button; Yes/No boxes need an answer.
+  int16_t escapeResult = 0;
+  for (auto& [button, result] : buttons)
+    if (result == vbCancel || count == 1) {
+      box.setEscapeButton(button);
+      escapeResult = result;
+    }
+  box.exec();
+  for (auto& [button, result] : buttons)
+    if (box.clickedButton() == button) return result;
+  return escapeResult ? escapeResult : DefaultResult(request.Style);
+}
+
+std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, const std::string& title,
+                                                 const std::string& defaultText) {
+  Sync();
+  QInputDialog dialog(DialogParent());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(ToQString(title));
+  dialog.setLabelText(DialogText(prompt));
+  dialog.setTextValue(ToQString(defaultText));
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+bool QtFrontEnd::ChooseColor(Color& color) {
+  Sync();
+  QColorDialog dialog(ToQColor(color), DialogParent());
+  dialog.setWindowTitle(QStringLiteral("色の設定"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  color = FromQColor(dialog.selectedColor());
+  return true;
+}
+
+}  // namespace selkirn::platform::qt

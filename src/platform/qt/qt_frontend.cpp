@@ -1,0 +1,185 @@
+#include "platform/qt/qt_frontend.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/control.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/qt/form_window.h"
+#include "platform/runtime.h"
+
+namespace selkirn::platform::qt {
+
+QtFrontEnd::QtFrontEnd() {
+  timer_.setInterval(15);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
+  timer_.start();
+}
+
+QtFrontEnd::~QtFrontEnd() {
+  timer_.stop();
+  windows_.clear();
+  closed_.clear();
+}
+
+// ---- form life cycle --------------------------------------------------------------
+
+void QtFrontEnd::FormShown(Form& form) {
+  if (!mainForm_) mainForm_ = &form;
+  shownOrder_.push_back(&form);  // the window opens (or comes to the front) at the next sync
+}
+
+void QtFrontEnd::FormHidden(Form&) { EndModalLoops(); }
+void QtFrontEnd::FormUnloaded(Form&) { EndModalLoops(); }
+
+bool QtFrontEnd::FormExists(const Form* form) const {
+  const auto& forms = Form::All();
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+bool QtFrontEnd::ShouldShow(const Form& form) const { return form.IsLoaded() && form.Visible(); }
+
+// ---- sync -----------------------------------------------------------------------
+
+void QtFrontEnd::Sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (FormExists(it->first) && ShouldShow(*it->first) && !ProgramEnded()) {
+      ++it;
+      continue;
+    }
+    it->second->hide();
+    closed_.push_back(std::move(it->second));
+    it = windows_.erase(it);
+  }
+  if (!ProgramEnded()) {
+    // Forms shown since the last sync open, or come to the front, in the order shown.
+    for (Form* form : std::exchange(shownOrder_, {})) {
+      if (!FormExists(form) || !ShouldShow(*form)) continue;
+      auto it = windows_.find(form);
+      if (it == windows_.end()) {
+        OpenWindow(*form);
+      } else {
+        it->second->raise();
+        it->second->activateWindow();
+      }
+    }
+    for (Form* form : Form::All())
+      if (ShouldShow(*form) && !windows_.count(form)) OpenWindow(*form);
+    for (auto& [form, window] : windows_) {
+      window->Sync();
+      ApplyModality(*window);
+    }
+  }
+  if (actionDepth_ == 0) {
+    closed_.clear();
+    for (auto& [form, window] : windows_) window->Purge();
+  }
+  syncing_ = false;
+  EndModalLoops();
+  QuitIfEnded();
+}
+
+FormWindow* QtFrontEnd::OpenWindow(Form& form) {
+  auto owned = std::make_unique<FormWindow>(*this, form);
+  FormWindow* window = owned.get();
+  windows_.emplace(&form, std::move(owned));
+  window->Sync();  // everything is in place before the window first shows
+  if (form.IsModal()) {
+    window->setWindowModality(Qt::ApplicationModal);
+  } else {
+    // A modeless form shown while a modal one is up belongs to the modal
+    // window, so the modal one does not block it.
+    for (auto m = modalLoops_.rbegin(); m != modalLoops_.rend(); ++m) {
+      auto it = windows_.find(m->form);
+      if (it == windows_.end()) continue;
+      window->winId();
+      it->second->winId();
+      window->windowHandle()->setTransientParent(it->second->windowHandle());
+      break;
+    }
+  }
+  window->show();
+  return window;
+}
+
+void QtFrontEnd::ApplyModality(FormWindow& window) {
+  const Qt::WindowModality wanted = window.form().IsModal() ? Qt::ApplicationModal : Qt::NonModal;
+  if (window.windowModality() == wanted) return;
+  window.hide();  // Qt takes a new modality only while the window is hidden
+  window.setWindowModality(wanted);
+  window.show();
+}
+
+void QtFrontEnd::RunUserAction(const std::function<void()>& action) {
+  ++actionDepth_;
+  Dispatch(action);  // the User* functions catch their errors; this keeps anything else out of Qt
+  Sync();
+  --actionDepth_;
+}
+
+// ---- modal forms and the end ------------------------------------------------------
+
+void QtFrontEnd::RunModal(Form& form) {
+  Sync();  // opens the window, application-modal
+  if (!ShouldShow(form) || ProgramEnded()) return;
+  QEventLoop loop;
+  modalLoops_.push_back({&form, &loop});
+  loop.exec();
+  std::erase_if(modalLoops_, [&](const ModalLoop& m) { return m.loop == &loop; });
+  Sync();
+}
+
+void QtFrontEnd::EndModalLoops() {
+  for (const ModalLoop& m : modalLoops_)
+    if (ProgramEnded() || !FormExists(m.form) || !ShouldShow(*m.form)) m.loop->exit();
+}
+
+void QtFrontEnd::QuitIfEnded() {
+  const bool mainGone = mainForm_ && (!FormExists(mainForm_) || !mainForm_->IsLoaded());
+  if (ProgramEnded() || mainGone) QCoreApplication::quit();
+}
+
+void QtFrontEnd::UserClosed(Form& form) {
+  if (!FormExists(&form) || !form.IsLoaded()) return;
+  RunUserAction([&] { UserCloseForm(form); });
+  // Closing the main window ends the program, unless its QueryUnload kept it.
+  if (&form == mainForm_ && (!form.IsLoaded() || !form.Visible())) QCoreApplication::quit();
+}
+
+void QtFrontEnd::EndProgram() {
+  EndModalLoops();
+  QCoreApplication::quit();
+}
+
+// ---- pumping, painting and focus ----------------------------------------------------
+
+void QtFrontEnd::ProcessEvents() {
+  Sync();
+  QCoreApplication::processEvents();
+}
+
+void QtFrontEnd::Refresh(Control& control) {
+  Sync();
+  if (QWidget* widget = WidgetFor(control)) widget->repaint();
+}
+
+void QtFrontEnd::SetFocus(Control& control) {
+  Sync();
+  if (QWidget* widget = WidgetFor(control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* QtFrontEnd::WindowFor(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtFrontEnd::WidgetFor(const Control& control) const {
+  auto it = windows_.find(&control.Owner());
+  return it == windows_.end() ? nullptr : it->second->WidgetFor(control);
+}
+
+}  // namespace selkirn::platform::qt

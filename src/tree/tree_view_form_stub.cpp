@@ -1,0 +1,206 @@
+// Stand-in of the node tree window: its load, the tree click with the two
+// armed modes, and the structure buttons the row operations serve.
+#include <algorithm>
+
+#include "help/form9.h"
+#include "model/clipboard.h"
+#include "model/highlight.h"
+#include "model/messages.h"
+#include "model/node_pages.h"
+#include "model/paste.h"
+#include "model/row_ops.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn {
+
+TreeViewFormWindow TreeViewForm;
+int16_t TreeClickPending = 0;
+
+namespace {
+
+struct Placed {
+  platform::Control* control;
+  const char* caption;
+  float left, top, width, height;
+};
+
+// Collects the row's subtree into the tree clipboard; returns its size.
+int16_t CollectSubtreeOfRow(int32_t row) {
+  ClipRowCount = 0;
+  if (platform::TreeNode* node = TreeNodeOfRow(row)) CollectSubtreeNodes(*node);
+  return ClipRowCount;
+}
+
+}  // namespace
+
+TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
+  Design("TreeForm", 60, 345, 4545, 8400);
+  SetBorderStyle(platform::BorderFixedToolWindow);
+  platform::FontSpec font;
+  font.Size = 8.25f;
+  SetFont(font);
+  const Placed placed[] = {
+      {&TreeView1, "", 120, 120, 3015, 4815},
+      {&Command1, "複写/貼付", 3240, 360, 975, 300},
+      {&Command3, "中止", 4200, 360, 292, 600},
+      {&Command2, "連続移動", 3240, 640, 975, 300},
+      {&Command4, "子含複写", 3240, 1200, 975, 300},
+      {&Command5, "子含貼付", 3240, 1480, 975, 300},
+      {&Command6, "削除", 3240, 1840, 975, 255},
+      {&Option1, "子に配置", 3240, 2400, 1095, 300},
+      {&Option2, "後に配置", 3240, 2640, 1095, 375},
+      {&Text1, "", 120, 5160, 615, 270},
+      {&Text4, "", 2520, 5160, 615, 270},
+      {&Command7, "次に追加", 120, 5520, 855, 255},
+      {&Command8, "選択Ｎ表示", 1920, 5520, 1095, 255},
+      {&Command15, "内容表示", 1920, 5880, 1095, 255},
+      {&Text6, "", 2400, 6600, 615, 270},
+      {&Text3, "", 600, 6960, 975, 270},
+      {&Text5, "", 2400, 6960, 615, 270},
+  };
+  for (const Placed& p : placed) {
+    p.control->Place(p.left, p.top, p.width, p.height);
+    p.control->SetCaption(p.caption);
+    p.control->SetFont(font);
+  }
+  Text1.SetText("Text1");
+  Text4.SetText("Text4");
+  Text6.SetText("しない");
+  Text3.SetText("Text3");
+  Text5.SetText("0");
+  Option2.SetValue(true);
+
+  TreeView1.NodeClick = [this](platform::TreeNode& node) { NodeClicked(node); };
+  Option1.Click = [] { PastePlacement = 1; };
+  Option2.Click = [] { PastePlacement = 2; };
+  Command1.Click = [] {
+    CopyPasteMode = 1, ContinuousMoveMode = 0, TreeClickPending = 0;
+    DropPendingCut();
+  };
+  Command2.Click = [] {
+    ContinuousMoveMode = 1, CopyPasteMode = 0, TreeClickPending = 0;
+    DropPendingCut();
+  };
+  Command3.Click = [] {
+    ContinuousMoveMode = 0, CopyPasteMode = 0;
+    DropPendingCut();
+  };
+  Command4.Click = [] {  // 子含複写
+    TreeClickPending = 0;
+    const int32_t row = ToIndex(CurrentNode);
+    if (row <= 1) {
+      platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+      return;
+    }
+    CopyRowsToClipboard(row, CollectSubtreeOfRow(row), ClipboardUse::Copy);
+  };
+  Command5.Click = [] {  // 子含貼付
+    PasteSubtree();
+    RefreshTreeView();
+    RebuildCloneLinkIndex();
+  };
+  Command6.Click = [this] {  // 削除: the rows go to the clipboard first
+    const int32_t row = ToIndex(CurrentNode);
+    if (row <= 1) {
+      platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+      return;
+    }
+    const int16_t n = CollectSubtreeOfRow(row);
+    if (!CopyRowsToClipboard(row, n, ClipboardUse::Delete)) return;
+    TreeView1.Remove(static_cast<int16_t>(row));
+    TreeCommandFlag = 1;
+    DeleteSelectedRows();
+  };
+  Command7.Click = [] {  // 次に追加
+    if (ToIndex(CurrentNode) == 1 && RowCount > 1) {
+      platform::MsgBox(msg::kCannotInsertHere, platform::vbOKOnly);
+      return;
+    }
+    if (InsertEmptyNode()) RefreshTreeView();
+  };
+  Command8.Click = [] {  // 選択Ｎ表示
+    SubtreeStop = 0;
+    double cursor = CurrentNode;
+    HighlightNodeSubtree(cursor);
+  };
+  Command15.Click = [] {  // 内容表示
+    Form9.Show();
+    Form9.Picture1.Cls();
+    NodeContentPage = 1;
+    PrintNodeContent(CurrentNode, 1);
+  };
+  EndDesign();
+}
+
+void TreeViewFormWindow::OnLoad() {
+  PastePlacement = 2;
+  TreeIndexCounter = 0;
+  TreeRowCount = static_cast<int16_t>(std::clamp(ToIndex(RowCount), 0, kLastRow));
+  SetRootTreeRecord();
+  for (int32_t i = 2; i <= TreeRowCount; ++i) {
+    const ElementRecord& e = ElementTable(i);
+    TreeRecord& t = TreeList(i);
+    t.Text = e.Name.str();
+    t.Shown = e.DisplayState;
+    t.Level = e.TreeLevel;
+    t.TreeIndex = e.RowPosition;
+  }
+  FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevelAtLoad);
+  Text3.SetText(platform::DoubleToText(RowCountVar));
+  ContinuousMoveMode = 0;
+  CopyPasteMode = 0;
+  TreeCommandFlag = 0;
+  Text6.SetText(InheritOn == 1 ? "する" : "しない");
+}
+
+void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
+  const int32_t row = node.Index();
+  CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
+  Text1.SetText(platform::IntegerToText(row));
+  const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
+  if (type <= TypeMember) SelectedRow = row;
+  Text5.SetText(type == TypeSolid || type == TypeBezierSolid ? platform::SingleToText(SolidNumberOf(row)) : "0");
+  if (row == 1) {
+    platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+    return;
+  }
+  if (CopyPasteMode == 1) CopyPasteClick(row);
+  if (ContinuousMoveMode == 1) MoveClick(row);
+}
+
+void TreeViewFormWindow::CopyPasteClick(int32_t row) {
+  if (TreeClickPending == 0) {
+    const int16_t n = CollectSubtreeOfRow(row);
+    ClipSourceRow = static_cast<float>(row);
+    ClipSourceCount = n;
+    if (CopyRowsToClipboardForPaste(row, n)) TreeClickPending = 1;
+    return;
+  }
+  PasteCopiedSubtree();
+  RefreshTreeView();
+  TreeClickPending = 0;
+  RebuildCloneLinkIndex();
+}
+
+void TreeViewFormWindow::MoveClick(int32_t row) {
+  if (TreeClickPending == 0) {
+    const int16_t n = CollectSubtreeOfRow(row);
+    ClipSourceRow = static_cast<float>(row);
+    ClipSourceCount = n;
+    if (!CopyRowsToClipboard(row, n, ClipboardUse::Cut)) return;
+    if (!DeleteSelectedRows()) return;
+    TreeView1.Remove(static_cast<int16_t>(row));
+    TreeClickPending = 1;
+    return;
+  }
+  PasteSubtree();
+  RefreshTreeView();
+  TreeClickPending = 0;
+  RebuildCloneLinkIndex();
+}
+
+}  // namespace selkirn

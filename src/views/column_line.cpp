@@ -1,0 +1,97 @@
+#include "views/column_line.h"
+
+#include <algorithm>
+
+#include "geometry/bezier.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "views/redraw_steps.h"
+#include "views/view_scratch.h"
+
+namespace selkirn {
+namespace {
+
+void DrawGridSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t column) {
+  SetRowOffset(ElementTable(row).Position);
+  CurrentSolidColumns = PointCountOf(row + 1);
+  CurrentSolidRows = ChildCountOf(row);
+  if (column < 1 || column > PointSlotsOf(row + 1)) return;  // never through a member's header
+  const int32_t members = SolidMemberCount(row);
+  const HiddenAxis hidden = v.Hidden(kHiddenStored);
+  for (int32_t m = 1; m < members; ++m)
+    DrawMappedSegment(v, PointTable(row + m, column), PointTable(row + m + 1, column), colour, hidden);
+}
+
+void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t& column) {
+  CurrentPointCount = PointCountOf(row + 1);
+  SetRowOffset(ElementTable(row).Position);
+  const int32_t s = ToIndex(SolidNumberOf(row));
+  if (s < 0 || s > kLastSolid) return;
+  const SolidRecord& net = SolidTable(s);
+  CurrentSolidColumns = net.Columns;
+  CurrentSolidRows = net.Rows;
+  CurrentFirstGridRow = net.FirstGridRow;
+  CurrentLastGridRow = net.LastGridRow;
+  if (column <= 0) column = 1;
+  CurrentControlColumn = 3 * float(column) - 2;
+  // A column beyond the grid or the curve scratch is not drawn.
+  if (column > (kLastGridColumn + 2) / 3) return;
+  const int32_t control = 3 * column - 2;
+  const int32_t first = ToIndex(net.FirstGridRow), last = ToIndex(net.LastGridRow);
+  if (first < 0 || last > kLastGridRow || last - first + 1 > kCurveCtrlLast) return;
+  int32_t j = 0;
+  for (int32_t g = first; g <= last; ++g) {
+    const Point3& q = ControlGrid(g, control);
+    ++j;
+    CurveCtrlX(j) = q.X;
+    CurveCtrlY(j) = q.Y;
+    CurveCtrlZ(j) = q.Z;
+  }
+  platform::PictureBox& picture = v.Picture();
+  const HiddenAxis hidden = v.Hidden(kHiddenBezier);
+  const int32_t lastStart = std::min(ToIndex(net.Rows), j) - 3;
+  const float step = float(GuardedBezierStep(BezierStep));
+  bool firstPoint = true;
+  for (int32_t i = 1; i <= lastStart; i += 3) {
+    // The parameter is summed in single precision here.
+    for (float t = 0; t <= 1.05; t += step) {
+      double b0, b1, b2, b3, x, y, z;
+      EvalCubicBernstein(t, b0, b1, b2, b3);
+      EvalBezierSegment(b0, b1, b2, b3, x, y, z, i);
+      const ScreenPoint q = MapPoint(v, x, y, z, hidden);
+      if (firstPoint) {
+        firstPoint = false;
+        v.fromX = q.X, v.fromY = q.Y;
+        picture.Line(q.X, q.Y, q.X, q.Y, colour);
+      } else {
+        v.toX = q.X, v.toY = q.Y;
+        picture.LineTo(q.X, q.Y, colour);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawColumnLineInView(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t& column) {
+  SetViewCentre(v);
+  v.Picture().DrawMode = platform::DrawCopyPen;
+  if (IsTableRow(row) && row < kLastRow) {
+    const int16_t type = ElementTable(row).ElementType;
+    if (type == TypeSolid) DrawGridSolidColumn(v, colour, row, column);
+    if (type == TypeBezierSolid) DrawBezierSolidColumn(v, colour, row, column);
+  }
+  ToggleSmallCursorCross(v, colour);
+}
+
+void DrawColumnLineTop(int16_t r, int16_t g, int16_t b, int32_t row, int32_t& column) {
+  DrawColumnLineInView(TopView(), platform::RGB(r, g, b), row, column);
+}
+void DrawColumnLineFront(int16_t r, int16_t g, int16_t b, int32_t row, int32_t& column) {
+  DrawColumnLineInView(FrontView(), platform::RGB(r, g, b), row, column);
+}
+void DrawColumnLineSide(int16_t r, int16_t g, int16_t b, int32_t row, int32_t& column) {
+  DrawColumnLineInView(SideView(), platform::RGB(r, g, b), row, column);
+}
+
+}  // namespace selkirn

@@ -1,0 +1,80 @@
+#include "views/main_window.h"
+
+#include "model/startup.h"
+#include "views/dialog_layout.h"
+#include "views/view_layout.h"
+
+namespace selkirn {
+namespace {
+
+struct MenuSpec {
+  platform::Menu MainWindow::*menu;
+  const char* caption;
+  platform::ControlArray<platform::Menu> MainWindow::*items;  // nullptr for a single item
+  std::initializer_list<const char*> itemCaptions;
+};
+
+}  // namespace
+
+MainWindow::MainWindow() : Form("Form1") {
+  // The client area is 12945 by 9045 twips under the title and menu bars.
+  Design("Grahpic", 480, 1635, OuterWidth(12945), OuterHeight(9045, true));
+  SetFont(DialogFont());
+  LayOutControls();
+  BuildMenus();
+  WireCommands();
+  WireMenus();
+  EndDesign();
+}
+
+void MainWindow::OnLoad() { InitDocumentDefaults(); }
+
+void MainWindow::BuildMenus() {
+  const MenuSpec menus[] = {
+      {&MainWindow::mnuFile, "ﾌｱｲﾙ", &MainWindow::mnuFileItem,
+       {"新規作成", "開く", "追加読込", "名前付け保存", "上書保存", "部品保存", "終了"}},
+      {&MainWindow::mnuEdit, "編集", &MainWindow::mnuEditItem,
+       {"物体移動直線", "物体移動回転", "物体移動拡大", "物体移動縮小", "物体複写直線", "物体配置", "物体鏡面複写",
+        "ノード全体数値移動", "ノード全体数値複写", "ノード全体数値回転", "ノード全体数値拡大小"}},
+      {&MainWindow::mnuDisp, "表示", &MainWindow::mnuDispItem, {"拡大", "縮小", "位置変更"}},
+      {&MainWindow::mnuSakusei, "作成", &MainWindow::mnuSakuseiIt,
+       {"折れ線", "多角形", "円形", "正方", "球体", "柱体"}},
+      {&MainWindow::mnuFix, "修正", &MainWindow::mnuFixItem,
+       {"横線調査", "横線修正", "縁調査", "分割", "結合", "縦線調査", "縦線修正"}},
+      {&MainWindow::mnuTool, "ツール", &MainWindow::mnuToolItem,
+       {"ノード", "カメラ", "ライト", "表面色", "マッピング", "フライスルー", "回転表示", "レンダリング", "掃引体"}},
+      {&MainWindow::mnuHelp, "ヘルプ", &MainWindow::mnuHelpItem, {"項目別表示", "ヴァージョン"}},
+  };
+  for (const MenuSpec& spec : menus) {
+    platform::Menu& menu = this->*spec.menu;
+    menu.SetCaption(spec.caption);
+    int16_t index = 0;
+    for (const char* caption : spec.itemCaptions) {
+      platform::Menu& item = (this->*spec.items).Add(++index);
+      item.SetParent(&menu);
+      item.SetCaption(caption);
+    }
+  }
+  // The two last items of the tools menu are controls of their own; they are
+  // registered again so that the menu lists them after the array.
+  for (platform::Menu* item : {&mnuSettei, &mnuVerson}) {
+    Unregister(item);
+    Register(item);
+  }
+  mnuSettei.SetParent(&mnuTool);
+  mnuSettei.SetCaption("設定");
+  mnuVerson.SetParent(&mnuTool);
+  mnuVerson.SetCaption("Ver2");
+}
+
+void MainWindow::BackgroundMouseDown(int16_t button, int16_t shift, float x, float y) {
+  MainBackgroundMouseDown(button, shift, x, y);
+}
+void MainWindow::BackgroundMouseMove(int16_t button, int16_t shift, float x, float y) {
+  MainBackgroundMouseMove(button, shift, x, y);
+}
+void MainWindow::BackgroundMouseUp(int16_t button, int16_t shift, float x, float y) {
+  MainBackgroundMouseUp(button, shift, x, y);
+}
+
+}  // namespace selkirn

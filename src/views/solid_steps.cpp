@@ -1,0 +1,125 @@
+// The solid steps of the redraw: Bezier solids (ElementType 22) as the
+// curves of their control nets, grid solids (ElementType 20) as wire meshes
+// of rings and column lines; and the control-line curve they share.
+#include <algorithm>
+
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "views/redraw_steps.h"
+#include "views/view_colours.h"
+#include "views/view_scratch.h"
+
+namespace selkirn {
+
+int32_t SolidMemberCount(int32_t solidRow) {
+  const int32_t wanted = ToIndex(ChildCountOf(solidRow));
+  return std::clamp(wanted, 0, std::max(0, LastDrawnRow() - solidRow));
+}
+
+void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, platform::Color base,
+                          bool knotLine, HiddenAxis hidden) {
+  platform::PictureBox& picture = v.Picture();
+  bool first = true;
+  SampleBezierCurve(n, shape, BezierStep, [&](double x, double y, double z) {
+    const ScreenPoint q = MapPoint(v, x, y, z, hidden);
+    if (first) {
+      first = false;
+      v.fromX = q.X;
+      v.fromY = q.Y;
+      picture.Line(q.X, q.Y, q.X, q.Y, base);
+      return;
+    }
+    v.toX = q.X;
+    v.toY = q.Y;
+    if (knotLine) {
+      picture.LineTo(q.X, q.Y, base);
+    } else if (ControlLineDisplay != 0) {
+      picture.LineTo(q.X, q.Y, kReferenceColour);
+    }
+  });
+}
+
+int32_t DrawBezierSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
+  const int32_t r = d.row;
+  if (r >= kLastRow) return r;
+  const int32_t members = SolidMemberCount(r);
+  const float kind = MemberKindOf(r + 1);
+  CurrentPointCount = PointCountOf(r + 1);
+  SetRowOffset(d.position);
+
+  const int32_t s = ToIndex(SolidNumberOf(r));
+  if (s < 0 || s > kLastSolid) return r + members;
+  const SolidRecord& net = SolidTable(s);
+  CurrentSolidColumns = net.Columns;
+  CurrentSolidRows = net.Rows;
+  CurrentFirstGridRow = net.FirstGridRow;
+  CurrentLastGridRow = net.LastGridRow;
+  if (!KindIs(kind, KindOpenLine) && !KindIs(kind, KindClosedPolygon)) return r + members;
+
+  const int32_t columns = ToIndex(net.Columns);
+  const int32_t first = ToIndex(net.FirstGridRow);
+  const int32_t last = ToIndex(net.LastGridRow);
+  const int32_t loadedRows = last - first + 1;
+  // A net beyond the grid or the curve scratch is not drawn; its members are still skipped.
+  if (columns < 0 || columns > kCurveCtrlLast || first < 0 || last > kLastGridRow ||
+      loadedRows > kCurveCtrlLast)
+    return r + members;
+
+  const platform::Color base = d.displayState == DisplayReference ? kReferenceColour : kShownLineColour;
+  const HiddenAxis hidden = v.Hidden(kHiddenBezier);
+  const CurveShape rowShape = KindIs(kind, KindOpenLine) ? CurveShape::Open : CurveShape::Closed;
+  for (int32_t g = first; g <= last; ++g) {
+    for (int32_t j = 1; j <= columns; ++j) {
+      const Point3& q = ControlGrid(g, j);
+      CurveCtrlX(j) = q.X;
+      CurveCtrlY(j) = q.Y;
+      CurveCtrlZ(j) = q.Z;
+    }
+    DrawControlLineCurve(v, columns, rowShape, base, (g - first) % 3 == 0, hidden);
+  }
+  // The columns are cut into segments by the record's row count, within what was loaded.
+  const int32_t columnPoints = std::min(ToIndex(net.Rows), std::max(0, loadedRows));
+  for (int32_t j = 1; j <= columns; ++j) {
+    int32_t e = 0;
+    for (int32_t g = first; g <= last; ++g) {
+      const Point3& q = ControlGrid(g, j);
+      ++e;
+      CurveCtrlX(e) = q.X;
+      CurveCtrlY(e) = q.Y;
+      CurveCtrlZ(e) = q.Z;
+    }
+    DrawControlLineCurve(v, columnPoints, CurveShape::Open, base, (j - 1) % 3 == 0, hidden);
+  }
+  return r + members;
+}
+
+int32_t DrawGridSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
+  const int32_t r = d.row;
+  if (d.displayState != DisplayShown && d.displayState != DisplayReference) return r;
+  if (r >= kLastRow) return r;
+  const int32_t members = SolidMemberCount(r);
+  const float kind = MemberKindOf(r + 1);
+  const int32_t n = PointSlotsOf(r + 1);
+  CurrentPointCount = float(n);
+  SetRowOffset(d.position);
+  if (!KindIs(kind, KindOpenLine) && !KindIs(kind, KindClosedPolygon)) return r + members;
+
+  const bool reference = d.displayState == DisplayReference;
+  const platform::Color ring = reference ? kReferenceColour : kGridRingColour;
+  const platform::Color column = reference ? kReferenceColour : kShownLineColour;
+  const HiddenAxis hidden = v.Hidden(kHiddenGridSolid);
+  const bool closed = KindIs(kind, KindClosedPolygon);
+  const int32_t lastMember = r + members;
+  for (int32_t m = r + 1; m <= lastMember; ++m) {
+    const int32_t segments = closed ? n : n - 1;
+    for (int32_t k = 1; k <= segments; ++k)
+      DrawMappedSegment(v, PointTable(m, k), PointTable(m, k == n ? 1 : k + 1), ring, hidden);
+  }
+  for (int32_t k = 1; k <= n; ++k) {
+    for (int32_t i = r + 1; i < lastMember; ++i)
+      DrawMappedSegment(v, PointTable(i, k), PointTable(i + 1, k), column, hidden);
+  }
+  return lastMember;
+}
+
+}  // namespace selkirn

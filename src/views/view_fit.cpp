@@ -1,0 +1,155 @@
+#include "views/view_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/view_cone.h"
+#include "model/bounds.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "views/form1.h"
+#include "views/form3.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+#include "views/redraw_steps.h"
+#include "views/view_colours.h"
+#include "views/view_mapping.h"
+#include "views/view_scratch.h"
+
+namespace selkirn {
+namespace {
+
+void RedrawThreeViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+}
+
+// The camera symbol drawer for the view it is edited in.
+void DrawConeOfEditView() {
+  const bool targetFixed = ConeEditState1 == 1;
+  switch (ConeView) {
+    case 1: targetFixed ? DrawViewConeTargetFixedTop() : DrawViewConeEyeFixedTop(); break;
+    case 2: targetFixed ? DrawViewConeTargetFixedFront() : DrawViewConeEyeFixedFront(); break;
+    case 3: targetFixed ? DrawViewConeTargetFixedSide() : DrawViewConeEyeFixedSide(); break;
+    default: break;
+  }
+}
+
+constexpr int16_t kModeEditCamera = 15;
+
+}  // namespace
+
+void FitViewsToExtent() {
+  float dx = ExtentMaxX - ExtentMinX, dy = ExtentMaxY - ExtentMinY, dz = ExtentMaxZ - ExtentMinZ;
+  if (dx == 0) dx = 1;
+  if (dy == 0) dy = 1;
+  if (dz == 0) dz = 1;
+  // Only a strictly larger extent replaces the earlier one: X wins a tie over Y, Y over Z.
+  float largest = dx;
+  float zoom = Form1.Picture2.ScaleWidth() / dx;
+  if (dy > largest) {
+    largest = dy;
+    zoom = Form1.Picture2.ScaleHeight() / dy;
+  }
+  if (dz > largest) zoom = Form1.Picture1.ScaleHeight() / dz;
+  // A tiny or inverted extent must not give a zoom the views cannot draw with.
+  if (!(zoom >= kMinViewZoom)) zoom = kMinViewZoom;
+  if (zoom > kMaxViewZoom) zoom = kMaxViewZoom;
+  ViewZoom = zoom;
+  ViewPanX = zoom * -(ExtentMaxX + ExtentMinX) / 2;
+  ViewPanY = zoom * -(ExtentMaxY + ExtentMinY) / 2;
+  ViewPanZ = zoom * -(ExtentMaxZ + ExtentMinZ) / 2;
+}
+
+void FitWholeModel() {
+  const int32_t last = LastDrawnRow();
+  for (int32_t r = 1; r <= last; ++r)
+    if (ElementTable(r).ElementType <= TypeMember) UpdateElementBounds(r);
+  int32_t r = 0;
+  do {
+    ++r;
+    const int16_t type = ElementTable(r).ElementType;
+    if (type == TypeSolid || type == TypeBezierSolid) {
+      const int32_t members = SolidMemberCount(r);
+      UpdateNodeBoundsFromChildren(r, members);
+      r += members;
+    }
+  } while (r < last);
+  double first = 1;
+  ComputeModelExtents(first);
+  FitViewsToExtent();
+  RedrawThreeViews();
+}
+
+void FitExtentAndCamera() {
+  ComputeViewConeBounds();
+  ExtentMaxX = std::max(ExtentMaxX, ConeExtentMaxX);
+  ExtentMaxY = std::max(ExtentMaxY, ConeExtentMaxY);
+  ExtentMaxZ = std::max(ExtentMaxZ, ConeExtentMaxZ);
+  ExtentMinX = std::min(ExtentMinX, ConeExtentMinX);
+  ExtentMinY = std::min(ExtentMinY, ConeExtentMinY);
+  ExtentMinZ = std::min(ExtentMinZ, ConeExtentMinZ);
+  FitViewsToExtent();
+  ConeSymbolScale = ViewZoom;
+  RedrawThreeViews();
+  RedrawPerspView();
+  if (EditMode == kModeEditCamera) {
+    DrawViewConeEyeFixedTop();
+    DrawViewConeEyeFixedFront();
+    DrawViewConeEyeFixedSide();
+  }
+}
+
+void CentreViewsOnOrigin() {
+  ViewPanY = 0;
+  ViewPanX = 0;
+  ViewPanZ = 0;
+  RedrawThreeViews();
+}
+
+void MakeCameraUpright() {
+  if (EditMode == kModeEditCamera) DrawConeOfEditView();
+  CameraAngle3 = 0;
+  CameraAngleCopy3 = 0;
+  ViewAngleZ = 0;
+  if (EditMode == kModeEditCamera) DrawConeOfEditView();
+  RedrawPerspView();
+}
+
+void ApplyTypedViewPosition() {
+  // A pan stays a number: a box that does not read as one leaves its pan.
+  auto read = [](const platform::TextBox& box, float& pan) {
+    if (!platform::IsNumeric(box.Text())) return;
+    const double v = platform::Val(box.Text());
+    if (std::isfinite(v) && std::fabs(v) < 1e30) pan = float(v);
+  };
+  read(Form3.Text1, ViewPanX);
+  read(Form3.Text2, ViewPanY);
+  read(Form3.Text3, ViewPanZ);
+  RedrawFrontView();
+  RedrawTopView();
+  RedrawSideView();
+  Form3.Hide();
+}
+
+void RedrawExtentBox() {
+  for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+  Form1.Picture1.DrawMode = platform::DrawXorPen;
+  Form1.Picture3.DrawMode = platform::DrawXorPen;
+  Form1.Picture2.DrawMode = platform::DrawXorPen;
+  const int32_t current = ToIndex(CurrentRow);
+  SetRowOffset(IsTableRow(current) ? ElementTable(current).Position : Point3{});
+  if (ActiveView < 1 || ActiveView > 3) return;
+  const ViewDescriptor& v = ViewOf(OrthoView(ActiveView));
+  const ScreenPoint a = ScreenOf(v, ViewOffsets(ExtentMinX, ExtentMinY, ExtentMinZ));
+  const ScreenPoint b = ScreenOf(v, ViewOffsets(ExtentMaxX, ExtentMaxY, ExtentMaxZ));
+  platform::PictureBox& picture = v.Picture();
+  picture.DrawMode = platform::DrawCopyPen;
+  picture.Box(a.X, a.Y, b.X, b.Y, kHighlightColour, false);
+  DragState = 0;
+  InputState = 0;
+}
+
+}  // namespace selkirn

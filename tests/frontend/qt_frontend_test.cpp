@@ -1,0 +1,414 @@
+// The Qt front end with real widgets: user actions reach the handlers through
+// the platform, property changes are coalesced, modal forms and message
+// boxes run their own loops.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/qt/fonts_qt.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/screenshot.h"
+#include "platform/testing.h"
+#include "platform/treeview.h"
+
+namespace selkirn::platform {
+namespace {
+
+struct MouseCall {
+  int16_t button, shift;
+  float x, y;
+  bool operator==(const MouseCall&) const = default;
+};
+
+class SmokeForm : public Form {
+ public:
+  SmokeForm() : Form("SmokeForm") {
+    Design("スモーク", 1200, 900, 7200, 5400);
+    Command1.Place(120, 120, 1500, 420);
+    Command1.SetCaption("実行(&R)");
+    Command1.Default = true;
+    Text1.Place(120, 660, 2400, 315);
+    Label1.Place(120, 1080, 1500, 300);
+    Label1.SetCaption("テスト");
+    Frame1.Place(120, 1500, 2400, 1200);
+    Frame1.SetCaption("向き");
+    for (OptionButton* o : {&Option1, &Option2}) o->SetContainer(&Frame1);
+    Option1.Place(120, 300, 1800, 300);
+    Option1.SetCaption("上から");
+    Option2.Place(120, 660, 1800, 300);
+    Option2.SetCaption("前から");
+    Picture1.Place(2760, 120, 3900, 2700);
+    cmdItem.Add(0).Place(120, 2900, 900, 360);
+    cmdItem(0).SetCaption("0");
+    mnuFile.SetCaption("ファイル(&F)");
+    mnuOpen.SetCaption("開く(&O)");
+    Command1.Click = [this] { ++clicks; };
+    Text1.Change = [this] { seen = Text1.Text(); ++changes; };
+    mnuOpen.Click = [this] { ++opens; };
+    cmdItem.Click = [this](int16_t i) { itemClicks.push_back(i); };
+    Picture1.MouseDown = [this](int16_t b, int16_t s, float x, float y) { downs.push_back({b, s, x, y}); };
+    Picture1.MouseUp = [this](int16_t b, int16_t s, float x, float y) { ups.push_back({b, s, x, y}); };
+    Picture1.KeyDown = [this](int16_t& key, int16_t shift) { keys.push_back({key, shift, 0, 0}); };
+    EndDesign();
+  }
+
+  CommandButton Command1{*this, "Command1"};
+  TextBox Text1{*this, "Text1"};
+  Label Label1{*this, "Label1"};
+  Frame Frame1{*this, "Frame1"};
+  OptionButton Option1{*this, "Option1"};
+  OptionButton Option2{*this, "Option2"};
+  PictureBox Picture1{*this, "Picture1"};
+  ControlArray<CommandButton> cmdItem{*this, "cmdItem"};
+  Menu mnuFile{*this, "mnuFile"};
+  Menu mnuOpen{*this, "mnuOpen", -1, &mnuFile};
+
+  int clicks = 0, changes = 0, opens = 0;
+  std::string seen;
+  std::vector<int16_t> itemClicks;
+  std::vector<MouseCall> downs, ups, keys;
+};
+
+class PlainForm : public Form {
+ public:
+  PlainForm(const std::string& name, const std::string& caption) : Form(name) {
+    Design(caption, 600, 600, 4000, 2500);
+    Label1.Place(120, 120, 2000, 300);
+    Label1.SetCaption(caption);
+    EndDesign();
+  }
+  void OnQueryUnload(bool& cancel) override { cancel = keep; }
+  Label Label1{*this, "Label1"};
+  bool keep = false;
+};
+
+class ListForm : public Form {
+ public:
+  ListForm() : Form("ListForm") {
+    Design("一覧", 600, 600, 7000, 5000);
+    List1.Place(120, 120, 2000, 1500);
+    for (const char* colour : {"赤", "緑", "青"}) List1.AddItem(colour);
+    Combo1.Place(120, 1800, 2000, 315);
+    Combo1.Style = 2;
+    for (const char* n : {"一", "二"}) Combo1.AddItem(n);
+    Tree1.Place(2400, 120, 4000, 3000);
+    List1.Click = [this] { listClicks.push_back(List1.ListIndex()); };
+    Combo1.Click = [this] { comboClicks.push_back(Combo1.ListIndex()); };
+    Tree1.NodeClick = [this](TreeNode& node) { nodeClicks.push_back(node.Index()); };
+    EndDesign();
+  }
+  void OnLoad() override {
+    Tree1.AddRoot("root", "ルート  ");
+    Tree1.AddChild(1, "child", "子");
+  }
+  ListBox List1{*this, "List1"};
+  ComboBox Combo1{*this, "Combo1"};
+  TreeView Tree1{*this, "Tree1"};
+  std::vector<int32_t> listClicks, comboClicks;
+  std::vector<int16_t> nodeClicks;
+};
+
+// Answers the next modal dialog of type D when it shows.
+template <class D>
+void AnswerNextDialog(std::function<void(D&)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(*dialog);
+  });
+  poll->start();
+}
+
+class QtFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::Reset();
+    InstallFrontEnd(&frontEnd);
+  }
+  void TearDown() override { InstallFrontEnd(nullptr); }
+
+  // Shows the form and waits until its window is on the (offscreen) screen.
+  void ShowAndWait(Form& form) {
+    form.Show();
+    frontEnd.Sync();
+    QWidget* window = frontEnd.WindowFor(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  template <class W>
+  W* WidgetOf(const Control& control) {
+    return qobject_cast<W*>(frontEnd.WidgetFor(control));
+  }
+
+  void Pump() {
+    frontEnd.Sync();
+    QCoreApplication::processEvents();
+  }
+
+  qt::QtFrontEnd frontEnd;
+};
+
+TEST_F(QtFrontEndTest, ShowsTheFormAsRealWidgets) {
+  SmokeForm form;
+  ShowAndWait(form);
+  QWidget* window = frontEnd.WindowFor(form);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("スモーク"));
+
+  auto* button = WidgetOf<QPushButton>(form.Command1);
+  auto* line = WidgetOf<QLineEdit>(form.Text1);
+  auto* label = WidgetOf<QLabel>(form.Label1);
+  auto* option = WidgetOf<QRadioButton>(form.Option1);
+  ASSERT_TRUE(button && line && label && option);
+  EXPECT_EQ(button->text(), QStringLiteral("実行(&R)"));
+  EXPECT_EQ(label->text(), QStringLiteral("テスト"));
+  EXPECT_EQ(button->geometry(), QRect(8, 8, 100, 28));  // twips / 15
+  // The client area is the form's inner size; the option sits in the frame.
+  EXPECT_EQ(button->parentWidget()->size(), QSize(int(form.ScaleWidth() / 15), int(form.ScaleHeight() / 15)));
+  EXPECT_EQ(option->parentWidget(), frontEnd.WidgetFor(form.Frame1));
+
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("ファイル(&F)"));
+  QAction* open = bar->actions()[0]->menu()->actions().value(0);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->text(), QStringLiteral("開く(&O)"));
+  open->trigger();
+  EXPECT_EQ(form.opens, 1);
+}
+
+TEST_F(QtFrontEndTest, UserActionsRunTheHandlers) {
+  SmokeForm form;
+  ShowAndWait(form);
+  WidgetOf<QPushButton>(form.Command1)->click();
+  EXPECT_EQ(form.clicks, 1);
+
+  auto* line = WidgetOf<QLineEdit>(form.Text1);
+  QTest::keyClicks(line, "abc");
+  EXPECT_EQ(form.Text1.Text(), "abc");
+  EXPECT_EQ(form.seen, "abc");
+  EXPECT_EQ(form.changes, 3);
+  QTest::keyClick(line, Qt::Key_Return);  // Enter presses the Default button
+  EXPECT_EQ(form.clicks, 2);
+
+  // Option buttons: the platform keeps one selected; Qt mirrors it.
+  auto* up = WidgetOf<QRadioButton>(form.Option1);
+  auto* front = WidgetOf<QRadioButton>(form.Option2);
+  up->click();
+  up->click();  // clicking the selected one keeps it selected
+  EXPECT_TRUE(form.Option1.Value());
+  EXPECT_TRUE(up->isChecked());
+  front->click();
+  EXPECT_TRUE(form.Option2.Value());
+  EXPECT_FALSE(form.Option1.Value());
+  EXPECT_FALSE(up->isChecked());
+  form.Option2.SetValue(false);  // code may clear the last one; Qt must not keep it checked
+  Pump();
+  EXPECT_FALSE(front->isChecked());
+}
+
+TEST_F(QtFrontEndTest, PictureShowsItsPixelsAndSendsMouseAndKeys) {
+  SmokeForm form;
+  ShowAndWait(form);
+  form.Picture1.Line(10, 20, 200, 20, RGB(255, 0, 0));
+  Pump();
+  QWidget* picture = frontEnd.WidgetFor(form.Picture1);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), QSize(260, 180));
+  const QImage shown = picture->grab().toImage();
+  EXPECT_EQ(shown.pixel(100, 20) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(100, 21) & 0xFFFFFF, 0xFFFFFFu);
+
+  QTest::mousePress(picture, Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::ShiftModifier, QPoint(35, 45));
+  QTest::mousePress(picture, Qt::RightButton, Qt::ControlModifier, QPoint(5, 6));
+  QTest::mouseRelease(picture, Qt::RightButton, Qt::ControlModifier, QPoint(5, 6));
+  EXPECT_EQ(form.downs, (std::vector<MouseCall>{{1, 1, 30, 40}, {2, 2, 5, 6}}));
+  EXPECT_EQ(form.ups, (std::vector<MouseCall>{{1, 1, 35, 45}, {2, 2, 5, 6}}));
+  QTest::keyClick(picture, Qt::Key_A, Qt::ShiftModifier);
+  ASSERT_FALSE(form.keys.empty());
+  EXPECT_EQ(form.keys.back(), (MouseCall{65, 1, 0, 0}));
+
+  const QString shot = QStringLiteral(SELKIRN_SHOT_DIR "/frontend_smoke.png");
+  ASSERT_TRUE(qt::SaveScreenshot(shot));
+  EXPECT_FALSE(QImage(shot).isNull());
+}
+
+TEST_F(QtFrontEndTest, PropertyChangesAreCoalesced) {
+  SmokeForm form;
+  ShowAndWait(form);
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 500000; ++i) {
+    form.Text1.SetText(std::to_string(i));
+    DoEvents();
+  }
+  EXPECT_LT(clock.elapsed(), 2000);
+  Pump();
+  EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1)->text(), QStringLiteral("499999"));
+  EXPECT_EQ(form.changes, 500000);  // text set by code never echoes back as typing
+}
+
+TEST_F(QtFrontEndTest, ArrayElementsGetAndLoseWidgets) {
+  SmokeForm form;
+  ShowAndWait(form);
+  CommandButton& added = form.cmdItem.Load(1);
+  added.SetLeft(1200);
+  added.SetCaption("1");
+  added.SetVisible(true);
+  Pump();
+  QPointer<QPushButton> button = WidgetOf<QPushButton>(added);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+  button->click();
+  EXPECT_EQ(form.itemClicks, (std::vector<int16_t>{1}));
+
+  form.cmdItem.Unload(1);
+  button->click();  // the stale widget must not reach the destroyed control
+  EXPECT_EQ(form.itemClicks.size(), 1u);
+  Pump();
+  EXPECT_TRUE(button.isNull());
+}
+
+TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
+  SmokeForm main;
+  ShowAndWait(main);
+  PlainForm dialog("DialogForm", "設定");
+  PlainForm tool("ToolForm", "道具");
+  QWidget* dialogWindow = nullptr;
+  QWidget* toolWindow = nullptr;
+  QTimer::singleShot(20, [&] {
+    dialogWindow = frontEnd.WindowFor(dialog);
+    tool.Show();
+    frontEnd.Sync();
+    toolWindow = frontEnd.WindowFor(tool);
+    EXPECT_TRUE(toolWindow && toolWindow->windowHandle()->transientParent() == dialogWindow->windowHandle());
+    dialog.Hide();
+  });
+  QTimer::singleShot(5000, [&] { dialog.Hide(); });  // never hang the suite
+  dialog.Show(Modal);
+  ASSERT_NE(dialogWindow, nullptr);
+  EXPECT_FALSE(dialog.Visible());
+  ASSERT_NE(toolWindow, nullptr);
+  EXPECT_TRUE(toolWindow->isVisible());
+  EXPECT_TRUE(frontEnd.WindowFor(main)->isVisible());
+}
+
+TEST_F(QtFrontEndTest, MessageBoxShowsTheStyleAndReturnsTheButton) {
+  QStringList texts;
+  QString defaultText;
+  AnswerNextDialog<QMessageBox>([&](QMessageBox& box) {
+    for (QAbstractButton* b : box.buttons()) texts.push_back(b->text());
+    defaultText = box.defaultButton()->text();
+    box.defaultButton()->click();
+  });
+  EXPECT_EQ(MsgBox("保存しますか？", vbYesNoCancel + vbQuestion + vbDefaultButton2, "確認"), vbNo);
+  EXPECT_EQ(texts, (QStringList{"はい(&Y)", "いいえ(&N)", "キャンセル"}));
+  EXPECT_EQ(defaultText, QStringLiteral("いいえ(&N)"));
+}
+
+TEST_F(QtFrontEndTest, InputBoxReturnsTheTextOrNothingOnCancel) {
+  AnswerNextDialog<QInputDialog>([](QInputDialog& d) {
+    EXPECT_EQ(d.textValue(), QStringLiteral("既定"));
+    d.setTextValue(QStringLiteral("箱"));
+    d.accept();
+  });
+  EXPECT_EQ(InputBox("名前", "", "既定"), "箱");
+  AnswerNextDialog<QInputDialog>([](QInputDialog& d) { d.reject(); });
+  EXPECT_EQ(InputBox("名前", "", "既定"), "");
+}
+
+TEST_F(QtFrontEndTest, TitleBarCloseUnloadsTheFormUnlessQueryUnloadKeepsIt) {
+  PlainForm form("CloseForm", "閉じる");
+  form.keep = true;
+  ShowAndWait(form);
+  QWidget* window = frontEnd.WindowFor(form);
+  window->close();
+  Pump();
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(frontEnd.WindowFor(form), window);
+  form.keep = false;
+  window->close();
+  EXPECT_FALSE(form.IsLoaded());
+  Pump();
+  EXPECT_EQ(frontEnd.WindowFor(form), nullptr);
+}
+
+TEST_F(QtFrontEndTest, ListsAndTreeMirrorTheirControls) {
+  ListForm form;
+  ShowAndWait(form);
+  auto* list = WidgetOf<QListWidget>(form.List1);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 3);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  form.List1.SetListIndex(0);  // set by code: its Click runs once, the widget follows without echo
+  Pump();
+  EXPECT_EQ(form.listClicks, (std::vector<int32_t>{2, 0}));
+  EXPECT_EQ(list->currentRow(), 0);
+
+  auto* combo = WidgetOf<QComboBox>(form.Combo1);
+  ASSERT_NE(combo, nullptr);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(form.comboClicks, (std::vector<int32_t>{0}));
+
+  auto* tree = WidgetOf<QTreeWidget>(form.Tree1);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  EXPECT_EQ(root->text(0), QStringLiteral("ルート  "));  // trailing blanks as stored
+  root->setExpanded(true);
+  EXPECT_TRUE(form.Tree1.Item(1).Expanded());
+  QTreeWidgetItem* child = root->child(0);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(child).center());
+  EXPECT_EQ(form.nodeClicks, (std::vector<int16_t>{2}));
+  form.Tree1.Item(2).SetText("子の二");
+  Pump();
+  EXPECT_EQ(root->child(0), child);  // renamed in place, not rebuilt
+  EXPECT_EQ(child->text(0), QStringLiteral("子の二"));
+  form.Tree1.AddChild(1, "more", "孫");
+  Pump();
+  EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+}
+
+TEST(QtFontsTest, JapaneseSystemFontsMapOntoTheIpaFonts) {
+  const struct {
+    const char* name;
+    const char* family;
+  } cases[] = {
+      {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPGothic"},
+      {"MS UI Gothic", "IPAPGothic"},   {"ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+      {"ＭＳ 明朝", "IPAGothic"},       {"IPAGothic", "IPAGothic"},   {"No Such Font", "IPAPGothic"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qt::FontFamilyFor(c.name), QString(c.family)) << c.name;
+  const QFont font = qt::ToQFont(FontSpec{"ＭＳ ゴシック", 12.0f, 128, true, false, true});
+  EXPECT_EQ(font.pointSizeF(), 12.0);
+  EXPECT_TRUE(font.bold() && font.underline() && !font.italic());
+}
+
+}  // namespace
+}  // namespace selkirn::platform

@@ -1,0 +1,65 @@
+// The fixture of the view tests: a started program with an empty document,
+// small model rows written into the tables, and pixel helpers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/startup.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "platform/testing.h"
+#include "views/form1.h"
+
+namespace selkirn::testviews {
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto home = std::filesystem::temp_directory_path() /
+                      ("selkirn-views-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
+    platform::testing::Reset();
+    Form1.Unload();  // back to the design layout when tests share a process
+    StartProgram();
+  }
+
+  // Appends a row of ElementType 0 with the given kind and points.
+  static int32_t AddElement(float kind, std::initializer_list<Point3> points, Point3 position = {},
+                            int16_t state = DisplayShown) {
+    const int32_t r = int32_t(RowCount) + 1;
+    RowCount = float(r);
+    ElementRecord& e = ElementTable(r);
+    e = ElementRecord{};
+    e.ElementType = TypeElement;
+    e.TreeLevel = 2;
+    e.DisplayState = state;
+    e.Position = position;
+    MemberKindOf(r) = kind;
+    PointCountOf(r) = float(points.size());
+    int32_t k = 0;
+    for (const Point3& p : points) PointTable(r, ++k) = p;
+    return r;
+  }
+
+  // The pixels of a picture, for comparing whole pictures.
+  static std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
+  static int CountColour(const platform::PictureBox& p, platform::Color c) {
+    int n = 0;
+    for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
+    return n;
+  }
+  static int CountNonWhite(const platform::PictureBox& p) {
+    int n = 0;
+    for (uint32_t px : p.Pixels()) n += px != platform::ToPixel(platform::kWhite);
+    return n;
+  }
+  static platform::Color At(const platform::PictureBox& p, int x, int y) { return p.Point(float(x), float(y)); }
+};
+
+}  // namespace selkirn::testviews
