@@ -4,7 +4,6 @@
 
 #include "model/messages.h"
 #include "model/tables.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace selkirn {

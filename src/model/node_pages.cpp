@@ -191,8 +191,6 @@ std::vector<std::string> LinesOf(const PageLine (&page)[N], int32_t row) {
 
 }  // namespace
 
-std::string PrintedNumber(float v) { return platform::Str(v) + " "; }
-std::string PrintedNumber(int16_t v) { return platform::Str(v) + " "; }
 
 std::vector<std::string> NodeContentLines(double row, double page) {
   const int32_t r = ToIndex(row);

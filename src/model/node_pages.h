@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace selkirn {
 
 // Prints page 1..4 of the row (0..24000, rounded halves to even) from the
@@ -17,7 +19,6 @@ std::vector<std::string> NodeContentLines(double row, double page);
 // A number as the pages print it: a leading blank when not negative (a
 // minus sign otherwise), floats with up to 7 significant digits, and one
 // trailing blank.
-std::string PrintedNumber(float v);
-std::string PrintedNumber(int16_t v);
+using platform::PrintedNumber;
 
 }  // namespace selkirn

@@ -7,7 +7,6 @@
 #include "model/row_ops.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "platform/dialogs.h"
 
 namespace selkirn {
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "geometry/handles.h"
-#include "model/solid_nets.h"
 #include "geometry/net_arrays.h"
 #include "geometry/patch_interior.h"
 #include "model/bounds.h"
 #include "model/messages.h"
+#include "model/solid_nets.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 

@@ -360,3 +360,8 @@ std::string FitToLength(std::string_view s, size_t n) {
 }
 
 }  // namespace selkirn::platform
+
+namespace selkirn::platform {
+std::string PrintedNumber(float v) { return Str(v) + " "; }
+std::string PrintedNumber(int16_t v) { return Str(v) + " "; }
+}  // namespace selkirn::platform

@@ -25,6 +25,9 @@ std::string Str(float v);
 std::string Str(double v);
 std::string Str(int16_t v);
 std::string Str(int32_t v);
+// A number as Print writes it: the Str form followed by one blank (" 5 ", "-3 ").
+std::string PrintedNumber(float v);
+std::string PrintedNumber(int16_t v);
 
 // ---- text as numbers -------------------------------------------------------
 // Val: reads the leading number of a text. Blanks, tabs and line feeds are

@@ -52,11 +52,10 @@ void DrawElementStep(const ViewDescriptor& v, const DrawnRow& d) {
   if (KindIs(kind, KindPointSet)) {
     // Point sets show in the shown colour in both drawn states, in all views.
     for (int32_t j = 1; j <= n; ++j) PlotMappedPoint(v, PointTable(r, j), kShownLineColour, hidden);
-  } else if (KindIs(kind, KindOpenLine)) {
-    for (int32_t j = 1; j < n; ++j) DrawMappedSegment(v, PointTable(r, j), PointTable(r, j + 1), colour, hidden);
-  } else if (KindIs(kind, KindClosedPolygon)) {
-    for (int32_t j = 1; j <= n; ++j)
-      DrawMappedSegment(v, PointTable(r, j), PointTable(r, j == n ? 1 : j + 1), colour, hidden);
+  } else if (KindIs(kind, KindOpenLine) || KindIs(kind, KindClosedPolygon)) {
+    const bool closed = KindIs(kind, KindClosedPolygon);
+    const Point3* points = PointTable.Row(r);  // slots 0..80; n is at most 80
+    DrawMappedPolyline(v, n, closed, colour, hidden, [points](int32_t j) -> const Point3& { return points[j]; });
   } else if (KindIs(kind, KindBezierOutline)) {
     DrawBezierOutline(v, r, colour);
   }

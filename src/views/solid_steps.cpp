@@ -111,14 +111,13 @@ int32_t DrawGridSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
   const bool closed = KindIs(kind, KindClosedPolygon);
   const int32_t lastMember = r + members;
   for (int32_t m = r + 1; m <= lastMember; ++m) {
-    const int32_t segments = closed ? n : n - 1;
-    for (int32_t k = 1; k <= segments; ++k)
-      DrawMappedSegment(v, PointTable(m, k), PointTable(m, k == n ? 1 : k + 1), ring, hidden);
+    const Point3* points = PointTable.Row(m);  // slots 0..80; n is at most 80
+    DrawMappedPolyline(v, n, closed, ring, hidden, [points](int32_t k) -> const Point3& { return points[k]; });
   }
-  for (int32_t k = 1; k <= n; ++k) {
-    for (int32_t i = r + 1; i < lastMember; ++i)
-      DrawMappedSegment(v, PointTable(i, k), PointTable(i + 1, k), column, hidden);
-  }
+  // Column k runs through point k of the members, one segment between neighbours.
+  for (int32_t k = 1; k <= n; ++k)
+    DrawMappedPolyline(v, members, false, column, hidden,
+                       [r, k](int32_t i) -> const Point3& { return PointTable(r + i, k); });
   return lastMember;
 }
 

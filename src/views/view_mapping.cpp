@@ -67,6 +67,14 @@ ScreenPoint ScreenOf(const ViewDescriptor& v, const Point3& offsets) {
   return {v.centreX + v.signX * w[v.axisX], v.centreY + v.signY * w[v.axisY]};
 }
 
+FastViewMapper::FastViewMapper(const ViewDescriptor& v)
+    : zoom_(ViewZoom), cx_(v.centreX), cy_(v.centreY), sx_(v.signX), sy_(v.signY), ax_(v.axisX), ay_(v.axisY) {
+  const float pan[3] = {ViewPanX, ViewPanY, ViewPanZ};
+  const float offset[3] = {RowOffsetX, RowOffsetY, RowOffsetZ};
+  panX_ = pan[ax_], offsetX_ = offset[ax_];
+  panY_ = pan[ay_], offsetY_ = offset[ay_];
+}
+
 ScreenPoint MapPoint(const ViewDescriptor& v, double x, double y, double z, HiddenAxis hidden) {
   const Point3 w = ViewOffsets(x, y, z);
   const float offsets[3] = {w.X, w.Y, w.Z};

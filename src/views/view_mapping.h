@@ -96,6 +96,27 @@ Point3 ViewOffsets(double x, double y, double z);
 inline Point3 ViewOffsets(const Point3& p) { return ViewOffsets(p.X, p.Y, p.Z); }
 ScreenPoint ScreenOf(const ViewDescriptor& v, const Point3& offsets);
 
+// The mapping of many points in a row, for the redraw: the same arithmetic
+// as MapPoint (so the pixels are the same), with the view's constants held
+// and no shared state written. A routine that maps with it leaves the
+// shared state as MapPoint would have by mapping its last points again.
+class FastViewMapper {
+ public:
+  explicit FastViewMapper(const ViewDescriptor& v);
+  ScreenPoint operator()(const Point3& p) const {
+    const float c[3] = {p.X, p.Y, p.Z};
+    const float wx = float(zoom_ * c[ax_] + panX_ + offsetX_);
+    const float wy = float(zoom_ * c[ay_] + panY_ + offsetY_);
+    return {cx_ + sx_ * wx, cy_ + sy_ * wy};
+  }
+
+ private:
+  double zoom_;
+  double panX_, offsetX_, panY_, offsetY_;  // of the axes shown across and down
+  float cx_, cy_, sx_, sy_;
+  int8_t ax_, ay_;
+};
+
 // The small drawing steps every routine is made of. Each maps its points
 // with MapPoint and keeps LineFrom<View> (first end, or a single point) and
 // LineTo<View> (second end) as the last drawing left them.

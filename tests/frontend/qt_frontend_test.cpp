@@ -95,10 +95,14 @@ class PlainForm : public Form {
     Design(caption, 600, 600, 4000, 2500);
     Label1.Place(120, 120, 2000, 300);
     Label1.SetCaption(caption);
+    cmdOK.Place(120, 600, 1200, 360);
+    cmdOK.SetCaption("OK");
+    cmdOK.Click = [this] { Hide(); };
     EndDesign();
   }
   void OnQueryUnload(bool& cancel) override { cancel = keep; }
   Label Label1{*this, "Label1"};
+  CommandButton cmdOK{*this, "cmdOK"};
   bool keep = false;
 };
 
@@ -300,20 +304,30 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
   ShowAndWait(main);
   PlainForm dialog("DialogForm", "設定");
   PlainForm tool("ToolForm", "道具");
+  bool returned = false;
+  main.Command1.Click = [&] {
+    dialog.Show(Modal);
+    returned = true;
+  };
   QWidget* dialogWindow = nullptr;
   QWidget* toolWindow = nullptr;
   QTimer::singleShot(20, [&] {
     dialogWindow = frontEnd.WindowFor(dialog);
+    ASSERT_NE(dialogWindow, nullptr);
+    EXPECT_EQ(dialogWindow->windowModality(), Qt::ApplicationModal);
     tool.Show();
     frontEnd.Sync();
     toolWindow = frontEnd.WindowFor(tool);
-    EXPECT_TRUE(toolWindow && toolWindow->windowHandle()->transientParent() == dialogWindow->windowHandle());
-    dialog.Hide();
+    ASSERT_NE(toolWindow, nullptr);
+    // The modal window does not block a window that belongs to it.
+    EXPECT_EQ(toolWindow->windowHandle()->transientParent(), dialogWindow->windowHandle());
+    WidgetOf<QPushButton>(dialog.cmdOK)->click();  // its handler hides the dialog under its own signal
   });
   QTimer::singleShot(5000, [&] { dialog.Hide(); });  // never hang the suite
-  dialog.Show(Modal);
-  ASSERT_NE(dialogWindow, nullptr);
+  WidgetOf<QPushButton>(main.Command1)->click();
+  EXPECT_TRUE(returned);
   EXPECT_FALSE(dialog.Visible());
+  EXPECT_EQ(frontEnd.WindowFor(dialog), nullptr);
   ASSERT_NE(toolWindow, nullptr);
   EXPECT_TRUE(toolWindow->isVisible());
   EXPECT_TRUE(frontEnd.WindowFor(main)->isVisible());

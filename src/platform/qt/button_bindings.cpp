@@ -101,13 +101,12 @@ class LabelBinding : public ControlBinding {
 
   // A label has no signals of its own: its clicks come from its mouse events.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget()) {
-      const auto* mouse = static_cast<const QMouseEvent*>(event);
-      if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-          label_->rect().contains(mouse->position().toPoint()))
-        Act([](Control& c) { UserClick(c); });
-      else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-        Act([](Control& c) { UserDblClick(c); });
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (watched == widget() && (release || event->type() == QEvent::MouseButtonDblClick)) {
+      const auto& mouse = static_cast<const QMouseEvent&>(*event);
+      const bool left = mouse.button() == Qt::LeftButton;
+      if (left && !release) Act([](Control& c) { UserDblClick(c); });
+      if (left && release && label_->rect().contains(mouse.position().toPoint())) Act([](Control& c) { UserClick(c); });
     }
     return ControlBinding::eventFilter(watched, event);
   }
