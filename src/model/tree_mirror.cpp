@@ -51,7 +51,7 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
   if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
 }
 
-void RebuildNodeTree() {
+void MirrorRowsIntoTreeList(bool withTypeAndKind) {
   TreeIndexCounter = 0;
   PastePlacement = 2;
   TreeRowCount = static_cast<int16_t>(std::clamp(ToIndex(RowCount), 0, kLastRow));
@@ -63,9 +63,14 @@ void RebuildNodeTree() {
     t.Shown = e.DisplayState;
     t.Level = e.TreeLevel;
     t.TreeIndex = e.RowPosition;
+    if (!withTypeAndKind) continue;
     t.Type = e.ElementType;
     t.KindCode = e.KindCode.str();
   }
+}
+
+void RebuildNodeTree() {
+  MirrorRowsIntoTreeList(true);
   FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevel);
 }
 

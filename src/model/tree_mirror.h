@@ -40,5 +40,8 @@ int32_t SubtreeSizeOfRow(int32_t row);
 void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage);
 // Writes the root record 1 ("NodeB", shown 0, level 1, index 1).
 void SetRootTreeRecord();
+// Copies each row's name, display state, level and position into its tree
+// record (and its type and kind code when asked), with the counters reset.
+void MirrorRowsIntoTreeList(bool withTypeAndKind);
 
 }  // namespace selkirn

@@ -137,18 +137,7 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
 }
 
 void TreeViewFormWindow::OnLoad() {
-  PastePlacement = 2;
-  TreeIndexCounter = 0;
-  TreeRowCount = static_cast<int16_t>(std::clamp(ToIndex(RowCount), 0, kLastRow));
-  SetRootTreeRecord();
-  for (int32_t i = 2; i <= TreeRowCount; ++i) {
-    const ElementRecord& e = ElementTable(i);
-    TreeRecord& t = TreeList(i);
-    t.Text = e.Name.str();
-    t.Shown = e.DisplayState;
-    t.Level = e.TreeLevel;
-    t.TreeIndex = e.RowPosition;
-  }
+  MirrorRowsIntoTreeList(false);  // the window's load leaves types and kinds as they are
   FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevelAtLoad);
   Text3.SetText(platform::DoubleToText(RowCountVar));
   ContinuousMoveMode = 0;
