@@ -25,12 +25,12 @@ QString FontFamilyFor(const std::string& name) {
   return kProportional;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-  QFont font(FontFamilyFor(spec.Name));
-  if (spec.Size > 0) font.setPointSizeF(spec.Size);
-  font.setBold(spec.Bold);
-  font.setItalic(spec.Italic);
-  font.setUnderline(spec.Underline);
+QFont ToQFont(const FontSpec& f) {
+  QFont font(FontFamilyFor(f.Name));
+  if (f.Size > 0) font.setPointSizeF(f.Size);
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
   return font;
 }
 

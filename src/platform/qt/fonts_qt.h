@@ -15,6 +15,6 @@ namespace selkirn::platform::qt {
 // The installed family that stands in for a font name.
 QString FontFamilyFor(const std::string& name);
 // The Qt font for a FontSpec: family, point size, bold, italic, underline.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& f);
 
 }  // namespace selkirn::platform::qt
