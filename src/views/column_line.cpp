@@ -6,7 +6,7 @@
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/redraw_steps.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

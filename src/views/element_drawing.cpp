@@ -5,7 +5,7 @@
 #include "views/point_markers.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 

@@ -4,6 +4,7 @@
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
 

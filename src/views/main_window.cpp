@@ -2,6 +2,7 @@
 
 #include "model/startup.h"
 #include "views/dialog_layout.h"
+#include "views/form1.h"
 #include "views/view_layout.h"
 
 namespace selkirn {
@@ -15,6 +16,8 @@ struct MenuSpec {
 };
 
 }  // namespace
+
+MainWindow Form1;
 
 MainWindow::MainWindow() : Form("Form1") {
   // The client area is 12945 by 9045 twips under the title and menu bars.

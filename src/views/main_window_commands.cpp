@@ -22,7 +22,7 @@
 #include "views/main_window.h"
 #include "views/view_grid.h"
 #include "views/view_layout.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 #include "views/view_scroll.h"
 
 namespace selkirn {

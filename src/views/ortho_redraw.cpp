@@ -8,7 +8,7 @@
 #include "platform/controls.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

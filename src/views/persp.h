@@ -1,8 +1,12 @@
-// The perspective view, as far as the model store calls it.
+// The perspective view, as far as the model store and the orthographic views
+// call it.
 //
-// Stand-ins until the perspective view is built: the repaint clears
-// Form1.Picture4, the highlight of a row draws nothing.
+// Stand-ins until the perspective view is built (persp_stub.cpp): the
+// repaint clears Form1.Picture4; the highlights and the XOR column draw
+// nothing, which keeps every XOR pair in Picture4 balanced, but keep the
+// state their callers rely on.
 #pragma once
+#include <cstdint>
 
 namespace selkirn {
 
@@ -16,5 +20,18 @@ void RedrawPerspView();
 void RedrawPerspViewIfRotating();
 // Draws the row (a solid node with its members) in red in the perspective view.
 void HighlightElementPersp(double row);
+
+
+// The row range that the perspective range routines draw: the member range of
+// the solid whose column is edited (first member row, last member row).
+extern int16_t PerspRangeFirst, PerspRangeLast;
+
+// The column through point k of the members of CurrentRow, with the XOR pen,
+// always in cyan; the angle offsets are added to the object rotation. The row
+// argument is not read.
+void DrawPolylineXorPersp(int16_t r, int16_t g, int16_t b, float angleX, float angleY, float angleZ,
+                          int32_t row, int32_t k);
+// The selected column of a grid or Bezier solid in red.
+void DrawSelectedColumnPersp(float angleX, float angleY, float angleZ, int32_t row, int32_t column);
 
 }  // namespace selkirn

@@ -1,8 +1,9 @@
 // Stand-ins: the perspective drawing belongs to the perspective view's issue.
-#include "model/state.h"
+#include "model/tables.h"
 #include "platform/control.h"
 #include "views/form1.h"
 #include "views/persp.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 
@@ -19,5 +20,23 @@ void RedrawPerspViewIfRotating() {
 }
 
 void HighlightElementPersp(double /*row*/) {}
+
+int16_t PerspRangeFirst = 0, PerspRangeLast = 0;
+
+// Keeps the pen and the shared state the column edit relies on; the
+// projected column itself is left to the perspective view.
+void DrawPolylineXorPersp(int16_t, int16_t, int16_t, float, float, float, int32_t, int32_t) {
+  Form1.Picture4.DrawMode = platform::DrawXorPen;
+  const double node = CurrentRow;
+  const int32_t row = ToIndex(node);
+  if (!IsTableRow(row) || row >= kLastRow) return;
+  RowOffsetX = WorldScale * ElementTable(row).Position.X;
+  RowOffsetY = WorldScale * ElementTable(row).Position.Y;
+  RowOffsetZ = WorldScale * ElementTable(row).Position.Z;
+  CurrentSolidColumns = PointCountOf(row + 1);
+  CurrentSolidRows = ChildCountOf(row);
+}
+
+void DrawSelectedColumnPersp(float, float, float, int32_t, int32_t) {}
 
 }  // namespace selkirn

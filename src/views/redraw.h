@@ -1,6 +1,5 @@
-// The full repaint of each orthographic view.
-//
-// Stand-ins until the views are built: each clears its picture.
+// The full repaint of each orthographic view: the entry points of the one
+// view-parameterised redraw (views/ortho_redraw.h).
 #pragma once
 
 namespace selkirn {

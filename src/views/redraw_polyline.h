@@ -1,4 +1,4 @@
-// The body of DrawMappedPolyline (views/redraw_steps.h).
+// The polyline drawing of the redraw steps: many points mapped fast.
 #pragma once
 #include <cstdint>
 
@@ -17,13 +17,19 @@ inline bool NearPixel(float v, int64_t& pixel) {
   return true;
 }
 
-// True when two screen points fall on the same pixel.
-inline bool SamePixel(const ScreenPoint& a, const ScreenPoint& b) {
+// How far apart the pixels of two screen points are, in the larger of the
+// two directions; -1 when either point is far off the picture.
+inline int64_t PixelDistance(const ScreenPoint& a, const ScreenPoint& b) {
   int64_t ax, ay, bx, by;
-  return NearPixel(a.X, ax) && NearPixel(b.X, bx) && ax == bx && NearPixel(a.Y, ay) && NearPixel(b.Y, by) &&
-         ay == by;
+  if (!NearPixel(a.X, ax) || !NearPixel(a.Y, ay) || !NearPixel(b.X, bx) || !NearPixel(b.Y, by)) return -1;
+  const int64_t dx = ax > bx ? ax - bx : bx - ax, dy = ay > by ? ay - by : by - ay;
+  return dx > dy ? dx : dy;
 }
 
+// Draws the polyline through points 1..n (pointAt(i) gives point i), each
+// segment its own line in the colour, closed back to point 1 when asked. The
+// points are mapped once each; afterwards the shared state holds what
+// mapping the last segment's two ends leaves (LineFrom, LineTo, CursorModel).
 template <class PointAt>
 void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platform::Color colour,
                         HiddenAxis hidden, PointAt&& pointAt) {
@@ -31,14 +37,21 @@ void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platfor
   if (segments < 1) return;
   platform::PictureBox& picture = v.Picture();
   const FastViewMapper map(v);
-  const bool copyPen = picture.DrawMode == platform::DrawCopyPen;
+  const bool copyPen = picture.DrawMode == platform::DrawCopyPen && picture.DrawWidth <= 1;
   const ScreenPoint first = map(pointAt(1));
   ScreenPoint from = first;
   for (int32_t j = 1; j <= segments; ++j) {
     const ScreenPoint to = j == n ? first : map(pointAt(j + 1));
-    // With the copy pen a segment within one pixel only sets that pixel,
-    // and the next segment starts there: it can be left to the next one.
-    if (!copyPen || j == segments || !SamePixel(from, to)) picture.Line(from.X, from.Y, to.X, to.Y, colour);
+    // With the copy pen, a segment within one pixel only sets the pixel the
+    // next segment starts on, and one to a neighbouring pixel only sets its
+    // first pixel: the same picture for less work. The last segment is
+    // always a line, so the pen ends where it should.
+    const int64_t distance = copyPen && j < segments ? PixelDistance(from, to) : -1;
+    if (distance == 1) {
+      picture.PSet(from.X, from.Y, colour);
+    } else if (distance != 0) {
+      picture.Line(from.X, from.Y, to.X, to.Y, colour);
+    }
     from = to;
   }
   // The shared state as the last segment's mapping leaves it.

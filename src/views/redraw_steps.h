@@ -49,14 +49,4 @@ int32_t SolidMemberCount(int32_t solidRow);
 void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, platform::Color base,
                           bool knotLine, HiddenAxis hidden);
 
-// Draws the polyline through points 1..n (pointAt(i) gives point i), each
-// segment its own line in the colour, closed back to point 1 when asked. The
-// points are mapped once each; afterwards the shared state holds what
-// mapping the last segment's two ends leaves (LineFrom, LineTo, CursorModel).
-template <class PointAt>
-void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platform::Color colour,
-                        HiddenAxis hidden, PointAt&& pointAt);
-
 }  // namespace selkirn
-
-#include "views/redraw_polyline.h"

@@ -2,11 +2,11 @@
 
 #include "model/tables.h"
 #include "platform/controls.h"
-#include "views/persp_overlays.h"
+#include "views/persp.h"
 #include "views/point_markers.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

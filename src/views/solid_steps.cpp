@@ -5,9 +5,10 @@
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 

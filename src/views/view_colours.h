@@ -1,5 +1,6 @@
 // Colours of the orthographic views (red, green, blue).
 #pragma once
+#include "model/state.h"
 #include "platform/color.h"
 
 namespace selkirn {
@@ -16,6 +17,6 @@ inline constexpr platform::Color kGridFineColour = platform::RGB(28, 28, 28);   
 inline constexpr platform::Color kCentreLineColour = platform::RGB(80, 80, 80);     // "CentLine"
 
 // The marker colour (HandleColourR/G/B, cyan at start).
-platform::Color HandleColour();
+inline platform::Color HandleColour() { return platform::RGB(HandleColourR, HandleColourG, HandleColourB); }
 
 }  // namespace selkirn

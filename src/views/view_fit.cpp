@@ -15,7 +15,7 @@
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
 #include "views/view_mapping.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

@@ -8,7 +8,7 @@
 #include "views/persp.h"
 #include "views/redraw.h"
 #include "views/view_grid.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

@@ -2,8 +2,7 @@
 
 #include "model/tables.h"
 #include "platform/controls.h"
-#include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {
@@ -32,8 +31,6 @@ float& CursorModel(int8_t axis) {
 }
 
 }  // namespace
-
-platform::Color HandleColour() { return platform::RGB(HandleColourR, HandleColourG, HandleColourB); }
 
 const ViewDescriptor& ViewOf(OrthoView view) {
   return view == OrthoView::Top ? kTop : view == OrthoView::Front ? kFront : kSide;

@@ -11,7 +11,7 @@
 #include "views/redraw.h"
 #include "views/view_fit.h"
 #include "views/view_grid.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

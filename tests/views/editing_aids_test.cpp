@@ -2,11 +2,11 @@
 // selected column line and the solid point drag preview.
 #include "views/column_line.h"
 #include "views/ortho_redraw.h"
-#include "views/persp_overlays.h"
+#include "views/persp.h"
 #include "views/point_pick.h"
 #include "views/solid_drag_preview.h"
 #include "views/view_colours.h"
-#include "views/view_scratch.h"
+#include "views/view_state.h"
 #include "view_fixture.h"
 
 namespace selkirn::testviews {

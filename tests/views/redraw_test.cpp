@@ -2,6 +2,9 @@
 // and clone instances.
 #include "views/ortho_redraw.h"
 
+#include <cmath>
+
+#include "views/element_drawing.h"
 #include "views/form1.h"
 #include "views/view_colours.h"
 #include "view_fixture.h"
@@ -110,6 +113,25 @@ TEST_F(RedrawTest, ElementKindsAndStates) {
     RedrawOrthoView(TopView());
     EXPECT_EQ(CountNonWhite(Form1.Picture1), c.pixels);
     EXPECT_EQ(CountColour(Form1.Picture1, c.colour), c.pixels);
+  }
+}
+
+TEST_F(RedrawTest, ARowRedrawnLooksAsItsHighlightInTheSameColour) {
+  // A dense ring: many of its segments lie within one pixel. The redraw and
+  // the per-segment highlight must set exactly the same pixels.
+  std::vector<Point3> ring;
+  for (int k = 0; k < 80; ++k)
+    ring.push_back({float(11.3 * std::cos(k * 0.0785)), 0, float(7.7 * std::sin(k * 0.0785))});
+  const int32_t r = AddElement(KindClosedPolygon, {}, {0.37f, 0, -0.21f});
+  for (int k = 0; k < 80; ++k) PointTable(r, k + 1) = ring[size_t(k)];
+  PointCountOf(r) = 80;
+  ViewZoom = 1.7f;
+  for (const ViewDescriptor* v : {&TopView(), &FrontView(), &SideView()}) {
+    RedrawOrthoView(*v);
+    const auto redrawn = PixelsOf(v->Picture());
+    v->Picture().Cls();
+    DrawElementInView(*v, kShownLineColour, r);
+    EXPECT_EQ(PixelsOf(v->Picture()), redrawn);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
+#include "render/map_paste_state.h"
 #include "views/form1.h"
+#include "views/view_state.h"
 
 namespace selkirn::testviews {
 
@@ -26,6 +29,12 @@ class ViewTest : public ::testing::Test {
     ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
     platform::testing::Reset();
     Form1.Unload();  // back to the design layout when tests share a process
+    // What a fresh run starts with, for tests that share a process.
+    DisplayTargetView = 0;
+    DragState = 0;
+    ViewPictureLoaded = 0;
+    EditMode = 0;
+    ControlLineDisplay = 0;
     StartProgram();
   }
 

@@ -1,0 +1,11 @@
+#include "views/redraw.h"
+
+#include "views/ortho_redraw.h"
+
+namespace selkirn {
+
+void RedrawTopView() { RedrawOrthoView(TopView()); }
+void RedrawFrontView() { RedrawOrthoView(FrontView()); }
+void RedrawSideView() { RedrawOrthoView(SideView()); }
+
+}  // namespace selkirn
