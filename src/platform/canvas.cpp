@@ -534,18 +534,6 @@ void Canvas::DrawText(std::string_view line, PenOp fore) {
   }
 }
 
-void Canvas::Print(std::string_view text) {
-  const PenOp fore = PenFor(ToPixel(ForeColor));
-  const float lineHeight = float(TextLineHeight(Font));
-  bool more = true;
-  while (more) {
-    DrawText(NextLine(text, more), fore);
-    CurrentX = 0;
-    CurrentY += lineHeight;
-  }
-  Touched();
-}
-
 void Canvas::PrintNoNewline(std::string_view text) {
   const PenOp fore = PenFor(ToPixel(ForeColor));
   const float lineHeight = float(TextLineHeight(Font));
@@ -561,6 +549,12 @@ void Canvas::PrintNoNewline(std::string_view text) {
     }
   }
   Touched();
+}
+
+void Canvas::Print(std::string_view text) {
+  PrintNoNewline(text);
+  CurrentX = 0;
+  CurrentY += float(TextLineHeight(Font));
 }
 
 float Canvas::TextWidth(std::string_view text) const {

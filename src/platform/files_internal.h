@@ -34,13 +34,19 @@ struct InputBuffer {
 // ErrBadFileMode otherwise.
 InputBuffer& InputOf(int16_t fileNumber);
 
-// ASCII letters folded to lower case; all other bytes kept.
-std::string FoldCase(std::string_view s);
+// True when the Linux path is a folder.
+bool IsFolder(const std::string& linuxPath);
+// Orders names ignoring ASCII case (ties by bytes).
 bool LessIgnoringCase(const std::string& a, const std::string& b);
 
 // Raises a desktop error that has no name in ErrorNumber.
 [[noreturn]] void RaisePathAccess();  // 75
 [[noreturn]] void RaiseDeviceIo();    // 57
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target once complete, the target's permissions kept: a failure
+// leaves the old file as it was and raises.
+void ReplaceFile(const std::string& linuxTarget, std::string_view bytes);
 
 // CP932 on disk, UTF-8 in memory. Characters that CP932 lacks become "?",
 // and so do bytes that are no CP932 character.

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace selkirn::platform {
 
@@ -51,21 +52,15 @@ static bool MatchGlob(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-static std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  const std::string folded = FoldCase(name);
+  const std::string folded = AsciiLower(name);
   const bool hasDot = folded.find('.') != std::string::npos;
   if (pattern.find_first_not_of("; ") == std::string_view::npos) return true;  // no pattern: all
   size_t start = 0;
   while (start <= pattern.size()) {
     size_t end = pattern.find(';', start);
     if (end == std::string_view::npos) end = pattern.size();
-    const std::string one = FoldCase(TrimBlanks(pattern.substr(start, end - start)));
+    const std::string one = AsciiLower(Trim(pattern.substr(start, end - start)));
     if (!one.empty() && MatchGlob(folded, one)) return true;
     // As on the desktop, "x.*" also stands for "x" without any extension.
     if (!hasDot && one.size() >= 2 && one.compare(one.size() - 2, 2, ".*") == 0 &&
@@ -79,11 +74,6 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 //-----------------------------------------------------------------------------
 // [SECTION] Listings
 //-----------------------------------------------------------------------------
-
-static bool IsFolder(const std::string& linuxPath) {
-  struct stat st;
-  return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // The visible entries of a folder that are folders (or files), sorted.
 static std::vector<std::string> Entries(const std::string& folder, bool folders) {

@@ -1,9 +1,6 @@
 // Picture files through stb: BMP, JPEG, PNG and GIF in, 24-bit BMP and PNG out.
 #include "platform/image.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/files_internal.h"
 #include "platform/runtime.h"
 
 // stb is third-party code: its own warnings are not ours to fix.
@@ -49,16 +47,6 @@ bool Wellformed(const Image& image) {
   return !image.Empty() && image.Pixels.size() >= size_t(image.Width) * size_t(image.Height);
 }
 
-struct FileSink {
-  std::FILE* File;
-  bool Ok = true;
-};
-
-void WriteToSink(void* context, void* data, int size) {
-  FileSink& sink = *static_cast<FileSink*>(context);
-  if (std::fwrite(data, 1, size_t(size), sink.File) != size_t(size)) sink.Ok = false;
-}
-
 }  // namespace
 
 Image LoadPicture(const std::string& path) {
@@ -81,37 +69,19 @@ Image LoadPicture(const std::string& path) {
   return image;
 }
 
-// The picture goes to a temporary file beside the target, renamed over it
-// once complete: a failed save leaves the old file as it was.
+// The picture goes through a temporary file renamed over the target: a
+// failed save leaves the old file as it was.
 void SavePicture(const Image& image, const std::string& path) {
   if (!Wellformed(image)) Raise(ErrInvalidPicture);
-  const std::filesystem::path target = MapPath(path);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) Raise(ErrPathNotFound);
-  std::string hidden = ".";
-  hidden += target.filename().string();
-  hidden += ".XXXXXX";  // mkstemp's pattern
-  std::string temp = (folder / hidden).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) Raise(ErrPathNotFound);
-  fchmod(fd, 0644);
-  std::FILE* out = fdopen(fd, "wb");
-  bool ok = out != nullptr;
-  if (ok) {
-    const std::vector<unsigned char> rgb = ToRgbBytes(image);
-    FileSink sink{out};
-    ok = stbi_write_bmp_to_func(&WriteToSink, &sink, image.Width, image.Height, 3, rgb.data()) != 0 && sink.Ok;
-    ok = std::fflush(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-  } else {
-    close(fd);
-  }
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    std::remove(temp.c_str());
-    Raise(ErrDeviceUnavailable);
-  }
+  const std::string target = MapPath(path);
+  const std::vector<unsigned char> rgb = ToRgbBytes(image);
+  std::string bytes;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+  };
+  if (stbi_write_bmp_to_func(append, &bytes, image.Width, image.Height, 3, rgb.data()) == 0)
+    Raise(ErrInvalidPicture);
+  files_detail::ReplaceFile(target, bytes);
 }
 
 bool SavePng(const Image& image, const std::string& linuxPath) {

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace selkirn::platform {
 namespace files_detail {
@@ -49,7 +50,7 @@ static std::optional<std::string> DriveRoot(char letter) {
   return std::nullopt;
 }
 
-static bool IsFolder(const std::string& linuxPath) {
+bool IsFolder(const std::string& linuxPath) {
   struct stat st;
   return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -70,15 +71,8 @@ void RaiseDeviceIo() { Raise(57, "デバイス I/O エラーです。"); }
 // [SECTION] Name lookup
 //-----------------------------------------------------------------------------
 
-std::string FoldCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  const std::string fa = FoldCase(a), fb = FoldCase(b);
+  const std::string fa = AsciiLower(a), fb = AsciiLower(b);
   return fa != fb ? fa < fb : a < b;
 }
 
@@ -89,11 +83,11 @@ static std::optional<std::string> FindName(const std::string& folder, const std:
   if (lstat((folder + "/" + name).c_str(), &st) == 0) return name;
   DIR* dir = opendir(folder.c_str());
   if (!dir) return std::nullopt;
-  const std::string wanted = FoldCase(name);
+  const std::string wanted = AsciiLower(name);
   std::optional<std::string> found;
   while (const dirent* e = readdir(dir)) {
     const std::string candidate = e->d_name;
-    if (FoldCase(candidate) == wanted && (!found || candidate < *found)) found = candidate;
+    if (AsciiLower(candidate) == wanted && (!found || candidate < *found)) found = candidate;
   }
   closedir(dir);
   return found;

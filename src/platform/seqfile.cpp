@@ -54,17 +54,13 @@ struct OpenFile {
   bool Writing() const { return mode == FileMode::Output || mode == FileMode::Append; }
 };
 
+void Drop(OpenFile& f);
+
 // The table drops unsaved temporary files when the program ends.
 struct FileTable {
   std::array<OpenFile, MaxFileNumber + 1> slots;  // slot 0 unused
   ~FileTable() {
-    for (OpenFile& f : slots) {
-      if (f.temp) {
-        std::fclose(f.temp);
-        unlink(f.tempPath.c_str());
-      }
-      if (f.binary) std::fclose(f.binary);
-    }
+    for (OpenFile& f : slots) Drop(f);
   }
 };
 
@@ -85,11 +81,6 @@ OpenFile& WritableSlot(int16_t fileNumber) {
   OpenFile& f = OpenSlot(fileNumber);
   if (!f.Writing()) Raise(ErrBadFileMode);
   return f;
-}
-
-bool IsFolder(const std::string& p) {
-  struct stat st;
-  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string ParentOf(const std::string& p) {
@@ -256,6 +247,17 @@ void Drop(OpenFile& f) {
 }
 
 }  // namespace
+
+namespace files_detail {
+void ReplaceFile(const std::string& linuxTarget, std::string_view bytes) {
+  OpenFile f;
+  f.mode = FileMode::Output;
+  f.target = linuxTarget;
+  OpenForWriting(f);
+  f.pending.assign(bytes);
+  Commit(f);
+}
+}  // namespace files_detail
 
 void Close(int16_t fileNumber) {
   CheckNumber(fileNumber);

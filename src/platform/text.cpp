@@ -350,6 +350,13 @@ std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 std::string UCase(std::string_view s) { return ChangeCase(s, true); }
 std::string LCase(std::string_view s) { return ChangeCase(s, false); }
 
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 std::string Space(size_t n) { return std::string(n, ' '); }
 
 std::string FitToLength(std::string_view s, size_t n) {

@@ -62,6 +62,8 @@ std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);                   // ASCII letters (and full-width a-z)
 std::string LCase(std::string_view s);
+// ASCII letters only, as file names and font names compare.
+std::string AsciiLower(std::string_view s);
 std::string Space(size_t n);
 // Pads with blanks or cuts to exactly n characters.
 std::string FitToLength(std::string_view s, size_t n);

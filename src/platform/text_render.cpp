@@ -1,7 +1,6 @@
 // Text into pictures through fontconfig and FreeType.
 //
 // Index of this file:
-//   - font names: the desktop's Japanese font names and their stand-ins
 //   - font files: fontconfig look-up, cached per name
 //   - faces: FreeType faces, cached per file and pixel size
 //   - glyph walk: UTF-8 decoding and the pen movement of a line
@@ -18,66 +17,11 @@
 #include <cstddef>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <tuple>
 #include <utility>
 
 namespace selkirn::platform {
 namespace {
-
-//-----------------------------------------------------------------------------
-// [SECTION] font names
-//-----------------------------------------------------------------------------
-
-// The Japanese desktop fonts the program names, and the installed IPA font
-// that stands in for each (proportional or fixed pitch as the original).
-struct NameMapping {
-  std::string_view Name;
-  const char* Family;
-};
-constexpr const char* kProportional = "IPAPGothic";
-constexpr const char* kFixedPitch = "IPAGothic";
-constexpr NameMapping kKnownNames[] = {
-    {"ＭＳ Ｐゴシック", kProportional}, {"ms pgothic", kProportional},
-    {"ms ui gothic", kProportional},   {"ＭＳ Ｐ明朝", kProportional},
-    {"ms pmincho", kProportional},     {"ＭＳ ゴシック", kFixedPitch},
-    {"ms gothic", kFixedPitch},        {"ＭＳ 明朝", kFixedPitch},
-    {"ms mincho", kFixedPitch},
-};
-
-std::string AsciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-// The family to ask fontconfig for. Other Japanese gothic and mincho names
-// ("ＨＧＰゴシックＥ") follow the same rule: a P before the style word means
-// proportional.
-std::string FamilyFor(std::string_view name) {
-  const std::string lower = AsciiLower(TrimBlanks(name));
-  for (const NameMapping& m : kKnownNames)
-    if (lower == m.Name) return m.Family;
-  for (std::string_view style : {"ゴシック", "明朝", "gothic", "mincho"}) {
-    const size_t at = lower.find(style);
-    if (at == std::string::npos) continue;
-    const std::string_view before = TrimBlanks(std::string_view(lower).substr(0, at));
-    const bool proportional = EndsWith(before, "p") || EndsWith(before, "Ｐ") || EndsWith(before, "ui");
-    return proportional ? kProportional : kFixedPitch;
-  }
-  return std::string(TrimBlanks(name));
-}
 
 //-----------------------------------------------------------------------------
 // [SECTION] font files
@@ -88,11 +32,6 @@ struct FontFile {
   int Index = 0;          // face index inside the file
   bool Embolden = false;  // bold asked for, but the file has no bold weight
 };
-
-std::mutex& FontLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 FontFile MatchFont(const std::string& family, bool bold, bool japanese) {
   static bool ready = FcInit() == FcTrue;
@@ -125,7 +64,7 @@ FontFile MatchFont(const std::string& family, bool bold, bool japanese) {
 const FontFile& FontFileOf(const FontSpec& font) {
   static std::map<std::tuple<std::string, bool, bool>, FontFile> cache;
   const bool japanese = font.Charset == 128;
-  auto key = std::make_tuple(FamilyFor(font.Name), font.Bold, japanese);
+  auto key = std::make_tuple(FontFamilyFor(font.Name), font.Bold, japanese);
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, MatchFont(std::get<0>(key), font.Bold, japanese)).first;
   return it->second;
@@ -134,7 +73,7 @@ const FontFile& FontFileOf(const FontSpec& font) {
 // Glyphs the chosen font lacks (Japanese text in a Latin font) come from here.
 const FontFile& FallbackFontFile(bool bold) {
   FontSpec fallback;
-  fallback.Name = kProportional;
+  fallback.Name = kProportionalFamily;
   fallback.Bold = bold;
   fallback.Charset = 128;
   return FontFileOf(fallback);
@@ -310,23 +249,19 @@ int FontPixelSize(const FontSpec& font) {
 }
 
 std::string FontFileFor(const FontSpec& font) {
-  std::lock_guard<std::mutex> guard(FontLock());
   return FontFileOf(font).Path;
 }
 
 int TextLineHeight(const FontSpec& font) {
-  std::lock_guard<std::mutex> guard(FontLock());
   return LineFontOf(font).LineHeight;
 }
 
 int TextLineWidth(const FontSpec& font, std::string_view utf8) {
-  std::lock_guard<std::mutex> guard(FontLock());
   const LineFont lf = LineFontOf(font);
   return WalkLine(lf, utf8, false, [](FT_GlyphSlot, int) {});
 }
 
 TextMask RenderTextLine(const FontSpec& font, std::string_view utf8) {
-  std::lock_guard<std::mutex> guard(FontLock());
   const LineFont lf = LineFontOf(font);
   std::vector<PlacedGlyph> glyphs;
   TextMask mask;
