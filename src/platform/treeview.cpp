@@ -18,24 +18,17 @@ void TreeNode::SetExpanded(bool v) {
   if (tree_) tree_->NodeChanged();
 }
 
-static const std::vector<TreeNode*>& SiblingsOf(const TreeNode& node, const std::vector<TreeNode*>& roots) {
-  return node.Parent() ? node.Parent()->ChildList() : roots;
+const std::vector<TreeNode*>& TreeNode::Siblings() const {
+  return parent_ ? parent_->children_ : tree_->Roots();
 }
 
 TreeNode* TreeNode::Next() const {
-  const auto roots = tree_ ? tree_->Roots() : std::vector<TreeNode*>{};
-  const auto& sibs = SiblingsOf(*this, roots);
-  auto it = std::find(sibs.begin(), sibs.end(), this);
-  if (it == sibs.end() || it + 1 == sibs.end()) return nullptr;
-  return *(it + 1);
+  const auto& sibs = Siblings();
+  return siblingPos_ + 1 < sibs.size() ? sibs[siblingPos_ + 1] : nullptr;
 }
 
 TreeNode* TreeNode::Previous() const {
-  const auto roots = tree_ ? tree_->Roots() : std::vector<TreeNode*>{};
-  const auto& sibs = SiblingsOf(*this, roots);
-  auto it = std::find(sibs.begin(), sibs.end(), this);
-  if (it == sibs.end() || it == sibs.begin()) return nullptr;
-  return *(it - 1);
+  return siblingPos_ > 0 ? Siblings()[siblingPos_ - 1] : nullptr;
 }
 
 TreeNode* TreeNode::Root() {
@@ -66,10 +59,11 @@ TreeNode& TreeView::Insert(TreeNode* parent, size_t position, const std::string&
   node->parent_ = parent;
   node->index_ = int16_t(order_.size() + 1);
   TreeNode* raw = node.get();
-  if (parent) {
-    auto& kids = parent->children_;
-    kids.insert(kids.begin() + std::min(position, kids.size()), raw);
-  }
+  // Top-level nodes stand in the order they were added.
+  auto& sibs = parent ? parent->children_ : roots_;
+  const size_t at = parent ? std::min(position, sibs.size()) : sibs.size();
+  sibs.insert(sibs.begin() + at, raw);
+  RenumberSiblings(sibs, at);
   order_.push_back(std::move(node));
   Changed();
   return *raw;
@@ -130,37 +124,36 @@ TreeNode& TreeView::ItemByKey(const std::string& key) const {
   Raise(ErrSubscript);
 }
 
-std::vector<TreeNode*> TreeView::Roots() const {
-  std::vector<TreeNode*> roots;
-  for (auto& n : order_)
-    if (!n->parent_) roots.push_back(n.get());
-  return roots;
-}
-
 void TreeView::Remove(int16_t index) {
   Touch();
   TreeNode& target = Item(index);
-  // Mark the subtree, then drop it from the parent and the add order.
+  // Mark the subtree (a node leaving the tree loses its tree), then drop it
+  // from its siblings and the add order.
   std::vector<TreeNode*> doomed{&target};
-  for (size_t i = 0; i < doomed.size(); ++i)
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    doomed[i]->tree_ = nullptr;
     for (TreeNode* c : doomed[i]->children_) doomed.push_back(c);
-  if (target.parent_) {
-    auto& kids = target.parent_->children_;
-    kids.erase(std::find(kids.begin(), kids.end(), &target));
   }
-  if (selected_ && std::find(doomed.begin(), doomed.end(), selected_) != doomed.end()) selected_ = nullptr;
-  std::erase_if(order_, [&](const std::unique_ptr<TreeNode>& n) {
-    return std::find(doomed.begin(), doomed.end(), n.get()) != doomed.end();
-  });
+  auto& sibs = target.parent_ ? target.parent_->children_ : roots_;
+  const size_t at = target.siblingPos_;
+  sibs.erase(sibs.begin() + std::ptrdiff_t(at));
+  RenumberSiblings(sibs, at);
+  if (selected_ && !selected_->tree_) selected_ = nullptr;
+  std::erase_if(order_, [](const std::unique_ptr<TreeNode>& n) { return n->tree_ == nullptr; });
   Renumber();
   Changed();
 }
 
 void TreeView::Clear() {
   Touch();
+  roots_.clear();
   order_.clear();
   selected_ = nullptr;
   Changed();
+}
+
+void TreeView::RenumberSiblings(std::vector<TreeNode*>& siblings, size_t from) {
+  for (size_t i = from; i < siblings.size(); ++i) siblings[i]->siblingPos_ = i;
 }
 
 void TreeView::Renumber() {
@@ -185,6 +178,7 @@ void TreeView::UserClickNode(int16_t index) {
 
 void TreeView::ResetToDesign() {
   Control::ResetToDesign();
+  roots_.clear();
   order_.clear();
   selected_ = nullptr;
 }

@@ -38,6 +38,8 @@ class TreeNode {
   bool expanded_ = false;
   TreeNode* parent_ = nullptr;
   std::vector<TreeNode*> children_;
+  size_t siblingPos_ = 0;  // place among its parent's children (or the roots)
+  const std::vector<TreeNode*>& Siblings() const;
 };
 
 enum TreeRelationship : int16_t { tvwFirst = 0, tvwLast = 1, tvwNext = 2, tvwPrevious = 3, tvwChild = 4 };
@@ -63,7 +65,7 @@ class TreeView : public Control {
   void Remove(int16_t index);
   void Clear();
   const std::vector<std::unique_ptr<TreeNode>>& Nodes() const { return order_; }
-  std::vector<TreeNode*> Roots() const;
+  const std::vector<TreeNode*>& Roots() const { return roots_; }
   TreeNode* SelectedItem() const { return selected_; }
   void SetSelectedItem(TreeNode* node);
   bool LabelEdit = false;
@@ -77,8 +79,10 @@ class TreeView : public Control {
 
  private:
   void Renumber();
+  static void RenumberSiblings(std::vector<TreeNode*>& siblings, size_t from);
   TreeNode& Insert(TreeNode* parent, size_t position, const std::string& key, const std::string& text);
   std::vector<std::unique_ptr<TreeNode>> order_;  // add order = index order
+  std::vector<TreeNode*> roots_;                  // top-level nodes in add order
   TreeNode* selected_ = nullptr;
 };
 

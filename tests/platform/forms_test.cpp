@@ -178,6 +178,12 @@ TEST_F(FormsTest, TreeIndicesStayDenseAfterRemovingASubtree) {
   EXPECT_EQ(t.Item(2).Index(), 2);
   EXPECT_EQ(t.ItemByKey("NODE").Index(), 1);
   EXPECT_EQ(t.Item(1).Children(), 1);
+  EXPECT_EQ(t.Item(2).Next(), nullptr);
+  EXPECT_EQ(t.Item(2).Previous(), nullptr);
+  t.AddRoot("", "second root");  // 3
+  EXPECT_EQ(t.Item(1).Next()->Index(), 3);
+  EXPECT_EQ(t.Item(3).Previous()->Index(), 1);
+  t.Remove(3);
   EXPECT_THROW(t.AddChild(9, "", "x"), RuntimeError);  // a bad parent adds nothing
   EXPECT_EQ(t.Count(), 2);
   int16_t clicked = 0;
