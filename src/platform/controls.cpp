@@ -331,8 +331,22 @@ void DirListBox::SetPath(const std::string& path) {
   const std::string full = NormaliseFolder(path);
   if (path_ == full) return;
   path_ = full;
+  foldersRead_ = false;
   Changed();
   Fire(Change);
+}
+
+const std::vector<std::string>& DirListBox::Folders() const {
+  if (!foldersRead_) {
+    folders_ = ListFolders(Path());
+    foldersRead_ = true;
+  }
+  return folders_;
+}
+
+void DirListBox::Refresh() {
+  foldersRead_ = false;
+  Changed();
 }
 
 std::vector<std::string> DirListBox::Entries() const {
@@ -350,7 +364,7 @@ std::vector<std::string> DirListBox::Entries() const {
     if (i == 0) entries.push_back(chain[i]);
     else entries.push_back(chain[i].substr(chain[i].find_last_of('\\') + 1));
   }
-  for (auto& f : ListFolders(Path())) entries.push_back(f);
+  for (auto& f : Folders()) entries.push_back(f);
   return entries;
 }
 
@@ -361,10 +375,10 @@ int32_t DirListBox::Depth() const {
   return depth;
 }
 
-int32_t DirListBox::ListCount() const { return int32_t(ListFolders(Path()).size()); }
+int32_t DirListBox::ListCount() const { return int32_t(Folders().size()); }
 
 std::string DirListBox::List(int32_t index) const {
-  auto folders = ListFolders(Path());
+  const auto& folders = Folders();
   if (index < 0 || index >= int32_t(folders.size())) return {};
   return ChildFolder(Path(), folders[size_t(index)]);
 }
@@ -385,6 +399,7 @@ void DirListBox::UserOpenEntry(int32_t entry) {
 void DirListBox::ResetToDesign() {
   Control::ResetToDesign();
   path_ = NormaliseFolder(CurDir());
+  foldersRead_ = false;
 }
 
 // ---- FileListBox -------------------------------------------------------------------------

@@ -163,10 +163,15 @@ class DirListBox : public Control {
   std::string List(int32_t index) const;
   // A double click on a shown entry opens it.
   void UserOpenEntry(int32_t entry);
+  // Reads the subfolders again.
+  void Refresh();
   void ResetToDesign() override;
 
  private:
+  const std::vector<std::string>& Folders() const;
   std::string path_;
+  mutable std::vector<std::string> folders_;  // the subfolders of path_, read once per path
+  mutable bool foldersRead_ = false;
 };
 
 class FileListBox : public Control {
