@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +63,8 @@ class SmokeForm : public Form {
     cmdItem(0).SetCaption("0");
     mnuFile.SetCaption("ファイル(&F)");
     mnuOpen.SetCaption("開く(&O)");
+    mnuRecent.Add(0).SetParent(&mnuFile);
+    mnuRecent(0).SetCaption("最近0");
     Command1.Click = [this] { ++clicks; };
     Text1.Change = [this] { seen = Text1.Text(); ++changes; };
     mnuOpen.Click = [this] { ++opens; };
@@ -82,6 +85,7 @@ class SmokeForm : public Form {
   ControlArray<CommandButton> cmdItem{*this, "cmdItem"};
   Menu mnuFile{*this, "mnuFile"};
   Menu mnuOpen{*this, "mnuOpen", -1, &mnuFile};
+  ControlArray<Menu> mnuRecent{*this, "mnuRecent"};
 
   int clicks = 0, changes = 0, opens = 0;
   std::string seen;
@@ -297,6 +301,59 @@ TEST_F(QtFrontEndTest, ArrayElementsGetAndLoseWidgets) {
   EXPECT_EQ(form.itemClicks.size(), 1u);
   Pump();
   EXPECT_TRUE(button.isNull());
+}
+
+TEST_F(QtFrontEndTest, MenuArrayElementsLoadedLaterJoinTheBar) {
+  SmokeForm form;
+  ShowAndWait(form);
+  QMenu* file = frontEnd.WindowFor(form)->findChild<QMenuBar*>()->actions()[0]->menu();
+  ASSERT_EQ(file->actions().size(), 2);
+  Menu& added = form.mnuRecent.Load(1);
+  added.SetCaption("最近1");
+  added.SetVisible(true);
+  Pump();
+  file = frontEnd.WindowFor(form)->findChild<QMenuBar*>()->actions()[0]->menu();
+  ASSERT_EQ(file->actions().size(), 3);
+  EXPECT_EQ(file->actions()[2]->text(), QStringLiteral("最近1"));
+  form.mnuRecent.Unload(1);
+  Pump();
+  file = frontEnd.WindowFor(form)->findChild<QMenuBar*>()->actions()[0]->menu();
+  EXPECT_EQ(file->actions().size(), 2);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(QtFrontEndTest, PictureRepaintsOnlyWhenItsDrawingOrEdgeMoved) {
+  SmokeForm form;
+  ShowAndWait(form);
+  QWidget* picture = frontEnd.WidgetFor(form.Picture1);
+  ASSERT_NE(picture, nullptr);
+  Pump();
+  PaintCounter counter(*picture);
+  for (int x = 10; x < 20; ++x) QTest::mouseMove(picture, QPoint(x, 10));
+  form.Picture1.SetMousePointer(PointerCross);
+  Pump();
+  Pump();
+  EXPECT_EQ(counter.paints, 0);
+  form.Picture1.PSet(0, 0, RGB(255, 0, 0));
+  Pump();
+  EXPECT_GT(counter.paints, 0);
+  counter.paints = 0;
+  form.Picture1.SetBorderStyle(0);
+  Pump();
+  EXPECT_GT(counter.paints, 0);
+  EXPECT_EQ(picture->grab().toImage().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);  // no edge over it any more
 }
 
 TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {

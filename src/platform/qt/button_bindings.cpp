@@ -15,62 +15,57 @@
 namespace selkirn::platform::qt {
 namespace {
 
-class CommandButtonBinding : public ControlBinding {
+// A button of any of the three kinds: a click of the widget is the control's Click.
+template <class W>
+class ClickableBinding : public ControlBinding {
  public:
-  CommandButtonBinding(BindingHost& host, Control& control, QWidget* parent)
-      : ControlBinding(host, control), button_(new QPushButton(parent)) {
-    button_->setAutoDefault(true);  // Enter on the focused button presses it, as on the desktop
+  ClickableBinding(BindingHost& host, Control& control, QWidget* parent)
+      : ControlBinding(host, control), button_(new W(parent)) {
     Adopt(button_);
-    connect(button_, &QPushButton::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+    connect(button_, &W::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+  }
+
+ protected:
+  W* button_;
+};
+
+class CommandButtonBinding : public ClickableBinding<QPushButton> {
+ public:
+  CommandButtonBinding(BindingHost& host, Control& control, QWidget* parent) : ClickableBinding(host, control, parent) {
+    button_->setAutoDefault(true);  // Enter on the focused button presses it, as on the desktop
   }
 
  protected:
   // A standard button keeps the system's colours whatever BackColor says.
   bool UsesPaletteColors() const override { return false; }
   void ApplyKind() override { button_->setText(ToQString(control_->Caption())); }
-
- private:
-  QPushButton* button_;
 };
 
-class OptionButtonBinding : public ControlBinding {
+class OptionButtonBinding : public ClickableBinding<QRadioButton> {
  public:
-  OptionButtonBinding(BindingHost& host, Control& control, QWidget* parent)
-      : ControlBinding(host, control), radio_(new QRadioButton(parent)) {
-    radio_->setAutoExclusive(false);  // the platform clears the siblings; Qt must not do it too
-    Adopt(radio_);
-    connect(radio_, &QRadioButton::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
+  OptionButtonBinding(BindingHost& host, Control& control, QWidget* parent) : ClickableBinding(host, control, parent) {
+    button_->setAutoExclusive(false);  // the platform clears the siblings; Qt must not do it too
   }
 
  protected:
   void ApplyKind() override {
     auto& option = static_cast<OptionButton&>(*control_);
-    radio_->setText(ToQString(option.Caption()));
-    radio_->setChecked(option.Value());
+    button_->setText(ToQString(option.Caption()));
+    button_->setChecked(option.Value());
   }
-
- private:
-  QRadioButton* radio_;
 };
 
-class CheckBoxBinding : public ControlBinding {
+class CheckBoxBinding : public ClickableBinding<QCheckBox> {
  public:
-  CheckBoxBinding(BindingHost& host, Control& control, QWidget* parent)
-      : ControlBinding(host, control), box_(new QCheckBox(parent)) {
-    Adopt(box_);
-    connect(box_, &QCheckBox::clicked, this, [this] { Act([](Control& c) { UserClick(c); }); });
-  }
+  using ClickableBinding::ClickableBinding;
 
  protected:
   void ApplyKind() override {
     auto& check = static_cast<CheckBox&>(*control_);
-    box_->setText(ToQString(check.Caption()));
+    button_->setText(ToQString(check.Caption()));
     static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    box_->setCheckState(kStates[std::clamp<int>(check.Value(), 0, 2)]);
+    button_->setCheckState(kStates[std::clamp<int>(check.Value(), 0, 2)]);
   }
-
- private:
-  QCheckBox* box_;
 };
 
 Qt::Alignment AlignmentOf(int16_t alignment) {

@@ -20,8 +20,7 @@ void ControlBinding::Adopt(QWidget* widget) {
   widget->installEventFilter(this);
 }
 
-void ControlBinding::SetParentWidget(QWidget* parent, Control* container) {
-  container_ = container;
+void ControlBinding::SetParentWidget(QWidget* parent) {
   if (widget_ && widget_->parentWidget() != parent) {
     widget_->setParent(parent);
     appliedVersion_ = 0;  // setParent hides the widget: apply everything again

@@ -39,9 +39,8 @@ class ControlBinding : public QObject {
 
   Control* control() const { return control_; }  // nullptr once detached
   QWidget* widget() const { return widget_; }
-  Control* container() const { return container_; }
-  // Moves the widget into the container's widget (or the form's client area).
-  void SetParentWidget(QWidget* parent, Control* container);
+  // Moves the widget into its container's widget (or the form's client area).
+  void SetParentWidget(QWidget* parent);
 
   // Applies the control's properties if its Version moved, or always when forced.
   void Sync(bool force);
@@ -69,7 +68,6 @@ class ControlBinding : public QObject {
   void ApplyCommon();
 
   QPointer<QWidget> widget_;
-  Control* container_ = nullptr;
   uint64_t appliedVersion_ = 0;
 };
 

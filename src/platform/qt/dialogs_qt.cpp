@@ -48,25 +48,25 @@ int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
   box.setText(DialogText(request.Prompt));
   box.setIcon(IconFor(request.Style));
   const int count = ButtonCount(request.Style);
+  const int16_t defaultResult = DefaultResult(request.Style);
   std::vector<std::pair<QPushButton*, int16_t>> buttons;
+  int16_t escapeResult = 0;
   for (int i = 0; i < count; ++i) {
     const int16_t result = ButtonResult(request.Style, i);
     // One role for all keeps the buttons in the order of the style.
-    buttons.emplace_back(box.addButton(ButtonText(result), QMessageBox::ActionRole), result);
-  }
-  const int defaultButton = (request.Style & 0x300) >> 8;
-  box.setDefaultButton(buttons[size_t(defaultButton < count ? defaultButton : 0)].first);
-  // Esc answers Cancel, or OK when that is the only button; Yes/No boxes need an answer.
-  int16_t escapeResult = 0;
-  for (auto& [button, result] : buttons)
+    QPushButton* button = box.addButton(ButtonText(result), QMessageBox::ActionRole);
+    buttons.emplace_back(button, result);
+    if (result == defaultResult) box.setDefaultButton(button);
+    // Esc answers Cancel, or OK when that is the only button; Yes/No boxes need an answer.
     if (result == vbCancel || count == 1) {
       box.setEscapeButton(button);
       escapeResult = result;
     }
+  }
   box.exec();
   for (auto& [button, result] : buttons)
     if (box.clickedButton() == button) return result;
-  return escapeResult ? escapeResult : DefaultResult(request.Style);
+  return escapeResult ? escapeResult : defaultResult;
 }
 
 std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, const std::string& title,

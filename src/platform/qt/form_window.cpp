@@ -77,8 +77,14 @@ QWidget* FormWindow::WidgetFor(const Control& control) const {
 
 void FormWindow::Sync() {
   if (form_.Version() != appliedVersion_) ApplyForm();
-  SyncMenus();
-  SyncControls();
+  const bool controlsMoved = ControlsMoved();
+  if (controlsMoved) Rebind();
+  SyncMenus(controlsMoved);
+  for (const Slot& slot : slots_) {
+    if (!slot.binding) continue;
+    slot.binding->Sync(false);
+    slot.binding->Tick();
+  }
 }
 
 void FormWindow::ApplyForm() {
@@ -94,18 +100,23 @@ void FormWindow::ApplyForm() {
   ApplyPointer(*client_, form_.MousePointer());
 }
 
-void FormWindow::SyncMenus() {
-  if (!menus_) {
-    if (form_.TopMenus().empty()) return;
+void FormWindow::SyncMenus(bool controlsMoved) {
+  if (controlsMoved && !menus_ && !form_.TopMenus().empty()) {
     menuBar_ = new QMenuBar(this);
     layout_->setMenuBar(menuBar_);
     menus_ = std::make_unique<MenuBarMirror>(*menuBar_, *this, *this);
   }
-  menus_->Sync(form_);
-  menuBar_->setVisible(!menus_->Empty());
+  if (!menus_) return;
+  menus_->Sync(form_, controlsMoved);
+  if (controlsMoved) menuBar_->setVisible(!menus_->Empty());
 }
 
-void FormWindow::SyncControls() {
+bool FormWindow::ControlsMoved() const {
+  return widgetsLost_ || !std::ranges::equal(form_.Controls(), slots_, {}, {}, &Slot::control);
+}
+
+void FormWindow::Rebind() {
+  widgetsLost_ = false;
   const auto& controls = form_.Controls();
   const std::unordered_set<const Control*> live(controls.begin(), controls.end());
   for (auto it = bindings_.begin(); it != bindings_.end();) {
@@ -119,12 +130,8 @@ void FormWindow::SyncControls() {
     detached_.push_back(std::move(it->second));
     it = bindings_.erase(it);
   }
-  for (Control* c : controls) {
-    if (ControlBinding* b = Bind(*c, live, 0)) {
-      b->Sync(false);
-      b->Tick();
-    }
-  }
+  slots_.clear();
+  for (Control* c : controls) slots_.push_back({c, Bind(*c, live, 0)});
 }
 
 ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<const Control*>& live, int depth) {
@@ -134,7 +141,6 @@ ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<cons
   if (container) {
     ControlBinding* outer = Bind(*container, live, depth + 1);
     if (outer && outer->widget()) parent = outer->widget();
-    else container = nullptr;
   }
   auto it = bindings_.find(&control);
   if (it == bindings_.end()) {
@@ -142,11 +148,13 @@ ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<cons
     if (!binding) return nullptr;  // menus and the colour chooser have no widget
     it = bindings_.emplace(&control, std::move(binding)).first;
   }
-  it->second->SetParentWidget(parent, container);
+  it->second->SetParentWidget(parent);
   return it->second.get();
 }
 
 void FormWindow::Purge() {
+  // A removed container takes the widgets inside it along: the next sync binds again.
+  if (!detached_.empty()) widgetsLost_ = true;
   detached_.clear();
   if (menus_) menus_->Purge();
 }

@@ -4,8 +4,9 @@
 // a client area of ScaleWidth × ScaleHeight twips, in which each control's
 // widget sits at its twips geometry inside its container (a frame or picture
 // box) or the client area. Sync() applies only what moved since the last
-// sync, by comparing Version() counters; widgets for new controls are made
-// lazily and those of controls gone from the form are dropped.
+// sync, by comparing Version() counters. Only when the form's list of
+// controls changed (array elements loaded or unloaded) are widgets made for
+// new controls and dropped for those gone, and the menu bar reshaped.
 #pragma once
 #include <QWidget>
 #include <cstdint>
@@ -50,10 +51,20 @@ class FormWindow : public QWidget, public BindingHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A control of the form as last bound; binding is nullptr for kinds
+  // without a widget (menus, the colour chooser).
+  struct Slot {
+    const Control* control;
+    ControlBinding* binding;
+  };
+
   bool FormAlive() const;
   void ApplyForm();
-  void SyncMenus();
-  void SyncControls();
+  // Whether controls came or went, or widgets were lost, since the last Rebind.
+  bool ControlsMoved() const;
+  // Drops the bindings of controls gone and makes those of new controls.
+  void Rebind();
+  void SyncMenus(bool controlsMoved);
   // The binding of a control, made (with its container's) when missing.
   ControlBinding* Bind(Control& control, const std::unordered_set<const Control*>& live, int depth);
 
@@ -64,7 +75,9 @@ class FormWindow : public QWidget, public BindingHost {
   QMenuBar* menuBar_ = nullptr;
   std::unique_ptr<MenuBarMirror> menus_;
   std::unordered_map<const Control*, std::unique_ptr<ControlBinding>> bindings_;
+  std::vector<Slot> slots_;                                // every control in form order, as last bound
   std::vector<std::unique_ptr<ControlBinding>> detached_;  // deleted by Purge
+  bool widgetsLost_ = false;  // Purge deleted widgets, maybe containers of live ones
   uint64_t appliedVersion_ = 0;
   float appliedLeft_, appliedTop_;  // the form position last applied (twips)
 };

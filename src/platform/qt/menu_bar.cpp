@@ -13,8 +13,14 @@
 
 namespace selkirn::platform::qt {
 
-void MenuBarMirror::Sync(const Form& form) {
-  // The shape: every menu with its parent, in form order.
+void MenuBarMirror::Sync(const Form& form, bool controlsMoved) {
+  if (controlsMoved && ShapeMoved(form)) Rebuild(form);
+  for (Entry& e : entries_)
+    if (e.menu->Version() != e.appliedVersion) Apply(e);
+}
+
+bool MenuBarMirror::ShapeMoved(const Form& form) const {
+  // The shape: every menu with its parent, in form order, and whether it has items.
   std::vector<std::pair<Menu*, Menu*>> shape;
   std::unordered_set<const Menu*> parents;
   for (Control* c : form.Controls()) {
@@ -23,13 +29,12 @@ void MenuBarMirror::Sync(const Form& form) {
     shape.emplace_back(menu, menu->Parent());
     parents.insert(menu->Parent());
   }
-  bool same = shape.size() == entries_.size();
-  for (size_t i = 0; same && i < shape.size(); ++i)
-    same = shape[i].first == entries_[i].menu && shape[i].second == entries_[i].parent &&
-           parents.count(shape[i].first) == (entries_[i].popup ? 1u : 0u);
-  if (!same) Rebuild(form);
-  for (Entry& e : entries_)
-    if (e.menu->Version() != e.appliedVersion) Apply(e);
+  if (shape.size() != entries_.size()) return true;
+  for (size_t i = 0; i < shape.size(); ++i)
+    if (shape[i].first != entries_[i].menu || shape[i].second != entries_[i].parent ||
+        parents.count(shape[i].first) != (entries_[i].popup ? 1u : 0u))
+      return true;
+  return false;
 }
 
 void MenuBarMirror::Rebuild(const Form& form) {

@@ -23,8 +23,9 @@ class MenuBarMirror {
  public:
   // Popups and items are owned by the window (the popups open over it).
   MenuBarMirror(QMenuBar& bar, QWidget& window, BindingHost& host) : bar_(bar), window_(window), host_(host) {}
-  // Brings the bar up to date with the form's menus.
-  void Sync(const Form& form);
+  // Brings the bar up to date with the form's menus. The menus are compared
+  // one by one only when the form's controls came or went.
+  void Sync(const Form& form, bool controlsMoved);
   bool Empty() const { return entries_.empty(); }
   // Deletes the menus replaced by a rebuild (outside any user action: one
   // of them may be the menu whose signal is running).
@@ -38,6 +39,7 @@ class MenuBarMirror {
     QPointer<QMenu> popup;   // set when the menu has items of its own
     uint64_t appliedVersion = 0;
   };
+  bool ShapeMoved(const Form& form) const;
   void Rebuild(const Form& form);
   void AddMenus(const Form& form, const Menu* parent, QWidget& into);
   static void Apply(Entry& entry);

@@ -3,7 +3,7 @@
 //
 // The buffer is painted through a QImage that points into the canvas's own
 // pixels (0x00RRGGBB, Qt's RGB32 order): no copy. A repaint is asked for only
-// when the canvas's Version moved since the last paint.
+// when the canvas's Version (or the border style) moved since the last paint.
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,21 +51,29 @@ class PictureBinding : public ControlBinding {
   const PictureBox* Picture() const {
     return control_ && host_.IsLive(control_) ? static_cast<const PictureBox*>(control_) : nullptr;
   }
-  void Painted(uint64_t version) { paintedVersion_ = version; }
-
-  void Tick() override {
-    if (static_cast<PictureBox&>(*control_).Canvas::Version() != paintedVersion_) widget_->update();
+  void Painted(const PictureBox& picture) {
+    paintedVersion_ = picture.Canvas::Version();
+    paintedBorder_ = picture.BorderStyle();
   }
 
-  using ControlBinding::Act;
+  // Repaints only when the drawing moved or the edge came or went: the other
+  // properties do not show in the picture.
+  void Tick() override {
+    const auto& picture = static_cast<const PictureBox&>(*control_);
+    if (picture.Canvas::Version() != paintedVersion_ || picture.BorderStyle() != paintedBorder_) widget_->update();
+  }
+
+  // The mouse changes nothing the widget shows by itself, so, unlike Act,
+  // nothing is applied again after it: a move repaints only what it drew.
+  void Send(const std::function<void(Control&)>& action) { host_.ActOn(control_, action); }
 
  protected:
   bool UsesPaletteColors() const override { return false; }
-  void ApplyKind() override { widget_->update(); }
 
  private:
   PictureWidget* widget_;
   uint64_t paintedVersion_ = ~uint64_t(0);
+  int16_t paintedBorder_ = -1;
 };
 
 // The desktop's sunken 3D edge, two pixels, drawn over the outermost pixels so
@@ -102,20 +110,20 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   const QRegion outside = QRegion(event->rect()) - QRegion(0, 0, w, h);
   for (const QRect& r : outside) painter.fillRect(r, ToQColor(canvas.BackColor));
   if (picture->BorderStyle() == 1) PaintSunkenBorder(painter);
-  binding_.Painted(canvas.Version());
+  binding_.Painted(*picture);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
   afterDoubleClick_ = false;
   const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
-  binding_.Act([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); });
+  binding_.Send([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); });
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
   const int16_t buttons = ButtonsOf(event->buttons()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
-  binding_.Act([=](Control& c) { UserMouseMove(c, buttons, shift, float(p.x()), float(p.y())); });
+  binding_.Send([=](Control& c) { UserMouseMove(c, buttons, shift, float(p.x()), float(p.y())); });
 }
 
 // Qt keeps sending the mouse to the pressed widget until release; the
@@ -125,7 +133,7 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   const bool click = event->button() == Qt::LeftButton && rect().contains(p.toPoint()) && !afterDoubleClick_;
   afterDoubleClick_ = false;
-  binding_.Act([=](Control& c) {
+  binding_.Send([=](Control& c) {
     UserMouseUp(c, button, shift, float(p.x()), float(p.y()));
     if (click) UserClick(c);
   });
@@ -134,7 +142,7 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
 // The desktop sends no second MouseDown for a double click: DblClick, then MouseUp.
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
   afterDoubleClick_ = true;
-  binding_.Act([](Control& c) { UserDblClick(c); });
+  binding_.Send([](Control& c) { UserDblClick(c); });
 }
 
 }  // namespace
