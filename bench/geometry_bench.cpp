@@ -103,21 +103,9 @@ void BM_BuildSolidNet(benchmark::State& state) {
     }
     int rows = 0, columns = 0;
     BuildBezierHandlesAlongRows(kBuildKnots, kBuildKnots, rows);
-    for (int s = 1; s <= rows; ++s) {
-      for (int p = 1; p <= kBuildKnots; ++p) {
-        NetAnchorX(s, p) = NetRowPassX(s, p);
-        NetAnchorY(s, p) = NetRowPassY(s, p);
-        NetAnchorZ(s, p) = NetRowPassZ(s, p);
-      }
-    }
+    CopyRowPassToAnchors(rows, kBuildKnots);
     BuildBezierHandlesAcrossRows(kBuildKnots, rows, columns);
-    for (int s = 1; s <= rows; ++s) {
-      for (int c = 1; c <= columns; ++c) {
-        NetAnchorX(s, c) = NetFullX(s, c);
-        NetAnchorY(s, c) = NetFullY(s, c);
-        NetAnchorZ(s, c) = NetFullZ(s, c);
-      }
-    }
+    CopyFullNetToAnchors(rows, columns);
     BuildPatchInteriorPoints(columns, rows, kBuildKnots);
     benchmark::DoNotOptimize(NetAnchorX(rows, columns));
   }

@@ -66,7 +66,8 @@ void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float
   platform::DoEvents();
   const float dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
 
-  // Heading about the vertical axis, from +Z towards +X.
+  // Heading about the vertical axis, from +Z towards +X; r is the length in
+  // the horizontal plane.
   const double r = std::sqrt(static_cast<double>(dx * dx + dz * dz));
   const double a = ArcSine(Ratio(dx, r));
   double h = 0;
@@ -83,13 +84,12 @@ void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float
   }
 
   // Inclination from +Y.
-  const double rho = std::sqrt(static_cast<double>(dz * dz + dx * dx));
-  const double q = std::sqrt(rho * rho + static_cast<double>(dy * dy));
-  const double b = ArcSine(Ratio(rho, q));
+  const double q = std::sqrt(r * r + static_cast<double>(dy * dy));
+  const double b = ArcSine(Ratio(r, q));
   double i = 0;
   if (dy > 0) {
     i = b;
-  } else if (dy == 0 && rho > 0) {
+  } else if (dy == 0 && r > 0) {
     i = kHalfPi;
   } else if (dy < 0) {
     i = kPi - b;

@@ -42,12 +42,13 @@ inline constexpr double kMinBezierStep = 0.0053;
 
 double GuardedBezierStep(double step);
 
-// Calls visit(t) for t = 0, s, 2s, ... while t <= 1.05. Pass a 32-bit step
-// as it is: it widens exactly.
-template <class Visit>
+// Calls visit(t) for t = 0, s, 2s, ... while t <= 1.05, the sum kept in
+// Param: double, or float where a drawer sums it in single precision.
+// Pass a 32-bit step as it is: it widens exactly.
+template <class Param = double, class Visit>
 void ForEachBezierParameter(double step, Visit&& visit) {
-  const double s = GuardedBezierStep(step);
-  for (double t = 0; t <= kBezierEndParameter; t += s) visit(t);
+  const Param s = static_cast<Param>(GuardedBezierStep(step));
+  for (Param t = 0; t <= kBezierEndParameter; t += s) visit(double{t});
 }
 
 // How many parameter values ForEachBezierParameter gives for this step.
@@ -56,14 +57,15 @@ int BezierSamplesPerSegment(double step);
 enum class CurveShape { Open, Closed };
 
 // Samples the curve in CurveCtrl 1..n segment by segment, calling
-// sink(x, y, z) for each sample in drawing order. A closed curve whose net
-// repeats its first knot (3m - 2 controls) never reaches the closing case.
-template <class Sink>
+// sink(x, y, z) for each sample in drawing order, the parameter summed in
+// Param (ForEachBezierParameter). A closed curve whose net repeats its first
+// knot (3m - 2 controls) never reaches the closing case.
+template <class Param = double, class Sink>
 void SampleBezierCurve(int n, CurveShape shape, double step, Sink&& sink) {
   const int lastStart = shape == CurveShape::Open ? n - 3 : n - 2;
   for (int k = 1; k <= lastStart; k += 3) {
     const bool closing = shape == CurveShape::Closed && k == n - 2;
-    ForEachBezierParameter(step, [&](double t) {
+    ForEachBezierParameter<Param>(step, [&](double t) {
       double b0, b1, b2, b3, x, y, z;
       EvalCubicBernstein(t, b0, b1, b2, b3);
       if (closing) {

@@ -1,4 +1,3 @@
-// The builders of the object and camera rotation matrices.
 #include "geometry/matrix.h"
 
 #include <cmath>
@@ -25,30 +24,35 @@ SinCos Evaluate(double a, double b, double c) {
 
 float F(double v) { return static_cast<float>(v); }
 
+// Rz(-c)Ry(-b)Rx(-a).
+RotationMatrix CameraRotationFor(double a, double b, double c) {
+  const auto [sa, ca, sb, cb, sc, cc] = Evaluate(a, b, c);
+  return {F(cb * cc),  F(sa * sb * cc + ca * sc), F(sa * sc - ca * sb * cc),
+          F(-cb * sc), F(ca * cc - sa * sb * sc), F(ca * sb * sc + sa * cc),
+          F(sb),       F(-sa * cb),               F(ca * cb)};
+}
+
 }  // namespace
 
-void BuildObjectRotationMatrix(double a, double b, double c) {
+RotationMatrix ObjectRotationFor(double a, double b, double c) {
   const auto [sa, ca, sb, cb, sc, cc] = Evaluate(a, b, c);
-  RotationMatrix& m = ObjectRotationMatrix;
-  m.M11 = F(cb * cc), m.M12 = F(sa * sb * cc - ca * sc), m.M13 = F(ca * sb * cc + sa * sc);
-  m.M21 = F(cb * sc), m.M22 = F(sa * sb * sc + ca * cc), m.M23 = F(ca * sb * sc - sa * cc);
-  m.M31 = F(-sb), m.M32 = F(sa * cb), m.M33 = F(ca * cb);
+  return {F(cb * cc), F(sa * sb * cc - ca * sc), F(ca * sb * cc + sa * sc),
+          F(cb * sc), F(sa * sb * sc + ca * cc), F(ca * sb * sc - sa * cc),
+          F(-sb),     F(sa * cb),                F(ca * cb)};
+}
+
+RotationMatrix Transposed(const RotationMatrix& m) {
+  return {m.M11, m.M21, m.M31, m.M12, m.M22, m.M32, m.M13, m.M23, m.M33};
+}
+
+void BuildObjectRotationMatrix(double a, double b, double c) {
+  ObjectRotationMatrix = ObjectRotationFor(a, b, c);
 }
 
 void BuildInverseObjectRotationMatrix(double a, double b, double c) {
-  const auto [sa, ca, sb, cb, sc, cc] = Evaluate(a, b, c);
-  RotationMatrix& m = InverseObjectRotationMatrix;
-  m.M11 = F(cb * cc), m.M12 = F(-cb * sc), m.M13 = F(sb);
-  m.M21 = F(ca * sc + sa * sb * cc), m.M22 = F(ca * cc - sa * sb * sc), m.M23 = F(-sa * cb);
-  m.M31 = F(sa * sc - ca * sb * cc), m.M32 = F(sa * cc + ca * sb * sc), m.M33 = F(ca * cb);
+  InverseObjectRotationMatrix = Transposed(CameraRotationFor(a, b, c));
 }
 
-void BuildCameraMatrix(double a, double b, double c) {
-  const auto [sa, ca, sb, cb, sc, cc] = Evaluate(a, b, c);
-  RotationMatrix& m = CameraMatrix;
-  m.M11 = F(cb * cc), m.M12 = F(sa * sb * cc + ca * sc), m.M13 = F(sa * sc - ca * sb * cc);
-  m.M21 = F(-cb * sc), m.M22 = F(ca * cc - sa * sb * sc), m.M23 = F(ca * sb * sc + sa * cc);
-  m.M31 = F(sb), m.M32 = F(-sa * cb), m.M33 = F(ca * cb);
-}
+void BuildCameraMatrix(double a, double b, double c) { CameraMatrix = CameraRotationFor(a, b, c); }
 
 }  // namespace selkirn

@@ -31,6 +31,12 @@ void BuildObjectRotationMatrix(double a, double b, double c);
 void BuildInverseObjectRotationMatrix(double a, double b, double c);
 void BuildCameraMatrix(double a, double b, double c);
 
+// The matrix BuildObjectRotationMatrix stores, Rz(+c)Ry(+b)Rx(+a).
+RotationMatrix ObjectRotationFor(double a, double b, double c);
+// The inverse builders store the transpose of their partner for the same
+// angles: each element of Rx Ry Rz is formed exactly as its mirror in Rz Ry Rx.
+RotationMatrix Transposed(const RotationMatrix& m);
+
 // (x2, y2, z2) := M (x, y, z), each sum added left to right in the precision
 // of the coordinates passed (float elements times float or double points).
 template <std::floating_point In, std::floating_point Out>

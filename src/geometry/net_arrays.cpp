@@ -23,4 +23,27 @@ bool NetFitsAnchors(int columns, int rows) {
   return columns <= kNetAnchorLast && rows <= kNetAnchorLast;
 }
 
+namespace {
+
+template <class Array>
+void CopyToAnchors(Array& x, Array& y, Array& z, int rows, int columns) {
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      NetAnchorX(r, c) = x(r, c);
+      NetAnchorY(r, c) = y(r, c);
+      NetAnchorZ(r, c) = z(r, c);
+    }
+  }
+}
+
+}  // namespace
+
+void CopyRowPassToAnchors(int rows, int columns) {
+  CopyToAnchors(NetRowPassX, NetRowPassY, NetRowPassZ, rows, columns);
+}
+
+void CopyFullNetToAnchors(int rows, int columns) {
+  CopyToAnchors(NetFullX, NetFullY, NetFullZ, rows, columns);
+}
+
 }  // namespace selkirn

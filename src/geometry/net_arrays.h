@@ -39,4 +39,9 @@ bool NetFitsFullNet(int pointsPerRow, int rows);
 // Whether a whole net of control rows by columns fits the anchor arrays.
 bool NetFitsAnchors(int columns, int rows);
 
+// Copy entries (1..rows, 1..columns) of a finished pass back into the
+// anchor arrays, where the next pass and the patch interiors read them.
+void CopyRowPassToAnchors(int rows, int columns);
+void CopyFullNetToAnchors(int rows, int columns);
+
 }  // namespace selkirn

@@ -9,87 +9,76 @@
 namespace selkirn {
 namespace {
 
-// The first new coordinate of a step goes through a float temporary in the
-// rounding rotations; the unrounded rotation stores it as computed.
+// The rounding rotations put the first new coordinate of every step through
+// a float temporary; the unrounded rotation stores it as computed.
 enum class First { Rounded, Exact };
+enum class Axis { X, Y, Z };
 
-template <First F, class T>
-void StoreFirst(T& target, double v) {
-  if constexpr (F == First::Rounded) {
+template <bool ToFloat, class T>
+void Store(T& target, double v) {
+  if constexpr (ToFloat) {
     target = static_cast<T>(static_cast<float>(v));
   } else {
     target = static_cast<T>(v);
   }
 }
 
-// About X: y' = y cos - z sin (first), z' = y sin + z cos.
-template <First F, class T>
-void StepX(T& y, T& z, double degrees) {
+// One step about an axis turns the pair that follows the axis in cyclic
+// order, (u, v) = (y, z) about X, (z, x) about Y, (x, y) about Z:
+//   u' = u cos - v sin,  v' = u sin + v cos.
+// The first new coordinate is y about X and x about Y and Z: v about Y.
+template <Axis A, First F, class T>
+void Step(T& x, T& y, T& z, double degrees) {
+  T& u = A == Axis::X ? y : A == Axis::Y ? z : x;
+  T& v = A == Axis::X ? z : A == Axis::Y ? x : y;
   const double t = degrees * kDegreeFactor;
   const double s = std::sin(t), c = std::cos(t);
-  const double y0 = y, z0 = z;
-  StoreFirst<F>(y, y0 * c - z0 * s);
-  z = static_cast<T>(y0 * s + z0 * c);
-}
-
-// About Y: x' = x cos + z sin (first), z' = -x sin + z cos.
-template <First F, class T>
-void StepY(T& x, T& z, double degrees) {
-  const double t = degrees * kDegreeFactor;
-  const double s = std::sin(t), c = std::cos(t);
-  const double x0 = x, z0 = z;
-  StoreFirst<F>(x, x0 * c + z0 * s);
-  z = static_cast<T>(-x0 * s + z0 * c);
-}
-
-// About Z: x' = x cos - y sin (first), y' = x sin + y cos.
-template <First F, class T>
-void StepZ(T& x, T& y, double degrees) {
-  const double t = degrees * kDegreeFactor;
-  const double s = std::sin(t), c = std::cos(t);
-  const double x0 = x, y0 = y;
-  StoreFirst<F>(x, x0 * c - y0 * s);
-  y = static_cast<T>(x0 * s + y0 * c);
+  const double u0 = u, v0 = v;
+  constexpr bool rounds = F == First::Rounded;
+  Store<rounds && A != Axis::Y>(u, u0 * c - v0 * s);
+  Store<rounds && A == Axis::Y>(v, u0 * s + v0 * c);
 }
 
 constexpr First R = First::Rounded;
+constexpr Axis X = Axis::X, Y = Axis::Y, Z = Axis::Z;
 
 }  // namespace
 
 template <std::floating_point T>
 void RotatePointXYZ(T& x, T& y, T& z, double a, double b, double c) {
-  StepX<R>(y, z, a);
-  StepY<R>(x, z, b);
-  StepZ<R>(x, y, c);
+  Step<X, R>(x, y, z, a);
+  Step<Y, R>(x, y, z, b);
+  Step<Z, R>(x, y, z, c);
 }
 
 template <std::floating_point T>
 void RotatePointXYZNegated(T& x, T& y, T& z, double a, double b, double c) {
-  StepX<R>(y, z, -a);
-  StepY<R>(x, z, -b);
-  StepZ<R>(x, y, -c);
+  Step<X, R>(x, y, z, -a);
+  Step<Y, R>(x, y, z, -b);
+  Step<Z, R>(x, y, z, -c);
 }
 
 template <std::floating_point T>
 void RotatePointZXY(T& x, T& y, T& z, double a, double b, double c) {
-  StepZ<R>(x, y, c);
-  StepX<R>(y, z, a);
-  StepY<R>(x, z, b);
+  Step<Z, R>(x, y, z, c);
+  Step<X, R>(x, y, z, a);
+  Step<Y, R>(x, y, z, b);
 }
 
 template <std::floating_point T>
 void RotatePointZXYInverse(T& x, T& y, T& z, double a, double b, double c) {
-  StepY<R>(x, z, -b);
-  StepX<R>(y, z, -a);
-  StepZ<R>(x, y, -c);
+  Step<Y, R>(x, y, z, -b);
+  Step<X, R>(x, y, z, -a);
+  Step<Z, R>(x, y, z, -c);
 }
 
 template <std::floating_point T>
 void RotatePointZXYNegated(T& x, T& y, T& z, double a, double b, double c) {
   double px = x, py = y, pz = z;  // 64-bit locals, written back at the end
-  StepZ<First::Exact>(px, py, -c);
-  StepX<First::Exact>(py, pz, -a);
-  StepY<First::Exact>(px, pz, -b);
+  constexpr First E = First::Exact;
+  Step<Z, E>(px, py, pz, -c);
+  Step<X, E>(px, py, pz, -a);
+  Step<Y, E>(px, py, pz, -b);
   x = static_cast<T>(px);
   y = static_cast<T>(py);
   z = static_cast<T>(pz);

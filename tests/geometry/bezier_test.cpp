@@ -79,6 +79,29 @@ TEST(BezierSampling, CountsAndLastParameterPerStep) {
   }
 }
 
+// Summed in single precision the same steps can end elsewhere: 0.15 reaches
+// 1.05 (as a float) in seven steps, where the double sum stops at 0.9.
+TEST(BezierSampling, AParameterSummedInSinglePrecision) {
+  struct Case {
+    float step;
+    int samples;
+    double lastT;
+  };
+  const Case cases[] = {{0.2f, 6, 1}, {0.15f, 8, 1.0499999523162842}, {0.3f, 4, 0.9000000357627869}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    std::vector<double> ts;
+    ForEachBezierParameter<float>(c.step, [&](double t) { ts.push_back(t); });
+    ASSERT_EQ(static_cast<int>(ts.size()), c.samples);
+    EXPECT_EQ(ts.back(), c.lastT);
+  }
+  EXPECT_EQ(BezierSamplesPerSegment(0.15f), 7);
+  FillCurve(7);
+  int samples = 0;
+  SampleBezierCurve<float>(7, CurveShape::Open, 0.15f, [&](double, double, double) { ++samples; });
+  EXPECT_EQ(samples, 16);
+}
+
 TEST(BezierSampling, OpenAndClosedCurvesAtTheDefaultStep) {
   FillCurve(10);
   EXPECT_EQ(Sampled(10, CurveShape::Open, 0.2f).size(), 18u);  // 4 knots: 6 (m - 1)

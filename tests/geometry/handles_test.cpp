@@ -21,23 +21,11 @@ class HandleBuilders : public ::testing::Test {
     HandleFactorAfter = 1.25f;
     for (int r = 0; r <= 10; ++r) SetAnchor(r, 0, {0, 0, 0});  // no join markers
   }
-  // Knots along the second index of anchor row 1, built across rows.
-  std::vector<Point3> Across(const std::vector<Point3>& knots) {
-    LoadAnchorRow(1, knots);
-    int result = 0;
-    BuildBezierHandlesAcrossRows(static_cast<int>(knots.size()), 1, result);
-    std::vector<Point3> out;
-    for (int s = 1; s <= result; ++s) out.push_back(FullAt(1, s));
-    return out;
+  static std::vector<Point3> Across(const std::vector<Point3>& knots) {
+    return BuiltRow(BuildBezierHandlesAcrossRows, knots);
   }
-  // Knots along the first index of anchor column 1, built along rows.
-  std::vector<Point3> Along(const std::vector<Point3>& knots) {
-    LoadAnchorColumn(1, knots);
-    int result = 0;
-    BuildBezierHandlesAlongRows(1, static_cast<int>(knots.size()), result);
-    std::vector<Point3> out;
-    for (int s = 1; s <= result; ++s) out.push_back(RowPassAt(s, 1));
-    return out;
+  static std::vector<Point3> Along(const std::vector<Point3>& knots) {
+    return BuiltColumn(BuildBezierHandlesAlongRows, knots);
   }
 };
 
@@ -131,7 +119,7 @@ class JoinPass : public HandleBuilders {
     Lines l;
     int result = 0;
     std::vector<Point3> markers;
-    for (int r = 1; r <= 6; ++r) markers.push_back({NetAnchorX(r, 0), NetAnchorY(r, 0), NetAnchorZ(r, 0)});
+    for (int r = 1; r <= 6; ++r) markers.push_back(AnchorAt(r, 0));
     for (int r = 1; r <= 6; ++r) SetAnchor(r, 0, {0, 0, 0});
     BuildBezierHandlesAlongRows(5, 6, result);
     for (int s = 1; s <= result; ++s) l.plain.push_back(RowPassAt(s, p));
@@ -141,13 +129,15 @@ class JoinPass : public HandleBuilders {
     return l;
   }
   // The handles of row 3's knot from the chord between rows 2 and 5.
-  static void RunHandles(int p, Point3& before, Point3& after) {
-    auto knot = [p](int r) { return Point3{NetAnchorX(r, p), NetAnchorY(r, p), NetAnchorZ(r, p)}; };
-    const Point3 a = knot(2), k = knot(3), e = knot(5);
+  struct Handles {
+    Point3 before, after;
+  };
+  static Handles RunHandles(int p) {
+    const Point3 a = AnchorAt(2, p), k = AnchorAt(3, p), e = AnchorAt(5, p);
     const float dy = e.Y - a.Y;  // y dominates: rows grow by r^2 / 2
     const float tb = 0.8f * (k.Y - a.Y) / 3, ta = 1.25f * (e.Y - k.Y) / 3;
-    before = {k.X - tb * (e.X - a.X) / dy, k.Y - tb * dy / dy, k.Z - tb * (e.Z - a.Z) / dy};
-    after = {k.X + ta * (e.X - a.X) / dy, k.Y + ta * dy / dy, k.Z + ta * (e.Z - a.Z) / dy};
+    return {{k.X - tb * (e.X - a.X) / dy, k.Y - tb * dy / dy, k.Z - tb * (e.Z - a.Z) / dy},
+            {k.X + ta * (e.X - a.X) / dy, k.Y + ta * dy / dy, k.Z + ta * (e.Z - a.Z) / dy}};
   }
   static void ExpectChanged(const Lines& l, std::vector<int> slots) {
     for (int s = 1; s <= static_cast<int>(l.plain.size()); ++s) {
@@ -158,34 +148,31 @@ class JoinPass : public HandleBuilders {
   }
 };
 
-TEST_F(JoinPass, AtTheRunsFirstPointRowThreeTakesTheHandleBeforeAndTheLastRowTheHandleAfter) {
+// Rows 3 and 4 joined for points 2..4. The slots are those of line p that
+// change; all others stay as the first pass built them.
+TEST_F(JoinPass, EachLineTakesTheRunsHandlesWhereItsPointLiesInTheRange) {
+  struct Case {
+    int p;
+    std::vector<int> before, after;
+    const char* where;
+  };
+  const Case cases[] = {
+      {2, {6}, {11}, "first point: row 3 before, the last row (4) after; 8 and 9 stay"},
+      {4, {6}, {11}, "last point: likewise"},
+      {3, {6, 9}, {8, 11}, "inside the range: every row of the run, both handles"},
+      {5, {6}, {8}, "outside the range: only the first row's handles"},
+  };
   MarkRun(3, 4, 2, 4);
-  const Lines l = Build(2);
-  Point3 before, after;
-  RunHandles(2, before, after);
-  ExpectPoint(l.joined[6 - 1], before, 1e-5f);
-  ExpectPoint(l.joined[11 - 1], after, 1e-5f);
-  ExpectChanged(l, {6, 11});  // slots 8 and 9 stay as the first pass built them
-}
-
-TEST_F(JoinPass, InsideTheRangeEveryRowOfTheRunTakesTheSameHandles) {
-  MarkRun(3, 4, 2, 4);
-  const Lines l = Build(3);
-  Point3 before, after;
-  RunHandles(3, before, after);
-  for (int s : {6, 9}) ExpectPoint(l.joined[s - 1], before, 1e-5f);
-  for (int s : {8, 11}) ExpectPoint(l.joined[s - 1], after, 1e-5f);
-  ExpectChanged(l, {6, 8, 9, 11});
-}
-
-TEST_F(JoinPass, OutsideTheRangeOnlyTheFirstRowsHandlesChange) {
-  MarkRun(3, 4, 2, 4);
-  const Lines l = Build(5);
-  Point3 before, after;
-  RunHandles(5, before, after);
-  ExpectPoint(l.joined[6 - 1], before, 1e-5f);
-  ExpectPoint(l.joined[8 - 1], after, 1e-5f);
-  ExpectChanged(l, {6, 8});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Lines l = Build(c.p);
+    const Handles h = RunHandles(c.p);
+    for (int s : c.before) ExpectPoint(l.joined[s - 1], h.before, 1e-5f);
+    for (int s : c.after) ExpectPoint(l.joined[s - 1], h.after, 1e-5f);
+    std::vector<int> changed = c.before;
+    changed.insert(changed.end(), c.after.begin(), c.after.end());
+    ExpectChanged(l, changed);
+  }
 }
 
 TEST_F(JoinPass, RunsWithoutARowBeforeOrAfterThemStayAsBuilt) {
@@ -196,9 +183,9 @@ TEST_F(JoinPass, RunsWithoutARowBeforeOrAfterThemStayAsBuilt) {
 
 TEST_F(JoinPass, AChordOfNoLengthPutsBothHandlesOnTheKnot) {
   MarkRun(3, 4, 1, 1);
-  for (int p = 1; p <= 5; ++p) SetAnchor(5, p, {NetAnchorX(2, p), NetAnchorY(2, p), NetAnchorZ(2, p)});
+  for (int p = 1; p <= 5; ++p) SetAnchor(5, p, AnchorAt(2, p));
   const Lines l = Build(1);
-  const Point3 knot{NetAnchorX(3, 1), NetAnchorY(3, 1), NetAnchorZ(3, 1)};
+  const Point3 knot = AnchorAt(3, 1);
   ExpectPoint(l.joined[6 - 1], knot);
   ExpectPoint(l.joined[11 - 1], knot);
 }

@@ -14,12 +14,7 @@ namespace {
 using namespace testing_nets;
 
 std::vector<Point3> OpenRow(const std::vector<Point3>& points) {
-  LoadAnchorRow(1, points);
-  int count = 0;
-  BuildBezierRowsOpen(static_cast<int>(points.size()), 1, count);
-  std::vector<Point3> out;
-  for (int s = 1; s <= count; ++s) out.push_back(FullAt(1, s));
-  return out;
+  return BuiltRow(BuildBezierRowsOpen, points);
 }
 
 void ExpectNet(const std::vector<Point3>& got, const std::vector<Point3>& want, float tol) {
@@ -66,28 +61,18 @@ TEST(ControlNets, TheDominantAxisKeepsTheEarlierAxisOnATie) {
 }
 
 TEST(ControlNets, ClosedRowIsSmoothAcrossItsSeam) {
-  LoadAnchorRow(1, {{2, 0, 0}, {0, 0, 2}, {-2, 0, 0}, {0, 0, -2}, {2, 0, 0}});
-  int count = 0;
-  BuildBezierRowsClosed(5, 1, count);
-  ASSERT_EQ(count, 13);
+  const auto got =
+      BuiltRow(BuildBezierRowsClosed, {{2, 0, 0}, {0, 0, 2}, {-2, 0, 0}, {0, 0, -2}, {2, 0, 0}});
   const float t = 2.0f / 3;
   const std::vector<Point3> want = {{2, 0, 0},  {2, 0, t},   {t, 0, 2},   {0, 0, 2},  {-t, 0, 2},
                                     {-2, 0, t}, {-2, 0, 0},  {-2, 0, -t}, {-t, 0, -2}, {0, 0, -2},
                                     {t, 0, -2}, {2, 0, -t},  {2, 0, 0}};
-  std::vector<Point3> got;
-  for (int s = 1; s <= 13; ++s) got.push_back(FullAt(1, s));
   ExpectNet(got, want, 1e-6f);
 }
 
 TEST(ControlNets, ColumnsLevelTheirEndHandles) {
   const std::vector<Point3> points = {{0, 2, 0}, {1, 1, 0}, {1, -1, 0}, {0, -2, 0}};
-  LoadAnchorColumn(1, points);
-  int count = 0;
-  BuildBezierColumnsOpen(1, 4, count);
-  ASSERT_EQ(count, 10);
-  std::vector<Point3> got;
-  for (int s = 1; s <= 10; ++s) got.push_back(RowPassAt(s, 1));
-  ExpectNet(got,
+  ExpectNet(BuiltColumn(BuildBezierColumnsOpen, points),
             {{0, 2, 0}, {4.f / 9, 2, 0}, {8.f / 9, 4.f / 3, 0}, {1, 1, 0}, {11.f / 9, 1.f / 3, 0},
              {11.f / 9, -1.f / 3, 0}, {1, -1, 0}, {8.f / 9, -4.f / 3, 0}, {4.f / 9, -2, 0},
              {0, -2, 0}},

@@ -10,8 +10,6 @@ namespace {
 
 using namespace testing_nets;
 
-Point3 AnchorAt(int r, int c) { return {NetAnchorX(r, c), NetAnchorY(r, c), NetAnchorZ(r, c)}; }
-
 TEST(PatchInterior, CompletesTheParallelogramsOfTheCornerKnots) {
   LoadAnchorRow(1, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
   LoadAnchorRow(4, {{0, 0, 3}, {1, 0.5f, 3}, {2, 0.5f, 3}, {3, 0, 3}});
