@@ -76,21 +76,17 @@ class PictureBinding : public ControlBinding {
   int16_t paintedBorder_ = -1;
 };
 
-// The desktop's sunken 3D edge, two pixels, drawn over the outermost pixels so
-// that pictures placed side by side stay apart.
+// A one-pixel shaded edge so that pictures placed side by side stay apart.
+// The canvas fills the whole box, so the edge is translucent: what the
+// program draws on the outermost pixels still shows through it.
 void PictureWidget::PaintSunkenBorder(QPainter& painter) {
   const QRect r = rect();
-  const auto edge = [&](int inset, QColor topLeft, QColor bottomRight) {
-    const QRect e = r.adjusted(inset, inset, -inset, -inset);
-    painter.setPen(topLeft);
-    painter.drawLine(e.topLeft(), e.topRight());
-    painter.drawLine(e.topLeft(), e.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(e.bottomLeft(), e.bottomRight());
-    painter.drawLine(e.topRight(), e.bottomRight());
-  };
-  edge(0, QColor(160, 160, 160), QColor(255, 255, 255));
-  edge(1, QColor(105, 105, 105), QColor(227, 227, 227));
+  painter.setPen(QColor(64, 64, 64, 110));
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(QColor(160, 160, 160, 90));
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
