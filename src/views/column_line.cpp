@@ -25,13 +25,9 @@ void DrawGridSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_
 void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t& column) {
   CurrentPointCount = PointCountOf(row + 1);
   SetRowOffset(ElementTable(row).Position);
-  const int32_t s = ToIndex(SolidNumberOf(row));
-  if (s < 0 || s > kLastSolid) return;
-  const SolidRecord& net = SolidTable(s);
-  CurrentSolidColumns = net.Columns;
-  CurrentSolidRows = net.Rows;
-  CurrentFirstGridRow = net.FirstGridRow;
-  CurrentLastGridRow = net.LastGridRow;
+  const SolidRecord* selected = SelectCurrentNet(row);
+  if (selected == nullptr) return;
+  const SolidRecord& net = *selected;
   if (column <= 0) column = 1;
   CurrentControlColumn = 3 * float(column) - 2;
   // A column beyond the grid or the curve scratch is not drawn.
@@ -39,17 +35,10 @@ void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int3
   const int32_t control = 3 * column - 2;
   const int32_t first = ToIndex(net.FirstGridRow), last = ToIndex(net.LastGridRow);
   if (first < 0 || last > kLastGridRow || last - first + 1 > kCurveCtrlLast) return;
-  int32_t j = 0;
-  for (int32_t g = first; g <= last; ++g) {
-    const Point3& q = ControlGrid(g, control);
-    ++j;
-    CurveCtrlX(j) = q.X;
-    CurveCtrlY(j) = q.Y;
-    CurveCtrlZ(j) = q.Z;
-  }
+  LoadNetColumn(control, first, last);
   platform::PictureBox& picture = v.Picture();
   const HiddenAxis hidden = v.Hidden(kHiddenBezier);
-  const int32_t lastStart = std::min(ToIndex(net.Rows), j) - 3;
+  const int32_t lastStart = std::min(ToIndex(net.Rows), std::max(0, last - first + 1)) - 3;
   const float step = float(GuardedBezierStep(BezierStep));
   bool firstPoint = true;
   for (int32_t i = 1; i <= lastStart; i += 3) {

@@ -3,6 +3,7 @@
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/point_markers.h"
+#include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
 #include "views/view_state.h"
@@ -23,11 +24,10 @@ void DrawRowByKind(const ViewDescriptor& v, int32_t row, platform::Color colour)
   const HiddenAxis hidden = v.Hidden(kHiddenStored);
   if (KindIs(kind, KindPointSet)) {
     for (int32_t i = 1; i <= n; ++i) PlotMappedPoint(v, PointTable(row, i), colour, hidden);
-  } else if (KindIs(kind, KindOpenLine)) {
-    for (int32_t i = 1; i < n; ++i) DrawMappedSegment(v, PointTable(row, i), PointTable(row, i + 1), colour, hidden);
-  } else if (KindIs(kind, KindClosedPolygon)) {
-    for (int32_t i = 1; i <= n; ++i)
-      DrawMappedSegment(v, PointTable(row, i), PointTable(row, i == n ? 1 : i + 1), colour, hidden);
+  } else if (KindIs(kind, KindOpenLine) || KindIs(kind, KindClosedPolygon)) {
+    const Point3* points = PointTable.Row(row);  // slots 0..80; n is at most 80
+    DrawMappedPolyline(v, n, KindIs(kind, KindClosedPolygon), colour, hidden,
+                       [points](int32_t j) -> const Point3& { return points[j]; });
   }
 }
 
@@ -63,7 +63,8 @@ void DrawElementOutlineTop(int32_t row) {
   platform::PictureBox& picture = v.Picture();
   const int32_t n = PointSlotsOf(row);
   SetRowOffset(ElementTable(LastDrawnRow()).Position);
-  // The shared point is left alone: the outline maps its points itself.
+  // The outline maps its points itself, adding term by term in single
+  // precision (not ViewMapper's rounding), and leaves the shared point alone.
   auto screen = [&](const Point3& p) {
     return ScreenPoint{v.centreX + ViewZoom * p.X + ViewPanX + RowOffsetX,
                        v.centreY + ViewZoom * p.Z + ViewPanZ + RowOffsetZ};

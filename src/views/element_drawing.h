@@ -39,7 +39,8 @@ void DrawSelectedElementInView(const ViewDescriptor& v, int32_t row, int32_t k);
 // False (nothing set but the centre) for a row outside the table.
 bool PrepareRowInView(const ViewDescriptor& v, int32_t row);
 // Draws the row by its kind (point set, open line, closed polygon) in the
-// pen the picture has; other kinds draw nothing.
+// pen the picture has; other kinds draw nothing. The redraw's element step
+// draws its rows with it too.
 void DrawRowByKind(const ViewDescriptor& v, int32_t row, platform::Color colour);
 
 }  // namespace selkirn

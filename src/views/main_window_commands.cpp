@@ -116,9 +116,7 @@ void ShowViewPopup(int16_t view, const platform::PictureBox& picture) {
 void StartNewDocument() {
   platform::CloseAll();
   InitDocumentDefaults();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
   CurrentFileName.clear();
   SetRootTreeRecord();

@@ -3,24 +3,18 @@
 #include "model/tables.h"
 
 namespace selkirn {
-namespace {
-
-float Coordinate(const Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
-
-}  // namespace
-
 void PickElementPointInView(const ViewDescriptor& v, float& a, float& b, int32_t row, int32_t& k) {
   k = 0;
   if (!IsTableRow(row)) return;
   float t = 2 / ViewZoom;  // two pixels in model units
   if (!(t >= 0.1f)) t = 0.1f;
   const Point3& position = ElementTable(row).Position;
-  a -= Coordinate(position, v.axisX);
-  b -= Coordinate(position, v.axisY);
+  a -= AxisOf(position, v.axisX);
+  b -= AxisOf(position, v.axisY);
   const int32_t n = PointSlotsOf(row);
   for (int32_t i = 1; i <= n; ++i) {
-    const float pa = Coordinate(PointTable(row, i), v.axisX);
-    const float pb = Coordinate(PointTable(row, i), v.axisY);
+    const float pa = AxisOf(PointTable(row, i), v.axisX);
+    const float pb = AxisOf(PointTable(row, i), v.axisY);
     if (pa - t <= a && a <= pa + t && pb - t <= b && b <= pb + t) {
       k = i;
       return;

@@ -8,4 +8,10 @@ void RedrawTopView() { RedrawOrthoView(TopView()); }
 void RedrawFrontView() { RedrawOrthoView(FrontView()); }
 void RedrawSideView() { RedrawOrthoView(SideView()); }
 
+void RedrawOrthoViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+}
+
 }  // namespace selkirn

@@ -7,5 +7,7 @@ namespace selkirn {
 void RedrawTopView();    // Form1.Picture1
 void RedrawFrontView();  // Form1.Picture2
 void RedrawSideView();   // Form1.Picture3
+// The three in the order top, front, side.
+void RedrawOrthoViews();
 
 }  // namespace selkirn

@@ -17,12 +17,22 @@ inline bool NearPixel(float v, int64_t& pixel) {
   return true;
 }
 
-// How far apart the pixels of two screen points are, in the larger of the
-// two directions; -1 when either point is far off the picture.
-inline int64_t PixelDistance(const ScreenPoint& a, const ScreenPoint& b) {
-  int64_t ax, ay, bx, by;
-  if (!NearPixel(a.X, ax) || !NearPixel(a.Y, ay) || !NearPixel(b.X, bx) || !NearPixel(b.Y, by)) return -1;
-  const int64_t dx = ax > bx ? ax - bx : bx - ax, dy = ay > by ? ay - by : by - ay;
+// The pixel of a screen point; `near` is false when it is far off the picture.
+struct PixelPoint {
+  bool near = false;
+  int64_t x = 0, y = 0;
+};
+inline PixelPoint PixelOf(const ScreenPoint& s) {
+  PixelPoint p;
+  p.near = NearPixel(s.X, p.x) && NearPixel(s.Y, p.y);
+  return p;
+}
+
+// How far apart two pixels are, in the larger of the two directions; -1
+// when either is far off the picture.
+inline int64_t PixelDistance(const PixelPoint& a, const PixelPoint& b) {
+  if (!a.near || !b.near) return -1;
+  const int64_t dx = a.x > b.x ? a.x - b.x : b.x - a.x, dy = a.y > b.y ? a.y - b.y : b.y - a.y;
   return dx > dy ? dx : dy;
 }
 
@@ -36,17 +46,24 @@ void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platfor
   const int32_t segments = closed ? n : n - 1;
   if (segments < 1) return;
   platform::PictureBox& picture = v.Picture();
-  const FastViewMapper map(v);
+  const ViewMapper map(v);
   const bool copyPen = picture.DrawMode == platform::DrawCopyPen && picture.DrawWidth <= 1;
   const ScreenPoint first = map(pointAt(1));
   ScreenPoint from = first;
+  PixelPoint fromPixel = copyPen ? PixelOf(first) : PixelPoint{};
   for (int32_t j = 1; j <= segments; ++j) {
     const ScreenPoint to = j == n ? first : map(pointAt(j + 1));
     // With the copy pen, a segment within one pixel only sets the pixel the
     // next segment starts on, and one to a neighbouring pixel only sets its
     // first pixel: the same picture for less work. The last segment is
-    // always a line, so the pen ends where it should.
-    const int64_t distance = copyPen && j < segments ? PixelDistance(from, to) : -1;
+    // always a line, so the pen ends where it should. Each point's pixel is
+    // found once, as the end of one segment and the start of the next.
+    int64_t distance = -1;
+    if (copyPen && j < segments) {
+      const PixelPoint toPixel = PixelOf(to);
+      distance = PixelDistance(fromPixel, toPixel);
+      fromPixel = toPixel;
+    }
     if (distance == 1) {
       picture.PSet(from.X, from.Y, colour);
     } else if (distance != 0) {

@@ -41,6 +41,15 @@ int32_t DrawGridSolidStep(const ViewDescriptor& v, const DrawnRow& d);
 // the members stay rows of the model (and of the table).
 int32_t SolidMemberCount(int32_t solidRow);
 
+// The net of a Bezier row (the SolidRecord its SolidNumber names), recorded
+// in CurrentSolidColumns, CurrentSolidRows, CurrentFirstGridRow and
+// CurrentLastGridRow; nullptr, recording nothing, for a number outside SolidTable.
+const SolidRecord* SelectCurrentNet(int32_t row);
+// CurveCtrlX/Y/Z 1..n := points 1..n of ControlGrid row g.
+void LoadNetRow(int32_t g, int32_t n);
+// CurveCtrlX/Y/Z 1..(last - first + 1) := point j of ControlGrid rows first..last.
+void LoadNetColumn(int32_t j, int32_t first, int32_t last);
+
 // Draws the curve loaded in CurveCtrlX/Y/Z 1..n. The first sample is a line
 // of zero length (it places the pen); every later sample is a line from the
 // pen in the base colour on a knot line, in the reference colour on an

@@ -9,15 +9,6 @@
 #include "views/view_state.h"
 
 namespace selkirn {
-namespace {
-
-float& Coordinate(Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
-float CoordinateOf(const Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
-
-// Screen position of a point relative to the solid, without touching the shared point.
-ScreenPoint ScreenPointOf(const ViewDescriptor& v, const Point3& p) { return ScreenOf(v, ViewOffsets(p)); }
-
-}  // namespace
 
 void PreviewSolidPointDragFrom(const ViewDescriptor& source, int32_t r, int32_t k) {
   for (int i = 0; i < 3; ++i) {
@@ -41,24 +32,26 @@ void PreviewSolidPointDragFrom(const ViewDescriptor& source, int32_t r, int32_t 
   // drag, the third as stored.
   Point3& target = DragPoint(1, 1);
   const Point3 stored = PointTable(r, k);
-  Coordinate(target, source.axisX) -= CoordinateOf(nodePosition, source.axisX);
-  Coordinate(target, source.axisY) -= CoordinateOf(nodePosition, source.axisY);
-  Coordinate(target, source.hiddenAxis) = CoordinateOf(stored, source.hiddenAxis);
+  AxisOf(target, source.axisX) -= AxisOf(nodePosition, source.axisX);
+  AxisOf(target, source.axisY) -= AxisOf(nodePosition, source.axisY);
+  AxisOf(target, source.hiddenAxis) = AxisOf(stored, source.hiddenAxis);
 
   const bool hasPrevious = r > node + 1, hasNext = r < node + members;
   const platform::Color cyan = platform::RGB(0, 255, 255);
   for (int i = 0; i < 3; ++i) {
     const ViewDescriptor& v = *AllViews()[i];
     platform::PictureBox& picture = v.Picture();
-    const ScreenPoint o = ScreenPointOf(v, stored);
-    const ScreenPoint n = ScreenPointOf(v, target);
+    // Points relative to the solid, mapped without touching the shared point.
+    const ViewMapper map(v);
+    const ScreenPoint o = map(stored);
+    const ScreenPoint n = map(target);
     DrawMarkerSquare(v, o, cyan, true);
     DrawMarkerSquare(v, n, cyan, true);
     // Every segment runs from the neighbour to the dragged point, so that the
     // next step draws exactly the same pixels again and erases them.
     for (int32_t neighbour : {r - 1, r + 1}) {
       if ((neighbour < r && !hasPrevious) || (neighbour > r && !hasNext)) continue;
-      const ScreenPoint a = ScreenPointOf(v, PointTable(neighbour, k));
+      const ScreenPoint a = map(PointTable(neighbour, k));
       picture.Line(a.X, a.Y, o.X, o.Y, cyan);
       picture.Line(a.X, a.Y, n.X, n.Y, cyan);
     }

@@ -11,10 +11,38 @@
 #include "views/view_state.h"
 
 namespace selkirn {
+namespace {
+
+void LoadCurveControl(int32_t i, const Point3& q) {
+  CurveCtrlX(i) = q.X;
+  CurveCtrlY(i) = q.Y;
+  CurveCtrlZ(i) = q.Z;
+}
+
+}  // namespace
 
 int32_t SolidMemberCount(int32_t solidRow) {
   const int32_t wanted = ToIndex(ChildCountOf(solidRow));
   return std::clamp(wanted, 0, std::max(0, LastDrawnRow() - solidRow));
+}
+
+const SolidRecord* SelectCurrentNet(int32_t row) {
+  const int32_t s = ToIndex(SolidNumberOf(row));
+  if (s < 0 || s > kLastSolid) return nullptr;
+  const SolidRecord& net = SolidTable(s);
+  CurrentSolidColumns = net.Columns;
+  CurrentSolidRows = net.Rows;
+  CurrentFirstGridRow = net.FirstGridRow;
+  CurrentLastGridRow = net.LastGridRow;
+  return &net;
+}
+
+void LoadNetRow(int32_t g, int32_t n) {
+  for (int32_t j = 1; j <= n; ++j) LoadCurveControl(j, ControlGrid(g, j));
+}
+
+void LoadNetColumn(int32_t j, int32_t first, int32_t last) {
+  for (int32_t g = first; g <= last; ++g) LoadCurveControl(g - first + 1, ControlGrid(g, j));
 }
 
 void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, platform::Color base,
@@ -48,13 +76,9 @@ int32_t DrawBezierSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
   CurrentPointCount = PointCountOf(r + 1);
   SetRowOffset(d.position);
 
-  const int32_t s = ToIndex(SolidNumberOf(r));
-  if (s < 0 || s > kLastSolid) return r + members;
-  const SolidRecord& net = SolidTable(s);
-  CurrentSolidColumns = net.Columns;
-  CurrentSolidRows = net.Rows;
-  CurrentFirstGridRow = net.FirstGridRow;
-  CurrentLastGridRow = net.LastGridRow;
+  const SolidRecord* selected = SelectCurrentNet(r);
+  if (selected == nullptr) return r + members;
+  const SolidRecord& net = *selected;
   if (!KindIs(kind, KindOpenLine) && !KindIs(kind, KindClosedPolygon)) return r + members;
 
   const int32_t columns = ToIndex(net.Columns);
@@ -70,25 +94,13 @@ int32_t DrawBezierSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
   const HiddenAxis hidden = v.Hidden(kHiddenBezier);
   const CurveShape rowShape = KindIs(kind, KindOpenLine) ? CurveShape::Open : CurveShape::Closed;
   for (int32_t g = first; g <= last; ++g) {
-    for (int32_t j = 1; j <= columns; ++j) {
-      const Point3& q = ControlGrid(g, j);
-      CurveCtrlX(j) = q.X;
-      CurveCtrlY(j) = q.Y;
-      CurveCtrlZ(j) = q.Z;
-    }
+    LoadNetRow(g, columns);
     DrawControlLineCurve(v, columns, rowShape, base, (g - first) % 3 == 0, hidden);
   }
   // The columns are cut into segments by the record's row count, within what was loaded.
   const int32_t columnPoints = std::min(ToIndex(net.Rows), std::max(0, loadedRows));
   for (int32_t j = 1; j <= columns; ++j) {
-    int32_t e = 0;
-    for (int32_t g = first; g <= last; ++g) {
-      const Point3& q = ControlGrid(g, j);
-      ++e;
-      CurveCtrlX(e) = q.X;
-      CurveCtrlY(e) = q.Y;
-      CurveCtrlZ(e) = q.Z;
-    }
+    LoadNetColumn(j, first, last);
     DrawControlLineCurve(v, columnPoints, CurveShape::Open, base, (j - 1) % 3 == 0, hidden);
   }
   return r + members;

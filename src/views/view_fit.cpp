@@ -20,26 +20,19 @@
 namespace selkirn {
 namespace {
 
-void RedrawThreeViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-}
+constexpr int16_t kModeEditCamera = 15;
 
-// The camera symbol drawer for the view it is edited in.
-void DrawConeOfEditView() {
+}  // namespace
+
+void DrawConeOfView(int16_t view) {
   const bool targetFixed = ConeEditState1 == 1;
-  switch (ConeView) {
+  switch (view) {
     case 1: targetFixed ? DrawViewConeTargetFixedTop() : DrawViewConeEyeFixedTop(); break;
     case 2: targetFixed ? DrawViewConeTargetFixedFront() : DrawViewConeEyeFixedFront(); break;
     case 3: targetFixed ? DrawViewConeTargetFixedSide() : DrawViewConeEyeFixedSide(); break;
     default: break;
   }
 }
-
-constexpr int16_t kModeEditCamera = 15;
-
-}  // namespace
 
 void FitViewsToExtent() {
   float dx = ExtentMaxX - ExtentMinX, dy = ExtentMaxY - ExtentMinY, dz = ExtentMaxZ - ExtentMinZ;
@@ -80,7 +73,7 @@ void FitWholeModel() {
   double first = 1;
   ComputeModelExtents(first);
   FitViewsToExtent();
-  RedrawThreeViews();
+  RedrawOrthoViews();
 }
 
 void FitExtentAndCamera() {
@@ -93,7 +86,7 @@ void FitExtentAndCamera() {
   ExtentMinZ = std::min(ExtentMinZ, ConeExtentMinZ);
   FitViewsToExtent();
   ConeSymbolScale = ViewZoom;
-  RedrawThreeViews();
+  RedrawOrthoViews();
   RedrawPerspView();
   if (EditMode == kModeEditCamera) {
     DrawViewConeEyeFixedTop();
@@ -106,15 +99,15 @@ void CentreViewsOnOrigin() {
   ViewPanY = 0;
   ViewPanX = 0;
   ViewPanZ = 0;
-  RedrawThreeViews();
+  RedrawOrthoViews();
 }
 
 void MakeCameraUpright() {
-  if (EditMode == kModeEditCamera) DrawConeOfEditView();
+  if (EditMode == kModeEditCamera) DrawConeOfView(ConeView);
   CameraAngle3 = 0;
   CameraAngleCopy3 = 0;
   ViewAngleZ = 0;
-  if (EditMode == kModeEditCamera) DrawConeOfEditView();
+  if (EditMode == kModeEditCamera) DrawConeOfView(ConeView);
   RedrawPerspView();
 }
 
@@ -143,8 +136,9 @@ void RedrawExtentBox() {
   SetRowOffset(IsTableRow(current) ? ElementTable(current).Position : Point3{});
   if (ActiveView < 1 || ActiveView > 3) return;
   const ViewDescriptor& v = ViewOf(OrthoView(ActiveView));
-  const ScreenPoint a = ScreenOf(v, ViewOffsets(ExtentMinX, ExtentMinY, ExtentMinZ));
-  const ScreenPoint b = ScreenOf(v, ViewOffsets(ExtentMaxX, ExtentMaxY, ExtentMaxZ));
+  const ViewMapper map(v);
+  const ScreenPoint a = map({ExtentMinX, ExtentMinY, ExtentMinZ});
+  const ScreenPoint b = map({ExtentMaxX, ExtentMaxY, ExtentMaxZ});
   platform::PictureBox& picture = v.Picture();
   picture.DrawMode = platform::DrawCopyPen;
   picture.Box(a.X, a.Y, b.X, b.Y, kHighlightColour, false);

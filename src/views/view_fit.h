@@ -4,6 +4,7 @@
 // The commands of the view popup Form2 and of the position window Form3
 // call these; every one acts on all three orthographic views at once.
 #pragma once
+#include <cstdint>
 
 namespace selkirn {
 
@@ -27,6 +28,10 @@ void MakeCameraUpright();
 // width for X, front height for Y, top height for Z), the box's centre at the
 // centre of every view. An extent of 0 counts as 1.
 void FitViewsToExtent();
+
+// The camera symbol drawn from view 1..3 (others: nothing), keeping the
+// look-at point when ConeEditState1 is 1 and the eye otherwise.
+void DrawConeOfView(int16_t view);
 
 // "ＯＫ" of Form3: the pans from its three boxes (a box that is not a number
 // leaves its pan as it was), then the front, top and side views redrawn.

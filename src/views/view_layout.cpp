@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "views/form1.h"
 #include "views/persp.h"
+#include "views/ortho_redraw.h"
 #include "views/redraw.h"
 #include "views/view_grid.h"
 #include "views/view_state.h"
@@ -44,12 +45,10 @@ void GridIfOn() {
 void Status(const char* text) { Form1.Text13.SetText(text); }
 
 void RedrawOrthoWithStatus(int16_t view) {
-  switch (view) {
-    case 1: Status("画面１描画中"); RedrawTopView(); break;
-    case 2: Status("画面２描画中"); RedrawFrontView(); break;
-    case 3: Status("画面３描画中"); RedrawSideView(); break;
-    default: break;
-  }
+  static const char* const kStatus[3] = {"画面１描画中", "画面２描画中", "画面３描画中"};
+  if (view < 1 || view > 3) return;
+  Status(kStatus[view - 1]);
+  RedrawOrthoView(ViewOf(OrthoView(view)));
 }
 
 bool AllFourShown() {
@@ -69,9 +68,7 @@ void EnlargeOrthoView(int16_t view) {
   SingleViewLayout = view;
   DisplayTargetView = view;
   ActiveView = view;
-  if (view == 1) RedrawTopView();
-  if (view == 2) RedrawFrontView();
-  if (view == 3) RedrawSideView();
+  RedrawOrthoView(ViewOf(OrthoView(view)));
   GridIfOn();
 }
 
@@ -106,9 +103,7 @@ void RestoreFourViewsFromPerspBar() {
   Status("全画面表示");
   if (SingleViewLayout == 0) return;
   RestoreLayout();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
   GridIfOn();
 }
@@ -185,9 +180,7 @@ void MainBackgroundMouseUp(int16_t, int16_t, float, float) {
     p2.SetWidth(p2.Width() + dx);
     p3.SetWidth(p3.Width() - dx);
   }
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
 }
 

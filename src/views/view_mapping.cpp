@@ -52,35 +52,21 @@ void SetRowOffset(const Point3& position) {
   RowOffsetZ = ViewZoom * position.Z;
 }
 
-Point3 ViewOffsets(double x, double y, double z) {
-  // The offsets are single values, as the shared point holds them.
-  const double zoom = ViewZoom;
-  return {float(zoom * x + ViewPanX + RowOffsetX), float(zoom * y + ViewPanY + RowOffsetY),
-          float(zoom * z + ViewPanZ + RowOffsetZ)};
-}
-
-ScreenPoint ScreenOf(const ViewDescriptor& v, const Point3& offsets) {
-  const float w[3] = {offsets.X, offsets.Y, offsets.Z};
-  return {v.centreX + v.signX * w[v.axisX], v.centreY + v.signY * w[v.axisY]};
-}
-
-FastViewMapper::FastViewMapper(const ViewDescriptor& v)
-    : zoom_(ViewZoom), cx_(v.centreX), cy_(v.centreY), sx_(v.signX), sy_(v.signY), ax_(v.axisX), ay_(v.axisY) {
-  const float pan[3] = {ViewPanX, ViewPanY, ViewPanZ};
-  const float offset[3] = {RowOffsetX, RowOffsetY, RowOffsetZ};
-  panX_ = pan[ax_], offsetX_ = offset[ax_];
-  panY_ = pan[ay_], offsetY_ = offset[ay_];
-}
+ViewMapper::ViewMapper(const ViewDescriptor& v)
+    : zoom_(ViewZoom),
+      pan_{ViewPanX, ViewPanY, ViewPanZ},
+      rowOffset_{RowOffsetX, RowOffsetY, RowOffsetZ},
+      cx_(v.centreX), cy_(v.centreY), sx_(v.signX), sy_(v.signY), ax_(v.axisX), ay_(v.axisY) {}
 
 ScreenPoint MapPoint(const ViewDescriptor& v, double x, double y, double z, HiddenAxis hidden) {
-  const Point3 w = ViewOffsets(x, y, z);
-  const float offsets[3] = {w.X, w.Y, w.Z};
+  const ViewMapper map(v);
+  const Point3 w = map.Offsets(x, y, z);
   const double stored[3] = {x, y, z};
-  CursorModel(v.axisX) = offsets[v.axisX];
-  CursorModel(v.axisY) = offsets[v.axisY];
+  CursorModel(v.axisX) = AxisOf(w, v.axisX);
+  CursorModel(v.axisY) = AxisOf(w, v.axisY);
   if (hidden == HiddenAxis::Stored) CursorModel(v.hiddenAxis) = float(stored[v.hiddenAxis]);
-  if (hidden == HiddenAxis::Offset) CursorModel(v.hiddenAxis) = offsets[v.hiddenAxis];
-  return ScreenOf(v, w);
+  if (hidden == HiddenAxis::Offset) CursorModel(v.hiddenAxis) = AxisOf(w, v.hiddenAxis);
+  return map.Screen(w);
 }
 
 void PlotMappedPoint(const ViewDescriptor& v, const Point3& p, platform::Color c, HiddenAxis hidden) {

@@ -83,39 +83,44 @@ platform::PictureBox& SidePicture();
 void SetViewCentre(const ViewDescriptor& v);
 // RowOffsetX/Y/Z := ViewZoom times the given Position.
 void SetRowOffset(const Point3& position);
+// The coordinate of a point on model axis 0 (X), 1 (Y) or 2 (Z).
+inline float AxisOf(const Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
+inline float& AxisOf(Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
+
+// The view mapping of one view with the current ViewZoom, pans, row offset
+// and the view's centre held: the one place its arithmetic lives. It writes
+// no shared state, so the redraw maps its many points with it directly; a
+// routine that must leave the shared state as MapPoint does maps its last
+// points again with MapPoint.
+class ViewMapper {
+ public:
+  explicit ViewMapper(const ViewDescriptor& v);
+  // The offset w of coordinate c on model axis a. Single, as the shared
+  // point holds it.
+  float Offset(int8_t a, double c) const { return float(zoom_ * c + pan_[a] + rowOffset_[a]); }
+  Point3 Offsets(double x, double y, double z) const { return {Offset(0, x), Offset(1, y), Offset(2, z)}; }
+  // The screen point of offsets w.
+  ScreenPoint Screen(const Point3& w) const { return {cx_ + sx_ * AxisOf(w, ax_), cy_ + sy_ * AxisOf(w, ay_)}; }
+  // The screen point of a point relative to the row offset; only the two
+  // axes the view shows are computed.
+  ScreenPoint operator()(const Point3& p) const {
+    const float c[3] = {p.X, p.Y, p.Z};  // indexed: cheaper per point than AxisOf's choice
+    return {cx_ + sx_ * Offset(ax_, c[ax_]), cy_ + sy_ * Offset(ay_, c[ay_])};
+  }
+
+ private:
+  double zoom_;
+  double pan_[3], rowOffset_[3];
+  float cx_, cy_, sx_, sy_;
+  int8_t ax_, ay_;
+};
+
 // Maps a point relative to the current row offset (doubles: curve samples
 // arrive unrounded). Writes CursorModelX/Y/Z as described above.
 ScreenPoint MapPoint(const ViewDescriptor& v, double x, double y, double z, HiddenAxis hidden);
 inline ScreenPoint MapPoint(const ViewDescriptor& v, const Point3& p, HiddenAxis hidden) {
   return MapPoint(v, p.X, p.Y, p.Z, hidden);
 }
-// The same mapping in two halves, without touching any shared state: the
-// offsets w of a point relative to the current row offset, and the screen
-// point of given offsets.
-Point3 ViewOffsets(double x, double y, double z);
-inline Point3 ViewOffsets(const Point3& p) { return ViewOffsets(p.X, p.Y, p.Z); }
-ScreenPoint ScreenOf(const ViewDescriptor& v, const Point3& offsets);
-
-// The mapping of many points in a row, for the redraw: the same arithmetic
-// as MapPoint (so the pixels are the same), with the view's constants held
-// and no shared state written. A routine that maps with it leaves the
-// shared state as MapPoint would have by mapping its last points again.
-class FastViewMapper {
- public:
-  explicit FastViewMapper(const ViewDescriptor& v);
-  ScreenPoint operator()(const Point3& p) const {
-    const float c[3] = {p.X, p.Y, p.Z};
-    const float wx = float(zoom_ * c[ax_] + panX_ + offsetX_);
-    const float wy = float(zoom_ * c[ay_] + panY_ + offsetY_);
-    return {cx_ + sx_ * wx, cy_ + sy_ * wy};
-  }
-
- private:
-  double zoom_;
-  double panX_, offsetX_, panY_, offsetY_;  // of the axes shown across and down
-  float cx_, cy_, sx_, sy_;
-  int8_t ax_, ay_;
-};
 
 // The small drawing steps every routine is made of. Each maps its points
 // with MapPoint and keeps LineFrom<View> (first end, or a single point) and

@@ -1,6 +1,5 @@
 #include "views/view_scroll.h"
 
-#include "camera/view_cone.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -8,7 +7,7 @@
 #include "views/form1.h"
 #include "views/form3.h"
 #include "views/point_markers.h"
-#include "views/redraw.h"
+#include "views/ortho_redraw.h"
 #include "views/view_fit.h"
 #include "views/view_grid.h"
 #include "views/view_state.h"
@@ -45,29 +44,9 @@ float& PanOf(Pan pan) { return pan == Pan::X ? ViewPanX : pan == Pan::Y ? ViewPa
 platform::TextBox& PanBox(Pan pan) { return pan == Pan::X ? Form1.Text4 : pan == Pan::Y ? Form1.Text5 : Form1.Text6; }
 
 void RedrawWithMarkers(OrthoView view, int32_t row, int32_t point) {
-  switch (view) {
-    case OrthoView::Top:
-      RedrawTopView();
-      if (EditMode == kModeEditLinePoints) MarkElementPointsTop(row, point);
-      break;
-    case OrthoView::Front:
-      RedrawFrontView();
-      if (EditMode == kModeEditLinePoints) MarkElementPointsFront(row, point);
-      break;
-    case OrthoView::Side:
-      RedrawSideView();
-      if (EditMode == kModeEditLinePoints) MarkElementPointsSide(row, point);
-      break;
-  }
-}
-
-void DrawConeOf(OrthoView view) {
-  const bool targetFixed = ConeEditState1 == 1;
-  switch (view) {
-    case OrthoView::Top: targetFixed ? DrawViewConeTargetFixedTop() : DrawViewConeEyeFixedTop(); break;
-    case OrthoView::Front: targetFixed ? DrawViewConeTargetFixedFront() : DrawViewConeEyeFixedFront(); break;
-    case OrthoView::Side: targetFixed ? DrawViewConeTargetFixedSide() : DrawViewConeEyeFixedSide(); break;
-  }
+  const ViewDescriptor& v = ViewOf(view);
+  RedrawOrthoView(v);
+  if (EditMode == kModeEditLinePoints) MarkElementPointsInView(v, row, point);
 }
 
 }  // namespace
@@ -89,7 +68,7 @@ void ScrollViewButton(int16_t commandNumber) {
     if (other != bar) RedrawWithMarkers(other, row, point);
   if (EditMode == kModeEditCamera) {
     ConeView = int16_t(bar);
-    DrawConeOf(bar);
+    DrawConeOfView(ConeView);
   }
   if (ViewPictureLoaded == 1) RedrawExtentBox();
   PanBox(button->pan).SetText(platform::SingleToText(pan));

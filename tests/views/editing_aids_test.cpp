@@ -16,11 +16,8 @@ class EditingAidTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
-    for (OrthoView v : {OrthoView::Top, OrthoView::Front, OrthoView::Side}) RedrawOrthoView(ViewOf(v));
-  }
-  static std::vector<std::vector<uint32_t>> AllPixels() {
-    return {PixelsOf(Form1.Picture1), PixelsOf(Form1.Picture2), PixelsOf(Form1.Picture3)};
+    ParkCursors();
+    RedrawAll();
   }
   // A grid solid of `members` open rings of three points; member m's point
   // k lies at (20k, 10m, 5m), relative to the solid's position.

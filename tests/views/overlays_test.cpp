@@ -16,11 +16,8 @@ class OverlayTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
-    for (OrthoView v : {OrthoView::Top, OrthoView::Front, OrthoView::Side}) RedrawOrthoView(ViewOf(v));
-  }
-  static std::vector<std::vector<uint32_t>> AllPixels() {
-    return {PixelsOf(Form1.Picture1), PixelsOf(Form1.Picture2), PixelsOf(Form1.Picture3)};
+    ParkCursors();
+    RedrawAll();
   }
   // A closed hexagon well inside the top view.
   static int32_t AddHexagon() {

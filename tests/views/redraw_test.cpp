@@ -19,11 +19,7 @@ class RedrawTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    // Park the cursor crosses off the pictures so that only the rows show.
-    CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
-  }
-  static void RedrawAll() {
-    for (OrthoView v : {OrthoView::Top, OrthoView::Front, OrthoView::Side}) RedrawOrthoView(ViewOf(v));
+    ParkCursors();
   }
 };
 

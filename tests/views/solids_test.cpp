@@ -10,7 +10,7 @@ class SolidRedrawTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
+    ParkCursors();
   }
 
   // A grid solid of three rings: ring m is the rectangle from (-a, z) to

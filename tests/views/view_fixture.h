@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "render/map_paste_state.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 #include "views/view_state.h"
 
 namespace selkirn::testviews {
@@ -54,6 +55,17 @@ class ViewTest : public ::testing::Test {
     int32_t k = 0;
     for (const Point3& p : points) PointTable(r, ++k) = p;
     return r;
+  }
+
+  // Parks the cursor crosses off the pictures, so that only the rows show.
+  static void ParkCursors() {
+    CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
+  }
+  // Repaints the top, front and side views.
+  static void RedrawAll() { RedrawOrthoViews(); }
+  // The pixels of the three orthographic views, for comparing them whole.
+  static std::vector<std::vector<uint32_t>> AllPixels() {
+    return {PixelsOf(Form1.Picture1), PixelsOf(Form1.Picture2), PixelsOf(Form1.Picture3)};
   }
 
   // The pixels of a picture, for comparing whole pictures.

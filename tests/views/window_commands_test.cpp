@@ -22,9 +22,6 @@ class WindowCommandTest : public ViewTest {
     PictureBox* p[4] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
     return p[i];
   }
-  static void DrawAll() {
-    for (OrthoView v : {OrthoView::Top, OrthoView::Front, OrthoView::Side}) RedrawOrthoView(ViewOf(v));
-  }
   static void ExpectFourViewLayout() {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(i + 1);
@@ -42,7 +39,7 @@ class WindowCommandTest : public ViewTest {
 
 TEST_F(WindowCommandTest, EnlargingTheTopViewAndRestoringLeavesTheOthersBlank) {
   AddElement(KindOpenLine, {{-20, 0, 0}, {20, 0, 0}});
-  DrawAll();
+  RedrawAll();
   ASSERT_GT(CountNonWhite(Form1.Picture2), 0);
 
   EnlargeOrthoView(1);
