@@ -2,11 +2,11 @@
 #include "help/form19.h"
 
 #include <cctype>
-#include <initializer_list>
 #include <string>
 
 #include "model/state.h"
 #include "platform/text.h"
+#include "views/dialog_layout.h"
 #include "views/redraw.h"
 
 namespace selkirn {
@@ -15,18 +15,12 @@ Form19Window Form19;
 
 Form19Window::Form19Window() : Form("Form19") {
   Design("設定", 0, 0, 7035, 3135);
-  platform::FontSpec font;
-  font.Size = 8.25f;
-  Text3.Place(4080, 2520, 735, 270);
+  PlaceControl(Text3, "", 4080, 2520, 735, 270);
   Text3.SetText("0.8");
-  Text4.Place(4920, 2520, 735, 270);
+  PlaceControl(Text4, "", 4920, 2520, 735, 270);
   Text4.SetText("1.25");
-  Command1.Place(5760, 2160, 1095, 375);
-  Command1.SetCaption("OK");
-  Command2.Place(5760, 2640, 1095, 375);
-  Command2.SetCaption("ｷｬﾝｾﾙ");
-  for (platform::Control* c : std::initializer_list<platform::Control*>{&Text3, &Text4, &Command1, &Command2})
-    c->SetFont(font);
+  PlaceControl(Command1, "OK", 5760, 2160, 1095, 375);
+  PlaceControl(Command2, "ｷｬﾝｾﾙ", 5760, 2640, 1095, 375);
   Command1.Click = [this] { Apply(); };
   Command2.Click = [this] { Hide(); };
   EndDesign();

@@ -4,7 +4,8 @@
 
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "views/form1.h"
+#include "platform/controls.h"
+#include "views/view_mapping.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -78,39 +79,33 @@ void ComputeModelExtents(double& row) {
 
 namespace {
 
-// One orthographic view as the node box needs it.
-struct ViewOfBox {
-  platform::PictureBox& picture;
-  float& redrawX; float& redrawY;
-  float& centreX; float& centreY;
+// One orthographic view of the node box, and where the edit that follows
+// finds the box in it.
+struct NodeBoxView {
+  const ViewDescriptor& view;
   RubberBox& box;
   platform::Table<ScreenPoint, 5>& corners;
-  // Screen x and y of a model point's offsets w.
-  ScreenPoint (*map)(float cx, float cy, const Point3& w);
 };
 
-ScreenPoint MapFront(float cx, float cy, const Point3& w) { return {cx + w.X, cy - w.Y}; }
-ScreenPoint MapTop(float cx, float cy, const Point3& w) { return {cx + w.X, cy + w.Z}; }
-ScreenPoint MapSide(float cx, float cy, const Point3& w) { return {cx - w.Z, cy - w.Y}; }
-
-void DrawNodeBox(const ViewOfBox& v, const Point3& lo, const Point3& hi, const Point3& offset) {
-  const float cx = v.picture.ScaleWidth() / 2;
-  const float cy = v.picture.ScaleHeight() / 2;
-  v.redrawX = v.centreX = cx;
-  v.redrawY = v.centreY = cy;
-  v.picture.DrawMode = platform::DrawXorPen;
+// The box of corners lo and hi, with the node's own zoomed offset, as a
+// cyan XOR rectangle: w = ViewZoom * p + pan + offset in single precision.
+void DrawNodeBox(const NodeBoxView& b, const Point3& lo, const Point3& hi, const Point3& offset) {
+  SetViewCentre(b.view);
+  platform::PictureBox& picture = b.view.Picture();
+  picture.DrawMode = platform::DrawXorPen;
   auto w = [&](const Point3& p) {
     return Point3{ViewZoom * p.X + ViewPanX + offset.X, ViewZoom * p.Y + ViewPanY + offset.Y,
                   ViewZoom * p.Z + ViewPanZ + offset.Z};
   };
-  const ScreenPoint a = v.map(cx, cy, w(lo));
-  const ScreenPoint b = v.map(cx, cy, w(hi));
-  v.box = {a.X, a.Y, b.X, b.Y};
-  v.corners(1) = {a.X, a.Y};
-  v.corners(2) = {b.X, a.Y};
-  v.corners(3) = {b.X, b.Y};
-  v.corners(4) = {a.X, b.Y};
-  v.picture.Box(a.X, a.Y, b.X, b.Y, platform::RGB(0, 255, 255), false);
+  const ViewMapper map(b.view);
+  const ScreenPoint p = map.Screen(w(lo));
+  const ScreenPoint q = map.Screen(w(hi));
+  b.box = {p.X, p.Y, q.X, q.Y};
+  b.corners(1) = {p.X, p.Y};
+  b.corners(2) = {q.X, p.Y};
+  b.corners(3) = {q.X, q.Y};
+  b.corners(4) = {p.X, q.Y};
+  picture.Box(p.X, p.Y, q.X, q.Y, platform::RGB(0, 255, 255), false);
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ void MarkNodeBounds(double /*row*/) {
   };
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
-    if (type == TypeSolid || type == TypeBezierSolid) {
+    if (IsSolidNode(type)) {
       const int32_t n = std::clamp(ToIndex(ChildCountOf(r)), 0, kLastRow - r);
       for (int32_t m = r + 1; m <= r + n; ++m) UpdateElementBounds(m);
       UpdateNodeBoundsFromChildren(r, n);
@@ -154,15 +149,12 @@ void MarkNodeBounds(double /*row*/) {
 
   // The box is placed with the node's own offset, where its rows are drawn.
   const Point3 offset{ViewZoom * node.Position.X, ViewZoom * node.Position.Y, ViewZoom * node.Position.Z};
-  const ViewOfBox views[] = {
-      {Form1.Picture2, RedrawCrossXFront, RedrawCrossYFront, ViewCentreXFront, ViewCentreYFront,
-       RubberBoxFront, RubberCornersFront, MapFront},
-      {Form1.Picture1, RedrawCrossXTop, RedrawCrossYTop, ViewCentreXTop, ViewCentreYTop, RubberBoxTop,
-       RubberCornersTop, MapTop},
-      {Form1.Picture3, RedrawCrossXSide, RedrawCrossYSide, ViewCentreXSide, ViewCentreYSide, RubberBoxSide,
-       RubberCornersSide, MapSide},
+  const NodeBoxView views[] = {
+      {FrontView(), RubberBoxFront, RubberCornersFront},
+      {TopView(), RubberBoxTop, RubberCornersTop},
+      {SideView(), RubberBoxSide, RubberCornersSide},
   };
-  for (const ViewOfBox& v : views) DrawNodeBox(v, box.min, box.max, offset);
+  for (const NodeBoxView& v : views) DrawNodeBox(v, box.min, box.max, offset);
   EditModeStep = 1;
 }
 

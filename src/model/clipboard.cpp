@@ -10,22 +10,45 @@ namespace selkirn {
 
 namespace {
 
-// The solid numbers of the Bezier solids among the rows, and whether all of
-// them fit the clone buffer together.
+// Whether the net of a solid, as its record names it, can be copied from a
+// grid whose last row is srcLast into rows first.. of a grid whose last row
+// is dstLast (the clone buffer takes at most 200 columns either way).
+bool NetCopyFits(const SolidRecord& solid, int32_t srcLast, int32_t first, int32_t dstLast) {
+  const int32_t rows = ToIndex(solid.Rows), columns = ToIndex(solid.Columns);
+  const int32_t from = ToIndex(solid.FirstGridRow);
+  return rows >= 0 && columns >= 0 && columns <= kLastCloneGridColumn && from >= 0 &&
+         from + rows - 1 <= srcLast && first + rows - 1 <= dstLast;
+}
+
+// Copies a solid's record (fields 0..16; the target keeps its surface
+// colour) and its net, rows first.. of the target grid; last is the target's
+// LastGridRow as the caller's counter holds it. NetCopyFits has passed.
+template <class SourceGrid, class TargetGrid>
+void CopySolid(const SolidRecord& from, const SourceGrid& fromGrid, SolidRecord& to, TargetGrid& toGrid,
+               int32_t first, float last) {
+  const int32_t rows = ToIndex(from.Rows), columns = ToIndex(from.Columns);
+  const int32_t at = ToIndex(from.FirstGridRow);
+  to.Columns = from.Columns;
+  to.Rows = from.Rows;
+  to.FirstGridRow = static_cast<float>(first);
+  to.LastGridRow = last;
+  for (int f = 4; f <= 16; ++f) to.Field(f) = from.Field(f);
+  CurrentSolidColumns = to.Columns;
+  CurrentSolidRows = to.Rows;
+  for (int32_t i = 0; i < rows; ++i)
+    for (int32_t j = 0; j <= columns; ++j) toGrid(first + i, j) = fromGrid(at + i, j);
+}
+
+// Whether the Bezier solids among the rows all fit the clone buffer together.
 bool BezierSolidsFitCloneBuffer(int32_t first, int32_t count) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t r = first; r < first + count; ++r) {
     if (ElementTable(r).ElementType != TypeBezierSolid) continue;
     const int32_t s = ToIndex(SolidNumberOf(r));
     if (s < 0 || s > kLastSolid) return false;
-    const SolidRecord& solid = SolidTable(s);
-    const int32_t rows = ToIndex(solid.Rows), columns = ToIndex(solid.Columns);
-    const int32_t firstGrid = ToIndex(solid.FirstGridRow);
-    if (rows < 0 || columns < 0 || columns > kLastCloneGridColumn || firstGrid < 0 ||
-        firstGrid + rows - 1 > kLastGridRow)
-      return false;
+    if (!NetCopyFits(SolidTable(s), kLastGridRow, 1, kLastCloneGridRow)) return false;
     ++solids;
-    gridRows += rows;
+    gridRows += ToIndex(SolidTable(s).Rows);
   }
   return solids <= kLastCloneSlot && gridRows <= kLastCloneGridRow;
 }
@@ -81,10 +104,8 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
       t->Text = clip.Name.str();
       t->Type = TypeElement;
     }
-    const int16_t ownerType = parent > 0 ? ElementTable(parent).ElementType : int16_t(-1);
-    if (ownerType == TypeSolid || ownerType == TypeBezierSolid) container = parent;
-  } else if ((head.ElementType == TypeElement && head.TreeLevel > 2) || head.ElementType == TypeSolid ||
-             head.ElementType == TypeBezierSolid) {
+    if (parent > 0 && IsSolidNode(ElementTable(parent).ElementType)) container = parent;
+  } else if ((head.ElementType == TypeElement && head.TreeLevel > 2) || IsSolidNode(head.ElementType)) {
     if (parent > 0 && ElementTable(parent).ElementType == TypeGroup) container = parent;
   }
   const bool removal = !forPaste && (use == ClipboardUse::Delete || use == ClipboardUse::Cut);
@@ -131,26 +152,12 @@ bool SaveSolidToCloneBuffer(double solidNumber, double slot) {
   const int32_t s = ToIndex(solidNumber), k = ToIndex(slot);
   if (s < 0 || s > kLastSolid || k < 1 || k > kLastCloneSlot) return false;
   const SolidRecord& solid = SolidTable(s);
-  const int32_t rows = ToIndex(solid.Rows), columns = ToIndex(solid.Columns);
-  const int32_t from = ToIndex(solid.FirstGridRow);
   const int32_t first = ToIndex(CloneGridLastRow) + 1;
-  if (rows < 0 || columns < 0 || columns > kLastCloneGridColumn || from < 0 || from + rows - 1 > kLastGridRow ||
-      first + rows - 1 > kLastCloneGridRow) {
-    return Refuse(msg::kCloneBufferFull);
-  }
+  if (!NetCopyFits(solid, kLastGridRow, first, kLastCloneGridRow)) return Refuse(msg::kCloneBufferFull);
   NewSolidRows = solid.Rows;
-  CloneGridLastRow += static_cast<float>(rows);
+  CloneGridLastRow += static_cast<float>(ToIndex(solid.Rows));
   CloneGridNewLastRow = CloneGridLastRow;
-  SolidRecord& saved = SolidCloneBuffer(k);
-  saved.Columns = solid.Columns;
-  saved.Rows = solid.Rows;
-  saved.FirstGridRow = static_cast<float>(first);
-  saved.LastGridRow = CloneGridNewLastRow;
-  for (int f = 4; f <= 16; ++f) saved.Field(f) = solid.Field(f);
-  CurrentSolidColumns = saved.Columns;
-  CurrentSolidRows = saved.Rows;
-  for (int32_t i = 0; i < rows; ++i)
-    for (int32_t j = 0; j <= columns; ++j) ControlGridCloneBuffer(first + i, j) = ControlGrid(from + i, j);
+  CopySolid(solid, ControlGrid, SolidCloneBuffer(k), ControlGridCloneBuffer, first, CloneGridNewLastRow);
   return true;
 }
 
@@ -158,26 +165,12 @@ bool RestoreSolidFromCloneBuffer(double solidNumber, double slot) {
   const int32_t s = ToIndex(solidNumber), k = ToIndex(slot);
   if (s < 0 || s > kLastSolid || k < 1 || k > kLastCloneSlot) return false;
   const SolidRecord& saved = SolidCloneBuffer(k);
-  const int32_t rows = ToIndex(saved.Rows), columns = ToIndex(saved.Columns);
-  const int32_t from = ToIndex(saved.FirstGridRow);
   const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  if (rows < 0 || columns < 0 || columns > kLastCloneGridColumn || from < 0 ||
-      from + rows - 1 > kLastCloneGridRow || first + rows - 1 > kLastGridRow) {
-    return Refuse(msg::kGridFull);
-  }
+  if (!NetCopyFits(saved, kLastCloneGridRow, first, kLastGridRow)) return Refuse(msg::kGridFull);
   NewSolidRows = saved.Rows;
-  NewLastGridRow = LastUsedGridRow + static_cast<float>(rows);
+  NewLastGridRow = LastUsedGridRow + static_cast<float>(ToIndex(saved.Rows));
   LastUsedGridRow = NewLastGridRow;
-  SolidRecord& solid = SolidTable(s);
-  solid.Columns = saved.Columns;
-  solid.Rows = saved.Rows;
-  solid.FirstGridRow = static_cast<float>(first);
-  solid.LastGridRow = NewLastGridRow;
-  for (int f = 4; f <= 16; ++f) solid.Field(f) = saved.Field(f);
-  CurrentSolidColumns = solid.Columns;
-  CurrentSolidRows = solid.Rows;
-  for (int32_t i = 0; i < rows; ++i)
-    for (int32_t j = 0; j <= columns; ++j) ControlGrid(first + i, j) = ControlGridCloneBuffer(from + i, j);
+  CopySolid(saved, ControlGridCloneBuffer, SolidTable(s), ControlGrid, first, NewLastGridRow);
   return true;
 }
 

@@ -12,8 +12,6 @@ namespace selkirn {
 
 namespace {
 
-bool IsSolidNode(int16_t type) { return type == TypeSolid || type == TypeBezierSolid; }
-
 // The solid the target member row belongs to, when rows are pasted after it
 // (c = 0); 0 when they join none.
 int32_t JoinedOwner(int32_t target, int32_t c) {
@@ -47,8 +45,26 @@ bool ClosesOnOwnerKind(int32_t owner) {
   return kind >= KindBezierCylinderNode && kind <= KindBezierSphereNode;
 }
 
+// Whether a row joining the owner has its ring closed: the copy/paste mode
+// goes by the owner's kind, a plain paste by the row's own member kind.
+bool ClosesOnJoining(int32_t owner, float rowKind, bool byOwnerKind) {
+  return byOwnerKind ? ClosesOnOwnerKind(owner) : ToIndex(rowKind) == KindClosedPolygon;
+}
+
 // The "*" a row carries as a member of a solid, keeping 12 characters.
 void MarkAsMember(int32_t row) { ElementTable(row).Name = "*" + ElementTable(row).Name.str(); }
+
+// The first pasted row g becomes a member when it lands in a solid: pasted
+// after one of the solid's members (its ring closed as ClosesOnJoining
+// says), or right behind a solid node.
+void JoinFirstPastedRow(int32_t g, int32_t c, bool byOwnerKind) {
+  if (const int32_t owner = JoinedOwner(ToIndex(CurrentNode), c)) {
+    MarkAsMember(g);
+    if (ClosesOnJoining(owner, MemberKindOf(g), byOwnerKind)) CloseRing(g);
+  } else if (g - 1 >= 1 && IsSolidNode(ElementTable(g - 1).ElementType)) {
+    MarkAsMember(g);
+  }
+}
 
 // What the pasted rows need, checked before anything changes.
 struct PastePlan {
@@ -74,8 +90,8 @@ bool PlanPaste(PastePlan& plan, bool ringByOwnerKind) {
     }
   }
   // A ring that closes on joining needs a free slot.
-  const bool closes = plan.owner > 0 && (ringByOwnerKind ? ClosesOnOwnerKind(plan.owner)
-                                                         : ToIndex(ClipPointTable(1, kHeaderSlot).X) == KindClosedPolygon);
+  const bool closes =
+      plan.owner > 0 && ClosesOnJoining(plan.owner, ClipPointTable(1, kHeaderSlot).X, ringByOwnerKind);
   if (closes && ToIndex(ClipPointTable(1, kHeaderSlot).Z) >= kLastPointSlot) {
     return Refuse(msg::kRingFull);
   }
@@ -129,10 +145,41 @@ void PutBackPendingCut() {
     const int16_t type = ElementTable(container).ElementType;
     if (IsSolidNode(type) || type == TypeGroup) ChildCountOf(container) += 1;
   }
-  ClipHeldKind = ClipboardKind::Rows;
+  DropPendingCut();
 }
 
 bool HasClipboard() { return ClipHeldKind != ClipboardKind::Empty && ClipHeldCount >= 1; }
+
+// Whether a plain paste may go to the target: a row of the model, and no
+// solid, map face or group into a solid (its node or a member row).
+bool PlainPasteTargetTakes(int32_t target) {
+  if (!IsModelRow(target)) return Refuse(msg::kBadSelection);
+  const int16_t type = ElementTable(target).ElementType;
+  if (ClipElementTable(1).ElementType >= 20 && (IsSolidNode(type) || type == TypeMember)) {
+    return Refuse(msg::kNotAsChild);
+  }
+  return true;
+}
+
+// Whether the copy/paste mode's new solid numbers and nets fit; Bezier
+// solids need the clone slots that only a copy for pasting records.
+bool CopiedSolidsFit() {
+  int32_t solids = 0, gridRows = 0;
+  for (int32_t k = 1; k <= ClipHeldCount; ++k) {
+    const int16_t type = ClipElementTable(k).ElementType;
+    if (!IsSolidNode(type)) continue;
+    ++solids;
+    if (type != TypeBezierSolid) continue;
+    const int32_t slot = ToIndex(ClipPointTable(k, kHeaderSlot).Y);
+    if (ClipHeldKind != ClipboardKind::ForPaste || slot < 1 || slot > ToIndex(CloneSlotCounter)) {
+      return Refuse(msg::kNoPasteCopy);
+    }
+    gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
+  }
+  if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
+  if (ToIndex(LastUsedGridRow) + gridRows > kLastGridRow) return Refuse(msg::kGridFull);
+  return true;
+}
 
 }  // namespace
 
@@ -146,13 +193,7 @@ void PasteRowsFromClipboard(double gap, double count, double d, double c) {
     if (ClipHeldKind == ClipboardKind::ForPaste && ElementTable(r).ElementType == TypeBezierSolid)
       SolidNumberOf(r) = ClipHeldSolidNumber(k);
   }
-  const int32_t target = ToIndex(CurrentNode);
-  if (JoinedOwner(target, ci) > 0) {
-    MarkAsMember(g);
-    if (ToIndex(MemberKindOf(g)) == KindClosedPolygon) CloseRing(g);
-  } else if (g - 1 >= 1 && IsSolidNode(ElementTable(g - 1).ElementType)) {
-    MarkAsMember(g);
-  }
+  JoinFirstPastedRow(g, ci, false);
 }
 
 void PasteCopiedRowsFromClipboard(double gap, double count, double d, double c) {
@@ -170,13 +211,7 @@ void PasteCopiedRowsFromClipboard(double gap, double count, double d, double c) 
     if (ElementTable(r).ElementType == TypeBezierSolid)
       RestoreSolidFromCloneBuffer(SolidCounter, ClipPointTable(k, kHeaderSlot).Y);
   }
-  const int32_t target = ToIndex(CurrentNode);
-  if (const int32_t owner = JoinedOwner(target, ci)) {
-    MarkAsMember(g);
-    if (ClosesOnOwnerKind(owner)) CloseRing(g);
-  } else if (g - 1 >= 1 && IsSolidNode(ElementTable(g - 1).ElementType)) {
-    MarkAsMember(g);
-  }
+  JoinFirstPastedRow(g, ci, true);
 }
 
 bool ReinsertClipboardRows(double sourceRow, double count) {
@@ -184,19 +219,12 @@ bool ReinsertClipboardRows(double sourceRow, double count) {
   // Never at the root or past the end of the model.
   if (source <= 1 || source > ToIndex(RowCountVar) + 1 || m < 1 || m > ClipHeldCount) return false;
   if (!RowsFit(m)) return false;
-  for (int32_t v = ToIndex(RowCountVar); v >= source; --v) {
-    TreeList(v + m) = TreeList(v);
-    MoveRow(v, v + m);
-  }
+  for (int32_t v = ToIndex(RowCountVar); v >= source; --v) TreeList(v + m) = TreeList(v);
+  ShiftElementRows(source, m);
   for (int32_t k = 1; k <= m; ++k) {
-    const int32_t i = source + k - 1;
-    TreeList(i) = ClipHeldTree(k);
-    ElementTable(i) = ClipElementTable(k);
-    const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
-    for (int32_t s = 0; s <= n; ++s) PointTable(i, s) = ClipPointTable(k, s);
+    TreeList(source + k - 1) = ClipHeldTree(k);
+    WriteClipRow(k, source + k - 1, 0, 0);
   }
-  RowCountVar += m;
-  RowCount += static_cast<float>(m);
   TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
   return true;
 }
@@ -205,25 +233,14 @@ bool PasteSubtree() {
   if (!HasClipboard()) return false;
   PastePlan plan;
   plan.target = ToIndex(CurrentNode);
-  if (!IsModelRow(plan.target)) {
-    Refuse(msg::kBadSelection);
-    PutBackPendingCut();
-    return false;
-  }
-  const int16_t targetType = ElementTable(plan.target).ElementType;
-  if (ClipElementTable(1).ElementType >= 20 && (IsSolidNode(targetType) || targetType == TypeMember)) {
-    Refuse(msg::kNotAsChild);
-    PutBackPendingCut();
-    return false;
-  }
-  if (!PlanPaste(plan, false)) {
+  if (!PlainPasteTargetTakes(plan.target) || !PlanPaste(plan, false)) {
     PutBackPendingCut();
     return false;
   }
   OpenGap(plan);
   PasteRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
   RaiseCounts(plan);
-  if (ClipHeldKind == ClipboardKind::PendingCut) ClipHeldKind = ClipboardKind::Rows;
+  DropPendingCut();  // placed: a later refusal has nothing to put back
   return true;
 }
 
@@ -242,31 +259,12 @@ bool PasteCopiedSubtree() {
     CloneGridNewLastRow = 0;
     return false;
   }
-  // New solid numbers and nets must fit, and Bezier solids need the clone
-  // slots that only a copy for pasting records.
-  int32_t solids = 0, gridRows = 0;
-  for (int32_t k = 1; k <= ClipHeldCount; ++k) {
-    const int16_t type = ClipElementTable(k).ElementType;
-    if (!IsSolidNode(type)) continue;
-    ++solids;
-    if (type != TypeBezierSolid) continue;
-    const int32_t slot = ToIndex(ClipPointTable(k, kHeaderSlot).Y);
-    if (ClipHeldKind != ClipboardKind::ForPaste || slot < 1 || slot > ToIndex(CloneSlotCounter)) {
-      return Refuse(msg::kNoPasteCopy);
-    }
-    gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
-  }
-  if (ToIndex(SolidCounterCopy) + solids > kLastSolid) {
-    return Refuse(msg::kSolidsFull);
-  }
-  if (ToIndex(LastUsedGridRow) + gridRows > kLastGridRow) {
-    return Refuse(msg::kGridFull);
-  }
+  if (!CopiedSolidsFit()) return false;
   if (!PlanPaste(plan, true)) return false;
   OpenGap(plan);
   PasteCopiedRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
   RaiseCounts(plan);
-  if (ClipHeldKind == ClipboardKind::PendingCut) ClipHeldKind = ClipboardKind::Rows;
+  DropPendingCut();
   return true;
 }
 

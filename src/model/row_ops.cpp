@@ -51,14 +51,29 @@ void InitGroupNodeRow(double row) {
   PointCountOf(r) = kNodeParameterSlots;
 }
 
+namespace {
+
+// Tree record and row of a new empty group node at row r.
+void WriteEmptyNode(int32_t r, float level) {
+  TreeRecord& t = TreeList(r);
+  t.Shown = 0;
+  t.Level = level;
+  t.Text = "Node";
+  t.TreeIndex = static_cast<float>(r);
+  t.Type = TypeGroup;
+  t.KindCode = "  ";
+  InitGroupNodeRow(r);
+}
+
+}  // namespace
+
 bool InsertEmptyNode() {
   const int32_t node = ToIndex(CurrentNode);
   if (node == 0) return false;
   if (!IsModelRow(node)) {
     return Refuse(msg::kBadNode);
   }
-  SubtreeCount = 0;
-  if (platform::TreeNode* tn = TreeNodeOfRow(node)) CountSubtreeNodes(*tn);
+  CountSubtreeOfRow(node);
   if (!RowsFit(1)) return false;
 
   if (node == 1) {
@@ -66,14 +81,7 @@ bool InsertEmptyNode() {
     if (ToIndex(RowCount) > 1) {
       return Refuse(msg::kCannotInsertHere);
     }
-    TreeRecord& t = TreeList(2);
-    t.Shown = 0;
-    t.Level = 2;
-    t.Text = "Node";
-    t.TreeIndex = 2;
-    t.Type = TypeGroup;
-    t.KindCode = "  ";
-    InitGroupNodeRow(2);
+    WriteEmptyNode(2, 2);
     RowCountVar += 1;
     RowCount += 1;
     TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
@@ -89,14 +97,7 @@ bool InsertEmptyNode() {
   for (int32_t j = TreeRowCount; j >= p; --j) TreeList(j + 1) = TreeList(j);
   ++TreeRowCount;
   ShiftElementRows(p, 1);
-  TreeRecord& t = TreeList(p);
-  t.Shown = 0;
-  t.Level = level;
-  t.Text = "Node";
-  t.TreeIndex = static_cast<float>(p);
-  t.Type = TypeGroup;
-  t.KindCode = "  ";
-  InitGroupNodeRow(p);
+  WriteEmptyNode(p, level);
   return true;
 }
 

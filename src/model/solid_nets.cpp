@@ -31,12 +31,7 @@ int BuildAlongMembers(int32_t points, int32_t members) {
   int rows = 0;
   BuildBezierHandlesAlongRows(points, members, rows);
   NewSolidRows = static_cast<float>(rows);
-  for (int32_t p = 1; p <= points; ++p)
-    for (int32_t j = 1; j <= rows; ++j) {
-      NetAnchorX(j, p) = NetRowPassX(j, p);
-      NetAnchorY(j, p) = NetRowPassY(j, p);
-      NetAnchorZ(j, p) = NetRowPassZ(j, p);
-    }
+  CopyIntoAnchors(NetRowPassX, NetRowPassY, NetRowPassZ, rows, points);
   return rows;
 }
 

@@ -25,14 +25,22 @@ int32_t MembersOf(int32_t node) {
   return node + m <= std::min(ToIndex(RowCount), kLastRow) ? m : -1;
 }
 
-// The refusals every maker shares: the root, a row outside the model, no members.
-bool CheckNode(int32_t node, int32_t& members) {
+// A node of the model other than the root.
+bool CheckNodeRow(int32_t node) {
   if (node <= 1 || !IsModelRow(node)) return Refuse(msg::kBadNode);
+  return true;
+}
+
+// The node's members, refused when it has none or they run past the model.
+bool CheckMembers(int32_t node, int32_t& members) {
   members = MembersOf(node);
   if (members == 0) return Refuse(msg::kNoMembers);
   if (members < 0) return Refuse(msg::kBadNode);
   return true;
 }
+
+// The refusals every maker shares: the root, a row outside the model, no members.
+bool CheckNode(int32_t node, int32_t& members) { return CheckNodeRow(node) && CheckMembers(node, members); }
 
 bool NextSolidNumberFits() {
   if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
@@ -45,9 +53,10 @@ float GiveOutSolidNumber() {
   return SolidCounter;
 }
 
-// Writes the node row of a new solid and its tree record.
-void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
-                    float memberKind, float solid) {
+// Writes a node row that a maker or the dissolve turns into another kind
+// of node, and its tree record; the row's other fields stay.
+void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                  float memberKind, float solid) {
   ElementRecord& e = ElementTable(node);
   TreeRecord& t = TreeList(node);
   e.Name = name;
@@ -61,15 +70,22 @@ void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t ty
   e.MapFileName = "";
   e.Position = e.BoundsMax = e.BoundsMin = Point3{};
   e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
-  e.ObjectCentre = Point3{};
-  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
-  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
   MemberKindOf(node) = memberKind;
   SolidNumberOf(node) = solid;
   PointCountOf(node) = kNodeParameterSlots;
   t.Text = name;
   t.KindCode = kind;
   t.Type = type;
+}
+
+// The node row of a new solid: also no centre, join range or clone marks.
+void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                    float memberKind, float solid) {
+  WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid);
+  ElementRecord& e = ElementTable(node);
+  e.ObjectCentre = Point3{};
+  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
+  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
 }
 
 // A row joining a solid: "*" in front, 12 characters kept.
@@ -147,12 +163,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   int c = 0;
   BuildBezierHandlesAcrossRows(n, r, c);
   NewSolidColumns = static_cast<float>(c);
-  for (int32_t j = 1; j <= r; ++j)
-    for (int32_t k = 1; k <= c; ++k) {
-      NetAnchorX(j, k) = NetFullX(j, k);
-      NetAnchorY(j, k) = NetFullY(j, k);
-      NetAnchorZ(j, k) = NetFullZ(j, k);
-    }
+  CopyIntoAnchors(NetFullX, NetFullY, NetFullZ, r, c);
   BuildPatchInteriorPoints(c, r, m);
 
   const int32_t first = ToIndex(LastUsedGridRow) + 1;
@@ -180,32 +191,15 @@ bool MakeBezierSolidFromNode(double nodeRow) {
 bool DissolveBezierNode(double nodeRow) {
   CurrentNode = static_cast<float>(nodeRow);
   const int32_t node = ToIndex(nodeRow);
-  if (node <= 1 || !IsModelRow(node)) return Refuse(msg::kBadNode);
+  if (!CheckNodeRow(node)) return false;
   // The members as the tree shows them.
   ChildCountOf(node) = static_cast<float>(CountSubtreeOfRow(node) - 1);
-  int32_t m = MembersOf(node);
-  if (m == 0) return Refuse(msg::kNoMembers);
-  if (m < 0) return Refuse(msg::kBadNode);
+  int32_t m = 0;
+  if (!CheckMembers(node, m)) return false;
   for (int32_t r = node + 1; r <= node + m; ++r)
     if (ElementTable(r).ElementType != TypeMember) return Refuse(msg::kNotElements);
 
-  ElementRecord& e = ElementTable(node);
-  TreeRecord& t = TreeList(node);
-  e.Name = "Node";
-  e.BezierFlag = e.CurveFlag = e.DisplayState = 0;
-  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
-  e.ElementType = TypeElement;
-  e.RowPosition = 0;
-  e.KindCode = "";
-  e.MapFileName = "";
-  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
-  e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
-  MemberKindOf(node) = 0;
-  SolidNumberOf(node) = 0;
-  PointCountOf(node) = kNodeParameterSlots;
-  t.Text = "Node";
-  t.KindCode = "";
-  t.Type = TypeElement;
+  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     ElementRecord& member = ElementTable(r);
     TreeRecord& mt = TreeList(r);
@@ -220,7 +214,7 @@ bool DissolveBezierNode(double nodeRow) {
   }
   RefreshTreeView();
   RedrawAllViews();
-  e.BoundsMax = e.BoundsMin = Point3{};
+  ElementTable(node).BoundsMax = ElementTable(node).BoundsMin = Point3{};
   return true;
 }
 

@@ -73,6 +73,9 @@ enum ElementTypeCode : int16_t {
   TypeGroup = 30,         // group node ("Node")
 };
 
+// A grid or Bezier solid node: a row whose member rows follow it.
+inline bool IsSolidNode(int16_t type) { return type == TypeSolid || type == TypeBezierSolid; }
+
 // RowHeader.MemberKind (stored as a float in slot 0.X; compare through
 // ToIndex, since an enum against a float is deprecated).
 enum MemberKindCode : int16_t {

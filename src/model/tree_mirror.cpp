@@ -76,9 +76,18 @@ void RebuildNodeTree() {
 
 void RefreshTreeView() { FillNodeTreeControl("Node", msg::kBadTreeLevel); }
 
+namespace {
+
+int32_t CountNodes(const platform::TreeNode& node) {
+  int32_t n = 1;
+  for (const platform::TreeNode* child : node.ChildList()) n += CountNodes(*child);
+  return n;
+}
+
+}  // namespace
+
 void CountSubtreeNodes(platform::TreeNode& node) {
-  ++SubtreeCount;
-  for (platform::TreeNode* child : node.ChildList()) CountSubtreeNodes(*child);
+  SubtreeCount = static_cast<int16_t>(SubtreeCount + CountNodes(node));
 }
 
 void CollectSubtreeNodes(platform::TreeNode& node) {
@@ -98,15 +107,8 @@ platform::TreeNode* TreeNodeOfRow(int32_t row) {
 }
 
 int16_t CountSubtreeOfRow(int32_t row) {
-  SubtreeCount = 0;
-  if (platform::TreeNode* node = TreeNodeOfRow(row)) CountSubtreeNodes(*node);
+  SubtreeCount = static_cast<int16_t>(SubtreeSizeOfRow(row));
   return SubtreeCount;
-}
-
-static int32_t CountNodes(const platform::TreeNode& node) {
-  int32_t n = 1;
-  for (const platform::TreeNode* child : node.ChildList()) n += CountNodes(*child);
-  return n;
 }
 
 int32_t SubtreeSizeOfRow(int32_t row) {

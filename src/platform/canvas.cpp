@@ -27,7 +27,7 @@ namespace {
 
 // Rounded coordinates are kept within this range: far enough that nothing
 // on a picture changes, near enough that the line arithmetic stays exact.
-constexpr int64_t kFar = int64_t(1) << 26;
+constexpr int64_t kFar = kFarPixel;
 // Circle centres and radii are cut here (only the pixels on the picture matter).
 constexpr double kFarCircle = double(int64_t(1) << 40);
 constexpr double kTwoPi = 6.283185307179586476925286766559;
@@ -42,8 +42,7 @@ bool PixelOf(double v, int64_t limit, int64_t& out) {
   } else if (s <= -double(limit)) {
     out = -limit;
   } else {
-    const int64_t t = int64_t(s);      // toward zero...
-    out = t - (double(t) > s ? 1 : 0);  // ...then down: floor without a library call
+    out = FloorToPixel(s);
   }
   return true;
 }

@@ -23,6 +23,22 @@
 
 namespace selkirn::platform {
 
+// The pixel rule for one coordinate: v falls on pixel floor(v + 0.5).
+// Coordinates from +-kFarPixel on are off any picture and left to clipping.
+inline constexpr int64_t kFarPixel = int64_t(1) << 26;
+// floor(s) for |s| < 2^62, without a library call (the redraws round every point).
+inline int64_t FloorToPixel(double s) {
+  const int64_t t = int64_t(s);     // toward zero...
+  return t - (double(t) > s ? 1 : 0);  // ...then down
+}
+// The pixel of a coordinate near the pictures; false for non-finite or far ones.
+inline bool NearPixel(double v, int64_t& pixel) {
+  const double s = v + 0.5;
+  if (!(s > -double(kFarPixel) && s < double(kFarPixel))) return false;
+  pixel = FloorToPixel(s);
+  return true;
+}
+
 // Draw modes (binary raster operations) as the desktop numbers them.
 enum DrawModeCode : int16_t {
   DrawBlackness = 1,

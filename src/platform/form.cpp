@@ -146,6 +146,12 @@ static constexpr float kBorderPixels = 4;
 static constexpr float kCaptionPixels = 22;
 static constexpr float kMenuPixels = 20;
 
+float OuterWidthFor(float clientWidth) { return clientWidth + 2 * kBorderPixels * kTwipsPerPixel; }
+
+float OuterHeightFor(float clientHeight, bool menuBar) {
+  return clientHeight + (2 * kBorderPixels + kCaptionPixels + (menuBar ? kMenuPixels : 0)) * kTwipsPerPixel;
+}
+
 float Form::ScaleWidth() const {
   const float border = borderStyle_ == BorderNone ? 0 : kBorderPixels;
   return std::max(0.0f, width_ - 2 * border * kTwipsPerPixel);

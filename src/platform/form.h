@@ -20,6 +20,11 @@ namespace selkirn::platform {
 class Control;
 class Menu;
 
+// The outer size (twips) of a bordered window with a title bar, and a menu
+// bar when asked, around a client area: the frame Form measures its inside by.
+float OuterWidthFor(float clientWidth);
+float OuterHeightFor(float clientHeight, bool menuBar);
+
 inline constexpr int16_t Modeless = 0;
 inline constexpr int16_t Modal = 1;
 

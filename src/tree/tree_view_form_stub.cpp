@@ -11,9 +11,9 @@
 #include "model/row_ops.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
+#include "views/dialog_layout.h"
 
 namespace selkirn {
 
@@ -22,12 +22,6 @@ int16_t TreeClickPending = 0;
 
 namespace {
 
-struct Placed {
-  platform::Control* control;
-  const char* caption;
-  float left, top, width, height;
-};
-
 // Collects the row's subtree into the tree clipboard; returns its size.
 int16_t CollectSubtreeOfRow(int32_t row) {
   ClipRowCount = 0;
@@ -35,38 +29,43 @@ int16_t CollectSubtreeOfRow(int32_t row) {
   return ClipRowCount;
 }
 
+// The first click of an armed mode: the clicked subtree, noted as the source.
+int16_t TakeSourceSubtree(int32_t row) {
+  const int16_t n = CollectSubtreeOfRow(row);
+  ClipSourceRow = static_cast<float>(row);
+  ClipSourceCount = n;
+  return n;
+}
+
+// After a paste the tree shows the rows again and the clone links follow them.
+void ShowPastedRows() {
+  RefreshTreeView();
+  RebuildCloneLinkIndex();
+}
+
 }  // namespace
 
 TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
   Design("TreeForm", 60, 345, 4545, 8400);
   SetBorderStyle(platform::BorderFixedToolWindow);
-  platform::FontSpec font;
-  font.Size = 8.25f;
-  SetFont(font);
-  const Placed placed[] = {
-      {&TreeView1, "", 120, 120, 3015, 4815},
-      {&Command1, "複写/貼付", 3240, 360, 975, 300},
-      {&Command3, "中止", 4200, 360, 292, 600},
-      {&Command2, "連続移動", 3240, 640, 975, 300},
-      {&Command4, "子含複写", 3240, 1200, 975, 300},
-      {&Command5, "子含貼付", 3240, 1480, 975, 300},
-      {&Command6, "削除", 3240, 1840, 975, 255},
-      {&Option1, "子に配置", 3240, 2400, 1095, 300},
-      {&Option2, "後に配置", 3240, 2640, 1095, 375},
-      {&Text1, "", 120, 5160, 615, 270},
-      {&Text4, "", 2520, 5160, 615, 270},
-      {&Command7, "次に追加", 120, 5520, 855, 255},
-      {&Command8, "選択Ｎ表示", 1920, 5520, 1095, 255},
-      {&Command15, "内容表示", 1920, 5880, 1095, 255},
-      {&Text6, "", 2400, 6600, 615, 270},
-      {&Text3, "", 600, 6960, 975, 270},
-      {&Text5, "", 2400, 6960, 615, 270},
-  };
-  for (const Placed& p : placed) {
-    p.control->Place(p.left, p.top, p.width, p.height);
-    p.control->SetCaption(p.caption);
-    p.control->SetFont(font);
-  }
+  SetFont(DialogFont());
+  PlaceControl(TreeView1, "", 120, 120, 3015, 4815);
+  PlaceControl(Command1, "複写/貼付", 3240, 360, 975, 300);
+  PlaceControl(Command3, "中止", 4200, 360, 292, 600);
+  PlaceControl(Command2, "連続移動", 3240, 640, 975, 300);
+  PlaceControl(Command4, "子含複写", 3240, 1200, 975, 300);
+  PlaceControl(Command5, "子含貼付", 3240, 1480, 975, 300);
+  PlaceControl(Command6, "削除", 3240, 1840, 975, 255);
+  PlaceControl(Option1, "子に配置", 3240, 2400, 1095, 300);
+  PlaceControl(Option2, "後に配置", 3240, 2640, 1095, 375);
+  PlaceControl(Text1, "", 120, 5160, 615, 270);
+  PlaceControl(Text4, "", 2520, 5160, 615, 270);
+  PlaceControl(Command7, "次に追加", 120, 5520, 855, 255);
+  PlaceControl(Command8, "選択Ｎ表示", 1920, 5520, 1095, 255);
+  PlaceControl(Command15, "内容表示", 1920, 5880, 1095, 255);
+  PlaceControl(Text6, "", 2400, 6600, 615, 270);
+  PlaceControl(Text3, "", 600, 6960, 975, 270);
+  PlaceControl(Text5, "", 2400, 6960, 615, 270);
   Text1.SetText("Text1");
   Text4.SetText("Text4");
   Text6.SetText("しない");
@@ -93,20 +92,19 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
     TreeClickPending = 0;
     const int32_t row = ToIndex(CurrentNode);
     if (row <= 1) {
-      platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+      Refuse(msg::kBadSelection);
       return;
     }
     CopyRowsToClipboard(row, CollectSubtreeOfRow(row), ClipboardUse::Copy);
   };
   Command5.Click = [] {  // 子含貼付
     PasteSubtree();
-    RefreshTreeView();
-    RebuildCloneLinkIndex();
+    ShowPastedRows();
   };
   Command6.Click = [this] {  // 削除: the rows go to the clipboard first
     const int32_t row = ToIndex(CurrentNode);
     if (row <= 1) {
-      platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+      Refuse(msg::kBadSelection);
       return;
     }
     const int16_t n = CollectSubtreeOfRow(row);
@@ -117,7 +115,7 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
   };
   Command7.Click = [] {  // 次に追加
     if (ToIndex(CurrentNode) == 1 && RowCount > 1) {
-      platform::MsgBox(msg::kCannotInsertHere, platform::vbOKOnly);
+      Refuse(msg::kCannotInsertHere);
       return;
     }
     if (InsertEmptyNode()) RefreshTreeView();
@@ -152,9 +150,9 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
   if (type <= TypeMember) SelectedRow = row;
-  Text5.SetText(type == TypeSolid || type == TypeBezierSolid ? platform::SingleToText(SolidNumberOf(row)) : "0");
+  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
   if (row == 1) {
-    platform::MsgBox(msg::kBadSelection, platform::vbOKOnly);
+    Refuse(msg::kBadSelection);
     return;
   }
   if (CopyPasteMode == 1) CopyPasteClick(row);
@@ -163,33 +161,25 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
 
 void TreeViewFormWindow::CopyPasteClick(int32_t row) {
   if (TreeClickPending == 0) {
-    const int16_t n = CollectSubtreeOfRow(row);
-    ClipSourceRow = static_cast<float>(row);
-    ClipSourceCount = n;
-    if (CopyRowsToClipboardForPaste(row, n)) TreeClickPending = 1;
+    if (CopyRowsToClipboardForPaste(row, TakeSourceSubtree(row))) TreeClickPending = 1;
     return;
   }
   PasteCopiedSubtree();
-  RefreshTreeView();
   TreeClickPending = 0;
-  RebuildCloneLinkIndex();
+  ShowPastedRows();
 }
 
 void TreeViewFormWindow::MoveClick(int32_t row) {
   if (TreeClickPending == 0) {
-    const int16_t n = CollectSubtreeOfRow(row);
-    ClipSourceRow = static_cast<float>(row);
-    ClipSourceCount = n;
-    if (!CopyRowsToClipboard(row, n, ClipboardUse::Cut)) return;
+    if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return;
     if (!DeleteSelectedRows()) return;
     TreeView1.Remove(static_cast<int16_t>(row));
     TreeClickPending = 1;
     return;
   }
   PasteSubtree();
-  RefreshTreeView();
   TreeClickPending = 0;
-  RebuildCloneLinkIndex();
+  ShowPastedRows();
 }
 
 }  // namespace selkirn

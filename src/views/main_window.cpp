@@ -21,7 +21,7 @@ MainWindow Form1;
 
 MainWindow::MainWindow() : Form("Form1") {
   // The client area is 12945 by 9045 twips under the title and menu bars.
-  Design("Grahpic", 480, 1635, OuterWidth(12945), OuterHeight(9045, true));
+  Design("Grahpic", 480, 1635, platform::OuterWidthFor(12945), platform::OuterHeightFor(9045, true));
   SetFont(DialogFont());
   LayOutControls();
   BuildMenus();

@@ -7,16 +7,6 @@
 
 namespace selkirn {
 
-// The pixel floor(v + 0.5) of a coordinate, for coordinates near the
-// picture (false for far or non-finite ones). Cheaper than std::floor.
-inline bool NearPixel(float v, int64_t& pixel) {
-  const double t = double(v) + 0.5;
-  if (!(t > -1e9 && t < 1e9)) return false;
-  pixel = int64_t(t);
-  if (double(pixel) > t) --pixel;
-  return true;
-}
-
 // The pixel of a screen point; `near` is false when it is far off the picture.
 struct PixelPoint {
   bool near = false;
@@ -24,7 +14,7 @@ struct PixelPoint {
 };
 inline PixelPoint PixelOf(const ScreenPoint& s) {
   PixelPoint p;
-  p.near = NearPixel(s.X, p.x) && NearPixel(s.Y, p.y);
+  p.near = platform::NearPixel(s.X, p.x) && platform::NearPixel(s.Y, p.y);
   return p;
 }
 
