@@ -52,7 +52,7 @@ bool ClosesOnJoining(int32_t owner, float rowKind, bool byOwnerKind) {
 }
 
 // The "*" a row carries as a member of a solid, keeping 12 characters.
-void MarkAsMember(int32_t row) { ElementTable(row).Name = "*" + ElementTable(row).Name.str(); }
+void MarkAsMember(int32_t row) { MarkMemberName(ElementTable(row).Name); }
 
 // The first pasted row g becomes a member when it lands in a solid: pasted
 // after one of the solid's members (its ring closed as ClosesOnJoining

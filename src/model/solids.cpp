@@ -93,7 +93,7 @@ void WriteMemberRow(int32_t r, float solid) {
   ElementRecord& e = ElementTable(r);
   TreeRecord& t = TreeList(r);
   e.ElementType = TypeMember;
-  e.Name = "*" + e.Name.str();
+  MarkMemberName(e.Name);
   e.DisplayState = 0;
   SolidNumberOf(r) = solid;
   t.Text = e.Name.str();

@@ -75,6 +75,12 @@ enum ElementTypeCode : int16_t {
 
 // A grid or Bezier solid node: a row whose member rows follow it.
 inline bool IsSolidNode(int16_t type) { return type == TypeSolid || type == TypeBezierSolid; }
+// Marks a row as a member of a solid: "*" before its name, 12 characters kept.
+inline void MarkMemberName(platform::FixedString<12>& name) {
+  std::string marked(1, '*');
+  marked += name.str();
+  name = marked;
+}
 
 // RowHeader.MemberKind (stored as a float in slot 0.X; compare through
 // ToIndex, since an enum against a float is deprecated).

@@ -4,6 +4,8 @@
 // that a text box, a message and a model file all show a number the same way.
 // Strings are UTF-8; lengths and positions count characters (code points).
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -70,23 +72,40 @@ std::string FitToLength(std::string_view s, size_t n);
 
 // ---- fixed-length strings ----------------------------------------------------
 // A text of exactly N characters: assignment pads with blanks or cuts.
+// It holds the UTF-8 of the text without its trailing blanks in a fixed
+// buffer, zero bytes after it; so an all-zero FixedString is N blanks, and a
+// table of records holding them costs nothing until a row is used.
 template <size_t N>
 class FixedString {
  public:
-  FixedString() : text_(N, ' ') {}
-  FixedString(std::string_view s) : text_(FitToLength(s, N)) {}  // NOLINT: like the desktop's assignment
+  constexpr FixedString() = default;  // N blanks
+  FixedString(std::string_view s) { Assign(s); }  // NOLINT: like the desktop's assignment
   FixedString& operator=(std::string_view s) {
-    text_ = FitToLength(s, N);
+    Assign(s);
     return *this;
   }
-  const std::string& str() const { return text_; }
-  operator const std::string&() const { return text_; }  // NOLINT
+  // The text, padded with blanks to N characters.
+  std::string str() const {
+    std::string text(bytes_.data(), Stored());
+    return text + Space(N - Len(text));
+  }
+  operator std::string() const { return str(); }  // NOLINT
   static constexpr size_t Length() { return N; }
-  bool operator==(const FixedString& o) const { return text_ == o.text_; }
-  bool operator==(std::string_view s) const { return text_ == s; }
+  bool operator==(const FixedString& o) const { return bytes_ == o.bytes_; }
+  bool operator==(std::string_view s) const { return str() == s; }
 
  private:
-  std::string text_;
+  void Assign(std::string_view s) {
+    const std::string fitted = RTrim(FitToLength(s, N));
+    bytes_.fill(0);
+    std::copy(fitted.begin(), fitted.end(), bytes_.begin());
+  }
+  size_t Stored() const {
+    size_t n = 0;
+    while (n < bytes_.size() && bytes_[n] != 0) ++n;
+    return n;
+  }
+  std::array<char, N * 4> bytes_{};  // a character takes at most 4 bytes
 };
 
 }  // namespace selkirn::platform
