@@ -119,6 +119,23 @@ void UserMouseUp(Control& control, int16_t button, int16_t shift, float x, float
   });
 }
 
+static void FormMouse(Form& form, const MouseHandler& handler, int16_t button, int16_t shift, float x, float y) {
+  if (!form.IsLoaded()) return;
+  Dispatch([&] {
+    if (handler) handler(button, shift, x, y);
+  });
+}
+
+void UserFormMouseDown(Form& form, int16_t button, int16_t shift, float x, float y) {
+  FormMouse(form, form.MouseDown, button, shift, x, y);
+}
+void UserFormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y) {
+  FormMouse(form, form.MouseMove, button, shift, x, y);
+}
+void UserFormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y) {
+  FormMouse(form, form.MouseUp, button, shift, x, y);
+}
+
 static void Key(Control& control, int16_t keyCode, int16_t shift, bool down) {
   if (!Usable(control)) return;
   Dispatch([&] {

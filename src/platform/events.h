@@ -33,6 +33,10 @@ void UserMouseMove(Control& control, int16_t button, int16_t shift, float x, flo
 void UserMouseUp(Control& control, int16_t button, int16_t shift, float x, float y);
 void UserKeyDown(Control& control, int16_t keyCode, int16_t shift);
 void UserKeyUp(Control& control, int16_t keyCode, int16_t shift);
+// The mouse on a form's own background, in twips of its client area.
+void UserFormMouseDown(Form& form, int16_t button, int16_t shift, float x, float y);
+void UserFormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y);
+void UserFormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y);
 // Enter and Esc on a form press its Default and Cancel buttons.
 void UserPressEnter(Form& form);
 void UserPressEscape(Form& form);

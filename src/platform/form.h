@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/control.h"
 #include "platform/font.h"
 
 namespace selkirn::platform {
@@ -81,6 +82,9 @@ class Form {
   int16_t WindowState = 0;      // 0 normal, 1 minimised, 2 maximised
   // Keys go to the form before its controls.
   bool KeyPreview = false;
+  // Mouse events on the form's own background (no control under the
+  // pointer), X and Y in twips of the client area.
+  MouseHandler MouseDown, MouseMove, MouseUp;
 
   // ---- contents ----
   const std::vector<Control*>& Controls() const { return controls_; }

@@ -135,6 +135,10 @@ void MouseDown(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseDo
 void MouseMove(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseMove(c, b, s, x, y); }
 void MouseUp(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseUp(c, b, s, x, y); }
 
+void FormMouseDown(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseDown(f, b, s, x, y); }
+void FormMouseMove(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseMove(f, b, s, x, y); }
+void FormMouseUp(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseUp(f, b, s, x, y); }
+
 void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, float x2, float y2, int steps) {
   UserMouseDown(picture, button, shift, x1, y1);
   for (int i = 1; i <= steps; ++i) {

@@ -72,6 +72,10 @@ void ClickNode(TreeView& tree, int16_t index);
 void MouseDown(Control& picture, int16_t button, int16_t shift, float x, float y);
 void MouseMove(Control& picture, int16_t button, int16_t shift, float x, float y);
 void MouseUp(Control& picture, int16_t button, int16_t shift, float x, float y);
+// The mouse on a form's own background, in twips.
+void FormMouseDown(Form& form, int16_t button, int16_t shift, float x, float y);
+void FormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y);
+void FormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y);
 // Press, a move to each point, release.
 void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, float x2, float y2,
           int steps = 4);

@@ -25,6 +25,9 @@ MainWindow::MainWindow() : Form("Form1") {
   SetFont(DialogFont());
   LayOutControls();
   BuildMenus();
+  MouseDown = MainBackgroundMouseDown;  // the splitter between the views
+  MouseMove = MainBackgroundMouseMove;
+  MouseUp = MainBackgroundMouseUp;
   WireCommands();
   WireMenus();
   EndDesign();
@@ -68,16 +71,6 @@ void MainWindow::BuildMenus() {
   mnuSettei.SetCaption("設定");
   mnuVerson.SetParent(&mnuTool);
   mnuVerson.SetCaption("Ver2");
-}
-
-void MainWindow::BackgroundMouseDown(int16_t button, int16_t shift, float x, float y) {
-  MainBackgroundMouseDown(button, shift, x, y);
-}
-void MainWindow::BackgroundMouseMove(int16_t button, int16_t shift, float x, float y) {
-  MainBackgroundMouseMove(button, shift, x, y);
-}
-void MainWindow::BackgroundMouseUp(int16_t button, int16_t shift, float x, float y) {
-  MainBackgroundMouseUp(button, shift, x, y);
 }
 
 }  // namespace selkirn

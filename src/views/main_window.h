@@ -6,7 +6,7 @@
 // placed from the layout tables in main_window_layout.cpp (twips of the
 // client area; the bar buttons and the boxes of Picture4 relative to their
 // picture). Their handlers are wired in main_window_commands.cpp. The
-// window's own mouse events (the splitter) arrive through Background*.
+// window's own mouse events (the splitter) go to MainBackgroundMouse*.
 #pragma once
 #include <cstdint>
 
@@ -90,12 +90,6 @@ class MainWindow : public platform::Form {
   platform::Menu mnuVerson{*this, "mnuVerson"};
   platform::Menu mnuHelp{*this, "mnuHelp"};
   platform::ControlArray<platform::Menu> mnuHelpItem{*this, "mnuHelpItem"};
-
-  // The window's own mouse events, where no control covers its background
-  // (positions in twips of the client area).
-  void BackgroundMouseDown(int16_t button, int16_t shift, float x, float y);
-  void BackgroundMouseMove(int16_t button, int16_t shift, float x, float y);
-  void BackgroundMouseUp(int16_t button, int16_t shift, float x, float y);
 
  protected:
   void OnLoad() override;

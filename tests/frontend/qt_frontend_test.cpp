@@ -267,6 +267,27 @@ TEST_F(QtFrontEndTest, PictureShowsItsPixelsAndSendsMouseAndKeys) {
   EXPECT_FALSE(QImage(shot).isNull());
 }
 
+TEST_F(QtFrontEndTest, TheFormsOwnBackgroundSendsTheMouseInTwips) {
+  SmokeForm form;
+  std::vector<MouseCall> formDowns, formUps;
+  form.MouseDown = [&](int16_t b, int16_t s, float x, float y) { formDowns.push_back({b, s, x, y}); };
+  form.MouseUp = [&](int16_t b, int16_t s, float x, float y) { formUps.push_back({b, s, x, y}); };
+  ShowAndWait(form);
+  QWidget* picture = frontEnd.WidgetFor(form.Picture1);
+  ASSERT_NE(picture, nullptr);
+  QWidget* client = picture->parentWidget();  // the client area the controls sit in
+  const QPoint empty(10, 300);                // below the array button, left of the picture
+  ASSERT_EQ(client->childAt(empty), nullptr);
+  QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, empty);
+  QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, empty);
+  EXPECT_EQ(formDowns, (std::vector<MouseCall>{{1, 0, 150, 4500}}));
+  EXPECT_EQ(formUps, (std::vector<MouseCall>{{1, 0, 150, 4500}}));
+  // A press on a control is the control's, not the form's.
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  EXPECT_EQ(formDowns.size(), 1u);
+}
+
 TEST_F(QtFrontEndTest, PropertyChangesAreCoalesced) {
   SmokeForm form;
   ShowAndWait(form);

@@ -101,10 +101,10 @@ class SplitterTest : public WindowCommandTest {
   static float SplitterLeft() { return Form1.Picture3.Left(); }
   static void Drag(float dx, float dy) {
     const float x = SplitterLeft() - 7, y = 8800;
-    MainBackgroundMouseMove(0, 0, x, y);
-    MainBackgroundMouseDown(1, 0, x, y);
-    MainBackgroundMouseMove(1, 0, x + dx, y + dy);
-    MainBackgroundMouseUp(1, 0, x + dx, y + dy);
+    platform::testing::FormMouseMove(Form1, 0, 0, x, y);
+    platform::testing::FormMouseDown(Form1, 1, 0, x, y);
+    platform::testing::FormMouseMove(Form1, 1, 0, x + dx, y + dy);
+    platform::testing::FormMouseUp(Form1, 1, 0, x + dx, y + dy);
   }
 };
 
@@ -115,7 +115,7 @@ TEST_F(SplitterTest, ThePointerShowsTheSplitterBand) {
     int16_t pointer;
   } const moves[] = {{l - 15, 0}, {l - 14, 5}, {l, 5}, {l + 5, 5}, {l + 6, 0}, {l - 15, 0}, {l - 16, 0}};
   for (const auto& m : moves) {
-    MainBackgroundMouseMove(0, 0, m.x, 8800);
+    platform::testing::FormMouseMove(Form1, 0, 0, m.x, 8800);
     EXPECT_EQ(Form1.MousePointer(), m.pointer) << m.x - l;
   }
 }
@@ -123,12 +123,12 @@ TEST_F(SplitterTest, ThePointerShowsTheSplitterBand) {
 TEST_F(SplitterTest, ADragMovesTheInnerBoundariesByTheNetDistance) {
   const ViewRect p1 = ViewLayout(1), p2 = ViewLayout(2), p3 = ViewLayout(3), p4 = ViewLayout(4);
   const float x = SplitterLeft() - 7, y = 8800;
-  MainBackgroundMouseMove(0, 0, x, y);
-  MainBackgroundMouseDown(1, 0, x, y);
+  platform::testing::FormMouseMove(Form1, 0, 0, x, y);
+  platform::testing::FormMouseDown(Form1, 1, 0, x, y);
   EXPECT_EQ(InputState, 15);
-  MainBackgroundMouseMove(1, 0, x + 450, y + 300);
-  MainBackgroundMouseMove(1, 0, x + 300, y + 150);  // out and back: only the net distance
-  MainBackgroundMouseUp(1, 0, x + 300, y + 150);
+  platform::testing::FormMouseMove(Form1, 1, 0, x + 450, y + 300);
+  platform::testing::FormMouseMove(Form1, 1, 0, x + 300, y + 150);  // out and back: only the net distance
+  platform::testing::FormMouseUp(Form1, 1, 0, x + 300, y + 150);
   EXPECT_EQ(InputState, 0);
   EXPECT_EQ(Form1.MousePointer(), 0);
   EXPECT_FLOAT_EQ(Form1.Picture1.Width(), p1.Width + 300);
@@ -159,10 +159,10 @@ TEST_F(SplitterTest, ADragNeverLeavesAPictureWithoutSize) {
 
 TEST_F(SplitterTest, APressAwayFromTheBandChangesNothing) {
   const float x = SplitterLeft() - 300;
-  MainBackgroundMouseMove(0, 0, x, 8800);
-  MainBackgroundMouseDown(1, 0, x, 8800);
-  MainBackgroundMouseMove(1, 0, x + 200, 8800);
-  MainBackgroundMouseUp(1, 0, x + 200, 8800);
+  platform::testing::FormMouseMove(Form1, 0, 0, x, 8800);
+  platform::testing::FormMouseDown(Form1, 1, 0, x, 8800);
+  platform::testing::FormMouseMove(Form1, 1, 0, x + 200, 8800);
+  platform::testing::FormMouseUp(Form1, 1, 0, x + 200, 8800);
   ExpectFourViewLayout();
 }
 
@@ -183,8 +183,8 @@ TEST_F(SplitterTest, ThePerspectiveBarSavesOnlyAFourViewLayout) {
   // SingleViewLayout to 0, but the enlarged layout is not saved over the
   // four-view one.
   EnlargePerspView(true);
-  MainBackgroundMouseDown(1, 0, 100, 8800);
-  MainBackgroundMouseUp(1, 0, 100, 8800);
+  platform::testing::FormMouseDown(Form1, 1, 0, 100, 8800);
+  platform::testing::FormMouseUp(Form1, 1, 0, 100, 8800);
   EXPECT_EQ(SingleViewLayout, 0);
   EnlargePerspView(true);
   EXPECT_FLOAT_EQ(ViewLayout(4).Width, saved.Width);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,6 +41,8 @@ FormWindow::FormWindow(QtFrontEnd& frontEnd, Form& form)
   layout_->setSizeConstraint(QLayout::SetFixedSize);  // the window is the client area plus the menu bar
   layout_->addWidget(client_);
   client_->setAutoFillBackground(true);
+  client_->setMouseTracking(true);  // moves without a button reach the form too
+  client_->installEventFilter(this);
   appliedLeft_ = appliedTop_ = NAN;
   if (form.StartUpPosition == 1 || form.StartUpPosition == 2) {
     // Centred once; the window stays there until the program moves the form.
@@ -176,6 +179,28 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched != client_ ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+    return QWidget::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint p = mouse->position().toPoint();
+  // A press on a control that ignores the mouse (a label) is not the form's.
+  if (type == QEvent::MouseButtonPress && client_->childAt(p)) return false;
+  if (!FormAlive()) return false;
+  const float x = float(p.x() * kTwipsPerPixel), y = float(p.y() * kTwipsPerPixel);
+  const int16_t shift = ShiftOf(mouse->modifiers());
+  const int16_t button = type == QEvent::MouseMove ? ButtonsOf(mouse->buttons())
+                                                   : ButtonsOf(Qt::MouseButtons(mouse->button()));
+  frontEnd_.RunUserAction([&] {
+    if (type == QEvent::MouseButtonPress) UserFormMouseDown(form_, button, shift, x, y);
+    else if (type == QEvent::MouseMove) UserFormMouseMove(form_, button, shift, x, y);
+    else UserFormMouseUp(form_, button, shift, x, y);
+  });
+  return true;
 }
 
 }  // namespace selkirn::platform::qt

@@ -49,6 +49,8 @@ class FormWindow : public QWidget, public BindingHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The mouse on the client area's own background goes to the form.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A control of the form as last bound; binding is nullptr for kinds
