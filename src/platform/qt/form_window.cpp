@@ -151,8 +151,11 @@ ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<cons
     if (!binding) return nullptr;  // menus and the colour chooser have no widget
     it = bindings_.emplace(&control, std::move(binding)).first;
   }
-  it->second->SetParentWidget(parent);
-  return it->second.get();
+  ControlBinding* binding = it->second.get();
+  binding->SetParentWidget(parent);
+  // Labels are drawn on their window itself, beneath every other control.
+  if (control.Kind() == ControlKind::Label && binding->widget()) binding->widget()->lower();
+  return binding;
 }
 
 void FormWindow::Purge() {
