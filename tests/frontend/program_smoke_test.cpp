@@ -24,7 +24,25 @@ TEST(ProgramSmokeTest, StartsShowsItsWindowsAndEnds) {
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
   const QImage image(shot);
   ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 100);
-  EXPECT_GT(image.height(), 100);
+  // The main window: a client area of 12945 by 9045 twips under its menu bar.
+  ASSERT_EQ(image.width(), 12945 / 15);
+  const int menuBar = image.height() - 9045 / 15;
+  ASSERT_GT(menuBar, 0);
+  // Each of the four views, at its place in the layout, shows its XOR centre
+  // cross (green on white shows magenta) about its centre.
+  struct View {
+    const char* name;
+    int left, top, width, height;  // twips of the client area
+  } const views[] = {{"Picture1", 1080, 600, 5160, 3855}, {"Picture4", 6240, 600, 5415, 3855},
+                     {"Picture2", 1080, 4440, 5160, 3735}, {"Picture3", 6240, 4440, 5415, 3735}};
+  for (const View& v : views) {
+    const int cx = (v.left + v.width / 2) / 15, cy = menuBar + (v.top + v.height / 2) / 15;
+    int crossPixels = 0;
+    for (int y = cy - 14; y <= cy + 14; ++y)
+      for (int x = cx - 14; x <= cx + 14; ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) ++crossPixels;
+    EXPECT_GE(crossPixels, 40) << v.name;
+    EXPECT_EQ(image.pixel(cx + 30, cy + 30) & 0xFFFFFF, 0xFFFFFFu) << v.name;  // the view's white ground
+  }
 }
 #endif
