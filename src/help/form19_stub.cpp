@@ -40,9 +40,7 @@ void Form19Window::Apply() {
   ReadFactor(Text3, HandleFactorAfter);
   ReadFactor(Text4, HandleFactorBefore);
   Hide();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
 }
 
 }  // namespace selkirn

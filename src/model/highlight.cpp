@@ -22,14 +22,6 @@ void DrawRowRed(int32_t node, int32_t row) {
   PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
 }
 
-// The master row of a clone instance, 0 when it has none.
-int32_t MasterOf(int32_t instance) {
-  const int32_t n = ToIndex(ElementTable(instance).CloneNumber);
-  if (n < 1 || n > kLastClone) return 0;
-  const int32_t master = ToIndex(CloneLinkTable(n).ToDouble());
-  return master >= 2 && IsModelRow(master) ? master : 0;
-}
-
 void Walk(double& cursor, std::vector<int32_t>& mastersDrawn, int depth) {
   if (SubtreeStop == 1) return;
   const int32_t start = ToIndex(SubtreeStartRow);
@@ -46,7 +38,7 @@ void Walk(double& cursor, std::vector<int32_t>& mastersDrawn, int depth) {
   int16_t savedDisplay = 0;
   if (ElementTable(row).CloneMark == kCloneInstance) {
     CurrentClone = ElementTable(row).CloneNumber;
-    master = MasterOf(row);
+    master = CloneMasterOf(row, RowOneLink::Refuse);
     if (master == 0 || std::find(mastersDrawn.begin(), mastersDrawn.end(), master) != mastersDrawn.end())
       return;  // no master, or one already being drawn: a cycle
     ElementRecord& m = ElementTable(master);
@@ -66,7 +58,7 @@ void Walk(double& cursor, std::vector<int32_t>& mastersDrawn, int depth) {
       cursor += 1;
       Walk(cursor, mastersDrawn, depth + 1);
     }
-  } else if (type == TypeSolid || type == TypeBezierSolid || type == TypeMapFace || type == TypeMapFaceBezier) {
+  } else if (IsSolidNode(type) || type == TypeMapFace || type == TypeMapFaceBezier) {
     const int32_t n = std::clamp(ToIndex(ChildCountOf(row)), 0, kLastRow - row);
     for (int32_t r = row + 1; r <= row + n; ++r) DrawRowRed(row, r);
     HighlightElementPersp(row);

@@ -9,9 +9,7 @@
 namespace selkirn {
 
 void RedrawAllViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspViewIfRotating();
 }
 
@@ -31,7 +29,7 @@ int BuildAlongMembers(int32_t points, int32_t members) {
   int rows = 0;
   BuildBezierHandlesAlongRows(points, members, rows);
   NewSolidRows = static_cast<float>(rows);
-  CopyIntoAnchors(NetRowPassX, NetRowPassY, NetRowPassZ, rows, points);
+  CopyRowPassToAnchors(rows, points);
   return rows;
 }
 

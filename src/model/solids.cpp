@@ -163,7 +163,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   int c = 0;
   BuildBezierHandlesAcrossRows(n, r, c);
   NewSolidColumns = static_cast<float>(c);
-  CopyIntoAnchors(NetFullX, NetFullY, NetFullZ, r, c);
+  CopyFullNetToAnchors(r, c);
   BuildPatchInteriorPoints(c, r, m);
 
   const int32_t first = ToIndex(LastUsedGridRow) + 1;

@@ -35,6 +35,10 @@ extern int16_t EditMode;      // what a click in an orthographic view does; 0 id
 extern int16_t EditModeStep;  // click counter of the two- and three-click edits
 inline constexpr int16_t ModeIdle = 0;
 inline constexpr int16_t ModeRotatePerspective = 5;   // dragging turns the perspective view
+inline constexpr int16_t ModeEditLinePoints = 6;      // drag the points of the selected line
+inline constexpr int16_t ModeZoomIn = 11;             // zoom in to a dragged box
+inline constexpr int16_t ModeZoomOut = 12;            // zoom out by a dragged box
+inline constexpr int16_t ModeEditCamera = 15;         // show and drag the camera symbol
 inline constexpr int16_t ModeSelectControlLine = 51;
 
 //-----------------------------------------------------------------------------

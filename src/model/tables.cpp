@@ -114,4 +114,12 @@ void RebuildCloneLinkIndex() {
   }
 }
 
+int32_t CloneMasterOf(int32_t instance, RowOneLink rowOne) {
+  const int32_t n = ToIndex(ElementTable(instance).CloneNumber);
+  if (n < 1 || n > kLastClone) return 0;
+  const int32_t master = ToIndex(CloneLinkTable(n).ToDouble());
+  if (master == 1) return rowOne == RowOneLink::Follow ? 1 : 0;
+  return master >= 2 && IsModelRow(master) ? master : 0;
+}
+
 }  // namespace selkirn

@@ -322,6 +322,15 @@ extern TreeRecord ClipCutFirstTree;      // and its tree record
 // would otherwise point at reused rows); clone numbers above 100 are ignored.
 void RebuildCloneLinkIndex();
 
+// How CloneMasterOf treats a link to row 1. The index never links row 1
+// (masters stand in rows 2..RowCount), so such a link is corrupt: the view
+// redraw still draws row 1 as the master, the highlight walk refuses it.
+enum class RowOneLink : int8_t { Follow, Refuse };
+// The master row clone instance `instance` shows: the link of its
+// CloneNumber; 0 when the number is outside 1..100 or the link is empty or
+// leads outside the model (rows 2..RowCount, and row 1 as rowOne says).
+int32_t CloneMasterOf(int32_t instance, RowOneLink rowOne);
+
 }  // namespace selkirn
 
 #include "model/state.h"

@@ -36,28 +36,10 @@ void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int3
   const int32_t first = ToIndex(net.FirstGridRow), last = ToIndex(net.LastGridRow);
   if (first < 0 || last > kLastGridRow || last - first + 1 > kCurveCtrlLast) return;
   LoadNetColumn(control, first, last);
-  platform::PictureBox& picture = v.Picture();
-  const HiddenAxis hidden = v.Hidden(kHiddenBezier);
-  const int32_t lastStart = std::min(ToIndex(net.Rows), std::max(0, last - first + 1)) - 3;
-  const float step = float(GuardedBezierStep(BezierStep));
-  bool firstPoint = true;
-  for (int32_t i = 1; i <= lastStart; i += 3) {
-    // The parameter is summed in single precision here.
-    for (float t = 0; t <= 1.05; t += step) {
-      double b0, b1, b2, b3, x, y, z;
-      EvalCubicBernstein(t, b0, b1, b2, b3);
-      EvalBezierSegment(b0, b1, b2, b3, x, y, z, i);
-      const ScreenPoint q = MapPoint(v, x, y, z, hidden);
-      if (firstPoint) {
-        firstPoint = false;
-        v.fromX = q.X, v.fromY = q.Y;
-        picture.Line(q.X, q.Y, q.X, q.Y, colour);
-      } else {
-        v.toX = q.X, v.toY = q.Y;
-        picture.LineTo(q.X, q.Y, colour);
-      }
-    }
-  }
+  // The segments are cut by the record's row count, within what was loaded;
+  // the parameter is summed in single precision here.
+  const int32_t n = std::min(ToIndex(net.Rows), std::max(0, last - first + 1));
+  DrawControlLineCurve<float>(v, n, CurveShape::Open, colour, true, v.Hidden(kHiddenBezier));
 }
 
 }  // namespace

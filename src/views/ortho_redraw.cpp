@@ -27,15 +27,6 @@ int32_t DrawRow(const ViewDescriptor& v, const DrawnRow& d) {
   return d.row;
 }
 
-// The master row an instance shows, or 0 when its clone number or link
-// leads nowhere in the model.
-int32_t MasterOf(int32_t instance, int32_t last) {
-  const int32_t clone = ToIndex(ElementTable(instance).CloneNumber);
-  if (clone < 1 || clone > kLastClone) return 0;
-  const int32_t master = ToIndex(CloneLinkTable(clone).ToDouble());
-  return master >= 1 && master <= last ? master : 0;
-}
-
 // Draws instance i as its master: a group or map-face master with its whole
 // subtree, any other master alone, every row at the instance's Position and
 // in its DisplayState. The walk ends at the first row whose tree level is
@@ -43,7 +34,7 @@ int32_t MasterOf(int32_t instance, int32_t last) {
 void DrawCloneInstance(const ViewDescriptor& v, int32_t i, int32_t last) {
   const ElementRecord& instance = ElementTable(i);
   if (!IsDrawnState(instance.DisplayState)) return;
-  const int32_t m = MasterOf(i, last);
+  const int32_t m = CloneMasterOf(i, RowOneLink::Follow);
   if (m == 0) return;
   const ElementRecord& master = ElementTable(m);
   CloneSavedPosition = master.Position;

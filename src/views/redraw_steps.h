@@ -54,7 +54,9 @@ void LoadNetColumn(int32_t j, int32_t first, int32_t last);
 // of zero length (it places the pen); every later sample is a line from the
 // pen in the base colour on a knot line, in the reference colour on an
 // intermediate control line when ControlLineDisplay is not 0, and not at all
-// otherwise. A curve without a segment draws nothing.
+// otherwise. A curve without a segment draws nothing. Param is the type the
+// curve parameter is summed in (SampleBezierCurve); double and float exist.
+template <class Param = double>
 void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, platform::Color base,
                           bool knotLine, HiddenAxis hidden);
 

@@ -45,11 +45,12 @@ void LoadNetColumn(int32_t j, int32_t first, int32_t last) {
   for (int32_t g = first; g <= last; ++g) LoadCurveControl(g - first + 1, ControlGrid(g, j));
 }
 
+template <class Param>
 void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, platform::Color base,
                           bool knotLine, HiddenAxis hidden) {
   platform::PictureBox& picture = v.Picture();
   bool first = true;
-  SampleBezierCurve(n, shape, BezierStep, [&](double x, double y, double z) {
+  SampleBezierCurve<Param>(n, shape, BezierStep, [&](double x, double y, double z) {
     const ScreenPoint q = MapPoint(v, x, y, z, hidden);
     if (first) {
       first = false;
@@ -67,6 +68,10 @@ void DrawControlLineCurve(const ViewDescriptor& v, int n, CurveShape shape, plat
     }
   });
 }
+template void DrawControlLineCurve<double>(const ViewDescriptor&, int, CurveShape, platform::Color, bool,
+                                           HiddenAxis);
+template void DrawControlLineCurve<float>(const ViewDescriptor&, int, CurveShape, platform::Color, bool,
+                                          HiddenAxis);
 
 int32_t DrawBezierSolidStep(const ViewDescriptor& v, const DrawnRow& d) {
   const int32_t r = d.row;

@@ -18,11 +18,6 @@
 #include "views/view_state.h"
 
 namespace selkirn {
-namespace {
-
-constexpr int16_t kModeEditCamera = 15;
-
-}  // namespace
 
 void DrawConeOfView(int16_t view) {
   const bool targetFixed = ConeEditState1 == 1;
@@ -63,8 +58,7 @@ void FitWholeModel() {
   int32_t r = 0;
   do {
     ++r;
-    const int16_t type = ElementTable(r).ElementType;
-    if (type == TypeSolid || type == TypeBezierSolid) {
+    if (IsSolidNode(ElementTable(r).ElementType)) {
       const int32_t members = SolidMemberCount(r);
       UpdateNodeBoundsFromChildren(r, members);
       r += members;
@@ -88,7 +82,7 @@ void FitExtentAndCamera() {
   ConeSymbolScale = ViewZoom;
   RedrawOrthoViews();
   RedrawPerspView();
-  if (EditMode == kModeEditCamera) {
+  if (EditMode == ModeEditCamera) {
     DrawViewConeEyeFixedTop();
     DrawViewConeEyeFixedFront();
     DrawViewConeEyeFixedSide();
@@ -103,11 +97,11 @@ void CentreViewsOnOrigin() {
 }
 
 void MakeCameraUpright() {
-  if (EditMode == kModeEditCamera) DrawConeOfView(ConeView);
+  if (EditMode == ModeEditCamera) DrawConeOfView(ConeView);
   CameraAngle3 = 0;
   CameraAngleCopy3 = 0;
   ViewAngleZ = 0;
-  if (EditMode == kModeEditCamera) DrawConeOfView(ConeView);
+  if (EditMode == ModeEditCamera) DrawConeOfView(ConeView);
   RedrawPerspView();
 }
 

@@ -15,10 +15,6 @@
 namespace selkirn {
 namespace {
 
-constexpr int16_t kModeEditLinePoints = 6;
-constexpr int16_t kModeZoomIn = 11;
-constexpr int16_t kModeZoomOut = 12;
-constexpr int16_t kModeEditCamera = 15;
 constexpr float kScrollStep = 10;
 
 enum class Pan { X, Y, Z };
@@ -46,7 +42,7 @@ platform::TextBox& PanBox(Pan pan) { return pan == Pan::X ? Form1.Text4 : pan ==
 void RedrawWithMarkers(OrthoView view, int32_t row, int32_t point) {
   const ViewDescriptor& v = ViewOf(view);
   RedrawOrthoView(v);
-  if (EditMode == kModeEditLinePoints) MarkElementPointsInView(v, row, point);
+  if (EditMode == ModeEditLinePoints) MarkElementPointsInView(v, row, point);
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ void ScrollViewButton(int16_t commandNumber) {
   RedrawWithMarkers(bar, row, point);
   for (OrthoView other : {OrthoView::Top, OrthoView::Front, OrthoView::Side})
     if (other != bar) RedrawWithMarkers(other, row, point);
-  if (EditMode == kModeEditCamera) {
+  if (EditMode == ModeEditCamera) {
     ConeView = int16_t(bar);
     DrawConeOfView(ConeView);
   }
@@ -77,12 +73,12 @@ void ScrollViewButton(int16_t commandNumber) {
 
 void StartZoomInBox() {
   Form1.Text13.SetText("現在表示されている物体を拡大表示する（ドラッグ枠中心の倍率）");
-  EditMode = kModeZoomIn;
+  EditMode = ModeZoomIn;
 }
 
 void StartZoomOutBox() {
   Form1.Text13.SetText("現在表示されている物体を縮小表示する（ドラッグ枠中心の倍率）");
-  EditMode = kModeZoomOut;
+  EditMode = ModeZoomOut;
   DragState = 0;
   InputState = 0;
 }
