@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expect_error.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -57,14 +58,7 @@ int CountLit(const std::vector<uint32_t>& pixels) {
 
 bool IsLit(const std::vector<uint32_t>& pixels, int x, int y) { return pixels[size_t(y * kW + x)] != 0; }
 
-void ExpectError(int number, const std::function<void()>& action) {
-  try {
-    action();
-    ADD_FAILURE() << "expected error " << number;
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), number) << e.what();
-  }
-}
+using testing_support::ExpectError;
 
 // ---- the XOR algebra ----------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "expect_error.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ExpectError(int number, const std::function<void()>& action) {
-  try {
-    action();
-    ADD_FAILURE() << "expected error " << number;
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), number) << e.what();
-  }
-}
+using testing_support::ExpectError;
 
 class FilesTest : public ::testing::Test {
  protected:
