@@ -172,12 +172,16 @@ void PenSpan(int16_t drawWidth, int64_t& lo, int64_t& hi) {
 // (mode - 1) is the new bit. Per bit, the new value is old & keep ^ flip with
 // flip = f(pen, 0) and keep = f(pen, 0) ^ f(pen, 1).
 Canvas::PenOp Canvas::PenFor(uint32_t pixel) const {
+  if (DrawMode == lastPenMode_ && pixel == lastPenPixel_) return lastPen_;
+  lastPenMode_ = DrawMode;
+  lastPenPixel_ = pixel;
   const int mode = DrawMode >= DrawBlackness && DrawMode <= DrawWhiteness ? int(DrawMode) : int(DrawCopyPen);
   const unsigned table = unsigned(mode - 1);
   const uint32_t pen = pixel & 0xFFFFFFu, notPen = ~pixel & 0xFFFFFFu;
   const uint32_t whenOld0 = ((table & 1) ? notPen : 0) | ((table & 4) ? pen : 0);
   const uint32_t whenOld1 = ((table & 2) ? notPen : 0) | ((table & 8) ? pen : 0);
-  return PenOp{whenOld0 ^ whenOld1, whenOld0};
+  lastPen_ = PenOp{whenOld0 ^ whenOld1, whenOld0};
+  return lastPen_;
 }
 
 void Canvas::PlotOp(int64_t x, int64_t y, PenOp op) {
@@ -249,12 +253,19 @@ Image Canvas::Snapshot() const { return Image{width_, height_, pixels_}; }
 // [SECTION] points and lines
 //-----------------------------------------------------------------------------
 
+// The redraws set hundreds of thousands of single pixels: the thin pen on a
+// pixel near the picture takes the short way. Far or non-finite points are
+// off every picture, whatever the pen.
 void Canvas::PSet(float x, float y, Color c) {
-  int64_t px, py;
-  if (PixelOf(x, kFar, px) && PixelOf(y, kFar, py)) Dot(px, py, PenFor(ToPixel(c)));
   CurrentX = x;
   CurrentY = y;
   Touched();
+  int64_t px, py;
+  if (!NearPixel(x, px) || !NearPixel(y, py)) return;
+  if (DrawWidth > 1) return Dot(px, py, PenFor(ToPixel(c)));
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return;
+  uint32_t& p = pixels_[size_t(py) * size_t(width_) + size_t(px)];
+  p = PenFor(ToPixel(c)).Apply(p);
 }
 
 void Canvas::PSet(float x, float y) { PSet(x, y, ForeColor); }

@@ -144,6 +144,10 @@ class Canvas {
   void DrawBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, PenOp line, bool filled);
   void DrawText(std::string_view line, PenOp fore);
   void Touched() { ++version_; }
+  // The last pen worked out, kept because drawing calls repeat their colour.
+  mutable PenOp lastPen_;
+  mutable uint32_t lastPenPixel_ = 0;
+  mutable int16_t lastPenMode_ = 0;  // 0: none yet
 
   int width_ = 0;
   int height_ = 0;
