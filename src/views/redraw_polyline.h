@@ -41,6 +41,7 @@ void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platfor
   const ScreenPoint first = map(pointAt(1));
   ScreenPoint from = first;
   PixelPoint fromPixel = copyPen ? PixelOf(first) : PixelPoint{};
+  const uint32_t pixel = platform::ToPixel(colour);
   for (int32_t j = 1; j <= segments; ++j) {
     const ScreenPoint to = j == n ? first : map(pointAt(j + 1));
     // With the copy pen, a segment within one pixel only sets the pixel the
@@ -49,13 +50,14 @@ void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platfor
     // always a line, so the pen ends where it should. Each point's pixel is
     // found once, as the end of one segment and the start of the next.
     int64_t distance = -1;
+    PixelPoint start = fromPixel;
     if (copyPen && j < segments) {
       const PixelPoint toPixel = PixelOf(to);
       distance = PixelDistance(fromPixel, toPixel);
       fromPixel = toPixel;
     }
     if (distance == 1) {
-      picture.PSet(from.X, from.Y, colour);
+      picture.Plot(int(start.x), int(start.y), pixel);  // the pen position is the last line's
     } else if (distance != 0) {
       picture.Line(from.X, from.Y, to.X, to.Y, colour);
     }
