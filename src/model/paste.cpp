@@ -133,7 +133,8 @@ void RaiseCounts(const PastePlan& plan) {
   TreeList(first).Type = TypeMember;
 }
 
-// Puts a refused cut back where it was cut from, as it stood.
+}  // namespace
+
 void PutBackPendingCut() {
   if (ClipHeldKind != ClipboardKind::PendingCut) return;
   const int32_t row = ToIndex(ClipCutRow);
@@ -147,6 +148,8 @@ void PutBackPendingCut() {
   }
   DropPendingCut();
 }
+
+namespace {
 
 bool HasClipboard() { return ClipHeldKind != ClipboardKind::Empty && ClipHeldCount >= 1; }
 

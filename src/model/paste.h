@@ -23,6 +23,9 @@ bool PasteCopiedSubtree();
 // when pasting as children).
 void PasteRowsFromClipboard(double g, double n, double d, double c);
 void PasteCopiedRowsFromClipboard(double g, double n, double d, double c);
+// Puts a pending cut back where it was cut from, as it stood (its
+// container's count raised again); nothing when no cut is pending.
+void PutBackPendingCut();
 // Makes room at the source row and writes the held rows back there.
 bool ReinsertClipboardRows(double sourceRow, double m);
 

@@ -50,10 +50,11 @@ TEST_F(Clipboard, ACutLowersTheCountOfTheRealParentOnly) {
   EXPECT_EQ(ChildCountOf(b), 1);
   EXPECT_EQ(ClipHeldKind, ClipboardKind::PendingCut);
   // A member cut out of a solid lowers the solid's count.
-  Click(TreeViewForm.Command3);  // 中止
+  Click(TreeViewForm.Command3);  // 中止: the cut row goes back, and A's count with it
+  EXPECT_EQ(ChildCountOf(a), 2);
   Click(TreeViewForm.Command2);
-  ClickNode(solid - 1 + 2);  // the second member, now that row 5 is gone
-  EXPECT_EQ(ChildCountOf(solid - 1), 2);
+  ClickNode(solid + 2);  // the second member
+  EXPECT_EQ(ChildCountOf(solid), 2);
   // An element directly under the root has no container.
   AddElement("top", 2, {{0, 0, 0}});
   RebuildNodeTree();

@@ -1,0 +1,90 @@
+#include "tree/tree_steps.h"
+
+#include <algorithm>
+
+#include "model/clipboard.h"
+#include "model/paste.h"
+#include "model/solid_nets.h"
+#include "model/solids.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+
+namespace selkirn {
+
+namespace {
+
+// The row's points without the copy of its first point that closes a ring.
+int32_t OpenPointCount(int32_t row) {
+  const int32_t n = PointSlotsOf(row);
+  if (n < 2) return n;
+  const Point3 &a = PointTable(row, 1), &b = PointTable(row, n);
+  return a.X == b.X && a.Y == b.Y && a.Z == b.Z ? n - 1 : n;
+}
+
+// Whether the node's m members (as the tree shows them) can be dissolved
+// and made into a Bezier solid again: checked first, so that a solid is
+// never dissolved and then left unmade.
+bool CanRemake(int32_t node, int32_t m) {
+  if (m < 3 || m > kMaxNetKnots || node + m > std::min(ToIndex(RowCount), kLastRow)) return false;
+  const int32_t q = OpenPointCount(node + 1);
+  for (int32_t r = node + 1; r <= node + m; ++r)
+    if (ElementTable(r).ElementType != TypeMember || OpenPointCount(r) != q) return false;
+  return q >= 2 && q + 1 <= kMaxNetKnots && ToIndex(LastUsedGridRow) + 3 * m - 2 <= kLastGridRow &&
+         ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
+}
+
+}  // namespace
+
+int16_t CollectSubtreeOfRow(int32_t row) {
+  ClipRowCount = 0;
+  if (platform::TreeNode* node = TreeNodeOfRow(row)) CollectSubtreeNodes(*node);
+  return ClipRowCount;
+}
+
+int16_t TakeSourceSubtree(int32_t row) {
+  const int16_t n = CollectSubtreeOfRow(row);
+  ClipSourceRow = static_cast<float>(row);
+  ClipSourceCount = n;
+  return n;
+}
+
+void ShowPastedRows() {
+  RefreshTreeView();
+  RebuildCloneLinkIndex();
+}
+
+void PutBackDisarmedCut() {
+  if (ClipHeldKind != ClipboardKind::PendingCut) return;
+  const int32_t row = ToIndex(ClipCutRow);
+  const int16_t n = ClipHeldCount;
+  const float rowsBefore = RowCount;
+  PutBackPendingCut();
+  if (RowCount == rowsBefore) return;  // no room: the cut stays pending in the clipboard
+  float selected = CurrentNode;
+  if (ToIndex(selected) >= row) selected += n;
+  ShowPastedRows();
+  if (ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  CurrentNode = selected;
+}
+
+void RebuildBezierSolidAbove(int32_t row) {
+  for (int32_t node = row - 1; node >= std::max(1, row - 100); --node) {
+    if (ElementTable(node).ElementType != TypeBezierSolid) continue;
+    const int32_t m = CountSubtreeOfRow(node) - 1;
+    if (!CanRemake(node, m)) return;
+    DissolveBezierNode(node);
+    // The members stay the node's children, only the new last member ends
+    // the net, and each ring is closed once again by the maker rather than
+    // gaining a second closing point.
+    for (int32_t r = node + 1; r <= node + m; ++r) {
+      TreeList(r).Level = ElementTable(r).TreeLevel;
+      ElementTable(r).BezierFlag = 0;
+      PointCountOf(r) = static_cast<float>(OpenPointCount(r));
+    }
+    MakeBezierSolidFromNode(node);
+    CurrentNode = static_cast<float>(node);
+    return;
+  }
+}
+
+}  // namespace selkirn

@@ -1,0 +1,25 @@
+// Steps the tree window's click and buttons share: taking a subtree,
+// showing pasted rows, putting a pending cut back, and bringing the net of
+// a Bezier solid up to date after its members changed.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+// Collects the row's subtree into the tree clipboard; returns its size.
+int16_t CollectSubtreeOfRow(int32_t row);
+// The first click of an armed mode: the clicked subtree, noted as the source.
+int16_t TakeSourceSubtree(int32_t row);
+// After a paste or a put-back the tree shows the rows again and the clone
+// links follow them.
+void ShowPastedRows();
+// A cut of 連続移動 that is still pending goes back where it was cut from,
+// so that dropping the mode loses no rows; CurrentNode keeps naming its row.
+void PutBackDisarmedCut();
+// The walk after a member row at `row` was pasted at, cut or moved: the
+// nearest Bezier solid node above (at most 100 rows up) is made again from
+// its members as the tree now shows them. A solid whose members can no
+// longer make a net is left as it is.
+void RebuildBezierSolidAbove(int32_t row);
+
+}  // namespace selkirn

@@ -1,0 +1,254 @@
+// The node tree window as the user drives it: its layout, the two armed
+// click modes, the one-shot structure commands and their refusals, the
+// display filters, and the Bezier solid kept up to date when a member moves.
+// After every change node i of the tree still stands for row i.
+#include "model/messages.h"
+#include "model/solids.h"
+#include "tree/tree_messages.h"
+#include "tree_fixture.h"
+#include "views/form1.h"
+#include "views/view_state.h"
+
+namespace selkirn::testtree {
+namespace {
+
+using Names_ = std::vector<std::string>;
+using Levels_ = std::vector<int16_t>;
+
+// Rows: 2 A with a1, a2; 5 group G with g1; 7 B.
+class TreeWindow : public TreeWindowTest {
+ protected:
+  void SetUp() override {
+    TreeWindowTest::SetUp();
+    AddRow("A", 2);
+    AddRow("a1", 3);
+    AddRow("a2", 3);
+    ChildCountOf(AddRow("G", 2, TypeGroup)) = 1;
+    AddRow("g1", 3);
+    AddRow("B", 2);
+    RebuildNodeTree();
+  }
+  static constexpr int32_t A = 2, G = 5, B = 7;
+};
+
+TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
+  TreeViewFormWindow& w = TreeViewForm;
+  EXPECT_EQ(w.Caption(), "TreeForm");
+  EXPECT_EQ(w.Left(), 60);
+  EXPECT_EQ(w.Top(), 345);
+  EXPECT_EQ(w.Width(), 4545);
+  EXPECT_EQ(w.Height(), 8400);
+  EXPECT_EQ(w.Controls().size(), 63u);  // every control of the design table
+  for (const platform::Control* c : w.Controls()) {
+    EXPECT_EQ(c->Font().Name, "ＭＳ Ｐゴシック") << c->Name();
+    EXPECT_EQ(c->Font().Size, 8.25f) << c->Name();
+    EXPECT_EQ(c->Font().Charset, 128) << c->Name();
+  }
+  const struct {
+    const platform::Control& c;
+    const char* caption;
+    float left, top, width, height;
+  } samples[] = {{w.TreeView1, "", 120, 120, 3015, 4815}, {w.Command3, "中止", 4200, 360, 292, 600},
+                 {w.Command16, "Cｌ２", 3960, 3960, 495, 255}, {w.Label6, "全行数", 0, 7000, 615, 255},
+                 {w.Command33, "XfileFrame", 3360, 8040, 1095, 255}};
+  for (const auto& s : samples) {
+    EXPECT_EQ(s.c.Caption(), s.caption) << s.c.Name();
+    EXPECT_EQ(s.c.Left(), s.left) << s.c.Name();
+    EXPECT_EQ(s.c.Top(), s.top) << s.c.Name();
+    EXPECT_EQ(s.c.Width(), s.width) << s.c.Name();
+    EXPECT_EQ(s.c.Height(), s.height) << s.c.Name();
+  }
+  EXPECT_EQ(w.Text2.Text(), "Node");
+  EXPECT_EQ(w.Text7.Text(), "D9Xfile");
+  EXPECT_EQ(w.Text9.Text(), "2");
+  EXPECT_EQ(w.Text10.Text(), "1");
+  EXPECT_TRUE(w.Option2.Value());
+}
+
+TEST_F(TreeWindow, TheCopyPasteModePastesEachTakenSubtreeAndWaitsForTheNext) {
+  Click(TreeViewForm.Command1);  // 複写/貼付
+  ClickNode(A);
+  EXPECT_EQ(TreeClickPending, 1);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "B"}));
+  Click(TreeViewForm.Option1);  // 子に配置
+  ClickNode(G);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "A", "a1", "a2", "B"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 2, 3, 3, 4, 4, 2}));
+  EXPECT_EQ(RowCount, 10);          // the pasted rows only
+  EXPECT_EQ(ChildCountOf(G), 2);    // one more child, counted once
+  EXPECT_EQ(TreeClickPending, 0);
+  EXPECT_EQ(TreeViewForm.Text3.Text(), "10");
+  ExpectIndexIsRow();
+  // The mode stays armed: the next pair copies a1 after B.
+  Click(TreeViewForm.Option2);
+  ClickNode(3);
+  ClickNode(10);
+  EXPECT_EQ(Names().back(), "a1");
+  EXPECT_EQ(Levels().back(), 2);
+  ExpectIndexIsRow();
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TreeWindow, TheMoveModeMovesASubtreeAndADisarmedCutComesBack) {
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(A);
+  EXPECT_EQ(Names(), (Names_{"G", "g1", "B"}));
+  ExpectIndexIsRow();
+  ClickNode(4);  // B, after
+  EXPECT_EQ(Names(), (Names_{"G", "g1", "B", "A", "a1", "a2"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 2, 2, 3, 3}));
+  ExpectIndexIsRow();
+
+  ClickNode(3);  // cut g1 out of G
+  EXPECT_EQ(ChildCountOf(2), 0);
+  Click(TreeViewForm.Command3);  // 中止: g1 goes back where it was
+  EXPECT_EQ(Names(), (Names_{"G", "g1", "B", "A", "a1", "a2"}));
+  EXPECT_EQ(ChildCountOf(2), 1);
+  EXPECT_EQ(ContinuousMoveMode, 0);
+  EXPECT_EQ(TreeViewForm.Text3.Text(), "7");
+  ExpectIndexIsRow();
+}
+
+TEST_F(TreeWindow, CopyDeleteAndPasteWithChildren) {
+  ClickNode(A);
+  Click(TreeViewForm.Command4);  // 子含複写
+  ClickNode(B);
+  Click(TreeViewForm.Command5);  // 子含貼付, after B
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "B", "A", "a1", "a2"}));
+  ExpectIndexIsRow();
+
+  ClickNode(G);
+  Click(TreeViewForm.Command6);  // 削除
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "A", "a1", "a2"}));
+  EXPECT_EQ(TreeCommandFlag, 1);
+  ExpectIndexIsRow();
+  ClickNode(A);
+  Click(TreeViewForm.Option1);
+  Click(TreeViewForm.Command5);  // the deleted rows as A's last children
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "B", "A", "a1", "a2"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 3, 4, 2, 2, 3, 3}));
+  ExpectIndexIsRow();
+
+  // Deleting the last subtree leaves CurrentNode on a row of the model.
+  ClickNode(8);
+  Click(TreeViewForm.Command6);
+  EXPECT_EQ(RowCount, 7);
+  EXPECT_EQ(CurrentNode, 7);
+  ExpectIndexIsRow();
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TreeWindow, AddNextAndRename) {
+  ClickNode(3);                  // a1
+  Click(TreeViewForm.Command7);  // 次に追加, after a1
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "Node", "a2", "G", "g1", "B"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 3, 2, 3, 2}));
+  ExpectIndexIsRow();
+
+  ClickNode(4);
+  pt::Type(TreeViewForm.Text2, "abcdefghijklmno");
+  Click(TreeViewForm.Command9);  // 名前変更
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(4).Text(), "abcdefghijklmno");
+  EXPECT_EQ(ElementTable(4).Name.str(), "abcdefghijkl");
+  RefreshTreeView();
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(4).Text(), "abcdefghijklmno");
+  RebuildNodeTree();
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(4).Text(), "abcdefghijkl");
+}
+
+TEST_F(TreeWindow, RefusalsShowTheirMessageAndChangeNothing) {
+  const Names_ before = Names();
+  Click(TreeViewForm.Command1);
+  ClickNode(1);  // the root takes part in no mode
+  EXPECT_EQ(Messages(), Names_{msg::kBadSelection});
+  EXPECT_EQ(TreeClickPending, 0);
+  ClickNode(A);
+  ElementTable(B).CloneMark = kCloneMaster;
+  ClickNode(B);
+  EXPECT_EQ(Messages().back(), msg::kCannotCopyOntoClone);
+  EXPECT_EQ(TreeClickPending, 1);  // the copy still waits
+  EXPECT_EQ(Names(), before);
+  Click(TreeViewForm.Command3);
+
+  pt::ClearBoxes();
+  ClickNode(1);
+  Click(TreeViewForm.Command7);  // 次に追加 at the root
+  Click(TreeViewForm.Command6);  // 削除 of the root
+  EXPECT_EQ(Messages(), (Names_{msg::kBadSelection, msg::kCannotInsertHere, msg::kBadSelection}));
+  EXPECT_EQ(Names(), before);
+
+  // A solid cannot be pasted into a solid; nothing is put back anywhere.
+  pt::ClearBoxes();
+  ElementTable(G).ElementType = TypeSolid;
+  ClickNode(G);
+  Click(TreeViewForm.Command4);
+  Click(TreeViewForm.Command5);
+  EXPECT_EQ(Messages(), Names_{msg::kNotAsChild});
+  EXPECT_EQ(Names(), before);
+  ExpectIndexIsRow();
+}
+
+TEST_F(TreeWindow, DisplayFiltersSetRowsAndTreeRecords) {
+  auto states = [] {
+    std::vector<int16_t> s;
+    for (int32_t r = 1; r <= ToIndex(RowCount); ++r) {
+      EXPECT_EQ(TreeList(r).Shown, ElementTable(r).DisplayState) << r;
+      s.push_back(ElementTable(r).DisplayState);
+    }
+    return s;
+  };
+  ClickNode(A);
+  Click(TreeViewForm.Command24);  // 選択非表示
+  EXPECT_EQ(states(), (Levels_{0, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(ClipRowCount, 3);
+  ClickNode(G);
+  Click(TreeViewForm.Command25);  // 選択外非表示
+  EXPECT_EQ(states(), (Levels_{1, 1, 1, 1, 0, 0, 1}));
+  Click(TreeViewForm.Command26);  // 参照表示
+  EXPECT_EQ(states(), (Levels_{1, 1, 1, 1, 2, 2, 1}));
+  DisplayTargetView = 2;
+  Click(TreeViewForm.Command22);  // 全表示
+  EXPECT_EQ(states(), (Levels_{0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Form1.Text13.Text(), "描画終わり");
+}
+
+TEST_F(TreeWindow, CloseHidesTheWindowAndKeepsItsState) {
+  TreeViewForm.Show();
+  Click(TreeViewForm.Command2);
+  Click(TreeViewForm.Command12);  // 終了
+  EXPECT_FALSE(TreeViewForm.Visible());
+  EXPECT_TRUE(TreeViewForm.IsLoaded());
+  EXPECT_EQ(ContinuousMoveMode, 1);
+}
+
+// A member moved out of a Bezier solid: the solid is made again from the
+// members left, and made whole again when a disarmed cut comes back.
+TEST_F(TreeWindowTest, ABezierSolidFollowsAMemberCutAndPutBack) {
+  const int32_t node = AddRow("N", 2, TypeGroup);
+  ChildCountOf(node) = 4;
+  for (int k = 1; k <= 4; ++k) AddRow("ring" + std::to_string(k), 3, TypeElement, 4);
+  RebuildNodeTree();
+  ASSERT_TRUE(MakeBezierSolidFromNode(node));
+  auto expectSolid = [&](int32_t members) {
+    EXPECT_EQ(ElementTable(node).ElementType, TypeBezierSolid);
+    EXPECT_EQ(ChildCountOf(node), members);
+    EXPECT_EQ(SolidTable(ToIndex(SolidNumberOf(node))).Rows, 3 * members - 2);
+    for (int32_t r = node + 1; r <= node + members; ++r) {
+      EXPECT_EQ(ElementTable(r).ElementType, TypeMember) << r;
+      EXPECT_EQ(PointCountOf(r), 5) << r;  // one closing point, never two
+      EXPECT_EQ(ElementTable(r).BezierFlag, r == node + members ? kBezierNetMark : 0) << r;
+    }
+    ExpectIndexIsRow();
+  };
+  expectSolid(4);
+  Click(TreeViewForm.Command2);
+  ClickNode(node + 4);  // cut the last ring
+  EXPECT_EQ(RowCount, node + 3);
+  expectSolid(3);
+  Click(TreeViewForm.Command3);
+  EXPECT_EQ(platform::RTrim(ElementTable(node + 4).Name.str()), "*ring4");
+  expectSolid(4);
+}
+
+}  // namespace
+}  // namespace selkirn::testtree
