@@ -1,6 +1,8 @@
 // The name of the model file in use ("" for a new document).
 //
-// A stand-in for the file commands' module until it is built.
+// Set by the open/save dispatch only after a load or save of a model has
+// succeeded, and emptied by File > 新規作成 and 開く; File > 上書保存
+// writes to it.
 #pragma once
 #include <string>
 

@@ -55,6 +55,9 @@ double ProjectionDistance = 0;
 double ProjectionZoom = 0;
 double ConeWidth = 0, ConeHeight = 0;
 double ConePicHeight = 0;
+// ---- camera values the camera and fly-path files carry ----
+double ConePicWidth = 0;
+platform::Table<Point3, kLastFlyPathPoint + 1> FlyPath;
 float LookAtX = 0, LookAtY = 0, LookAtZ = 0;
 int16_t ConeEditState1 = 0, ConeEditState2 = 0;
 int16_t ConeView = 0;
@@ -95,7 +98,7 @@ int16_t SolidColourR = 0, SolidColourG = 0, SolidColourB = 0;
 
 // ---- tree window and files ----
 int16_t InheritOn = 0;
-int16_t DataVersion = 0;
+float DataVersion = 0;
 float XFileCounter = 0;
 
 // ---- model extents ----

@@ -23,6 +23,7 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/point3.h"
 #include "platform/table.h"
 
 namespace selkirn {
@@ -116,6 +117,11 @@ extern double ProjectionDistance;  // F, 300 by default
 extern double ProjectionZoom;      // K: the zoom of the projection about the picture centre
 extern double ConeWidth, ConeHeight;  // base of the view cone
 extern double ConePicHeight;       // picture height behind ProjectionZoom, pixels
+// ---- camera values the camera and fly-path files carry ----
+extern double ConePicWidth;        // picture width of Form1.Picture3 at the last camera load, pixels
+inline constexpr int kLastFlyPathPoint = 800;
+// Entry 0: (first frame, last frame, point count N); entries 1..N the eye positions.
+extern platform::Table<Point3, kLastFlyPathPoint + 1> FlyPath;
 extern float LookAtX, LookAtY, LookAtZ;  // the camera's look-at point
 extern int16_t ConeEditState1, ConeEditState2;  // edit states of the camera symbol
 extern int16_t ConeView;           // view in which the symbol is edited
@@ -171,7 +177,7 @@ extern int16_t SolidColourR, SolidColourG, SolidColourB;     // given to new sol
 //-----------------------------------------------------------------------------
 
 extern int16_t InheritOn;     // the tree window's inherit setting (0 shown as "しない")
-extern int16_t DataVersion;   // written to the model file, compared on reading
+extern float DataVersion;     // layout of the model file: 2, 2.5 or 2.6 (compared as singles)
 extern float XFileCounter;    // running number of the exported ".x" files
 
 //-----------------------------------------------------------------------------

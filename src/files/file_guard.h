@@ -1,0 +1,36 @@
+// The safe way in and out of the file layer for the file commands.
+//
+// A write goes through the layer's temporary file: it replaces the target
+// only when everything was written, and a failure discards it and tells the
+// user. A read refusal carries the sentence fragment that says why.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace selkirn {
+
+// Writes a file by `body` (given the file number). On any failure the
+// partial file is dropped, the message box says the file was not saved,
+// and the result is false.
+bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>& body);
+
+// A value of a file that the tables cannot take; `reason` is one of the
+// msg::kReason texts.
+struct FileRefusal {
+  const char* reason;
+};
+
+// The reason text for a failure of the file layer while reading.
+const char* ReadFailureReason(const platform::RuntimeError& error);
+
+// Reads a number item into a mixed cell: a number, or 0 for an empty item;
+// text raises the type mismatch of a malformed item.
+double InputMixedNumber(int16_t fileNumber);
+
+// True when only blank lines are left to read.
+bool OnlyBlankLinesLeft(int16_t fileNumber);
+
+}  // namespace selkirn

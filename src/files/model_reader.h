@@ -1,0 +1,22 @@
+// The model file reader.
+//
+// Appends the file's row blocks after RowCount, numbers its solids on from
+// SolidCounterCopy, places its control nets after LastUsedGridRow,
+// registers its clone masters, takes the camera of a 2.5 or 2.6 file (and
+// the light of a 2.6 one), then redraws the four views and reloads the
+// tree window. A version 2.8 file gives its header only.
+//
+// A load is all or nothing: the whole file is read and checked against the
+// tables' bounds before the model is touched, so a refused or failed load
+// leaves every table and counter as it was and says why. A part file (no
+// animation lines, no camera block) is recognised and refused.
+#pragma once
+#include <string>
+
+namespace selkirn {
+
+// Loads the file at `path` (a program path). True when it was loaded (a
+// 2.8 header included); false after a refusal, which has been shown.
+bool LoadModelFile(const std::string& path);
+
+}  // namespace selkirn

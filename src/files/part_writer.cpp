@@ -1,0 +1,38 @@
+#include "files/part_writer.h"
+
+#include "files/file_guard.h"
+#include "files/file_messages.h"
+#include "files/model_file_data.h"
+#include "files/row_block_writer.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace selkirn {
+
+bool SavePartFile(const std::string& path, int32_t node) {
+  if (RowCount < 1) {
+    platform::MsgBox(msg::kNothingToSave, platform::vbOKOnly);
+    return false;
+  }
+  const int16_t count = IsModelRow(node) ? CountSubtreeOfRow(node) : int16_t(0);  // sets SubtreeCount
+  if (count < 1 || node + count - 1 > ToIndex(RowCount)) {
+    platform::MsgBox(msg::kBadPartNode, platform::vbOKOnly);
+    return false;
+  }
+  const RowBlockOptions options{static_cast<int16_t>(ElementTable(node).TreeLevel - 2), false};
+  const float oldSolidCounter = SolidCounter;
+  const float oldSolidColumns = CurrentSolidColumns;
+  const bool written = WriteWholeFile(path, [&](int16_t f) {
+    platform::WriteItems(f, {count, SolidCounter, 0.0f, HeaderSpareValue, DataVersion});
+    for (int32_t row = node; row <= node + count - 1; ++row) WriteRowBlock(f, row, options);
+  });
+  if (!written) {
+    SolidCounter = oldSolidCounter;
+    CurrentSolidColumns = oldSolidColumns;
+  }
+  return written;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,175 @@
+// The model file reader: the hand-written fixture, the round trip through
+// the writer, appending, and every refusal with the model left as it was.
+#include "files/model_reader.h"
+
+#include "files/file_messages.h"
+#include "files/model_file_data.h"
+#include "files/model_writer.h"
+#include "files_fixture.h"
+#include "platform/text.h"
+#include "tree/tree_view_form.h"
+#include "views/form1.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+using ModelReader = FilesTest;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(ModelReader, OpensTheHandWrittenFixture) {
+  PlaceFixture("small_model_v25.txt");
+  const int32_t grid = ToIndex(LastUsedGridRow);
+  const int32_t s = ToIndex(SolidCounterCopy) + 1;
+  ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
+  EXPECT_TRUE(pt::Messages().empty());
+  EXPECT_EQ(RowCount, 4);
+  EXPECT_EQ(RowCountVar, 4);
+  EXPECT_EQ(ElementTable(2).Name.str(), "ab          ");
+  EXPECT_EQ(ElementTable(3).Name.str(), "空の行         ");
+  EXPECT_EQ(ElementTable(2).MapFileName.str().substr(0, 8), "map.bmp ");
+  EXPECT_EQ(ElementTable(2).Position.Z, 12345680.0f);  // 7 digits of the text form
+  EXPECT_EQ(ElementTable(2).Dummy2, 0.00001f);
+  EXPECT_EQ(PointTable(2, 3).X, -1.5f);
+  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 2);
+  // The Bezier row takes the next solid number, its net goes after the grid rows in use.
+  EXPECT_EQ(SolidNumberOf(4), s);
+  EXPECT_EQ(SolidCounter, s);
+  EXPECT_EQ(SolidTable(s).FirstGridRow, grid + 1);
+  EXPECT_EQ(SolidTable(s).LastGridRow, grid + 2);
+  EXPECT_EQ(ControlGrid(grid + 2, 2).Z, -3);
+  EXPECT_EQ(SecondSolidTable(s).SurfaceColour.B, 30);
+  EXPECT_EQ(CurrentSolidColumns, 2);
+  EXPECT_EQ(CameraAngle1, -40);
+  EXPECT_EQ(ViewAngleX, 40);
+  EXPECT_EQ(ViewCone(1).X, 1.5f);
+  EXPECT_EQ(DataVersion, 2.5f);
+  EXPECT_EQ(Form1.Text13.Text(), "画面４描画中");
+  EXPECT_TRUE(TreeViewForm.Visible());
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);
+}
+
+TEST_F(ModelReader, RoundTripChangesOnlySolidNumbersAndGridRows) {
+  PlaceFixture("small_model_v25.txt");
+  const int32_t grid = ToIndex(LastUsedGridRow);
+  const std::string s = std::to_string(ToIndex(SolidCounterCopy) + 1);
+  ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
+  ASSERT_TRUE(SaveModelFile("C:\\again.txt"));
+  std::string expected = ReadBytes(Fixture("small_model_v25.txt"));
+  expected = Replaced(expected, "3,1,0,0,2.5", "3," + s + ",0,0,2.5");
+  expected = Replaced(expected, "\r\n5,7,1\r\n", "\r\n5," + s + ",1\r\n");
+  expected = Replaced(expected, "\r\n10,11,0\r\n",
+                      "\r\n" + std::to_string(grid + 1) + "," + std::to_string(grid + 2) + ",0\r\n");
+  EXPECT_EQ(ReadBytes(OnC("again.txt")), expected);
+}
+
+TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
+  BuildSmallModel();
+  SolidCounterCopy = 7;
+  CloneCount = 5;
+  PlaceFixture("small_model_v25.txt");
+  ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
+  EXPECT_EQ(RowCount, 7);
+  EXPECT_EQ(ElementTable(5).Name.str(), "ab          ");
+  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 5);  // the master of the file read last
+  EXPECT_EQ(SolidNumberOf(7), 8);
+  EXPECT_EQ(SolidCounterCopy, 8);
+  EXPECT_EQ(CloneCount, 5);  // the file's 0 does not lower it
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 7);
+}
+
+TEST_F(ModelReader, LightLineOfVersion26AndTheEndVersion) {
+  BuildSmallModel();
+  DataVersion = 2.6f;
+  LightSettings(2) = 4321.5;
+  ASSERT_TRUE(SaveModelFile("C:\\v26.txt"));
+  LightSettings(2) = 0.0;
+  RowCount = 1;
+  RowCountVar = 1;
+  ASSERT_TRUE(LoadModelFile("C:\\v26.txt"));
+  EXPECT_EQ(LightSettings(2).ToDouble(), 4321.5);
+  EXPECT_EQ(DataVersion, 2.5f);
+}
+
+TEST_F(ModelReader, HeaderOnlyVersion28AddsNoRows) {
+  BuildSmallModel();
+  WriteBytes("v28.txt", "5,0,9,3,2.8\r\nanything at all\r\n");
+  ASSERT_TRUE(LoadModelFile("C:\\v28.txt"));
+  EXPECT_EQ(RowCount, 4);
+  EXPECT_EQ(RowCountVar, 4);
+  EXPECT_EQ(DataVersion, 2.8f);
+  EXPECT_EQ(CloneCount, 9);
+  EXPECT_EQ(HeaderSpareValue, 3);
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);
+}
+
+TEST_F(ModelReader, ConeHeightZeroKeepsTheScales) {
+  PlaceFixture("small_model_v25.txt");
+  WriteBytes("cone0.txt", Replaced(ReadBytes(OnC("small_model_v25.txt")), "300,140,100,300", "300,140,0,300"));
+  ProjectionZoom = 7;
+  RenderScale = 8;
+  ASSERT_TRUE(LoadModelFile("C:\\cone0.txt"));
+  EXPECT_EQ(ProjectionZoom, 7);
+  EXPECT_EQ(RenderScale, 8);
+}
+
+struct Refusal {
+  const char* name;
+  std::string from, to;  // the change to the fixture; from "" appends `to`
+  std::vector<std::string> messages;
+};
+
+TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
+  const std::vector<Refusal> cases = {
+      {"version", "3,1,0,0,2.5", "3,1,0,0,3", {msg::kUnsupportedData, msg::kReadVersion28}},
+      {"not a number", "255,0,128", "255,x,128", {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
+      {"early end", "1.5,0,-2\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "1.5,0,-2\r\n",
+       {msg::ModelNotLoaded(msg::kReasonEarlyEnd)}},
+      {"16-bit overflow", "555,1,0", "55555,1,0", {msg::ModelNotLoaded(msg::kReasonOutOfRange)}},
+      {"81 points", "\r\n2,0,3\r\n", "\r\n2,0,81\r\n", {msg::ModelNotLoaded(msg::kReasonPoints)}},
+      {"negative count", "\r\n2,0,3\r\n", "\r\n2,0,-2\r\n", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
+      {"clone 101", "99,3,1", "99,101,1", {msg::ModelNotLoaded(msg::kReasonClone)}},
+      {"301 columns", "\r\n2,2\r\n", "\r\n301,2\r\n", {msg::ModelNotLoaded(msg::kReasonGridColumns)}},
+      {"row count", "3,1,0,0,2.5", "-1,1,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
+      {"extra data", "", "1,2,3\r\n", {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+  };
+  const std::string good = ReadBytes(Fixture("small_model_v25.txt"));
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("bad.txt", c.from.empty() ? good + c.to : Replaced(good, c.from, c.to));
+    BuildSmallModel();
+    Form1.Text13.SetText("before");
+    const ModelSnapshot before = ModelSnapshot::Take();
+    pt::ClearBoxes();
+    EXPECT_FALSE(LoadModelFile("C:\\bad.txt"));
+    EXPECT_EQ(pt::Messages(), c.messages);
+    EXPECT_TRUE(ModelSnapshot::Take() == before);
+    EXPECT_EQ(Form1.Text13.Text(), "before");
+  }
+}
+
+TEST_F(ModelReader, TooManyRowsKeepsTheCounters) {
+  BuildSmallModel();
+  RowCountVar = 23990;  // the limit is tested on this counter
+  PlaceFixture("small_model_v25.txt");
+  WriteBytes("big.txt", Replaced(ReadBytes(OnC("small_model_v25.txt")), "3,1,0,0,2.5", "20,1,0,0,2.5"));
+  const ModelSnapshot before = ModelSnapshot::Take();
+  EXPECT_FALSE(LoadModelFile("C:\\big.txt"));
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{msg::kTooManyRows, msg::kUnstable}));
+  EXPECT_TRUE(ModelSnapshot::Take() == before);
+  EXPECT_EQ(RowCountVar, 23990);
+}
+
+TEST_F(ModelReader, MissingFileIsRefused) {
+  EXPECT_FALSE(LoadModelFile("C:\\nothing.txt"));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(msg::kReasonCannotOpen)});
+  EXPECT_EQ(RowCount, 1);
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles
