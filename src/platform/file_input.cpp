@@ -3,6 +3,7 @@
 // The reader works on the decoded UTF-8 text; every separator it looks for
 // is ASCII, and a CP932 trail byte can never look like one after decoding.
 #include <charconv>
+#include <cstdint>
 #include <cctype>
 
 #include "platform/files.h"
@@ -15,9 +16,10 @@ using namespace files_detail;
 
 namespace {
 
-// One item as it stood in the file.
+// One item as it stood in the file: a view into the decoded text, valid
+// until the file is read again.
 struct RawItem {
-  std::string text;
+  std::string_view text;
   bool quoted = false;
   bool Empty() const { return !quoted && text.empty(); }
 };
@@ -52,7 +54,7 @@ RawItem NextItem(int16_t fileNumber) {
     // follows the closing quote up to the separator is dropped.
     size_t close = t.find('"', p + 1);
     if (close == std::string::npos) close = t.size();
-    item.text = t.substr(p + 1, close - p - 1);
+    item.text = std::string_view(t).substr(p + 1, close - p - 1);
     item.quoted = true;
     p = close < t.size() ? close + 1 : close;
     while (p < t.size() && !IsItemEnd(t[p])) ++p;
@@ -61,7 +63,7 @@ RawItem NextItem(int16_t fileNumber) {
     while (end < t.size() && !IsItemEnd(t[end])) ++end;
     size_t last = end;
     while (last > p && IsBlank(t[last - 1])) --last;
-    item.text = t.substr(p, last - p);
+    item.text = std::string_view(t).substr(p, last - p);
     p = end;
   }
   SkipSeparator(in);
@@ -69,42 +71,87 @@ RawItem NextItem(int16_t fileNumber) {
 }
 
 // A decimal number: optional sign, digits with an optional point (".5" and
-// "5." both count), optional exponent with E or D. False when the text is
-// anything else.
+// "5." both count), optional exponent with E or D. One scan checks the form
+// and gathers the digits.
+struct Decimal {
+  bool negative = false;
+  uint64_t mantissa = 0;  // the significant digits, while they fit
+  int digits = 0;         // significant digits seen
+  int power = 0;          // value = mantissa * 10^power (while digits fit)
+  bool exponentNegative = false;
+};
+
+bool ScanDecimal(std::string_view s, Decimal& d) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
+  size_t count = 0;  // all digits of the mantissa, zeros included
+  const auto take = [&](char c, bool afterPoint) {
+    ++count;
+    if (d.mantissa == 0 && c == '0') {  // leading zeros carry no digit
+      if (afterPoint) --d.power;
+      return;
+    }
+    if (++d.digits <= 19) {
+      d.mantissa = d.mantissa * 10 + uint64_t(c - '0');
+      if (afterPoint) --d.power;
+    } else if (!afterPoint) {
+      ++d.power;  // digits past what the mantissa holds
+    }
+  };
+  for (; i < s.size() && isDigit(s[i]); ++i) take(s[i], false);
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && isDigit(s[i]); ++i) take(s[i], true);
+  if (count == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.exponentNegative = s[i++] == '-';
+    int exponent = 0;
+    size_t expDigits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i, ++expDigits)
+      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+    if (expDigits == 0) return false;
+    d.power += d.exponentNegative ? -exponent : exponent;
+  }
+  return i == s.size();
+}
+
+// Models hold millions of short decimals: one of at most 7 digits (15 for a
+// Double) and a small power of ten is exact in one correctly rounded
+// multiplication or division, as a general conversion gives it.
+template <class T>
+bool FastDecimal(const Decimal& d, T& out) {
+  constexpr int kMaxDigits = sizeof(T) == 4 ? 7 : 15;
+  constexpr int kMaxPower = sizeof(T) == 4 ? 10 : 22;  // 10^k exact in T
+  if (d.mantissa == 0) {
+    out = d.negative ? -T(0) : T(0);
+    return true;
+  }
+  if (d.digits > kMaxDigits || d.power > kMaxPower || d.power < -kMaxPower) return false;
+  T scale = 1;
+  for (int k = d.power < 0 ? -d.power : d.power; k > 0; --k) scale *= T(10);
+  const T m = T(d.mantissa);  // exact: fewer digits than T holds
+  out = d.power < 0 ? m / scale : m * scale;
+  if (d.negative) out = -out;
+  return true;
+}
+
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
+  Decimal d;
+  if (!ScanDecimal(s, d)) return false;
+  if (FastDecimal(d, out)) return true;
+  // The general conversion, on the text in the form from_chars reads.
   std::string clean;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') clean += '-';
-    ++i;
+  for (char c : s) {
+    if (c == 'D' || c == 'd') c = 'e';
+    if (c != '+') clean += c;
   }
-  size_t digits = 0;
-  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits) clean += s[i];
-  if (i < s.size() && s[i] == '.') {
-    clean += s[i++];
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits) clean += s[i];
-  }
-  if (digits == 0) return false;
-  bool negativeExponent = false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    clean += 'e';
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-      negativeExponent = s[i] == '-';
-      clean += s[i++];
-    }
-    size_t expDigits = 0;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++expDigits) clean += s[i];
-    if (expDigits == 0) return false;
-  }
-  if (i != s.size()) return false;
-
   const char* end = clean.data() + clean.size();
   const auto [ptr, ec] = std::from_chars(clean.data(), end, out);
   if (ec == std::errc::result_out_of_range) {
-    if (!negativeExponent) Raise(ErrOverflow);
-    out = clean.front() == '-' ? -T(0) : T(0);  // too small to hold: zero
+    if (!d.exponentNegative) Raise(ErrOverflow);
+    out = d.negative ? -T(0) : T(0);  // too small to hold: zero
     return true;
   }
   return ec == std::errc() && ptr == end;
@@ -126,14 +173,14 @@ double InputDouble(int16_t fileNumber) { return InputNumber<double>(fileNumber);
 int16_t InputInteger(int16_t fileNumber) { return CInt(InputNumber<double>(fileNumber)); }
 int32_t InputLong(int16_t fileNumber) { return CLng(InputNumber<double>(fileNumber)); }
 
-std::string InputString(int16_t fileNumber) { return NextItem(fileNumber).text; }
+std::string InputString(int16_t fileNumber) { return std::string(NextItem(fileNumber).text); }
 
 Variant InputVariant(int16_t fileNumber) {
   RawItem item = NextItem(fileNumber);
   if (item.Empty()) return Variant();
   double value = 0;
   if (!item.quoted && ParseNumber(item.text, value)) return Variant(value);
-  return Variant(std::move(item.text));
+  return Variant(std::string(item.text));
 }
 
 std::string LineInput(int16_t fileNumber) {

@@ -111,10 +111,14 @@ int16_t FreeFile() {
 namespace {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(size_t(size));
+  in.seekg(0);
+  in.read(bytes.data(), size);
+  return in.gcount() == size;
 }
 
 // A file to read must exist; a missing folder is told apart from a missing file.

@@ -24,44 +24,59 @@ std::string FormatNumber(double v, int digits) {
   if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
   if (v == 0) return "0";  // also negative zero
 
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
-  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));  // "-1.234568e+07"
-
-  bool negative = sci.front() == '-';
-  if (negative) sci.remove_prefix(1);
-  size_t e_pos = sci.find('e');
-  std::string mantissa;
-  for (char c : sci.substr(0, e_pos))
-    if (c != '.') mantissa += c;
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  // Saves write millions of numbers: the text is built in stack buffers.
+  char sci[64];
+  const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, digits - 1);
+  const char* p = sci;  // "-1.234568e+07"
+  const char* const end = res.ptr;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  char mantissa[32];
+  size_t m = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') mantissa[m++] = *p;
+  while (m > 1 && mantissa[m - 1] == '0') --m;
   int exponent = 0;
-  std::string_view exp_text = sci.substr(e_pos + 1);
-  if (exp_text.front() == '+') exp_text.remove_prefix(1);
-  std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
+  ++p;  // past the 'e'
+  if (p < end && *p == '+') ++p;
+  std::from_chars(p, end, exponent);
 
-  std::string out = negative ? "-" : "";
+  char out[64];
+  size_t n = 0;
+  const auto put = [&](char c) { out[n++] = c; };
+  const auto putDigits = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) put(mantissa[i]);
+  };
+  if (negative) put('-');
   // Exponent form once the fixed form would need more than `digits` places
   // before the point or more than four zeros after it (1E+07, 1E-05).
   if (exponent < -4 || exponent >= digits) {
-    out += mantissa[0];
-    if (mantissa.size() > 1) out.append(".").append(mantissa, 1);
-    out += exponent < 0 ? "E-" : "E+";
-    int mag = std::abs(exponent);
-    if (mag < 10) out += '0';
-    out += std::to_string(mag);
+    put(mantissa[0]);
+    if (m > 1) {
+      put('.');
+      putDigits(1, m);
+    }
+    put('E');
+    put(exponent < 0 ? '-' : '+');
+    const int mag = std::abs(exponent);
+    if (mag < 10) put('0');
+    n = size_t(std::to_chars(out + n, out + sizeof out, mag).ptr - out);
   } else if (exponent < 0) {
-    out += '.';
-    out.append(static_cast<size_t>(-exponent - 1), '0').append(mantissa);
+    put('.');
+    for (int i = -exponent - 1; i > 0; --i) put('0');
+    putDigits(0, m);
   } else {
-    size_t int_digits = static_cast<size_t>(exponent) + 1;
-    if (mantissa.size() <= int_digits) {
-      out.append(mantissa).append(int_digits - mantissa.size(), '0');
+    const size_t intDigits = static_cast<size_t>(exponent) + 1;
+    if (m <= intDigits) {
+      putDigits(0, m);
+      for (size_t i = m; i < intDigits; ++i) put('0');
     } else {
-      out.append(mantissa, 0, int_digits).append(".").append(mantissa, int_digits);
+      putDigits(0, intDigits);
+      put('.');
+      putDigits(intDigits, m);
     }
   }
-  return out;
+  return std::string(out, n);
 }
 
 std::string WithSignBlank(std::string text) {
