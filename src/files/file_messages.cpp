@@ -10,4 +10,8 @@ std::string CameraNotLoaded(const std::string& reason) {
   return "カメラデータを読み込めませんでした（" + reason + "）。カメラは元のままです。";
 }
 
+std::string FlyPathNotLoaded(const std::string& reason) {
+  return "フライデータを読み込めませんでした（" + reason + "）。カメラとフライデータは元のままです。";
+}
+
 }  // namespace selkirn::msg

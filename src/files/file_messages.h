@@ -40,5 +40,7 @@ inline constexpr const char* kReasonPartFile = "部品ファイルです";
 std::string ModelNotLoaded(const std::string& reason);
 // "カメラデータを読み込めませんでした（reason）。カメラは元のままです。"
 std::string CameraNotLoaded(const std::string& reason);
+// "フライデータを読み込めませんでした（reason）。カメラとフライデータは元のままです。"
+std::string FlyPathNotLoaded(const std::string& reason);
 
 }  // namespace selkirn::msg

@@ -17,6 +17,7 @@ Form4Window::Form4Window() : Form("Form4") {
   Picture1.SetBackColor(platform::kBlack);
   Text4.Place(120, 120, 855, 270);
   Text22.Place(1080, 120, 1335, 270);
+  Text23.Place(2520, 120, 2655, 270);
   EndDesign();
 }
 

@@ -3,13 +3,13 @@
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
 #include "editing/form12.h"
-#include "files/current_file.h"
+#include "files/camera_files.h"
+#include "files/file_menu.h"
 #include "help/form19.h"
 #include "help/help_windows.h"
 #include "interaction/palettes.h"
 #include "model/startup.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "render/form4.h"
@@ -112,20 +112,6 @@ void ShowViewPopup(int16_t view, const platform::PictureBox& picture) {
   Form2.Show();
 }
 
-// "新規作成": a new, empty document with the tree at its root alone.
-void StartNewDocument() {
-  platform::CloseAll();
-  InitDocumentDefaults();
-  RedrawOrthoViews();
-  RedrawPerspView();
-  CurrentFileName.clear();
-  SetRootTreeRecord();
-  TreeViewForm.TreeView1.Clear();
-  TreeIndexCounter = 1;
-  TreeLevelMap(1) = 1;
-  TreeViewForm.TreeView1.AddRoot("NODE", "NodeB");
-}
-
 void ShowHelpPages() {
   Form32.Show();
   Form32.Picture1.Cls();
@@ -181,6 +167,13 @@ void MainWindow::WireCommands() {
     Status("現在選択されている物体に対するマップ範囲を指定する");
     ViewPictureLoaded = 1;
   };
+  // File buttons.
+  Command64.Click = [] { LoadViewPictureCommand(); };
+  Command75.Click = [] { OpenCameraCommand(); };
+  Command79.Click = [] { SaveCameraCommand(); };
+  Command69.Click = [] { SaveCameraFile(); };
+  Command73.Click = [] { LoadCameraFile(); };
+  Command77.Click = [] { SaveFlyPathFile(); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -189,9 +182,8 @@ void MainWindow::WireCommands() {
 }
 
 void MainWindow::WireMenus() {
-  mnuFileItem.Click = [](int16_t index) {
-    if (index == 1) StartNewDocument();
-  };
+  mnuFileItem.Click = [](int16_t index) { FileMenuItemClick(index); };
+  mnuVerson.Click = [] { VersionMenuClick(); };
   mnuEditItem.Click = [](int16_t index) { StatusFromTable(kEditMenuTexts, index); };
   mnuSakuseiIt.Click = [](int16_t index) { StatusFromTable(kCreateMenuTexts, index); };
   mnuFixItem.Click = [](int16_t index) { StatusFromTable(kFixMenuTexts, index); };

@@ -1,0 +1,211 @@
+// Index of this file:
+//   [SECTION] Names and endings
+//   [SECTION] Models and parts
+//   [SECTION] Cameras and fly paths
+//   [SECTION] Pictures
+//   [SECTION] The OK button
+#include "files/open_save_dispatch.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "files/camera_files.h"
+#include "files/current_file.h"
+#include "files/model_reader.h"
+#include "files/model_writer.h"
+#include "files/open_save_window.h"
+#include "files/part_writer.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/image.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "render/form4.h"
+#include "render/map_picture.h"
+#include "views/form1.h"
+
+namespace selkirn {
+
+int16_t OpenMode = 0;
+int16_t SaveMode = 0;
+int16_t TextFileExpected = 1;
+
+namespace {
+
+constexpr const char* kBadExtension = "ファイル拡張子が不適当。もう一度実行してください。";
+constexpr const char* kBadExtensionTitle = "ファイル保存";
+constexpr const char* kNoSuchFile = "ファイルが存在しません。";
+constexpr const char* kPictureNotSaved = "画像を保存できませんでした。";
+
+void Warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation); }
+
+//-----------------------------------------------------------------------------
+// [SECTION] Names and endings
+//-----------------------------------------------------------------------------
+
+// Endings are compared case-sensitively on the last characters.
+bool EndsWith(const std::string& name, const std::string& ending) {
+  return platform::Right(name, platform::Len(ending)) == ending;
+}
+
+bool EndsWithAny(const std::string& name, std::initializer_list<const char*> endings) {
+  for (const char* e : endings)
+    if (EndsWith(name, e)) return true;
+  return false;
+}
+
+// The type check before every kind: a picture must end in bmp, a model to
+// open or append in txt or dat. Other text kinds take any name.
+bool NameFitsExpectedType(const std::string& name) {
+  if (TextFileExpected == 0) return EndsWithAny(name, {"bmp", "BMP", "Bmp"});
+  if (OpenMode == kOpenModel || OpenMode == kAppendModel) return EndsWithAny(name, {"txt", "TXT", "dat", "DAT"});
+  return true;
+}
+
+std::string WithTextEnding(const std::string& name) {
+  return EndsWithAny(name, {".txt", ".TXT"}) ? name : name + ".txt";
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Models and parts
+//-----------------------------------------------------------------------------
+
+// Open and append: the name becomes the current file only once the model
+// has been read from it.
+void OpenModel(const std::string& name, bool append) {
+  frmOpenSave.HandNameToFileList(name);
+  if (!platform::FileExists(name)) {
+    Warn(kNoSuchFile);
+    return;
+  }
+  if (LoadModelFile(name) && !append) CurrentFileName = name;
+}
+
+// Save as: a save that fails has been told by the writer, and the window
+// stays up for another name.
+void SaveModelAs(const std::string& typed) {
+  const std::string name = WithTextEnding(typed);
+  frmOpenSave.HandNameToFileList(name);
+  if (!SaveModelFile(name)) return;
+  CurrentFileName = name;
+  frmOpenSave.Unload();
+}
+
+void SavePart(const std::string& typed) {
+  SavePartFile(WithTextEnding(typed), ToIndex(CurrentNode));
+  frmOpenSave.Hide();
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Cameras and fly paths
+//-----------------------------------------------------------------------------
+
+void OpenCamera(const std::string& name) {
+  Form4.Text23.SetText(name);
+  LoadCameraFile(name);
+  OpenMode = 0;
+  frmOpenSave.Hide();
+}
+
+void OpenFlyPath(const std::string& name) {
+  LoadFlyPathFile(name);
+  OpenMode = 0;
+  frmOpenSave.Hide();
+}
+
+void SaveCamera(const std::string& name) {
+  SaveCameraFile(name);
+  SaveMode = 0;
+  frmOpenSave.Hide();
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Pictures
+//-----------------------------------------------------------------------------
+
+// A picture that cannot be loaded leaves the box as it was, in silence.
+void LoadBackground(platform::PictureBox& box, const std::string& name) {
+  try {
+    box.LoadPictureFile(name);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+bool AnsweredOne(const std::string& title, const std::string& prompt) {
+  return platform::Val(platform::InputBox(prompt, title, "0")) == 1;
+}
+
+void OpenMapPicture(const std::string& name) {
+  frmOpenSave.HandNameToFileList(name);
+  LoadBackground(Form7.Picture1, name);
+  const int32_t node = ToIndex(CurrentNode);
+  if (AnsweredOne("マップ図", "読込んだ原図をこのノードのマップ図としますか。y=1　no=0") && IsModelRow(node)) {
+    ElementTable(node).MapFileName = name;
+    if (AnsweredOne("マップ図", "指定のノードに現在のマップ面を該当させますか。y=1　no=0"))
+      PointTable(node, 9).Z = float(ActiveView);  // NodeParameters.MapView
+  }
+  ReadMapPictureHeader(name);
+}
+
+void OpenViewPicture(const std::string& name) {
+  frmOpenSave.HandNameToFileList(name);
+  const double view = platform::Val(platform::InputBox("貼付先画面番号の入力（１ー３）取消＝0", "参照図", "1"));
+  if (view == 1) LoadBackground(Form1.Picture1, name);
+  if (view == 2) LoadBackground(Form1.Picture2, name);
+  if (view == 3) LoadBackground(Form1.Picture3, name);
+}
+
+void OpenRenderBackground(const std::string& name) {
+  frmOpenSave.HandNameToFileList(name);
+  LoadBackground(Form4.Picture1, name);
+}
+
+void SaveRenderPicture(const std::string& typed) {
+  const std::string name = EndsWithAny(typed, {".bmp", ".BMP"}) ? typed : typed + ".BMP";
+  try {
+    platform::SavePicture(Form4.Picture1.Snapshot(), name);
+  } catch (const platform::RuntimeError&) {
+    Warn(kPictureNotSaved);
+  }
+  frmOpenSave.Hide();
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] The OK button
+//-----------------------------------------------------------------------------
+
+void PressOk() {
+  const std::string name = frmOpenSave.txtOpenSave.Text();
+  if (!NameFitsExpectedType(name)) {
+    platform::MsgBox(kBadExtension, platform::vbExclamation, kBadExtensionTitle);
+    frmOpenSave.Hide();
+    return;
+  }
+  // The kinds in the order they were always tested; one showing sets one.
+  if (OpenMode == kOpenModel) return OpenModel(name, false);
+  if (OpenMode == kAppendModel) return OpenModel(name, true);
+  if (SaveMode == kSaveModelAs) return SaveModelAs(name);
+  if (OpenMode == kOpenMapPicture) return OpenMapPicture(name);
+  if (OpenMode == kOpenRenderBackground) return OpenRenderBackground(name);
+  if (OpenMode == kOpenHandOnly) return frmOpenSave.HandNameToFileList(name);
+  if (OpenMode == kOpenCamera) return OpenCamera(name);
+  if (OpenMode == kOpenFlyPath) return OpenFlyPath(name);
+  if (SaveMode == kSavePart) return SavePart(name);
+  if (SaveMode == kSaveRenderPicture || SaveMode == kSaveRenderPicture2) return SaveRenderPicture(name);
+  if (OpenMode == kOpenViewPicture) return OpenViewPicture(name);
+  if (SaveMode == kSaveCamera) return SaveCamera(name);
+}
+
+}  // namespace
+
+void OpenSaveButtonClick(int16_t index) {
+  if (index == 1) {
+    frmOpenSave.Hide();
+    return;
+  }
+  if (index == 0) PressOk();
+}
+
+}  // namespace selkirn

@@ -1,0 +1,85 @@
+#include "render/map_picture.h"
+
+#include <cstring>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+namespace selkirn {
+
+Form7Window Form7;
+
+std::array<uint8_t, 14> MapFileHeader{};
+std::array<uint8_t, 40> MapInfoHeader{};
+int32_t MapWidth = 0, MapHeight = 0;
+int16_t MapWidthInt = 0, MapHeightInt = 0;
+std::vector<platform::Color> MapPixels;
+std::array<float, 4> MapBoxDefault{};
+float MapBoxX1 = 0, MapBoxY1 = 0, MapBoxX2 = 0, MapBoxY2 = 0;
+
+Form7Window::Form7Window() : Form("Form7") {
+  Design("マップ図", 0, 0, 9600, 7200);
+  Picture1.Place(120, 600, 6000, 6000);
+  Picture1.AutoSize = true;
+  Text5.Place(120, 120, 855, 270);
+  Text6.Place(1080, 120, 855, 270);
+  Text7.Place(2040, 120, 855, 270);
+  Text8.Place(3000, 120, 855, 270);
+  EndDesign();
+}
+
+namespace {
+
+constexpr const char* kBadMapPicture = "マップ図の画像が不適当です。24ビットのBMPを指定してください。";
+
+}  // namespace
+
+bool ReadMapPictureHeader(const std::string& path) {
+  std::array<uint8_t, 14> fileHeader{};
+  std::array<uint8_t, 40> infoHeader{};
+  int16_t f = 0;
+  try {
+    f = platform::FreeFile();
+    platform::Open(path, platform::FileMode::Binary, f);
+    platform::GetBytes(f, 1, fileHeader.data(), fileHeader.size());
+    platform::GetBytes(f, -1, infoHeader.data(), infoHeader.size());
+    platform::Close(f);
+  } catch (const platform::RuntimeError& error) {
+    if (f != 0) platform::Close(f);
+    platform::MsgBox(error.what(), platform::vbExclamation);
+    return false;
+  }
+  // Only what the size comes from is trusted, and only after these checks:
+  // a top-down picture (negative height) or a huge one would size the table
+  // from outside input.
+  const int32_t w = platform::ReadInt32LE(infoHeader.data() + 4);
+  const int32_t h = platform::ReadInt32LE(infoHeader.data() + 8);
+  const uint16_t bits = platform::ReadUInt16LE(infoHeader.data() + 14);
+  const bool sane = fileHeader[0] == 'B' && fileHeader[1] == 'M' && bits == 24 && w > 0 && h > 0 &&
+                    w <= kMapPictureLimit && h <= kMapPictureLimit;
+  if (!sane) {
+    platform::MsgBox(kBadMapPicture, platform::vbExclamation);
+    return false;
+  }
+  MapFileHeader = fileHeader;
+  MapInfoHeader = infoHeader;
+  MapWidth = w;
+  MapHeight = h;
+  MapPixels.assign(size_t(h + 1) * size_t(w + 1), platform::Color{});
+  MapWidthInt = int16_t(w);
+  MapHeightInt = int16_t(h);
+  MapBoxDefault = {2.0f, 2.0f, float(w - 2), float(h - 2)};
+  MapBoxX1 = MapBoxDefault[0];
+  MapBoxY1 = MapBoxDefault[1];
+  MapBoxX2 = MapBoxDefault[2];
+  MapBoxY2 = MapBoxDefault[3];
+  Form7.Text5.SetText(platform::SingleToText(MapBoxX1));
+  Form7.Text6.SetText(platform::SingleToText(MapBoxY1));
+  Form7.Text7.SetText(platform::SingleToText(MapBoxX2));
+  Form7.Text8.SetText(platform::SingleToText(MapBoxY2));
+  return true;
+}
+
+}  // namespace selkirn

@@ -1,0 +1,50 @@
+// The map source picture: the window Form7 ("マップ図") that shows it, the
+// two bitmap headers and the size read from it, the pixel table sized to
+// it, and the source box.
+//
+// A stand-in for the map commands: Form7 holds only the picture and the
+// four boxes of the source box; the pixels are filled when a mapped row is
+// rendered.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace selkirn {
+
+class Form7Window : public platform::Form {
+ public:
+  Form7Window();
+  platform::PictureBox Picture1{*this, "Picture1"};  // sizes itself to its picture
+  platform::TextBox Text5{*this, "Text5"};           // source box x1
+  platform::TextBox Text6{*this, "Text6"};           // y1
+  platform::TextBox Text7{*this, "Text7"};           // x2
+  platform::TextBox Text8{*this, "Text8"};           // y2
+};
+
+extern Form7Window Form7;
+
+extern std::array<uint8_t, 14> MapFileHeader;
+extern std::array<uint8_t, 40> MapInfoHeader;
+extern int32_t MapWidth, MapHeight;        // of the map picture, pixels
+extern int16_t MapWidthInt, MapHeightInt;  // their 16-bit copies for the fills
+// Rows 0..MapHeight, columns 0..MapWidth, row-major.
+extern std::vector<platform::Color> MapPixels;
+extern std::array<float, 4> MapBoxDefault;  // x1, y1, x2, y2
+extern float MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2;
+
+// The largest map picture the pixel table takes, each way.
+inline constexpr int32_t kMapPictureLimit = 8192;
+
+// Reads the two headers of the BMP at `path` and, when it is a 24-bit
+// picture of a size the table takes, sizes MapPixels to it and resets the
+// source box to (2, 2, W - 2, H - 2), shown in Form7.Text5..Text8. False
+// (and told) otherwise, with everything as it was.
+bool ReadMapPictureHeader(const std::string& path);
+
+}  // namespace selkirn

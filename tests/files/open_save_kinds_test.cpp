@@ -1,0 +1,117 @@
+// The open and save kinds that other windows' buttons set (the map window,
+// the render window): each test sets the kinds as those callers do and
+// acts in the open/save window.
+#include <filesystem>
+#include <fstream>
+
+#include "files/open_save_dispatch.h"
+#include "files/open_save_window.h"
+#include "files_fixture.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/image.h"
+#include "render/map_picture.h"
+#include "render/render_run_flags.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenSaveKinds : public FilesTest {
+ protected:
+  // A caller's showing: the kinds, then the user types a name and presses OK.
+  static void Run(int16_t open, int16_t save, int16_t text, const std::string& name) {
+    OpenMode = open;
+    SaveMode = save;
+    TextFileExpected = text;
+    pt::OnModal("frmOpenSave", [name](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, name);
+      pt::Click(frmOpenSave.cmdOpenSave(0));
+    });
+    frmOpenSave.Show(platform::Modal);
+  }
+  static std::string Here(const std::string& name) { return platform::MapPath(platform::CurDir() + "\\" + name); }
+  // A 24-bit BMP of w x h in the current folder, with its header bytes
+  // changed at the given offsets.
+  static void WriteBmp(const std::string& name, int w, int h, int32_t heightField = 0, int16_t bits = 24) {
+    platform::SavePicture(platform::Image{w, h, std::vector<uint32_t>(size_t(w * h), 0x00102030)},
+                          platform::CurDir() + "\\" + name);
+    std::fstream f(Here(name), std::ios::in | std::ios::out | std::ios::binary);
+    if (heightField != 0) {
+      f.seekp(22);
+      f.write(reinterpret_cast<const char*>(&heightField), 4);
+    }
+    f.seekp(28);
+    f.write(reinterpret_cast<const char*>(&bits), 2);
+  }
+};
+
+TEST_F(OpenSaveKinds, MapPictureSizesTheTableAndStoresTheName) {
+  BuildSmallModel();
+  CurrentNode = 2;
+  ActiveView = 3;
+  WriteBmp("map.bmp", 5, 3);
+  pt::AnswerInputBox("1");
+  pt::AnswerInputBox("1");
+  Run(kOpenMapPicture, 0, 0, "map.bmp");
+  EXPECT_EQ(ElementTable(2).MapFileName.str().substr(0, 8), "map.bmp ");
+  EXPECT_EQ(PointTable(2, 9).Z, 3);
+  EXPECT_EQ(MapWidth, 5);
+  EXPECT_EQ(MapHeight, 3);
+  EXPECT_EQ(MapPixels.size(), 4u * 6u);
+  EXPECT_EQ(Form7.Text7.Text(), "3");
+  EXPECT_EQ(Form7.Text8.Text(), "1");
+  EXPECT_EQ(Form7.Picture1.Picture().Width, 5);
+}
+
+TEST_F(OpenSaveKinds, MapPictureHeadersOutsideTheTableAreRefused) {
+  struct Case {
+    const char* name;
+    int32_t heightField;
+    int16_t bits;
+  } cases[] = {{"top_down.bmp", -3, 24}, {"deep.bmp", 0, 32}, {"huge.bmp", 100000, 24}};
+  for (const Case& c : cases) {
+    MapWidth = 77;
+    pt::ClearBoxes();
+    WriteBmp(c.name, 4, 3, c.heightField, c.bits);
+    pt::AnswerInputBox("0");
+    Run(kOpenMapPicture, 0, 0, c.name);
+    EXPECT_EQ(MapWidth, 77) << c.name;
+    EXPECT_EQ(pt::Messages().size(), 1u) << c.name;
+  }
+}
+
+TEST_F(OpenSaveKinds, FlyPathReadOrRefusedWhole) {
+  std::ofstream(Here("fly.txt"), std::ios::binary)
+      << "1,2,3,4,5,6\r\n7,140,100,7\r\n" << "0,0,0\r\n0,0,0\r\n0,0,0\r\n"
+      << "0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n1,1,2\r\n10,20,30\r\n40,50,60\r\n";
+  std::ofstream(Here("many.txt"), std::ios::binary)
+      << "9,9,9,9,9,9\r\n7,140,100,7\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n1,1,801\r\n";
+  Run(kOpenFlyPath, 0, 1, "many.txt");
+  EXPECT_EQ(FlyPathReady, 0);
+  EXPECT_NE(CameraAngle1, 9);
+  EXPECT_EQ(pt::Messages().size(), 1u);
+
+  Run(kOpenFlyPath, 0, 1, "fly.txt");
+  EXPECT_EQ(CameraAngle1, 1);
+  EXPECT_EQ(FlyPath(2).Z, 60);
+  EXPECT_EQ(FlyPathReady, 1);
+  EXPECT_EQ(ContinuousSaveOn, 1);
+  EXPECT_EQ(OpenMode, 0);
+  EXPECT_FALSE(frmOpenSave.Visible());
+}
+
+TEST_F(OpenSaveKinds, RenderPictureSavedWithABmpEnding) {
+  for (auto [typed, written] : {std::pair{"x.bmp", "x.bmp"}, {"y.Bmp", "y.Bmp.BMP"}}) {
+    Run(0, kSaveRenderPicture, 0, typed);
+    EXPECT_TRUE(fs::exists(Here(written))) << typed;
+  }
+  // A name without a picture ending is refused before anything is written.
+  Run(0, kSaveRenderPicture2, 0, "out");
+  EXPECT_FALSE(fs::exists(Here("out")) || fs::exists(Here("out.BMP")));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ファイル拡張子が不適当。もう一度実行してください。"});
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles

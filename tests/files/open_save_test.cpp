@@ -1,0 +1,278 @@
+// The open/save window and what its OK does, driven as a user drives it:
+// the file menu and the file buttons of the main window open it, the test
+// types a name and presses OK or ｷｬﾝｾﾙ inside it.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "files/current_file.h"
+#include "files/file_messages.h"
+#include "files/open_save_dispatch.h"
+#include "files/open_save_window.h"
+#include "files_fixture.h"
+#include "model/state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/frontend.h"
+#include "platform/image.h"
+#include "render/form4.h"
+#include "views/form1.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBadExtension = "ファイル拡張子が不適当。もう一度実行してください。";
+constexpr const char* kNoSuchFile = "ファイルが存在しません。";
+
+class OpenSave : public FilesTest {
+ protected:
+  static void Menu(int16_t index) { pt::Click(Form1.mnuFileItem(index)); }
+  // Queues what the user does in the window: type a name and press OK,
+  // then ｷｬﾝｾﾙ if the window is still up.
+  static void TypeAndOk(const std::string& name, bool thenCancel = false) {
+    pt::OnModal("frmOpenSave", [name, thenCancel](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, name);
+      pt::Click(frmOpenSave.cmdOpenSave(0));
+      if (thenCancel && frmOpenSave.Visible()) pt::Click(frmOpenSave.cmdOpenSave(1));
+    });
+  }
+  static std::string Join(const std::string& folder, const std::string& name) {
+    return folder.back() == '\\' ? folder + name : folder + "\\" + name;
+  }
+  // The Linux path of a name in the current folder, where bare names go.
+  static std::string Here(const std::string& name) {
+    return platform::MapPath(Join(platform::CurDir(), name));
+  }
+  static void SaveAs(const std::string& name) {
+    TypeAndOk(name);
+    Menu(4);
+  }
+};
+
+TEST_F(OpenSave, WindowIsLaidOutAsDesignedAndCentred) {
+  frmOpenSave.EnsureLoaded();
+  EXPECT_EQ(frmOpenSave.Width(), 7770);
+  EXPECT_EQ(frmOpenSave.Height(), 3675);
+  EXPECT_EQ(frmOpenSave.BorderStyle(), platform::BorderFixedDialog);
+  EXPECT_FALSE(frmOpenSave.MinButton || frmOpenSave.MaxButton);
+  EXPECT_EQ(frmOpenSave.Left(), platform::ScreenWidth() / 2 - 7770.0f / 2);
+  EXPECT_EQ(frmOpenSave.Top(), platform::ScreenHeight() / 2 - 3675.0f / 2);
+  struct Expected {
+    platform::Control* control;
+    float left, top, width, height;
+    const char* caption;
+  };
+  const Expected table[] = {
+      {&frmOpenSave.lblOpenSave(0), 120, 120, 1455, 315, "ﾌｧｲﾙ名(&N):"},
+      {&frmOpenSave.txtOpenSave, 120, 420, 3975, 405, ""},
+      {&frmOpenSave.lblOpenSave(2), 2280, 420, 3375, 315, nullptr},
+      {&frmOpenSave.filOpenSave, 120, 840, 3975, 1380, ""},
+      {&frmOpenSave.Label1, 120, 2280, 3975, 375, "ファイル形式(&T):"},
+      {&frmOpenSave.cboFileType, 120, 2640, 2655, 300, ""},
+      {&frmOpenSave.lblOpenSave(1), 2760, 120, 1455, 315, "ﾃﾞｨﾚｸﾄﾘ(&D)"},
+      {&frmOpenSave.dirOpenSave, 4200, 240, 3495, 2190, ""},
+      {&frmOpenSave.lblOpenSave(3), 3000, 2760, 1095, 315, "ﾄﾞﾗｲﾌﾞ(&V):"},
+      {&frmOpenSave.drvOpenSave, 4200, 2640, 3495, 390, ""},
+      {&frmOpenSave.cmdOpenSave(0), 4920, 3120, 1095, 435, "OK"},
+      {&frmOpenSave.cmdOpenSave(1), 6360, 3120, 1095, 435, "ｷｬﾝｾﾙ"},
+  };
+  for (const Expected& e : table) {
+    SCOPED_TRACE(e.control->Name());
+    EXPECT_EQ(e.control->Left(), e.left);
+    EXPECT_EQ(e.control->Top(), e.top);
+    EXPECT_EQ(e.control->Width(), e.width);
+    EXPECT_EQ(e.control->Height(), e.height);
+    if (e.caption) {
+      EXPECT_EQ(e.control->Caption(), e.caption);
+    }
+  }
+  EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "*.txt");
+  EXPECT_EQ(frmOpenSave.lblOpenSave(2).Caption(), frmOpenSave.dirOpenSave.Path());
+  EXPECT_TRUE(frmOpenSave.cmdOpenSave(0).Default);
+  EXPECT_TRUE(frmOpenSave.cmdOpenSave(1).Cancel);
+  EXPECT_EQ(frmOpenSave.cboFileType.Items(), (std::vector<std::string>{"テキスト(*.rgb)", "全ファイル(*.*)"}));
+  EXPECT_EQ(frmOpenSave.cboFileType.ListIndex(), -1);
+  EXPECT_EQ(frmOpenSave.filOpenSave.Pattern(), "*.*");
+}
+
+TEST_F(OpenSave, ListsFollowTheUsersChoicesAndMoveTheCurrentFolder) {
+  frmOpenSave.Show();
+  const std::string models = Join(platform::CurDir(), "models");
+  fs::create_directories(Here("models"));
+  std::ofstream(Here("models/a.txt"), std::ios::binary) << "x";
+  std::ofstream(Here("models/b.rgb"), std::ios::binary) << "x";
+  frmOpenSave.dirOpenSave.Refresh();
+  auto& files = frmOpenSave.filOpenSave;
+  const auto entries = frmOpenSave.dirOpenSave.Entries();
+  const auto entry = std::find(entries.begin(), entries.end(), "models");
+  ASSERT_NE(entry, entries.end());
+  pt::OpenFolderEntry(frmOpenSave.dirOpenSave, int32_t(entry - entries.begin()));
+  EXPECT_EQ(files.Path(), models);
+  EXPECT_EQ(platform::CurDir(), models);
+  EXPECT_EQ(frmOpenSave.lblOpenSave(2).Caption(), models);
+  EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "*.*");
+  EXPECT_EQ(files.ListCount(), 2);
+
+  pt::Select(frmOpenSave.cboFileType, 0);
+  EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "*.rgb");
+  ASSERT_EQ(files.ListCount(), 1);
+  EXPECT_EQ(files.List(0), "b.rgb");
+
+  pt::SelectFile(files, 0);
+  EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "b.rgb");
+  pt::DblClickFile(files, 0);
+  EXPECT_FALSE(frmOpenSave.IsLoaded());
+  // Afresh, the window starts in the folder last chosen.
+  frmOpenSave.EnsureLoaded();
+  EXPECT_EQ(frmOpenSave.dirOpenSave.Path(), models);
+  EXPECT_EQ(frmOpenSave.filOpenSave.Pattern(), "*.*");
+}
+
+TEST_F(OpenSave, SaveAsThenStartAfreshAndOpen) {
+  BuildSmallModel();
+  SaveAs("mymodel");
+  ASSERT_TRUE(fs::exists(Here("mymodel.txt")));
+  EXPECT_EQ(CurrentFileName, "mymodel.txt");
+  EXPECT_FALSE(frmOpenSave.IsLoaded());  // a model save unloads the window
+
+  Menu(1);  // 新規作成
+  EXPECT_EQ(RowCount, 1);
+  EXPECT_EQ(CurrentFileName, "");
+
+  TypeAndOk("mymodel.txt", true);
+  Menu(2);  // 開く
+  EXPECT_EQ(frmOpenSave.Caption(), "新規読込");
+  EXPECT_EQ(RowCount, 4);
+  EXPECT_EQ(ElementTable(4).Name.str().substr(0, 3), "bez");
+  EXPECT_EQ(CurrentFileName, "mymodel.txt");
+  EXPECT_TRUE(pt::Messages().empty());
+
+  // 上書保存 writes the same model under the same name and shows it.
+  Menu(5);
+  EXPECT_EQ(pt::Messages().back(), "mymodel.txt");
+  EXPECT_TRUE(fs::exists(Here("mymodel.txt")));
+}
+
+TEST_F(OpenSave, SaveEndingsAreCaseSensitive) {
+  BuildSmallModel();
+  struct Case {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"a", "a.txt"}, {"b.TXT", "b.TXT"}, {"c.Txt", "c.Txt.txt"}};
+  for (const Case& c : cases) {
+    SaveAs(c.typed);
+    EXPECT_TRUE(fs::exists(Here(c.written))) << c.typed;
+    EXPECT_EQ(CurrentFileName, c.written);
+  }
+  // A part takes the same ending and leaves the current file alone.
+  CurrentNode = 1;
+  TypeAndOk("part");
+  Menu(6);
+  EXPECT_TRUE(fs::exists(Here("part.txt")));
+  EXPECT_EQ(CurrentFileName, "c.Txt.txt");
+}
+
+TEST_F(OpenSave, RefusedNamesAndMissingFilesChangeNothing) {
+  BuildSmallModel();
+  SaveAs("keep");
+  ASSERT_EQ(CurrentFileName, "keep.txt");
+  const ModelSnapshot before = ModelSnapshot::Take();
+
+  pt::ClearBoxes();
+  TypeAndOk("model.bmp");
+  Menu(3);  // 追加読込
+  ASSERT_EQ(pt::Boxes().size(), 1u);
+  EXPECT_EQ(pt::Boxes()[0].Prompt, kBadExtension);
+  EXPECT_EQ(pt::Boxes()[0].Title, "ファイル保存");
+  EXPECT_EQ(pt::Boxes()[0].Style & platform::vbExclamation, platform::vbExclamation);
+  EXPECT_FALSE(frmOpenSave.Visible());
+
+  pt::ClearBoxes();
+  TypeAndOk("missing.txt", true);
+  Menu(3);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{kNoSuchFile});
+  EXPECT_TRUE(ModelSnapshot::Take() == before);
+  EXPECT_EQ(CurrentFileName, "keep.txt");
+
+  // A save that fails says so, names no file and keeps the window up.
+  pt::ClearBoxes();
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "C:\\no such folder\\m");
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+    EXPECT_TRUE(frmOpenSave.Visible());
+  });
+  Menu(4);
+  EXPECT_EQ(pt::Messages().size(), 1u);
+  EXPECT_EQ(CurrentFileName, "keep.txt");
+}
+
+TEST_F(OpenSave, AFailedOpenLeavesNoFileName) {
+  std::ofstream(Here("broken.txt"), std::ios::binary) << "1,0,0,0,2\r\nnot a number\r\n";
+  TypeAndOk("broken.txt", true);
+  Menu(2);
+  EXPECT_EQ(CurrentFileName, "");
+  EXPECT_EQ(RowCount, 1);
+  ASSERT_EQ(pt::Messages().size(), 1u);
+  EXPECT_NE(pt::Messages()[0].find("データを読み込めませんでした"), std::string::npos) << pt::Messages()[0];
+}
+
+TEST_F(OpenSave, OverwriteWithoutAFileNameWritesNothing) {
+  pt::OnModal("frmOpenSave", [](platform::Form&) { pt::Click(frmOpenSave.cmdOpenSave(1)); });
+  Menu(2);  // 開く, then ｷｬﾝｾﾙ
+  Menu(5);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ファイル名を指定して下さい。"});
+}
+
+TEST_F(OpenSave, Ver2SetsVersionTwoUnlessAnsweredZero) {
+  struct Case {
+    const char* answer;
+    float version;
+  } cases[] = {{"0", 2.5f}, {"1", 2.0f}, {"", 2.0f}, {"0.0", 2.0f}};
+  for (const Case& c : cases) {
+    DataVersion = 2.5f;
+    pt::AnswerInputBox(c.answer);
+    pt::Click(Form1.mnuVerson);
+    EXPECT_EQ(DataVersion, c.version) << c.answer;
+  }
+}
+
+TEST_F(OpenSave, CameraSavedAndReadUnderAChosenName) {
+  EyeX = 12.5f;
+  ConeHeight = 100.0;
+  pt::AnswerMsgBox(platform::vbOK);
+  TypeAndOk("cam");
+  pt::Click(Form1.Command79);  // 視野保存
+  EXPECT_EQ(pt::Messages()[0], "C:\\Selkirn\\GXDAT\\syadat\\内を指定すること");
+  ASSERT_TRUE(fs::exists(Here("cam")));  // no ending added
+  EXPECT_EQ(SaveMode, 0);
+
+  EyeX = 0;
+  TypeAndOk("cam");
+  pt::Click(Form1.Command75);  // 視野読込
+  EXPECT_EQ(EyeX, 12.5f);
+  EXPECT_EQ(OpenMode, 0);
+  EXPECT_EQ(Form4.Text23.Text(), "cam");
+  EXPECT_FALSE(frmOpenSave.Visible());
+}
+
+TEST_F(OpenSave, ViewPictureGoesToTheChosenView) {
+  platform::Image image{4, 3, std::vector<uint32_t>(12, 0x00FF0000)};
+  platform::SavePicture(image, platform::CurDir() + "\\ref.bmp");
+  // The name box still holding "*.*" is refused as no picture.
+  TypeAndOk("*.*");
+  pt::Click(Form1.Command64);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{kBadExtension});
+
+  pt::ClearBoxes();
+  pt::AnswerInputBox("2");
+  TypeAndOk("ref.bmp", true);
+  pt::Click(Form1.Command64);
+  EXPECT_EQ(Form1.Picture2.Picture().Width, 4);
+  EXPECT_TRUE(Form1.Picture1.Picture().Empty());
+  EXPECT_TRUE(pt::Messages().empty());
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles
