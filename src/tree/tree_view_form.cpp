@@ -47,6 +47,11 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
   WireModeButtons();
   WireStructureButtons();
   WireDisplayFilters();
+  WireSolidButtons();
+  WireColourButtons();
+  WireOrientationButtons();
+  WireRecordEditorButton();
+  WireAnimationButton();
   EndDesign();
 }
 

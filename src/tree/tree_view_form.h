@@ -91,6 +91,11 @@ class TreeViewFormWindow : public platform::Form {
   void WireModeButtons();
   void WireStructureButtons();
   void WireDisplayFilters();
+  void WireSolidButtons();
+  void WireColourButtons();
+  void WireOrientationButtons();
+  void WireRecordEditorButton();
+  void WireAnimationButton();
   void NodeClicked(platform::TreeNode& node);
   void CopyPasteClick(int32_t row);
   void MoveClick(int32_t row);

@@ -1,0 +1,226 @@
+// The tree window's 立体化, Be立体化 and 解除. They take the node's whole
+// subtree in the tree as its members and keep the node's colour and
+// settings when the inherit switch is on; 解除 reloads the window so that
+// the tree is built afresh from the rows.
+#include <algorithm>
+
+#include "geometry/handles.h"
+#include "geometry/net_arrays.h"
+#include "model/bounds.h"
+#include "model/messages.h"
+#include "model/solid_nets.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/text.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn {
+
+namespace {
+
+int32_t RefuseWithNone(const char* text) {
+  Refuse(text);
+  return 0;
+}
+
+// The node's members as the tree shows them, stored as its child count
+// (also when a later check refuses); 0 after a message.
+int32_t CheckedMembers(int32_t node, int16_t memberType) {
+  if (node <= 1 || !IsModelRow(node)) return RefuseWithNone(msg::kBadNode);
+  const int32_t m = CountSubtreeOfRow(node) - 1;
+  ChildCountOf(node) = static_cast<float>(std::max(m, 0));
+  if (m < 1) return RefuseWithNone(msg::kNoMembers);
+  for (int32_t r = node + 1; r <= node + m; ++r)
+    if (ElementTable(r).ElementType != memberType) return RefuseWithNone(msg::kNotElements);
+  return m;
+}
+
+float GiveOutSolidNumber() {
+  SolidCounter = SolidCounterCopy + 1;
+  SolidCounterCopy = SolidCounter;
+  TreeViewForm.Text5.SetText(platform::SingleToText(SolidCounter));
+  return SolidCounter;
+}
+
+// The fields every one of the three commands writes into the node row and
+// its tree record; the colour goes back to the solid colour unless inherited.
+void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                  float memberKind, float solid, int32_t members) {
+  ElementRecord& e = ElementTable(node);
+  TreeRecord& t = TreeList(node);
+  e.Name = name;
+  e.BezierFlag = 0;
+  e.CurveFlag = curveFlag;
+  e.DisplayState = 0;
+  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
+  e.ElementType = type;
+  e.RowPosition = 0;
+  e.KindCode = kind;
+  e.MapFileName = "";
+  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
+  if (InheritOn != 1) e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
+  MemberKindOf(node) = memberKind;
+  SolidNumberOf(node) = solid;
+  PointCountOf(node) = kNodeParameterSlots;
+  ChildCountOf(node) = static_cast<float>(members);
+  t.Text = name;
+  t.KindCode = kind;
+  t.Type = type;
+}
+
+// A new solid's node: without the inherit switch also no join range,
+// clone marks or render method.
+void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                    float memberKind, float solid, int32_t members) {
+  WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid, members);
+  if (InheritOn == 1) return;
+  ElementRecord& e = ElementTable(node);
+  e.ObjectCentre = Point3{};
+  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
+  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
+}
+
+void WriteMemberRows(int32_t node, int32_t members, float solid) {
+  for (int32_t r = node + 1; r <= node + members; ++r) {
+    ElementRecord& e = ElementTable(r);
+    TreeRecord& t = TreeList(r);
+    e.ElementType = TypeMember;
+    MarkMemberName(e.Name);
+    e.DisplayState = 0;
+    SolidNumberOf(r) = solid;
+    t.Text = e.Name.str();
+    t.Type = TypeMember;
+    t.Shown = 0;
+  }
+}
+
+// The members' boxes, the node's box from them and its centre in the middle.
+void UpdateBoundsAndCentre(int32_t node, int32_t members) {
+  for (int32_t r = node + 1; r <= node + members; ++r) UpdateElementBounds(r);
+  UpdateNodeBoundsFromChildren(node, members);
+  ElementRecord& e = ElementTable(node);
+  e.ObjectCentre = {e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2,
+                    e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2,
+                    e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2};
+}
+
+bool SolidNumberFits() {
+  if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
+  return true;
+}
+
+// Whether the members can carry a net in the work arrays and the grid: at
+// least 3 and at most 67 members of one point count, 3 to 67 knots per ring
+// (the closing copy included), and room for the net's rows.
+bool NetFits(int32_t node, int32_t members) {
+  const int32_t q = ToIndex(PointCountOf(node + 1));
+  for (int32_t r = node + 1; r <= node + members; ++r)
+    if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
+  const int32_t n = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon ? q + 1 : q;
+  if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
+  if (ToIndex(LastUsedGridRow) + 3 * members - 2 > kLastGridRow) return Refuse(msg::kGridFull);
+  return SolidNumberFits();
+}
+
+void Solidify() {
+  TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
+  const int32_t node = ToIndex(CurrentNode);
+  const int32_t m = CheckedMembers(node, TypeElement);
+  if (m == 0 || !SolidNumberFits()) return;
+  const float s = GiveOutSolidNumber();
+  WriteSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s, m);
+  WriteMemberRows(node, m, s);
+  RefreshTreeView();
+  RedrawAllViews();
+  UpdateBoundsAndCentre(node, m);
+}
+
+void BezierSolidify() {
+  TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
+  const int32_t node = ToIndex(CurrentNode);
+  const int32_t m = CheckedMembers(node, TypeElement);
+  if (m == 0 || !NetFits(node, m)) return;
+  const float s = GiveOutSolidNumber();
+  WriteSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);
+  WriteMemberRows(node, m, s);
+  ElementTable(node + m).BezierFlag = kBezierNetMark;
+  // Rings repeat their first point at their end; the first member decides.
+  if (ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon) {
+    const int32_t q = ToIndex(PointCountOf(node + 1));
+    for (int32_t r = node + 1; r <= node + m; ++r) {
+      PointCountOf(r) = static_cast<float>(q + 1);
+      PointTable(r, q + 1) = PointTable(r, 1);
+    }
+  }
+  RefreshTreeView();
+
+  const int32_t n = ToIndex(PointCountOf(node + 1));
+  LoadNetAnchors(node, m, n);
+  for (int32_t k = 1; k <= m; ++k) {  // the join markers the handle pass reads
+    const ElementRecord& e = ElementTable(node + k);
+    NetAnchorX(k, 0) = e.JoinGroup;
+    NetAnchorY(k, 0) = e.JoinFirstPoint;
+    NetAnchorZ(k, 0) = e.JoinLastPoint;
+  }
+  const int rows = BuildAlongMembers(n, m);
+  int columns = 0;
+  BuildBezierHandlesAcrossRows(n, rows, columns);
+  NewSolidColumns = static_cast<float>(columns);
+  CopyFullNetToAnchors(rows, columns);
+
+  const int32_t first = ToIndex(LastUsedGridRow) + 1;
+  NewLastGridRow = LastUsedGridRow + static_cast<float>(rows);
+  LastUsedGridRow = NewLastGridRow;
+  SolidRecord& solid = SolidTable(ToIndex(s));
+  solid.Columns = static_cast<float>(columns);
+  solid.Rows = static_cast<float>(rows);
+  solid.FirstGridRow = static_cast<float>(first);
+  solid.LastGridRow = NewLastGridRow;
+  for (int f = 4; f <= 13; ++f) solid.Field(f) = 0;
+  solid.DivisionsU = solid.DivisionsV = 4;
+  solid.ShadeFactor = 1;
+  CurrentSolidColumns = solid.Columns;
+  CurrentSolidRows = solid.Rows;
+  for (int32_t i = 1; i <= rows; ++i)
+    for (int32_t j = 1; j <= columns; ++j)
+      ControlGrid(first + i - 1, j) = {NetAnchorX(i, j), NetAnchorY(i, j), NetAnchorZ(i, j)};
+  RedrawAllViews();
+  UpdateBoundsAndCentre(node, m);
+}
+
+// The solid record and grid rows of a released Bezier solid stay used.
+void Release() {
+  const int32_t node = ToIndex(CurrentNode);
+  const int32_t m = CheckedMembers(node, TypeMember);
+  if (m == 0) return;
+  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0, m);
+  for (int32_t r = node + 1; r <= node + m; ++r) {
+    ElementRecord& e = ElementTable(r);
+    TreeRecord& t = TreeList(r);
+    e.ElementType = TypeElement;
+    e.Name = platform::Mid(e.Name.str(), 2);
+    e.DisplayState = 0;
+    // A plain row must not keep the mark after which the files write a net.
+    if (e.BezierFlag == kBezierNetMark) e.BezierFlag = 0;
+    SolidNumberOf(r) = 0;
+    t.Text = e.Name.str();
+    t.Type = TypeElement;
+    t.Shown = 0;
+    t.Level = e.TreeLevel;
+  }
+  RefreshTreeView();
+  RedrawAllViews();
+  ElementTable(node).BoundsMax = ElementTable(node).BoundsMin = Point3{};
+  TreeViewForm.Unload();
+  TreeViewForm.Show();
+}
+
+}  // namespace
+
+void TreeViewFormWindow::WireSolidButtons() {
+  Command13.Click = [] { Solidify(); };
+  Command14.Click = [] { BezierSolidify(); };
+  Command21.Click = [] { Release(); };
+}
+
+}  // namespace selkirn

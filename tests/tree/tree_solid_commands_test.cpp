@@ -1,0 +1,209 @@
+// 立体化, Be立体化 and 解除 as the user presses them in the tree window:
+// what the node and its members become, the control net of a Bezier solid,
+// the refusals that leave the model alone, and the release that gives the
+// members back and reloads the window. Node i stays row i throughout.
+#include <functional>
+
+#include "geometry/net_arrays.h"
+#include "model/messages.h"
+#include "tree_fixture.h"
+
+namespace selkirn::testtree {
+namespace {
+
+// Row 2 group G with members at rows 3.. (level 3), then row B at level 2.
+class SolidCommands : public TreeWindowTest {
+ protected:
+  void Build(int members, int points) {
+    ChildCountOf(AddRow("G", 2, TypeGroup)) = float(members);
+    for (int k = 1; k <= members; ++k) {
+      std::string name = "m";
+      name += std::to_string(k);
+      AddRow(name, 3, TypeElement, points);
+    }
+    AddRow("B", 2);
+    RebuildNodeTree();
+    ClickNode(G);
+    pt::ClearBoxes();
+  }
+  static constexpr int32_t G = 2;
+};
+
+TEST_F(SolidCommands, SolidifyMakesTheNodeASolidOfItsSubtreeAndReleaseGivesItBack) {
+  Build(3, 4);
+  ElementTable(3).Name = "abcdefghijkl";  // 12 characters: "*" pushes the last one out
+  ElementTable(G).CloneMark = kCloneMaster;
+  RebuildNodeTree();
+  const float before = SolidCounterCopy;
+  Click(TreeViewForm.Command13);
+  EXPECT_TRUE(Messages().empty());
+  const float s = before + 1;
+  EXPECT_EQ(SolidCounter, s);
+  EXPECT_EQ(TreeViewForm.Text5.Text(), platform::SingleToText(s));
+  const ElementRecord& g = ElementTable(G);
+  EXPECT_EQ(platform::RTrim(g.Name.str()), "立体");
+  EXPECT_EQ(g.ElementType, TypeSolid);
+  EXPECT_EQ(g.KindCode.str(), "SD");
+  EXPECT_EQ(g.TreeLevel, 2);
+  EXPECT_EQ(g.CloneMark, 0);  // not inherited
+  EXPECT_EQ(g.Colour.R, SolidColourR);
+  EXPECT_EQ(MemberKindOf(G), 20);
+  EXPECT_EQ(SolidNumberOf(G), s);
+  EXPECT_EQ(PointCountOf(G), 13);
+  EXPECT_EQ(ChildCountOf(G), 3);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"立体", "*abcdefghijk", "*m2", "*m3", "B"}));
+  for (int32_t r = 3; r <= 5; ++r) {
+    EXPECT_EQ(ElementTable(r).ElementType, TypeMember);
+    EXPECT_EQ(SolidNumberOf(r), s);
+  }
+  // Member r holds points (k, r, k*k), k = 1..4.
+  EXPECT_EQ(g.BoundsMin.X, 1);
+  EXPECT_EQ(g.BoundsMax.X, 4);
+  EXPECT_EQ(g.BoundsMin.Y, 3);
+  EXPECT_EQ(g.BoundsMax.Y, 5);
+  EXPECT_EQ(g.BoundsMax.Z, 16);
+  EXPECT_EQ(g.ObjectCentre.X, 2.5f);
+  EXPECT_EQ(g.ObjectCentre.Y, 4);
+  EXPECT_EQ(g.ObjectCentre.Z, 8.5f);
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(G).Text(), TreeList(G).Text);
+  ExpectIndexIsRow();
+
+  TreeViewForm.Show();
+  Click(TreeViewForm.Command21);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Node", "abcdefghijk", "m2", "m3", "B"}));
+  EXPECT_EQ(ElementTable(G).ElementType, TypeElement);
+  EXPECT_EQ(ElementTable(G).KindCode.str(), "  ");
+  EXPECT_EQ(SolidNumberOf(G), 0);
+  EXPECT_EQ(ElementTable(G).BoundsMax.X, 0);
+  EXPECT_EQ(ElementTable(G).ObjectCentre.X, 2.5f);  // kept
+  for (int32_t r = 3; r <= 5; ++r) EXPECT_EQ(ElementTable(r).ElementType, TypeElement);
+  EXPECT_EQ(Levels(), (std::vector<int16_t>{2, 3, 3, 3, 2}));
+  EXPECT_TRUE(TreeViewForm.Visible());  // reloaded and shown again
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(1).Text(), "NodeB");
+  ExpectIndexIsRow();
+  EXPECT_EQ(SolidCounterCopy, s);  // nothing given back
+}
+
+TEST_F(SolidCommands, InheritKeepsTheNodesColourAndSettings) {
+  Build(3, 4);
+  ElementRecord& g = ElementTable(G);
+  g.Colour = {10, 20, 30};
+  g.CloneMark = kCloneMaster;
+  g.RenderMethod = 3;
+  InheritOn = 1;
+  Click(TreeViewForm.Command13);
+  EXPECT_EQ(g.Colour.G, 20);
+  EXPECT_EQ(g.CloneMark, kCloneMaster);
+  EXPECT_EQ(g.RenderMethod, 3);
+  InheritOn = 0;
+}
+
+TEST_F(SolidCommands, BezierSolidifyClosesTheRingsAndStoresTheNet) {
+  Build(4, 8);
+  const float lastGrid = LastUsedGridRow;
+  Click(TreeViewForm.Command14);
+  ASSERT_TRUE(Messages().empty());
+  const float s = SolidCounter;
+  EXPECT_EQ(ElementTable(G).ElementType, TypeBezierSolid);
+  EXPECT_EQ(ElementTable(G).CurveFlag, 1);
+  EXPECT_EQ(ElementTable(G).KindCode.str(), "BE");
+  EXPECT_EQ(MemberKindOf(G), 11);
+  for (int32_t r = 3; r <= 6; ++r) {
+    EXPECT_EQ(PointCountOf(r), 9) << r;
+    EXPECT_EQ(PointTable(r, 9).Y, PointTable(r, 1).Y);
+    EXPECT_EQ(PointTable(r, 9).X, PointTable(r, 1).X);
+    EXPECT_EQ(ElementTable(r).BezierFlag, r == 6 ? kBezierNetMark : 0) << r;
+  }
+  const SolidRecord& solid = SolidTable(ToIndex(s));
+  EXPECT_EQ(solid.Rows, 10);
+  EXPECT_EQ(solid.Columns, 25);
+  EXPECT_EQ(solid.FirstGridRow, lastGrid + 1);
+  EXPECT_EQ(solid.LastGridRow, lastGrid + 10);
+  EXPECT_EQ(LastUsedGridRow, lastGrid + 10);
+  EXPECT_EQ(solid.DivisionsU, 4);
+  EXPECT_EQ(solid.ShadeFactor, 1);
+  EXPECT_EQ(CurrentSolidRows, 10);
+  EXPECT_EQ(CurrentSolidColumns, 25);
+  // Knot row 3k - 2, column 3p - 2 is point p of member k.
+  const int32_t f = ToIndex(solid.FirstGridRow);
+  for (int k = 1; k <= 4; ++k)
+    for (int p = 1; p <= 9; ++p) {
+      EXPECT_EQ(ControlGrid(f + 3 * k - 3, 3 * p - 2).X, PointTable(2 + k, p).X) << k << "," << p;
+      EXPECT_EQ(ControlGrid(f + 3 * k - 3, 3 * p - 2).Y, PointTable(2 + k, p).Y) << k << "," << p;
+    }
+  ExpectIndexIsRow();
+
+  Click(TreeViewForm.Command21);
+  EXPECT_TRUE(Messages().empty());
+  for (int32_t r = 3; r <= 6; ++r) EXPECT_EQ(ElementTable(r).BezierFlag, 0) << r;  // 555 cleared
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Node", "m1", "m2", "m3", "m4", "B"}));
+  EXPECT_EQ(LastUsedGridRow, lastGrid + 10);  // the net's rows stay used
+  ExpectIndexIsRow();
+}
+
+TEST_F(SolidCommands, TheJoinMarkersOfTheMembersReachTheNet) {
+  Build(4, 8);
+  ElementTable(4).JoinGroup = 1;
+  ElementTable(4).JoinFirstPoint = 1;
+  ElementTable(4).JoinLastPoint = 8;
+  Click(TreeViewForm.Command14);
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(NetAnchorX(2, 0), 1);
+  EXPECT_EQ(NetAnchorZ(2, 0), 8);
+  EXPECT_EQ(NetAnchorX(1, 0), 0);
+}
+
+// Each refusal says why and leaves every row as it was, but for the child
+// count of the node, which holds the number of its descendants.
+TEST_F(SolidCommands, RefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    int members, points;
+    std::function<void()> arrange;
+    platform::CommandButton* button;
+    const char* message;
+    float childCount;
+  };
+  TreeViewFormWindow& w = TreeViewForm;
+  const auto kClickRoot = [] {
+    ClickNode(1);
+    pt::ClearBoxes();
+  };
+  const std::vector<Case> cases = {
+      {"root", 3, 4, kClickRoot, &w.Command13, msg::kBadNode, -1},
+      {"root, release", 3, 4, kClickRoot, &w.Command21, msg::kBadNode, -1},
+      {"no children", 3, 4, [] { ClickNode(6); }, &w.Command14, msg::kNoMembers, -1},
+      {"group below", 3, 4, [] { ElementTable(4).ElementType = TypeGroup; }, &w.Command13, msg::kNotElements, 3},
+      {"release of plain rows", 3, 4, [] {}, &w.Command21, msg::kNotElements, 3},
+      {"two members", 2, 4, [] {}, &w.Command14, msg::kNetSizeUnfit, 2},
+      {"one point", 3, 1, [] {}, &w.Command14, msg::kNetSizeUnfit, 3},
+      {"unequal rings", 3, 4, [] { PointCountOf(4) = 3; }, &w.Command14, msg::kPointCountsDiffer, 3},
+      {"68 members", 68, 3, [] {}, &w.Command14, msg::kNetSizeUnfit, 68},
+      {"grid full", 3, 4, [] { LastUsedGridRow = kLastGridRow - 6; }, &w.Command14, msg::kGridFull, 3},
+      {"solids full", 3, 4, [] { SolidCounterCopy = kLastSolid; }, &w.Command13, msg::kSolidsFull, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pt::Reset();
+    StartProgram();
+    Build(c.members, c.points);
+    ChildCountOf(G) = -1;
+    c.arrange();
+    const float solids = SolidCounterCopy, grid = LastUsedGridRow;
+    const std::vector<std::string> names = Names();
+    Click(*c.button);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(SolidCounterCopy, solids);
+    EXPECT_EQ(LastUsedGridRow, grid);
+    EXPECT_EQ(ElementTable(3).ElementType, TypeElement);
+    if (c.childCount >= 0) {
+      EXPECT_EQ(ChildCountOf(G), c.childCount);
+    }
+    ExpectIndexIsRow();
+  }
+}
+
+}  // namespace
+}  // namespace selkirn::testtree
