@@ -8,6 +8,7 @@
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
@@ -41,65 +42,6 @@ bool CheckMembers(int32_t node, int32_t& members) {
 
 // The refusals every maker shares: the root, a row outside the model, no members.
 bool CheckNode(int32_t node, int32_t& members) { return CheckNodeRow(node) && CheckMembers(node, members); }
-
-bool NextSolidNumberFits() {
-  if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
-  return true;
-}
-
-float GiveOutSolidNumber() {
-  SolidCounter = SolidCounterCopy + 1;
-  SolidCounterCopy = SolidCounter;
-  return SolidCounter;
-}
-
-// Writes a node row that a maker or the dissolve turns into another kind
-// of node, and its tree record; the row's other fields stay.
-void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
-                  float memberKind, float solid) {
-  ElementRecord& e = ElementTable(node);
-  TreeRecord& t = TreeList(node);
-  e.Name = name;
-  e.BezierFlag = 0;
-  e.CurveFlag = curveFlag;
-  e.DisplayState = 0;
-  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
-  e.ElementType = type;
-  e.RowPosition = 0;
-  e.KindCode = kind;
-  e.MapFileName = "";
-  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
-  e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
-  MemberKindOf(node) = memberKind;
-  SolidNumberOf(node) = solid;
-  PointCountOf(node) = kNodeParameterSlots;
-  t.Text = name;
-  t.KindCode = kind;
-  t.Type = type;
-}
-
-// The node row of a new solid: also no centre, join range or clone marks.
-void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
-                    float memberKind, float solid) {
-  WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid);
-  ElementRecord& e = ElementTable(node);
-  e.ObjectCentre = Point3{};
-  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
-  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
-}
-
-// A row joining a solid: "*" in front, 12 characters kept.
-void WriteMemberRow(int32_t r, float solid) {
-  ElementRecord& e = ElementTable(r);
-  TreeRecord& t = TreeList(r);
-  e.ElementType = TypeMember;
-  MarkMemberName(e.Name);
-  e.DisplayState = 0;
-  SolidNumberOf(r) = solid;
-  t.Text = e.Name.str();
-  t.Type = TypeMember;
-  t.Shown = 0;
-}
 
 // Bounds of the members, the node's box from them, and the extents.
 void UpdateSolidBounds(int32_t node) {

@@ -9,6 +9,7 @@
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
@@ -35,63 +36,23 @@ int32_t CheckedMembers(int32_t node, int16_t memberType) {
   return m;
 }
 
-float GiveOutSolidNumber() {
-  SolidCounter = SolidCounterCopy + 1;
-  SolidCounterCopy = SolidCounter;
-  TreeViewForm.Text5.SetText(platform::SingleToText(SolidCounter));
-  return SolidCounter;
+// The next solid number, shown in the window.
+float GiveOutShownSolidNumber() {
+  const float s = GiveOutSolidNumber();
+  TreeViewForm.Text5.SetText(platform::SingleToText(s));
+  return s;
 }
 
-// The fields every one of the three commands writes into the node row and
-// its tree record; the colour goes back to the solid colour unless inherited.
-void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
-                  float memberKind, float solid, int32_t members) {
-  ElementRecord& e = ElementTable(node);
-  TreeRecord& t = TreeList(node);
-  e.Name = name;
-  e.BezierFlag = 0;
-  e.CurveFlag = curveFlag;
-  e.DisplayState = 0;
-  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
-  e.ElementType = type;
-  e.RowPosition = 0;
-  e.KindCode = kind;
-  e.MapFileName = "";
-  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
-  if (InheritOn != 1) e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
-  MemberKindOf(node) = memberKind;
-  SolidNumberOf(node) = solid;
-  PointCountOf(node) = kNodeParameterSlots;
+// A node row with its member count; the node keeps its colour and settings
+// when the inherit switch is on.
+void WriteCountedSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                           float memberKind, float solid, int32_t members) {
+  WriteSolidNode(node, name, kind, type, curveFlag, memberKind, solid, InheritOn == 1);
   ChildCountOf(node) = static_cast<float>(members);
-  t.Text = name;
-  t.KindCode = kind;
-  t.Type = type;
-}
-
-// A new solid's node: without the inherit switch also no join range,
-// clone marks or render method.
-void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
-                    float memberKind, float solid, int32_t members) {
-  WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid, members);
-  if (InheritOn == 1) return;
-  ElementRecord& e = ElementTable(node);
-  e.ObjectCentre = Point3{};
-  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
-  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
 }
 
 void WriteMemberRows(int32_t node, int32_t members, float solid) {
-  for (int32_t r = node + 1; r <= node + members; ++r) {
-    ElementRecord& e = ElementTable(r);
-    TreeRecord& t = TreeList(r);
-    e.ElementType = TypeMember;
-    MarkMemberName(e.Name);
-    e.DisplayState = 0;
-    SolidNumberOf(r) = solid;
-    t.Text = e.Name.str();
-    t.Type = TypeMember;
-    t.Shown = 0;
-  }
+  for (int32_t r = node + 1; r <= node + members; ++r) WriteMemberRow(r, solid);
 }
 
 // The members' boxes, the node's box from them and its centre in the middle.
@@ -104,11 +65,6 @@ void UpdateBoundsAndCentre(int32_t node, int32_t members) {
                     e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2};
 }
 
-bool SolidNumberFits() {
-  if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
-  return true;
-}
-
 // Whether the members can carry a net in the work arrays and the grid: at
 // least 3 and at most 67 members of one point count, 3 to 67 knots per ring
 // (the closing copy included), and room for the net's rows.
@@ -119,16 +75,16 @@ bool NetFits(int32_t node, int32_t members) {
   const int32_t n = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon ? q + 1 : q;
   if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   if (ToIndex(LastUsedGridRow) + 3 * members - 2 > kLastGridRow) return Refuse(msg::kGridFull);
-  return SolidNumberFits();
+  return NextSolidNumberFits();
 }
 
 void Solidify() {
   TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
-  if (m == 0 || !SolidNumberFits()) return;
-  const float s = GiveOutSolidNumber();
-  WriteSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s, m);
+  if (m == 0 || !NextSolidNumberFits()) return;
+  const float s = GiveOutShownSolidNumber();
+  WriteCountedSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s, m);
   WriteMemberRows(node, m, s);
   RefreshTreeView();
   RedrawAllViews();
@@ -140,8 +96,8 @@ void BezierSolidify() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
   if (m == 0 || !NetFits(node, m)) return;
-  const float s = GiveOutSolidNumber();
-  WriteSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);
+  const float s = GiveOutShownSolidNumber();
+  WriteCountedSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);
   WriteMemberRows(node, m, s);
   ElementTable(node + m).BezierFlag = kBezierNetMark;
   // Rings repeat their first point at their end; the first member decides.
@@ -193,7 +149,8 @@ void Release() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeMember);
   if (m == 0) return;
-  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0, m);
+  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0, InheritOn == 1);
+  ChildCountOf(node) = static_cast<float>(m);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     ElementRecord& e = ElementTable(r);
     TreeRecord& t = TreeList(r);

@@ -1,0 +1,70 @@
+#include "model/solid_rows.h"
+
+#include <algorithm>
+
+#include "model/messages.h"
+#include "model/tables.h"
+
+namespace selkirn {
+
+bool NextSolidNumberFits() {
+  if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
+  return true;
+}
+
+float GiveOutSolidNumber() {
+  SolidCounter = SolidCounterCopy + 1;
+  SolidCounterCopy = SolidCounter;
+  return SolidCounter;
+}
+
+// Writes a node row that a maker or the dissolve turns into another kind
+// of node, and its tree record; the row's other fields stay.
+void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                  float memberKind, float solid, bool keepColour) {
+  ElementRecord& e = ElementTable(node);
+  TreeRecord& t = TreeList(node);
+  e.Name = name;
+  e.BezierFlag = 0;
+  e.CurveFlag = curveFlag;
+  e.DisplayState = 0;
+  e.TreeLevel = static_cast<int16_t>(std::clamp(ToIndex(t.Level), 0, kMaxTreeLevel));
+  e.ElementType = type;
+  e.RowPosition = 0;
+  e.KindCode = kind;
+  e.MapFileName = "";
+  e.Position = e.BoundsMax = e.BoundsMin = Point3{};
+  if (!keepColour) e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
+  MemberKindOf(node) = memberKind;
+  SolidNumberOf(node) = solid;
+  PointCountOf(node) = kNodeParameterSlots;
+  t.Text = name;
+  t.KindCode = kind;
+  t.Type = type;
+}
+
+// The node row of a new solid: also no centre, join range or clone marks.
+void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                    float memberKind, float solid, bool keepSettings) {
+  WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid, keepSettings);
+  if (keepSettings) return;
+  ElementRecord& e = ElementTable(node);
+  e.ObjectCentre = Point3{};
+  e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
+  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
+}
+
+// A row joining a solid: "*" in front, 12 characters kept.
+void WriteMemberRow(int32_t r, float solid) {
+  ElementRecord& e = ElementTable(r);
+  TreeRecord& t = TreeList(r);
+  e.ElementType = TypeMember;
+  MarkMemberName(e.Name);
+  e.DisplayState = 0;
+  SolidNumberOf(r) = solid;
+  t.Text = e.Name.str();
+  t.Type = TypeMember;
+  t.Shown = 0;
+}
+
+}  // namespace selkirn

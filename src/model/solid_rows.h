@@ -1,0 +1,24 @@
+// The row writes every solid maker shares: the tree window's commands and
+// the makers of the model store turn a node and its members into a solid
+// (or back) through these.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+// False, with the message, when the solid table has no number left.
+bool NextSolidNumberFits();
+// The next solid number, counted in SolidCounter and SolidCounterCopy.
+float GiveOutSolidNumber();
+// Writes a node row that becomes another kind of node, and its tree record;
+// the row's other fields stay. The colour becomes the solid colour unless kept.
+void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                  float memberKind, float solid, bool keepColour = false);
+// The node row of a new solid: also no centre, join range, clone marks or
+// render method, unless the node's settings are kept (the inherit switch).
+void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
+                    float memberKind, float solid, bool keepSettings = false);
+// A row joining a solid: "*" before its name (12 characters kept), member type.
+void WriteMemberRow(int32_t r, float solid);
+
+}  // namespace selkirn
