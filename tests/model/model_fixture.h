@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model_start.h"
 #include "model/startup.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -27,27 +28,13 @@ namespace pt = platform::testing;
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto home = std::filesystem::temp_directory_path() / ("selkirn-model-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
-    pt::Reset();
-    StartProgram();
+    testing_support::StartProgramForTest("model");
   }
 
   // Appends a row after RowCount; the caller rebuilds the tree.
   static int32_t AddRow(const std::string& name, int16_t level, int16_t type, float memberKind,
                         std::initializer_list<Point3> points = {}) {
-    const int32_t r = ToIndex(RowCount) + 1;
-    RowCount = float(r);
-    RowCountVar = r;
-    ElementRecord& e = ElementTable(r);
-    e = ElementRecord{};
-    e.Name = name;
-    e.TreeLevel = level;
-    e.ElementType = type;
-    MemberKindOf(r) = memberKind;
-    SolidNumberOf(r) = 0;
-    PointCountOf(r) = float(points.size());
+    const int32_t r = testing_support::AppendTestRow(name, level, type, memberKind, int(points.size()));
     int32_t k = 0;
     for (const Point3& p : points) PointTable(r, ++k) = p;
     return r;

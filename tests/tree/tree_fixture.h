@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model_start.h"
 #include "model/startup.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -24,26 +25,13 @@ namespace pt = platform::testing;
 class TreeWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto home = std::filesystem::temp_directory_path() / ("selkirn-tree-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
-    pt::Reset();
-    StartProgram();
+    testing_support::StartProgramForTest("tree");
   }
 
   // Appends a row after RowCount; the caller rebuilds the tree.
   static int32_t AddRow(const std::string& name, int16_t level, int16_t type = TypeElement, int points = 1) {
-    const int32_t r = ToIndex(RowCount) + 1;
-    RowCount = float(r);
-    RowCountVar = r;
-    ElementRecord& e = ElementTable(r);
-    e = ElementRecord{};
-    e.Name = name;
-    e.TreeLevel = level;
-    e.ElementType = type;
-    MemberKindOf(r) = type == TypeGroup ? 0 : KindClosedPolygon;
-    SolidNumberOf(r) = 0;
-    PointCountOf(r) = float(type == TypeGroup ? kNodeParameterSlots : points);
+    const int32_t r = testing_support::AppendTestRow(name, level, type, type == TypeGroup ? 0 : KindClosedPolygon,
+                                                    type == TypeGroup ? kNodeParameterSlots : points);
     for (int k = 1; k <= points && type != TypeGroup; ++k) PointTable(r, k) = {float(k), float(r), float(k * k)};
     return r;
   }

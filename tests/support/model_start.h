@@ -1,0 +1,17 @@
+// Fixtures of the model shared by the test folders.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace selkirn::testing_support {
+
+// Starts the program headless, drive C: in a temporary folder of this test
+// process named after the tag, the driver's scripts and logs cleared.
+void StartProgramForTest(const std::string& tag);
+
+// Appends a row after RowCount (the record cleared) with its name, level,
+// type, member kind and point count; the caller fills the points and
+// rebuilds the tree. Returns the row.
+int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind, int pointCount);
+
+}  // namespace selkirn::testing_support
