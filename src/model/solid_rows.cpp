@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/net_arrays.h"
 #include "model/messages.h"
 #include "model/tables.h"
 
@@ -65,6 +66,25 @@ void WriteMemberRow(int32_t r, float solid) {
   t.Text = e.Name.str();
   t.Type = TypeMember;
   t.Shown = 0;
+}
+
+void StoreAnchorNetAsSolid(float s, int rows, int columns) {
+  const int32_t first = ToIndex(LastUsedGridRow) + 1;
+  NewLastGridRow = LastUsedGridRow + static_cast<float>(rows);
+  LastUsedGridRow = NewLastGridRow;
+  SolidRecord& solid = SolidTable(ToIndex(s));
+  solid.Columns = static_cast<float>(columns);
+  solid.Rows = static_cast<float>(rows);
+  solid.FirstGridRow = static_cast<float>(first);
+  solid.LastGridRow = NewLastGridRow;
+  for (int f = 4; f <= 13; ++f) solid.Field(f) = 0;
+  solid.DivisionsU = solid.DivisionsV = 4;
+  solid.ShadeFactor = 1;
+  CurrentSolidColumns = solid.Columns;
+  CurrentSolidRows = solid.Rows;
+  for (int32_t i = 1; i <= rows; ++i)
+    for (int32_t j = 1; j <= columns; ++j)
+      ControlGrid(first + i - 1, j) = {NetAnchorX(i, j), NetAnchorY(i, j), NetAnchorZ(i, j)};
 }
 
 }  // namespace selkirn

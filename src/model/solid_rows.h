@@ -18,6 +18,10 @@ void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type
 // render method, unless the node's settings are kept (the inherit switch).
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                     float memberKind, float solid, bool keepSettings = false);
+// Stores the net built in the anchor arrays (rows by columns) as solid s:
+// its record (4 by 4 divisions, shade 1) and grid rows after LastUsedGridRow,
+// which moves past them; the current solid's size follows.
+void StoreAnchorNetAsSolid(float s, int rows, int columns);
 // A row joining a solid: "*" before its name (12 characters kept), member type.
 void WriteMemberRow(int32_t r, float solid);
 

@@ -108,23 +108,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   CopyFullNetToAnchors(r, c);
   BuildPatchInteriorPoints(c, r, m);
 
-  const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  NewLastGridRow = LastUsedGridRow + static_cast<float>(r);
-  LastUsedGridRow = NewLastGridRow;
-  SolidRecord& solid = SolidTable(ToIndex(s));
-  solid.Columns = static_cast<float>(c);
-  solid.Rows = static_cast<float>(r);
-  solid.FirstGridRow = static_cast<float>(first);
-  solid.LastGridRow = NewLastGridRow;
-  for (int f = 4; f <= 13; ++f) solid.Field(f) = 0;
-  solid.DivisionsU = 4;
-  solid.DivisionsV = 4;
-  solid.ShadeFactor = 1;
-  CurrentSolidColumns = solid.Columns;
-  CurrentSolidRows = solid.Rows;
-  for (int32_t j = 1; j <= r; ++j)
-    for (int32_t k = 1; k <= c; ++k)
-      ControlGrid(first + j - 1, k) = {NetAnchorX(j, k), NetAnchorY(j, k), NetAnchorZ(j, k)};
+  StoreAnchorNetAsSolid(s, r, c);
   RedrawAllViews();
   UpdateSolidBounds(node);
   return true;

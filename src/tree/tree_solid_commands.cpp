@@ -124,22 +124,7 @@ void BezierSolidify() {
   NewSolidColumns = static_cast<float>(columns);
   CopyFullNetToAnchors(rows, columns);
 
-  const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  NewLastGridRow = LastUsedGridRow + static_cast<float>(rows);
-  LastUsedGridRow = NewLastGridRow;
-  SolidRecord& solid = SolidTable(ToIndex(s));
-  solid.Columns = static_cast<float>(columns);
-  solid.Rows = static_cast<float>(rows);
-  solid.FirstGridRow = static_cast<float>(first);
-  solid.LastGridRow = NewLastGridRow;
-  for (int f = 4; f <= 13; ++f) solid.Field(f) = 0;
-  solid.DivisionsU = solid.DivisionsV = 4;
-  solid.ShadeFactor = 1;
-  CurrentSolidColumns = solid.Columns;
-  CurrentSolidRows = solid.Rows;
-  for (int32_t i = 1; i <= rows; ++i)
-    for (int32_t j = 1; j <= columns; ++j)
-      ControlGrid(first + i - 1, j) = {NetAnchorX(i, j), NetAnchorY(i, j), NetAnchorZ(i, j)};
+  StoreAnchorNetAsSolid(s, rows, columns);
   RedrawAllViews();
   UpdateBoundsAndCentre(node, m);
 }

@@ -8,7 +8,7 @@
 namespace selkirn {
 namespace {
 
-struct MenuSpec {
+struct MenuLayout {
   platform::Menu MainWindow::*menu;
   const char* caption;
   platform::ControlArray<platform::Menu> MainWindow::*items;  // nullptr for a single item
@@ -36,7 +36,7 @@ MainWindow::MainWindow() : Form("Form1") {
 void MainWindow::OnLoad() { InitDocumentDefaults(); }
 
 void MainWindow::BuildMenus() {
-  const MenuSpec menus[] = {
+  const MenuLayout menus[] = {
       {&MainWindow::mnuFile, "ﾌｱｲﾙ", &MainWindow::mnuFileItem,
        {"新規作成", "開く", "追加読込", "名前付け保存", "上書保存", "部品保存", "終了"}},
       {&MainWindow::mnuEdit, "編集", &MainWindow::mnuEditItem,
@@ -51,12 +51,12 @@ void MainWindow::BuildMenus() {
        {"ノード", "カメラ", "ライト", "表面色", "マッピング", "フライスルー", "回転表示", "レンダリング", "掃引体"}},
       {&MainWindow::mnuHelp, "ヘルプ", &MainWindow::mnuHelpItem, {"項目別表示", "ヴァージョン"}},
   };
-  for (const MenuSpec& spec : menus) {
-    platform::Menu& menu = this->*spec.menu;
-    menu.SetCaption(spec.caption);
+  for (const MenuLayout& entry : menus) {
+    platform::Menu& menu = this->*entry.menu;
+    menu.SetCaption(entry.caption);
     int16_t index = 0;
-    for (const char* caption : spec.itemCaptions) {
-      platform::Menu& item = (this->*spec.items).Add(++index);
+    for (const char* caption : entry.itemCaptions) {
+      platform::Menu& item = (this->*entry.items).Add(++index);
       item.SetParent(&menu);
       item.SetCaption(caption);
     }
