@@ -1,5 +1,7 @@
 #include "views/main_window.h"
 
+#include "creation/creation_commands.h"
+#include "interaction/top_view_mouse.h"
 #include "model/startup.h"
 #include "views/dialog_layout.h"
 #include "views/form1.h"
@@ -30,6 +32,9 @@ MainWindow::MainWindow() : Form("Form1") {
   MouseUp = MainBackgroundMouseUp;
   WireCommands();
   WireMenus();
+  // The handlers owned by the editing subsystems replace the status-only ones.
+  WireCreationCommands();
+  WireTopViewMouse();
   EndDesign();
 }
 

@@ -1,0 +1,7 @@
+#include "creation/creation_commands.h"
+
+namespace selkirn {
+
+void WireCreationCommands() {}
+
+}  // namespace selkirn

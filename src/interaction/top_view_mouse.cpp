@@ -1,0 +1,7 @@
+#include "interaction/top_view_mouse.h"
+
+namespace selkirn {
+
+void WireTopViewMouse() {}
+
+}  // namespace selkirn
