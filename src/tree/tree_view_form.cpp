@@ -9,6 +9,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
+#include "tree/tree_button_wiring.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
@@ -52,6 +53,10 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
   WireOrientationButtons();
   WireRecordEditorButton();
   WireAnimationButton();
+  WireCloneButtons(*this);
+  WireMapButtons(*this);
+  WireExportButtons(*this);
+  WirePrimitiveButtons(*this);
   EndDesign();
 }
 

@@ -1,0 +1,11 @@
+// Stand-in: the storage of the control-point drag window, until the Bezier
+// control-point drags are built and take it over.
+#include "bezier_edit/drag_window.h"
+
+namespace selkirn {
+
+platform::Table<float, kLastDragCtrl + 1> DragCtrlX;
+platform::Table<float, kLastDragCtrl + 1> DragCtrlY;
+platform::Table<float, kLastDragCtrl + 1> DragCtrlZ;
+
+}  // namespace selkirn

@@ -1,0 +1,52 @@
+#include "tree/form35.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "model/tables.h"
+#include "platform/text.h"
+#include "views/dialog_layout.h"
+
+namespace selkirn {
+
+Form35Window Form35;
+
+namespace {
+
+// The number at the start of a box, held to the single range.
+float SingleOf(const platform::TextBox& box) {
+  return static_cast<float>(std::clamp(platform::Val(box.Text()), double(-FLT_MAX), double(FLT_MAX)));
+}
+
+}  // namespace
+
+Form35Window::Form35Window() : Form("Form35") {
+  Design("配置位置", 0, 0, 2550, 2505);
+  PlaceControl(Label1, "配置位置（親からの移動距離）", 120, 120, 2295, 255);
+  const struct {
+    platform::Label* label;
+    const char* caption;
+    platform::TextBox* box;
+  } rows[] = {{&Label2, "X移動分", &Text1}, {&Label3, "Y移動分", &Text2}, {&Label4, "Z移動分", &Text3}};
+  float top = 480;
+  for (const auto& row : rows) {
+    PlaceControl(*row.label, row.caption, 120, top + 30, 975, 255);
+    PlaceControl(*row.box, "", 1140, top, 1215, 270);
+    row.box->SetText("0");
+    top += 360;
+  }
+  PlaceControl(Command1, "OK", 120, 1620, 1035, 375);
+  PlaceControl(Command2, "キャンセル", 1320, 1620, 1035, 375);
+  Command1.Click = [this] { StorePlacement(); };
+  Command2.Click = [this] { Hide(); };
+  EndDesign();
+}
+
+// The row is the one selected now, which need not be the clone just made.
+void Form35Window::StorePlacement() {
+  const int32_t row = ToIndex(CurrentNode);
+  if (IsModelRow(row)) ElementTable(row).Position = {SingleOf(Text1), SingleOf(Text2), SingleOf(Text3)};
+  Hide();
+}
+
+}  // namespace selkirn
