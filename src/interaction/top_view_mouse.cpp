@@ -1,7 +1,320 @@
+// The top view's mouse and key handlers.
+//
+// Index:
+//   [SECTION] Crosses and boxes
+//   [SECTION] Press: frame and blocks A 1-51
+//   [SECTION] Move: frame and blocks B 1-14
+//   [SECTION] Release: blocks C 1-8
+//   [SECTION] Keys and wiring
+//
+// The blocks are tried in a fixed order, each when its mode test holds at
+// the moment it is reached. A block that ends its operation sets EditMode
+// to 0, so no later block of the same event runs; the order is behaviour
+// (the undo re-snapshot A 48 runs after the other blocks of modes 6 to 9),
+// hence plain ordered tests and not a switch.
 #include "interaction/top_view_mouse.h"
+
+#include "creation/dozud.h"
+#include "creation/line_creation.h"
+#include "creation/shape_templates.h"
+#include "creation/solid_placement.h"
+#include "creation/sweeps.h"
+#include "interaction/palette_modes.h"
+#include "interaction/top_view_blocks.h"
+#include "interaction/top_view_crosses.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "views/form1.h"
 
 namespace selkirn {
 
-void WireTopViewMouse() {}
+//-----------------------------------------------------------------------------
+// [SECTION] Crosses and boxes
+//-----------------------------------------------------------------------------
+
+void DrawGreenCross(platform::PictureBox& picture, float x, float y) {
+  const float h = CrossHalfSize;
+  const platform::Color green = platform::RGB(0, 255, 0);
+  picture.Line(x - h, y, x + h, y, green);
+  picture.Line(x, y - h, x, y + h, green);
+}
+
+// A box of no size is not drawn: the first move of a drag erases the box
+// from the press point to itself, which was never drawn.
+void DrawGreenBox(platform::PictureBox& picture, float x1, float y1, float x2, float y2) {
+  if (x1 == x2 && y1 == y2) return;
+  picture.Box(x1, y1, x2, y2, platform::RGB(0, 255, 0), false);
+}
+
+void MoveClickCross(ViewEditState& e, float x, float y) {
+  platform::PictureBox& picture = e.view.Picture();
+  DrawGreenCross(picture, e.clickCrossX, e.clickCrossY);
+  DrawGreenCross(picture, x, y);
+  e.clickCrossX = x;
+  e.clickCrossY = y;
+}
+
+void MoveRubberBox(ViewEditState& e, float x, float y) {
+  platform::PictureBox& picture = e.view.Picture();
+  picture.DrawMode = platform::DrawXorPen;
+  DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
+  DrawGreenBox(picture, e.anchorX, e.anchorY, x, y);
+  e.cursorX = x;
+  e.cursorY = y;
+  MoveClickCross(e, x, y);
+}
+
+namespace {
+
+// The front cross follows the model X, the side cross the model Z, each
+// keeping its height.
+void MoveFrontAndSideCrosses() {
+  platform::PictureBox& front = Form1.Picture2;
+  front.DrawMode = platform::DrawXorPen;
+  CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
+  DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
+  DrawGreenCross(front, CursorXFront, CursorYFront);
+  ClickCrossXFront = CursorXFront;
+  ClickCrossYFront = CursorYFront;
+
+  platform::PictureBox& side = Form1.Picture3;
+  side.DrawMode = platform::DrawXorPen;
+  CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
+  DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
+  DrawGreenCross(side, CursorXSide, CursorYSide);
+  ClickCrossXSide = CursorXSide;
+}
+
+bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
+  for (int16_t m : modes)
+    if (mode == m) return true;
+  return false;
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Press: frame and blocks A 1-51
+//-----------------------------------------------------------------------------
+
+// The rotation previews hand control to the event loop; a press that
+// arrives then waits for no one and is dropped, so that two edits never
+// interleave.
+bool g_pressRunning = false;
+
+void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
+  if (ViewZoom == 0) ViewZoom = 1;  // as the move frame does: never divide by 0
+  e.cursorX = x;
+  e.cursorY = y;
+  e.dragStartX = x;
+  e.dragStartY = y;
+  CursorModelX = e.ModelAcross(x);
+  CursorModelZ = e.ModelDown(y);
+  LineLastPointX = CursorModelX;
+  LineLastPointZ = CursorModelZ;
+  FlyLookAtX = CursorModelX;
+  FlyLookAtZ = CursorModelZ;
+  DragState = 4;
+  const std::string xText = platform::SingleToText(CursorModelX);
+  const std::string zText = platform::SingleToText(CursorModelZ);
+  Dozud.Text1.SetText(xText);
+  Form1.Text1.SetText(xText);
+  Dozud.Text3.SetText(zText);
+  Form1.Text3.SetText(zText);
+  if (IsAnyOf(EditMode, {ModeSelectLine, ModeEditLinePoints, ModeEditColumn, ModeSelectColumn})) {
+    Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
+    Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
+  }
+  if (EditMode == ModeIdle) InputState = 1;
+  LastButton = button == platform::LeftButton ? 1 : 2;
+
+  platform::PictureBox& top = e.view.Picture();
+  top.DrawMode = platform::DrawXorPen;
+  MoveClickCross(e, e.cursorX, e.cursorY);
+  e.anchorX = e.cursorX;
+  e.anchorY = e.cursorY;
+
+  // The front cross moves sideways to the pressed X and keeps its height;
+  // likewise the side cross to the pressed Z.
+  platform::PictureBox& front = Form1.Picture2;
+  front.DrawMode = platform::DrawXorPen;
+  CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
+  DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
+  DrawGreenCross(front, CursorXFront, ClickCrossYFront);
+  ClickCrossXFront = CursorXFront;
+
+  platform::PictureBox& side = Form1.Picture3;
+  side.DrawMode = platform::DrawXorPen;
+  CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
+  DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
+  DrawGreenCross(side, CursorXSide, ClickCrossYSide);
+  ClickCrossXSide = CursorXSide;
+}
+
+void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
+  const bool right = button == platform::RightButton;
+  const bool left = button == platform::LeftButton;
+  auto mode = [](int16_t m) { return EditMode == m; };
+
+  if (mode(20) && left) MapRectPickCorner(e, x, y);                    // A 1
+  if (mode(20) && right) MapRectStore(e);                              // A 2
+  if (mode(ModeCopyElement) && right) ElementCopyRightPress(e, x, y);  // A 3
+  if (mode(ModeCopyElement) && left) ElementCopyLeftPress(e, x, y);    // A 4
+  // A 5-6, 9-10, 17-20, 27-28 (objects 30, 29, 28, 40, 27) and A 11-14,
+  // 21-24 (nodes 45, 46, 42, 43): each mode's right block before its left
+  // one; the blocks of different modes exclude each other by their tests,
+  // and an executing right press sets mode 0, so the one entry per family
+  // keeps the table's order.
+  if (mode(ModeCopyObject) && right) ObjectEditRightPress(e, x, y);    // A 5
+  if (mode(ModeCopyObject) && left) ObjectEditLeftPress(e, x, y);      // A 6
+  if (mode(ModeScaleElement) && right) ElementScaleRightPress(e, x, y);  // A 7
+  if (mode(ModeScaleElement) && left) ElementScaleLeftPress(e, x, y);    // A 8
+  if (mode(ModeScaleObject) && right) ObjectEditRightPress(e, x, y);   // A 9
+  if (mode(ModeScaleObject) && left) ObjectEditLeftPress(e, x, y);     // A 10
+  if (mode(ModeScaleNode) && right) NodeEditRightPress(e, x, y);       // A 11
+  if (mode(ModeScaleNode) && left) NodeEditLeftPress(e, x, y);         // A 12
+  if (mode(ModeRotateNode) && right) NodeEditRightPress(e, x, y);      // A 13
+  if (mode(ModeRotateNode) && left) NodeEditLeftPress(e, x, y);        // A 14
+  if (mode(ModeMoveElement) && right) ElementMoveRightPress(e, x, y);  // A 15
+  if (mode(ModeMoveElement) && left) ElementMoveLeftPress(e, x, y);    // A 16
+  if (mode(ModePlaceObject) && right) ObjectEditRightPress(e, x, y);   // A 17
+  if (mode(ModePlaceObject) && left) ObjectEditLeftPress(e, x, y);     // A 18
+  if (mode(ModeMoveObject) && right) ObjectEditRightPress(e, x, y);    // A 19
+  if (mode(ModeMoveObject) && left) ObjectEditLeftPress(e, x, y);      // A 20
+  if (mode(ModeMoveNode) && right) NodeEditRightPress(e, x, y);        // A 21
+  if (mode(ModeMoveNode) && left) NodeEditLeftPress(e, x, y);          // A 22
+  if (mode(ModeCopyNode) && right) NodeEditRightPress(e, x, y);        // A 23
+  if (mode(ModeCopyNode) && left) NodeEditLeftPress(e, x, y);          // A 24
+  if (mode(ModeRotateElement) && right) ElementRotateRightPress(e, x, y);  // A 25
+  if (mode(ModeRotateElement) && left) ElementRotateLeftPress(e, x, y);    // A 26
+  if (mode(ModeRotateObject) && right) ObjectEditRightPress(e, x, y);  // A 27
+  if (mode(ModeRotateObject) && left) ObjectEditLeftPress(e, x, y);    // A 28
+  if (mode(ModeEditLinePoints) && right) LinePointsCommit(e);          // A 29
+  if (mode(ModeEditLinePoints) && left) LinePointsPickOrPlace(e, x, y);  // A 30
+  if (mode(ModeEditColumn) && right) ColumnPointsCommit(e);            // A 31
+  if (mode(ModeEditColumn) && left) ColumnPointsPickOrPlace(e, x, y);  // A 32
+  if (mode(ModeCreatePolygon) && right) AddLinePointTop();             // A 33
+  if (mode(ModeCreatePolygon) && left) DrawRubberSegmentTop();         // A 34
+  if (mode(ModeCreatePolyline) && right) AddLinePointTop();            // A 35
+  if (mode(ModeCreatePolyline) && left) DrawRubberSegmentTop();        // A 36
+  if (mode(ModeEditCamera) && left) CameraPickHandle(e, x, y);         // A 37
+  if (mode(ModeEditCamera) && right) CameraSymbolOff();                // A 38
+  if (mode(ModeCreateCircle)) CirclePressTop(button, x, y);            // A 39
+  // A 40, 41 (modes 24, 36): never set, never reached.
+  if (mode(ModeCreateSphere)) SpherePressTop(button, x, y);            // A 42
+  // A 43 (mode 32): never set.
+  if (mode(ModeCreateSquare)) SquarePressTop(button, x, y);            // A 44
+  // A 45, 46 (modes 31, 35): never set.
+  if (mode(ModeCreateCylinder)) CylinderPressTop(button, x, y);        // A 47
+  if (IsAnyOf(EditMode, {ModeEditLinePoints, ModeRotateElement, ModeMoveElement, ModeScaleElement}))
+    ElementUndoRetake();                                               // A 48
+  if (mode(49) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
+  if (mode(50) && right) CloneStorePlacement(e);                       // A 50
+  if (mode(50) && left) CloneMoveMarker(e, x, y);                      // A 51
+}
+
+void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
+  if (g_pressRunning) return;
+  g_pressRunning = true;
+  struct Done {
+    ~Done() { g_pressRunning = false; }
+  } done;
+  ViewEditState& e = TopEdit();
+  PressFrame(e, button, x, y);
+  PressBlocks(e, button, x, y);
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Move: frame and blocks B 1-14
+//-----------------------------------------------------------------------------
+
+// A drag begun by a press in mode 0. InputState is also 1 after a document
+// reset, before any release: without the mode test the first pick or point
+// drag after a start would draw the idle box over its own and lose its
+// anchor at the release.
+bool IdleDrag() { return DragState == 4 && InputState == 1 && EditMode == ModeIdle; }
+
+void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  ViewEditState& e = TopEdit();
+  if (ViewZoom == 0) ViewZoom = 1;
+  CursorModelX = e.ModelAcross(x);
+  CursorModelZ = e.ModelDown(y);
+  Form1.Text14.SetText(platform::SingleToText(CursorModelX));
+  Form1.Text16.SetText(platform::SingleToText(CursorModelZ));
+
+  if (IdleDrag()) {  // rubber box, the crosses follow
+    MoveRubberBox(e, x, y);
+    MoveFrontAndSideCrosses();
+  }
+  if (DragState != 4) return;  // every move block needs a held button
+  auto mode = [](int16_t m) { return EditMode == m; };
+  if (mode(20)) MapRectDrag(e, x, y);                                                      // B 1
+  if (IsAnyOf(EditMode, {ModeSelectLine, ModeSelectColumn, ModeSelectEdge, ModeSelectControlLine}))
+    PickBoxDrag(e, x, y);                                                                  // B 2
+  if (mode(ModeEditLinePoints)) LinePointsDrag(e);                                         // B 3
+  if (mode(ModeEditColumn)) ColumnPointsDrag(e);                                           // B 4
+  if (mode(ModeZoomIn) || mode(ModeZoomOut)) ZoomBoxDrag(e, x, y);                         // B 5
+  if (mode(ModeEditCamera)) CameraDrag(e, x, y);                                           // B 6
+  if (mode(ModeCreateCircle)) CircleDragTop();                                             // B 7
+  // B 8, 9 (modes 24, 36): never set.
+  if (mode(ModeCreateSphere)) SphereDragTop();                                             // B 10
+  // B 11 (mode 32): never set.
+  if (mode(ModeCreateSquare)) SquareDragTop();                                             // B 12
+  // B 13 (mode 31): never set.
+  if (mode(ModeCreateCylinder)) CylinderDragTop();                                         // B 14
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Release: blocks C 1-8
+//-----------------------------------------------------------------------------
+
+void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  ViewEditState& e = TopEdit();
+  if (EditMode == 20) MapRectRelease(e);  // C 1
+  if (IdleDrag()) {  // C 2: idle release; the cross stays
+    DragState = 0;
+    InputState = 0;
+    platform::PictureBox& picture = e.view.Picture();
+    picture.DrawMode = platform::DrawXorPen;
+    DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
+    e.anchorX = x;
+    e.anchorY = y;
+  }
+  if (EditMode == ModeSelectLine) LinePickRelease(e, x, y);               // C 3
+  if (EditMode == ModeSelectColumn) ColumnPickRelease(e, x, y);           // C 4
+  if (EditMode == ModeSelectEdge) EdgePickRelease(e, x, y);               // C 5
+  if (EditMode == ModeSelectControlLine) ControlLinePickRelease(e, x, y); // C 6
+  if (ZoomBoxApplies(e)) ZoomBoxRelease(e);                               // C 7
+  // C 8: the end of every release. The point, column and camera drags keep
+  // InputState across their releases.
+  DragState = 0;
+  if (!IsAnyOf(EditMode, {ModeEditLinePoints, ModeEditColumn, ModeEditCamera})) InputState = 0;
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Keys and wiring
+//-----------------------------------------------------------------------------
+
+void TopViewKeyDown(int16_t& /*keyCode*/, int16_t shift) {
+  if (shift & 1) ShiftHeld = 1;
+}
+
+void TopViewKeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) { ShiftHeld = 0; }
+
+// The double click comes after the first press's down and up: it closes a
+// line under construction.
+void TopViewDblClick() { CloseLineInProgress(LineCloser::MainWindow); }
+
+}  // namespace
+
+void WireTopViewMouse() {
+  platform::PictureBox& top = Form1.Picture1;
+  top.MouseDown = TopViewMouseDown;
+  top.MouseMove = TopViewMouseMove;
+  top.MouseUp = TopViewMouseUp;
+  top.KeyDown = TopViewKeyDown;
+  top.KeyUp = TopViewKeyUp;
+  top.DblClick = TopViewDblClick;
+  top.GotFocus = [] {};
+}
 
 }  // namespace selkirn

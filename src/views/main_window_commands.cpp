@@ -2,11 +2,16 @@
 // grid and fit commands of the views, the openers of other windows, and for
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
+#include "creation/sweeps.h"
 #include "editing/form12.h"
+#include "editing/point_memory.h"
+#include "editing/undo_history.h"
 #include "files/camera_files.h"
 #include "files/file_menu.h"
 #include "help/form19.h"
 #include "help/help_windows.h"
+#include "interaction/palette_commands.h"
+#include "interaction/palette_modes.h"
 #include "interaction/palettes.h"
 #include "model/startup.h"
 #include "model/tables.h"
@@ -37,57 +42,53 @@ struct StatusOnly {
   const char* text;
 };
 constexpr StatusOnly kStatusOnlyButtons[] = {
-    {36, "連続線を作成する"},
-    {40, "閉じた線（ポリゴン）を作成する"},
-    {44, "円を作成する"},
-    {45, "正方形を作成する"},
-    {47, "球体を作成する"},
-    {48, "円柱を作成する"},
-    {52, "選択された要素（連続線、ポリゴン）の移動を行う"},
-    {53, "選択された要素（連続線、ポリゴン）の拡大縮小を行う"},
-    {54, "選択された要素（連続線、ポリゴン）の複写を行う"},
-    {55, "選択された要素（連続線、ポリゴン）の回転を行う"},
-    {56, "選択された要素（連続線、ポリゴン）の配置を原点にする"},
-    {38, "マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）"},
-    {80, "マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）"},
-    {39, "現在選択された線を修正する（小ボックスをドラッグ）"},
-    {92, "現在選択された線を修正する（小ボックスをドラッグ）"},
-    {66, "ラインの中の構成要素１本を選ぶ（ドラッグ）"},
-    {67, "選択されたエッジ（構成要素１本）を２分割する"},
-    {68, "選択された線と次の線とをつなぐ"},
-    {2, "ポリゴンの縦ラインを選択する"},
-    {25, "ポリゴンの選択された縦ラインを修正する"},
-    {100, "ノードの回転を行なう"},
-    {103, "現在選択されているノード（子含む）を移動させる"},
-    {104, "現在選択されているノード（子含む）を複写する"},
-    {46, "ノードの拡大縮小を行なう"},
-    {3, "現在選択されている物体のミラー複写を行なう"},
     {76, "現在選択されているノード（子含む）を移動させる"},
-    {72, "現在選定のノード立体の配置を原点に戻す"},
     {58, "移動量数値指定による複写"},
     {63, "要素の数値移動を行う"},
     {61, "カメラ位置表示変更（視野コーン）"},
     {9, "３次元立体図（パース）の回転を止める"},
 };
 
-constexpr const char* kEditMenuTexts[] = {
-    "現在選択されている物体を移動させる", "現在選択されている物体を回転させる",
-    "現在選択されている物体の拡大縮小をする", "現在選択されている物体の拡大縮小をする",
-    "現在選択されている物体を複写する", "現在選択されている物体を配置する",
-    "現在選択されている物体のミラー複写を行なう", "現在選択されているノード（子含む）を数値指定で移動させる",
-    "現在選択されているノード（子含む）を複写する（回数指定）", "現在選択されているノード（子含む）を回転する",
-    "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）",
+// The edit menu's object edits (items 1 to 6): mode and explanation.
+struct ObjectEditItem {
+  int16_t mode;
+  const char* text;
 };
-constexpr const char* kCreateMenuTexts[] = {"連続線を作成する", "閉じた線（ポリゴン）を作成する", "円を作成する",
-                                            "正方形を作成する", "球体を作成する", "円柱を作成する"};
-constexpr const char* kFixMenuTexts[] = {
-    "マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）", "現在選択された線を修正する（小ボックスをドラッグ）",
-    "ラインの中の構成要素１本を選ぶ（ドラッグ）", "選択されたエッジ（構成要素１本）を２分割する",
-    "選択された線と次の線とをつなぐ", "ポリゴンの縦ラインを選択する", "ポリゴンの選択された縦ラインを修正する"};
+constexpr ObjectEditItem kObjectEditItems[] = {
+    {ModeMoveObject, "現在選択されている物体を移動させる"},   {ModeRotateObject, "現在選択されている物体を回転させる"},
+    {ModeScaleObject, "現在選択されている物体の拡大縮小をする"}, {ModeScaleObject, "現在選択されている物体の拡大縮小をする"},
+    {ModeCopyObject, "現在選択されている物体を複写する"},     {ModePlaceObject, "現在選択されている物体を配置する"},
+};
+// Items 8 to 11, the numeric node edits, explain themselves until their
+// dialogs work.
+constexpr const char* kNumericEditMenuTexts[] = {
+    "現在選択されているノード（子含む）を数値指定で移動させる", "現在選択されているノード（子含む）を複写する（回数指定）",
+    "現在選択されているノード（子含む）を回転する", "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）",
+};
 
-template <size_t N>
-void StatusFromTable(const char* const (&texts)[N], int16_t index) {
-  if (index >= 1 && size_t(index) <= N) Status(texts[index - 1]);
+void EditMenuClick(int16_t index) {
+  if (index >= 1 && index <= 6) {
+    const ObjectEditItem& item = kObjectEditItems[index - 1];
+    StartObjectEdit(item.mode, item.text);
+  } else if (index == 7) {
+    MirrorCopySelectedObject();
+  } else if (index >= 8 && index <= 11) {
+    Status(kNumericEditMenuTexts[index - 8]);
+  }
+}
+
+// The fix menu: the same commands as the line-tool buttons.
+void FixMenuClick(int16_t index) {
+  switch (index) {
+    case 1: StartLineSelect(); break;
+    case 2: StartLineFix(); break;
+    case 3: StartEdgeSelect(); break;
+    case 4: SplitSelectedEdge(); break;
+    case 5: JoinSelectedEdges(); break;
+    case 6: StartColumnSelect(); break;
+    case 7: StartColumnFix(); break;
+    default: break;
+  }
 }
 
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
@@ -174,6 +175,30 @@ void MainWindow::WireCommands() {
   Command69.Click = [] { SaveCameraFile(); };
   Command73.Click = [] { LoadCameraFile(); };
   Command77.Click = [] { SaveFlyPathFile(); };
+  // The element, line-tool, object and node commands the palettes share.
+  Command52.Click = [] { StartElementMove(); };
+  Command53.Click = [] { StartElementScale(); };
+  Command54.Click = [] { StartElementCopy(); };
+  Command55.Click = [] { StartElementRotate(); };
+  Command56.Click = [] { MoveSelectedElementToOrigin(); };
+  Command92.Click = [] { StartElementPointEdit(); };
+  Command38.Click = Command80.Click = [] { StartLineSelect(); };
+  Command39.Click = [] { StartLineFix(); };
+  Command2.Click = [] { StartColumnSelect(); };
+  Command25.Click = [] { StartColumnFix(); };
+  Command66.Click = [] { StartEdgeSelect(); };
+  Command67.Click = [] { SplitSelectedEdge(); };
+  Command68.Click = [] { JoinSelectedEdges(); };
+  Command62.Click = [] { RememberAllPoints(); };
+  Command65.Click = [] { ShowPartialCopyWindow(); };
+  Command104.Click = [] { StartNodeEdit(ModeCopyNode, "現在選択されているノード（子含む）を複写する"); };
+  Command103.Click = [] { StartNodeEdit(ModeMoveNode, "現在選択されているノード（子含む）を移動させる"); };
+  Command46.Click = [] { StartNodeEdit(ModeScaleNode, "ノードの拡大縮小を行なう"); };
+  Command100.Click = [] { StartNodeEdit(ModeRotateNode, "ノードの回転を行なう"); };
+  Command3.Click = [] { MirrorCopySelectedObject(); };
+  Command72.Click = [] { ResetSolidPlacement(); };
+  Command95.Click = [] { ResetViewRotation(); };
+  Command59.Click = [] { RunFlyTest(); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -184,9 +209,8 @@ void MainWindow::WireCommands() {
 void MainWindow::WireMenus() {
   mnuFileItem.Click = [](int16_t index) { FileMenuItemClick(index); };
   mnuVerson.Click = [] { VersionMenuClick(); };
-  mnuEditItem.Click = [](int16_t index) { StatusFromTable(kEditMenuTexts, index); };
-  mnuSakuseiIt.Click = [](int16_t index) { StatusFromTable(kCreateMenuTexts, index); };
-  mnuFixItem.Click = [](int16_t index) { StatusFromTable(kFixMenuTexts, index); };
+  mnuEditItem.Click = [](int16_t index) { EditMenuClick(index); };
+  mnuFixItem.Click = [](int16_t index) { FixMenuClick(index); };
   mnuDispItem.Click = [](int16_t index) {
     if (index == 1) StartZoomInBox();
     if (index == 2) StartZoomOutBox();
@@ -195,6 +219,7 @@ void MainWindow::WireMenus() {
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
     if (index == 2) Status("カメラ位置表示変更（視野コーン）");
+    if (index == 9) ArmSweepBody();
   };
   mnuSettei.Click = [] { Form19.Show(); };
   mnuHelpItem.Click = [](int16_t index) {

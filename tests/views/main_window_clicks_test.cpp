@@ -111,10 +111,8 @@ TEST_F(MainWindowClickTest, OpenersShowTheirWindows) {
 }
 
 TEST_F(MainWindowClickTest, CommandsOfLaterSubsystemsOnlyExplainThemselves) {
-  driver::Click(Form1.Command36);
-  EXPECT_EQ(Status(), "連続線を作成する");
-  driver::Click(Form1.Command25);
-  EXPECT_EQ(Status(), "ポリゴンの選択された縦ラインを修正する");
+  driver::Click(Form1.Command58);
+  EXPECT_EQ(Status(), "移動量数値指定による複写");
   driver::Click(Form1.mnuEditItem(9));
   EXPECT_EQ(Status(), "現在選択されているノード（子含む）を複写する（回数指定）");
   EXPECT_EQ(EditMode, 0);
@@ -123,6 +121,26 @@ TEST_F(MainWindowClickTest, CommandsOfLaterSubsystemsOnlyExplainThemselves) {
   driver::Click(Form1.Command34);
   EXPECT_EQ(Form1.Text8.Text(), "1");
   EXPECT_TRUE(driver::Messages().empty());
+}
+
+// The main window's buttons and menus arm the same modes as the palettes'
+// buttons of the same commands.
+TEST_F(MainWindowClickTest, SharedCommandsArmTheirModes) {
+  struct Case {
+    platform::Control* control;
+    int16_t mode;
+  };
+  const Case cases[] = {
+      {&Form1.Command36, 3},       {&Form1.Command40, 2},        {&Form1.Command44, 4},
+      {&Form1.Command45, 14},      {&Form1.Command47, 33},       {&Form1.Command48, 37},
+      {&Form1.mnuSakuseiIt(2), 2}, {&Form1.Command38, 1},        {&Form1.Command80, 1},
+      {&Form1.Command2, 21},       {&Form1.Command66, 13},       {&Form1.mnuFixItem(6), 21},
+      {&Form1.mnuFixItem(3), 13},  {&Form1.mnuToolItem(9), 49},  {&Form1.Command49, 0},
+  };
+  for (const Case& c : cases) {
+    driver::Click(*c.control);
+    EXPECT_EQ(EditMode, c.mode) << c.control->Name();
+  }
 }
 
 TEST_F(MainWindowClickTest, ThePositionMenuFillsForm3) {

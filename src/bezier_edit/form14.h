@@ -1,0 +1,29 @@
+// Form14 "球及び円柱": the settings of new Bezier spheres and cylinders
+// (PrimitiveDivisions, CylinderHeight, CylinderHeightDivisions in Text1..3).
+//
+// Stand-in until the Bezier primitives are built (form14_stub.cpp): the
+// window and its load; its OK and cancel buttons only hide it.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace selkirn {
+
+class Form14Window : public platform::Form {
+ public:
+  Form14Window();
+
+  platform::TextBox Text1{*this, "Text1"};  // PrimitiveDivisions
+  platform::TextBox Text2{*this, "Text2"};  // CylinderHeight
+  platform::TextBox Text3{*this, "Text3"};  // CylinderHeightDivisions
+  platform::CommandButton Command1{*this, "Command1"};  // OK
+  platform::CommandButton Command2{*this, "Command2"};  // キャンセル
+
+ protected:
+  void OnLoad() override;
+};
+
+extern Form14Window Form14;
+
+}  // namespace selkirn

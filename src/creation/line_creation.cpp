@@ -1,0 +1,221 @@
+// Open lines and polygons drawn point by point.
+//
+// Index of this file:
+//   [SECTION] The row under construction
+//   [SECTION] Presses in the top view
+//   [SECTION] Closing and cancelling
+#include "creation/line_creation.h"
+
+#include "creation/creation_rows.h"
+#include "creation/creation_state.h"
+#include "creation/dozud.h"
+#include "interaction/palette_modes.h"
+#include "model/bounds.h"
+#include "model/messages.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/text.h"
+#include "views/form1.h"
+#include "views/view_mapping.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+
+//-----------------------------------------------------------------------------
+// [SECTION] The row under construction
+//-----------------------------------------------------------------------------
+
+namespace {
+
+constexpr platform::Color kRubberColour = platform::RGB(0, 255, 0);
+constexpr platform::Color kCommitTopColour = platform::RGB(255, 0, 0);  // XOR over green leaves blue
+constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
+
+// The row the first point opened and whether it is a polygon. Kept apart
+// from EditMode, so a line can still be closed after another command has
+// changed the mode, and from RowCount, so a row appended meanwhile by
+// another window is never taken for it.
+int32_t lineRow = 0;
+bool lineIsPolygon = false;
+
+// The per-view positions of the line, pixels.
+struct LineMarks {
+  float &startX, &startY, &prevX, &prevY, &endX, &endY;
+};
+LineMarks TopMarks() { return {LineStartXTop, LineStartYTop, LinePrevXTop, LinePrevYTop, LineEndXTop, LineEndYTop}; }
+LineMarks FrontMarks() {
+  return {LineStartXFront, LineStartYFront, LinePrevXFront, LinePrevYFront, LineEndXFront, LineEndYFront};
+}
+LineMarks SideMarks() {
+  return {LineStartXSide, LineStartYSide, LinePrevXSide, LinePrevYSide, LineEndXSide, LineEndYSide};
+}
+
+void OpenLineRow() {
+  const int32_t r = AppendCreatedRow();
+  if (r == 0) return;
+  lineRow = r;
+  lineIsPolygon = EditMode == ModeCreatePolygon;
+  LineInProgress = 1;
+  CurrentPointCount = CurrentPointCount + 1;
+  if (lineIsPolygon) {
+    LineFirstPointX = CursorModelX, LineFirstPointY = CursorModelY, LineFirstPointZ = CursorModelZ;
+  } else {
+    LineFirstPointX = LineLastPointX, LineFirstPointY = LineLastPointY, LineFirstPointZ = LineLastPointZ;
+  }
+  for (LineMarks m : {TopMarks(), FrontMarks(), SideMarks()}) {
+    m.startX = m.prevX = m.endX;
+    m.startY = m.prevY = m.endY;
+  }
+  // The fixed fields now, the name at the close: a redraw or a tree rebuild
+  // meanwhile meets a valid row.
+  WriteNewElementRow(r, "", lineIsPolygon ? kKindPolygon : kKindLine,
+                     lineIsPolygon ? KindClosedPolygon : KindOpenLine, CurrentPointCount, Point3{});
+  PointTable(r, 1) = {LineLastPointX, LineLastPointY, LineLastPointZ};
+}
+
+// An XOR segment of the line. One of zero length is never drawn: the
+// platform would set its one pixel, and the commit over it, or its erase
+// after a commit (when the rubber has equal ends), would leave that pixel.
+void XorSegment(platform::PictureBox& picture, float x1, float y1, float x2, float y2, platform::Color c) {
+  picture.DrawMode = platform::DrawXorPen;
+  if (x1 != x2 || y1 != y2) picture.Line(x1, y1, x2, y2, c);
+}
+
+// The committed segment of a view, from the previous position to the end.
+void CommitSegment(platform::PictureBox& picture, bool xor_, platform::Color colour, LineMarks m) {
+  if (xor_) {
+    XorSegment(picture, m.prevX, m.prevY, m.endX, m.endY, colour);
+  } else {
+    picture.DrawMode = platform::DrawCopyPen;
+    picture.Line(m.prevX, m.prevY, m.endX, m.endY, colour);
+  }
+  m.prevX = m.endX;
+  m.prevY = m.endY;
+}
+
+// The rubber segment of one view moved to the cursor (cx, cy).
+void MoveRubber(platform::PictureBox& picture, LineMarks m, float cx, float cy, bool erase) {
+  if (erase) XorSegment(picture, m.prevX, m.prevY, m.endX, m.endY, kRubberColour);
+  XorSegment(picture, m.prevX, m.prevY, cx, cy, kRubberColour);
+}
+
+std::string LineName(LineCloser closer) {
+  if (!lineIsPolygon && closer == LineCloser::ElementPalette) return "line";
+  return (lineIsPolygon ? "polygon" : "line") + platform::SingleToText(ElementNameCounter);
+}
+
+// The close itself, whatever asked for it.
+void CloseLineRow(LineCloser closer) {
+  const int32_t r = lineRow;
+  LineInProgress = 0;
+  lineRow = 0;
+  if (r < 2 || r > ToIndex(RowCount)) {  // the row went away meanwhile
+    CurrentPointCount = 0;
+    CreationFlag2 = 0;
+    EditMode = 0;
+    return;
+  }
+  if (lineIsPolygon) {
+    for (auto [picture, m] : {std::pair{&Form1.Picture1, TopMarks()}, std::pair{&Form1.Picture2, FrontMarks()},
+                              std::pair{&Form1.Picture3, SideMarks()}}) {
+      picture->DrawMode = platform::DrawCopyPen;
+      picture->Line(m.endX, m.endY, m.startX, m.startY, kSegmentColour);
+    }
+  }
+  ElementNameCounter = ElementNameCounter + 1;
+  Form1.Text7.SetText(platform::SingleToText(ElementNameCounter));
+  WriteNewElementRow(r, LineName(closer).c_str(), lineIsPolygon ? kKindPolygon : kKindLine,
+                     lineIsPolygon ? KindClosedPolygon : KindOpenLine, CurrentPointCount, Point3{});
+  if (lineIsPolygon) {
+    Dozud.Text1.SetText(platform::SingleToText(LineLastPointX));
+    Dozud.Text2.SetText(platform::SingleToText(LineLastPointY));
+    Dozud.Text3.SetText(platform::SingleToText(LineLastPointZ));
+  }
+  CurrentPointCount = 0;
+  InputState = 1;
+  EditMode = 0;
+  CreationFlag2 = 0;
+  RebuildNodeTree();
+  UpdateElementBounds(r);
+  CopyRowBoundsToExtents(r);
+  ShowTreeRowCount();
+}
+
+}  // namespace
+
+//-----------------------------------------------------------------------------
+// [SECTION] Presses in the top view
+//-----------------------------------------------------------------------------
+
+void AddLinePointTop() {
+  if (LineInProgress == 0) {
+    OpenLineRow();
+    return;
+  }
+  if (CurrentPointCount >= kLastPointSlot) {  // a row holds 80 points
+    Refuse(msg::kRingFull);
+    return;
+  }
+  CurrentPointCount = CurrentPointCount + 1;
+  PointTable(lineRow, ToIndex(CurrentPointCount)) = {LineLastPointX, LineLastPointY, LineLastPointZ};
+  PointCountOf(lineRow) = CurrentPointCount;
+  CommitSegment(Form1.Picture1, true, kCommitTopColour, TopMarks());
+  CommitSegment(Form1.Picture2, false, kSegmentColour, FrontMarks());
+  CommitSegment(Form1.Picture3, false, kSegmentColour, SideMarks());
+}
+
+void DrawRubberSegmentTop() {
+  if (LineInProgress == 0) {
+    LineEndXTop = CursorXTop, LineEndYTop = CursorYTop;
+    LineEndXFront = CursorXFront, LineEndYFront = CursorYFront;
+  } else {
+    const bool erase = CreationFlag2 == 1;
+    CreationFlag2 = 1;
+    MoveRubber(Form1.Picture1, TopMarks(), CursorXTop, CursorYTop, erase);
+    MoveRubber(Form1.Picture2, FrontMarks(), CursorXFront, CursorYFront, erase);
+    MoveRubber(Form1.Picture3, SideMarks(), CursorXSide, CursorYSide, erase);
+    LineEndXTop = CursorXTop, LineEndYTop = CursorYTop;
+    LineEndXFront = CursorXFront, LineEndYFront = CursorYFront;
+  }
+  LineEndXSide = CursorXSide, LineEndYSide = CursorYSide;
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Closing and cancelling
+//-----------------------------------------------------------------------------
+
+void CloseLineInProgress(LineCloser closer) {
+  const bool lineMode = EditMode == ModeCreatePolygon || EditMode == ModeCreatePolyline;
+  if (!lineMode || LastButton != 2 || LineInProgress != 1) return;
+  CloseLineRow(closer);
+}
+
+void FinishPendingLine() {
+  if (LineInProgress == 1) CloseLineRow(LineCloser::MainWindow);
+}
+
+void CancelCreation() {
+  if (LineInProgress == 1) {
+    if (lineRow == ToIndex(RowCount)) {
+      RowCount -= 1;
+      RowCountVar -= 1;
+      TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+    }
+    LineInProgress = 0;
+    lineRow = 0;
+  }
+  EditMode = 0;
+  PrimitiveInProgress = 0;
+  DragState = 0;
+  InputState = 0;
+}
+
+void ArmLineCreation(int16_t mode) {
+  FinishPendingLine();
+  EditMode = mode;
+  LineInProgress = 0;
+  CurrentPointCount = 0;
+  InputState = 0;
+}
+
+}  // namespace selkirn

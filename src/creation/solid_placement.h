@@ -1,0 +1,17 @@
+// Placing Bezier spheres (mode 33) and cylinders (mode 37) in the top view:
+// the first left press shows the coarse template at the mouse, later left
+// presses pick one of its three handles, drags move or resize it, a right
+// press makes the solid where the template stands.
+#pragma once
+#include <cstdint>
+
+namespace selkirn {
+
+// Press blocks of the top view, any button (they test it); x, y in pixels.
+void SpherePressTop(int16_t button, float x, float y);
+void CylinderPressTop(int16_t button, float x, float y);
+// Move blocks, run while DragState is 4.
+void SphereDragTop();
+void CylinderDragTop();
+
+}  // namespace selkirn

@@ -1,0 +1,159 @@
+// Stand-in until the object operations are built: the row changes of the
+// object and node transforms and of the translated row copy.
+#include "editing/object_transforms.h"
+
+#include <algorithm>
+
+#include "editing/numeric_dialogs.h"
+#include "geometry/rotation.h"
+#include "interaction/top_view_state.h"
+#include "model/messages.h"
+#include "model/row_ops.h"
+#include "model/solid_rows.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+namespace {
+
+int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
+
+// The solid's control rows, or an empty range.
+void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
+  first = 1, last = 0, columns = 0;
+  const int32_t s = ToIndex(SolidNumberOf(head));
+  if (s < 0 || s > kLastSolid) return;
+  first = std::max(ToIndex(SolidTable(s).FirstGridRow), 0);
+  last = std::min(ToIndex(SolidTable(s).LastGridRow), kLastGridRow);
+  columns = std::clamp(ToIndex(SolidTable(s).Columns), 0, kLastGridColumn);
+}
+
+// Calls f on every point the transform of `target` changes: an element's
+// own (only while copies change data), a solid's member points and, for a
+// Bezier solid, its control points.
+template <class F>
+void ForEachObjectPoint(int32_t target, F f) {
+  const int16_t type = ElementTable(target).ElementType;
+  if (type == TypeElement) {
+    if (ObjectCopyMode == 0)
+      for (int32_t k = 1; k <= PointSlotsOf(target); ++k) f(PointTable(target, k));
+    return;
+  }
+  if (!IsSolidNode(type)) return;
+  for (int32_t m = target + 1; m <= target + MembersOf(target); ++m)
+    for (int32_t k = 1; k <= PointSlotsOf(m); ++k) f(PointTable(m, k));
+  if (type != TypeBezierSolid) return;
+  int32_t first, last, columns;
+  GridRowsOf(target, first, last, columns);
+  for (int32_t g = first; g <= last; ++g)
+    for (int32_t c = 1; c <= columns; ++c) f(ControlGrid(g, c));
+}
+
+void Offset(Point3& p, double dx, double dy, double dz) {
+  p.X = float(p.X + dx);
+  p.Y = float(p.Y + dy);
+  p.Z = float(p.Z + dz);
+}
+
+int32_t AppendCopyOf(int32_t source, double dx, double dy, double dz, bool movePoints) {
+  const int32_t r = ToIndex(RowCount) + 1;
+  MoveRow(source, r);
+  RowCount = float(r);
+  RowCountVar = r;
+  if (movePoints)
+    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) Offset(PointTable(r, k), dx, dy, dz);
+  return r;
+}
+
+}  // namespace
+
+void CopyRowTranslated(double row, double dx, double dy, double dz) {
+  const int32_t source = ToIndex(row);
+  if (!IsModelRow(source)) return;
+  const int16_t type = ElementTable(source).ElementType;
+  if (type == TypeGroup || type == TypeElement) {
+    if (RowsFit(1)) AppendCopyOf(source, dx, dy, dz, type == TypeElement);
+    return;
+  }
+  if (!IsSolidNode(type)) return;
+  const int32_t members = MembersOf(source);
+  if (!RowsFit(members + 1)) return;
+  int32_t first, last, columns;
+  GridRowsOf(source, first, last, columns);
+  const bool bezier = type == TypeBezierSolid;
+  const int32_t newFirst = ToIndex(LastUsedGridRow) + 1;
+  if (bezier && (!NextSolidNumberFits() || newFirst + (last - first) > kLastGridRow))
+    return void(Refuse("制御点の領域が足りないので中止"));
+  const int32_t head = AppendCopyOf(source, dx, dy, dz, false);
+  for (int32_t m = source + 1; m <= source + members; ++m) AppendCopyOf(m, dx, dy, dz, true);
+  if (!bezier) return;
+  const int32_t oldSolid = ToIndex(SolidNumberOf(source));
+  const float s = GiveOutSolidNumber();
+  SolidTable(ToIndex(s)) = SolidTable(oldSolid);
+  for (int32_t g = first; g <= last; ++g)
+    for (int32_t c = 1; c <= columns; ++c) {
+      Point3& p = ControlGrid(newFirst + g - first, c);
+      p = ControlGrid(g, c);
+      Offset(p, dx, dy, dz);
+    }
+  SolidTable(ToIndex(s)).FirstGridRow = float(newFirst);
+  SolidTable(ToIndex(s)).LastGridRow = float(newFirst + last - first);
+  LastUsedGridRow = float(newFirst + last - first);
+  for (int32_t r = head; r <= head + members; ++r) SolidNumberOf(r) = s;
+}
+
+void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,
+                     double dz, double angleX, double angleY, double angleZ, double row) {
+  const bool nodeEdit = EditMode >= 41 && EditMode <= 48;
+  const int32_t target = ToIndex(nodeEdit ? row : double(CurrentNode));
+  if (target == 1) return void(Refuse("指定位置不適切(選定ノードの変更必要)"));
+  if (!IsModelRow(target)) return;
+  ElementRecord& record = ElementTable(target);
+  // The centre in the points' own coordinates.
+  const double cx = NodeCentreX - record.Position.X, cy = NodeCentreY - record.Position.Y,
+               cz = NodeCentreZ - record.Position.Z;
+  const bool solid = IsSolidNode(record.ElementType);
+  switch (operation) {
+    case OpScale:
+      ForEachObjectPoint(target, [&](Point3& p) {
+        if (scaleX != 0) p.X = float(cx + scaleX * (p.X - cx));
+        if (scaleY != 0) p.Y = float(cy + scaleY * (p.Y - cy));
+        if (scaleZ != 0) p.Z = float(cz + scaleZ * (p.Z - cz));
+      });
+      break;
+    case OpRotate:
+      ForEachObjectPoint(target, [&](Point3& p) {
+        double x = p.X - cx, y = p.Y - cy, z = p.Z - cz;
+        RotatePointXYZ(x, y, z, angleX, angleY, angleZ);
+        p = {float(cx + x), float(cy + y), float(cz + z)};
+      });
+      break;
+    case OpPlace: Offset(record.Position, dx, dy, dz); break;
+    case OpCopy:
+      if (solid) {
+        const int32_t copy = ToIndex(RowCount) + 1;
+        CopyRowTranslated(target, ObjectCopyMode == 0 ? dx : 0, ObjectCopyMode == 0 ? dy : 0,
+                          ObjectCopyMode == 0 ? dz : 0);
+        if (ObjectCopyMode == 1 && IsModelRow(copy)) Offset(ElementTable(copy).Position, dx, dy, dz);
+        if (IsModelRow(copy)) ElementTable(copy).TreeLevel = 2;
+        RebuildNodeTree();
+      }
+      break;
+    case OpMove:
+      if (solid && ObjectCopyMode == 1) Offset(record.Position, dx, dy, dz);
+      else ForEachObjectPoint(target, [&](Point3& p) { Offset(p, dx, dy, dz); });
+      break;
+    default: return;
+  }
+  if (EditMode <= 40) {
+    if (Form13.IsLoaded()) Form13.Hide();
+    RedrawTopView();
+    RedrawFrontView();
+    RedrawSideView();
+    RedrawPerspView();
+  }
+}
+
+}  // namespace selkirn

@@ -1,0 +1,46 @@
+// Stand-in until the object operations are built: the point memory's
+// buffers and its remember command.
+#include "editing/point_memory.h"
+
+#include <algorithm>
+
+#include "views/view_state.h"
+
+namespace selkirn {
+
+Point3 SavedPoint;
+platform::Table<Point3, kLastPointSlot + 1> PointCopyBuffer;
+platform::Table<Point3, kLastGridColumn + 1> ControlCopyBuffer;
+double CopySourceRow = 0;
+double CopySourcePoint = 0;
+
+int32_t KnotGridRowOf(int32_t row) {
+  const int32_t head = ToIndex(CurrentRow);
+  if (!IsTableRow(head)) return -1;
+  const int32_t solid = ToIndex(SolidNumberOf(head));
+  if (solid < 0 || solid > kLastSolid) return -1;
+  CurrentFirstGridRow = SolidTable(solid).FirstGridRow;
+  CurrentSolidColumns = SolidTable(solid).Columns;
+  CurrentControlRow = float(3 * std::max(row - head, 1) - 2);
+  const int32_t g = ToIndex(CurrentFirstGridRow + CurrentControlRow - 1);
+  return g >= 0 && g <= kLastGridRow ? g : -1;
+}
+
+void RememberAllPoints() {
+  const int32_t r = ToIndex(SelectedRow);
+  if (IsTableRow(r)) {
+    const int32_t n = PointSlotsOf(r);
+    for (int32_t i = 0; i <= n; ++i) PointCopyBuffer(i) = PointTable(r, i);
+    const int32_t head = ToIndex(CurrentRow);
+    if (IsTableRow(head) && ElementTable(head).CurveFlag == 1) {
+      const int32_t g = KnotGridRowOf(r);
+      const int32_t c = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
+      if (g >= 0)
+        for (int32_t j = 0; j <= c; ++j) ControlCopyBuffer(j) = ControlGrid(g, j);
+    }
+  }
+  CopySourceRow = r;
+  CopySourcePoint = SelectedPoint;
+}
+
+}  // namespace selkirn

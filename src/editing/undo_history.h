@@ -1,0 +1,62 @@
+// The undo history of single rows, and the set-up of the element edits
+// (move, scale, rotate, copy) that the main window and the element palette
+// share.
+//
+// Up to UndoLimit (20) snapshots in slots 1..20; slot 0 is written only by a
+// retake on an empty history. A snapshot holds the row's header and points
+// (relative to its Position) and, when CurrentRow is a Bezier solid, the
+// control-grid row of the saved member. UndoNewest, UndoLimit, UndoPosition
+// are in model/state.h.
+//
+// Stand-in until the object operations are built (undo_history_stub.cpp):
+// push, retake and the edit set-up; no restore or stepping yet.
+#pragma once
+#include <cstdint>
+
+#include "geometry/point3.h"
+#include "platform/table.h"
+
+namespace selkirn {
+
+inline constexpr int kLastUndoSlot = 20;
+inline constexpr int kLastUndoPoint = 100;
+inline constexpr int kLastUndoControlPoint = 600;
+inline constexpr int kUndoInfoFields = 11;
+
+// Fields of UndoRowInfo by number.
+inline constexpr int UndoBezierFlag = 0;   // 1 when the slot holds control points
+inline constexpr int UndoRow = 1;          // the row saved
+inline constexpr int UndoEditMode = 2;     // the edit mode that pushed the slot (not read back)
+inline constexpr int UndoCurrentRow = 3;   // CurrentRow at the push (not read back; a retake keeps it)
+inline constexpr int UndoSolidNumber = 4;  // Bezier slot: the solid of CurrentRow
+inline constexpr int UndoControlRow = 5;   // Bezier slot: the control row 3m - 2 within the solid
+inline constexpr int UndoColumns = 6;      // Bezier slot: the solid's column count
+
+extern platform::Table2<int16_t, kLastUndoSlot + 1, kUndoInfoFields> UndoRowInfo;
+extern platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoPoint + 1> UndoPoints;
+extern platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoControlPoint + 1> UndoControlPoints;
+
+// Appends a snapshot of the row after the newest one (the oldest is dropped
+// when all 20 slots are taken); UndoPosition := UndoNewest. A row outside
+// the table, or a control row outside the control grid, saves what lies
+// inside (the header only, or no control points).
+void PushUndoSnapshot(double row);
+// Writes the snapshot of the row into the newest slot instead (field 3
+// keeps its value); UndoPosition := UndoNewest.
+void RetakeUndoSnapshot(double row);
+
+// The element edit set-up of the row: CurrentPointCount, RowOffset*, the
+// view centres and cross positions; the rubber boxes of the front, top and
+// side views from the row's point extents, drawn in cyan with the XOR pen;
+// EditModeStep := 1.
+void PrepareElementEditBoxes(double row);
+
+// The element edit commands "移動" (mode 8), "拡大" (9), "回転" (7) and
+// "複写" (10) on SelectedRow: status text, mode, the edit boxes, and for all
+// but the copy a snapshot.
+void StartElementMove();
+void StartElementScale();
+void StartElementRotate();
+void StartElementCopy();
+
+}  // namespace selkirn

@@ -1,0 +1,111 @@
+// Stand-in until the object operations are built: the undo history's push
+// and retake, and the set-up of the element edits. Restoring and stepping
+// through the history are not here yet.
+#include "editing/undo_history.h"
+
+#include <algorithm>
+
+#include "editing/edit_boxes.h"
+#include "editing/point_memory.h"
+#include "interaction/palette_modes.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "views/form1.h"
+#include "views/view_mapping.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+
+platform::Table2<int16_t, kLastUndoSlot + 1, kUndoInfoFields> UndoRowInfo;
+platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoPoint + 1> UndoPoints;
+platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoControlPoint + 1> UndoControlPoints;
+
+namespace {
+
+void CopySlot(int from, int to) {
+  for (int f = 0; f < kUndoInfoFields; ++f) UndoRowInfo(to, f) = UndoRowInfo(from, f);
+  std::copy_n(UndoPoints.Row(from), kLastUndoPoint + 1, UndoPoints.Row(to));
+  std::copy_n(UndoControlPoints.Row(from), kLastUndoControlPoint + 1, UndoControlPoints.Row(to));
+}
+
+void WriteSnapshot(int slot, int32_t row) {
+  if (IsTableRow(row)) {
+    const int32_t n = PointSlotsOf(row);
+    for (int32_t k = 0; k <= n; ++k) UndoPoints(slot, k) = PointTable(row, k);
+  }
+  UndoRowInfo(slot, UndoBezierFlag) = 0;
+  UndoRowInfo(slot, UndoRow) = int16_t(row);
+  UndoRowInfo(slot, UndoEditMode) = EditMode;
+  UndoRowInfo(slot, UndoSolidNumber) = 0;
+  UndoRowInfo(slot, UndoControlRow) = 0;
+  UndoRowInfo(slot, UndoColumns) = 0;
+  const int32_t head = ToIndex(CurrentRow);
+  if (!IsTableRow(head) || ElementTable(head).CurveFlag != 1) return;
+  const int32_t gridRow = KnotGridRowOf(row);  // no control points from outside the grid
+  if (gridRow < 0) return;
+  const int32_t solid = ToIndex(SolidNumberOf(head));
+  const int32_t columns = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
+  UndoRowInfo(slot, UndoBezierFlag) = 1;
+  UndoRowInfo(slot, UndoSolidNumber) = int16_t(solid);
+  UndoRowInfo(slot, UndoControlRow) = int16_t(CurrentControlRow);
+  UndoRowInfo(slot, UndoColumns) = int16_t(columns);
+  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(gridRow, c);
+}
+
+}  // namespace
+
+void PushUndoSnapshot(double row) {
+  UndoNewest = int16_t(UndoNewest + 1);
+  if (UndoNewest > UndoLimit) {
+    for (int s = 1; s < UndoLimit; ++s) CopySlot(s + 1, s);
+    UndoNewest = UndoLimit;
+  }
+  const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  WriteSnapshot(slot, ToIndex(row));
+  UndoRowInfo(slot, UndoCurrentRow) = int16_t(ToIndex(CurrentRow));
+  UndoPosition = UndoNewest;
+}
+
+void RetakeUndoSnapshot(double row) {
+  WriteSnapshot(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), ToIndex(row));
+  UndoPosition = UndoNewest;
+}
+
+namespace {
+
+void StartElementEdit(int16_t mode, const char* status, bool snapshot) {
+  Form1.Text13.SetText(status);
+  EditMode = mode;
+  PrepareElementEditBoxes(SelectedRow);
+  if (snapshot) PushUndoSnapshot(SelectedRow);
+}
+
+}  // namespace
+
+void PrepareElementEditBoxes(double row) {
+  const int32_t r = ToIndex(row);
+  if (IsTableRow(r)) {
+    CurrentPointCount = PointCountOf(r);
+    SetRowOffset(ElementTable(r).Position);
+    const int32_t n = PointSlotsOf(r);
+    Point3 lo = PointTable(r, 1), hi = lo;
+    for (int32_t i = 2; i <= n; ++i) {
+      const Point3& p = PointTable(r, i);
+      lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
+      hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
+    }
+    SetAndDrawEditBoxes(lo, hi);
+  }
+  EditModeStep = 1;
+}
+
+void StartElementMove() { StartElementEdit(ModeMoveElement, "選択された要素（連続線、ポリゴン）の移動を行う", true); }
+void StartElementScale() {
+  StartElementEdit(ModeScaleElement, "選択された要素（連続線、ポリゴン）の拡大縮小を行う", true);
+}
+void StartElementRotate() {
+  StartElementEdit(ModeRotateElement, "選択された要素（連続線、ポリゴン）の回転を行う", true);
+}
+void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う", false); }
+
+}  // namespace selkirn

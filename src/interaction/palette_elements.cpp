@@ -1,0 +1,87 @@
+// The element palette Form36 "要素作成修正": creation buttons on the left,
+// selection and element edits on the right, "中止" below.
+#include "bezier_edit/form14.h"
+#include "creation/creation_commands.h"
+#include "creation/creation_state.h"
+#include "creation/line_creation.h"
+#include "editing/form12.h"
+#include "editing/line_fix_drawing.h"
+#include "editing/undo_history.h"
+#include "interaction/palette_commands.h"
+#include "interaction/palette_modes.h"
+#include "interaction/palettes.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "views/form1.h"
+#include "views/persp.h"
+#include "views/point_markers.h"
+#include "views/redraw.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+namespace {
+
+void Status(const char* text) { Form1.Text13.SetText(text); }
+
+// "調査" arms the line pick even while intermediate control lines are editable.
+void StartPlainLineSelect() {
+  EditMode = ModeSelectLine;
+  Status("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
+  DragState = 0;
+}
+
+bool CurrentRowIsBezier() {
+  const int32_t head = ToIndex(CurrentRow);
+  return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
+}
+
+}  // namespace
+
+void StartElementPointEdit() {
+  EditMode = ModeEditLinePoints;
+  Status("現在選択された線を修正する（小ボックスをドラッグ）");
+  const int32_t row = ToIndex(SelectedRow), point = ToIndex(SelectedPoint);
+  if (CurrentRowIsBezier()) {
+    DrawHorizontalLineHandlesTop(row, point);
+    DrawHorizontalLineHandlesFront(row, point);
+    DrawHorizontalLineHandlesSide(row, point);
+  } else {
+    MarkElementPointsTop(row, point);
+    MarkElementPointsFront(row, point);
+    MarkElementPointsSide(row, point);
+  }
+  PushUndoSnapshot(SelectedRow);
+}
+
+void MoveSelectedElementToOrigin() {
+  const int32_t row = ToIndex(SelectedRow);
+  Status("選択された要素（連続線、ポリゴン）の配置を原点にする");
+  if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+}
+
+void ElementPaletteWindow::WireButtons() {
+  Command1.Click = [] { ArmCreation(ModeCreatePolyline); };
+  Command2.Click = [] { ArmCreation(ModeCreatePolygon); };
+  Command3.Click = [] { CloseLineInProgress(LineCloser::ElementPalette); };
+  Command4.Click = [] { ArmCreation(ModeCreateCircle); };
+  Command5.Click = [] { ArmCreation(ModeCreateSquare); };
+  Command6.Click = [] { ArmCreation(ModeCreateSphere); };
+  Command7.Click = [] { ArmCreation(ModeCreateCylinder); };
+  Command8.Click = [] { Form14.Show(); };
+  Command9.Click = [] { StartPlainLineSelect(); };
+  Command10.Click = [] { StartElementPointEdit(); };
+  Command11.Click = [] { StartElementMove(); };
+  Command12.Click = [] { StartElementScale(); };
+  Command13.Click = [] { StartElementRotate(); };
+  Command14.Click = [] { StartElementCopy(); };
+  Command15.Click = [] { MoveSelectedElementToOrigin(); };
+  Command16.Click = [] { Form12.Show(); };
+  Command17.Click = [] { CancelCreation(); };
+}
+
+}  // namespace selkirn

@@ -1,0 +1,104 @@
+// Element edits of the selected row by clicks: copy (10) and move (8) with
+// two right presses, scale (9) and rotate (7) with three; left presses
+// preview. After every press in modes 6 to 9 the selected row is saved again
+// into the newest undo slot.
+#include "editing/element_view_edits.h"
+#include "editing/undo_history.h"
+#include "interaction/palette_modes.h"
+#include "interaction/top_view_blocks.h"
+#include "model/tables.h"
+#include "views/element_drawing.h"
+#include "views/persp.h"
+#include "views/persp_edit_previews.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+namespace {
+
+int32_t Selected() { return ToIndex(SelectedRow); }
+
+// After an execution: the other views repainted, the row in red in all
+// views (the top view's own procedure drew it there already when skipTop).
+void ShowEditedRow(int32_t row, bool skipTop) {
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+  DrawElementFront(255, 0, 0, row);
+  if (!skipTop) DrawElementTop(255, 0, 0, row);
+  DrawElementSide(255, 0, 0, row);
+  PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
+  DrawCurrentElementPersp(255, 0, 0, PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ, row);
+}
+
+void EndEdit() {
+  InputState = 0;
+  EditMode = ModeIdle;
+}
+
+// The offset of a copy or move: the last left press from the base point.
+float OffsetAcross(const ViewEditState& e) { return (e.lastClickX - e.basePointX) / ViewZoom; }
+float OffsetDown(const ViewEditState& e) { return (e.lastClickY - e.basePointY) / ViewZoom; }
+
+}  // namespace
+
+void ElementCopyRightPress(ViewEditState& e, float x, float y) {
+  if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
+  const int32_t row = Selected();
+  if (CopyElementTop(OffsetAcross(e), OffsetDown(e), row)) {
+    ShowEditedRow(row + 1, false);
+  } else {  // a refused copy made no row to show in red
+    RedrawFrontView();
+    RedrawSideView();
+    RedrawPerspView();
+  }
+  EndEdit();
+}
+
+void ElementCopyLeftPress(ViewEditState& e, float x, float y) { TwoClickLeftPress(e, x, y); }
+
+void ElementMoveRightPress(ViewEditState& e, float x, float y) {
+  if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
+  const int32_t row = Selected();
+  MoveElementTop(OffsetAcross(e), OffsetDown(e), row);
+  ShowEditedRow(row, false);
+  EndEdit();
+}
+
+void ElementMoveLeftPress(ViewEditState& e, float x, float y) { TwoClickLeftPress(e, x, y); }
+
+void ElementScaleRightPress(ViewEditState& e, float x, float y) {
+  if (ThreeClickRightPress(e, x, y, true) != ClickStage::Execute) return;
+  EraseThreeClickPreview(e);
+  const int32_t row = Selected();
+  ScaleElementTop(row);
+  ShowEditedRow(row, false);
+  EndEdit();
+}
+
+void ElementScaleLeftPress(ViewEditState& e, float x, float y) {
+  ThreeClickLeftPress(e, x, y, PivotPreview::Scale);
+}
+
+// The rotation keeps its mode at step 6: later presses do nothing for it
+// until a command starts it again.
+void ElementRotateRightPress(ViewEditState& e, float x, float y) {
+  if (ThreeClickRightPress(e, x, y, false) != ClickStage::Execute) return;
+  EraseThreeClickPreview(e);
+  const int32_t row = Selected();
+  RotateElementTop(PivotRotationX, PivotRotationY, PivotRotationZ, row);
+  ShowEditedRow(row, true);
+}
+
+void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
+  ThreeClickLeftPress(e, x, y, PivotPreview::Rotate);
+}
+
+// Saves the selected row into the newest undo slot again. Not after an
+// executed rotation (step 6): the slot must keep the shape from before the
+// rotation, or Undo could no longer bring it back.
+void ElementUndoRetake() {
+  if (EditMode == ModeRotateElement && EditModeStep == 6) return;
+  RetakeUndoSnapshot(SelectedRow);
+}
+
+}  // namespace selkirn

@@ -1,0 +1,254 @@
+// Drag-box picks and zoom boxes: while the button is held a green rubber box
+// follows the mouse; at the release a pick finds the first item crossing
+// the box, draws it in red and asks whether it is the wanted one (No
+// searches on), or the box's width sets the new scale of the views.
+#include <cmath>
+#include <string>
+
+#include "interaction/curve_highlight.h"
+#include "interaction/palette_modes.h"
+#include "interaction/pick_coordinates.h"
+#include "interaction/rectangle_picks.h"
+#include "interaction/top_view_blocks.h"
+#include "interaction/top_view_crosses.h"
+#include "model/tables.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "views/column_line.h"
+#include "views/element_drawing.h"
+#include "views/form1.h"
+#include "views/persp.h"
+#include "views/persp_edit_previews.h"
+#include "views/point_markers.h"
+#include "views/redraw.h"
+#include "views/view_grid.h"
+
+namespace selkirn {
+namespace {
+
+constexpr int32_t kConfirmStyle = platform::vbYesNo + platform::vbCritical + platform::vbDefaultButton2;  // 276
+constexpr const char* kNothingFound = "対象線見つかりません！";
+
+bool ConfirmPick(const std::string& title) { return platform::MsgBox("", kConfirmStyle, title) == platform::vbYes; }
+// "線選択" and the number with a leading blank when it is not negative.
+std::string PickTitle(int32_t n) { return "線選択" + platform::Str(n); }
+
+void ShowSelection() {
+  Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
+  Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
+}
+
+void EndPick() {
+  EditMode = ModeIdle;
+  DragState = 0;
+  InputState = 0;
+}
+
+// Every pick release starts alike: the rubber box goes, the cross moves to
+// the last mouse position, and the box from the press to the release comes
+// as pick coordinates.
+PickRectangle StartPickRelease(ViewEditState& e, float x, float y) {
+  platform::PictureBox& picture = e.view.Picture();
+  picture.DrawMode = platform::DrawXorPen;
+  DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
+  MoveClickCross(e, e.cursorX, e.cursorY);
+  return PickRectangleOf(e.view, e.anchorX, e.anchorY, x, y);
+}
+
+int32_t LastPickRow() { return ToIndex(RowCountVar); }
+
+void HighlightPickedLine(int32_t row) {
+  const int32_t head = ToIndex(CurrentRow);
+  if (IsTableRow(head) && ElementTable(head).CurveFlag == 1) {
+    DrawAnchorRowCurveFront(255, 0, 0, row);
+    DrawAnchorRowCurveTop(255, 0, 0, row);
+    DrawAnchorRowCurveSide(255, 0, 0, row);
+    DrawSelectedBezierRowPersp(0, 0, 0, row);
+    return;
+  }
+  DrawElementFront(255, 0, 0, row);
+  DrawElementTop(255, 0, 0, row);
+  DrawElementSide(255, 0, 0, row);
+  PerspRangeFirst = PerspRangeLast = int16_t(ToIndex(SelectedRow));
+  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, ToIndex(SelectedRow), ToIndex(SelectedPoint));
+}
+
+void HighlightColumn(int32_t head, int32_t column) {
+  // The drawers may turn a Bezier column 0 into 1; the search keeps its own.
+  int32_t c = column;
+  DrawColumnLineTop(255, 0, 0, head, c);
+  c = column;
+  DrawColumnLineFront(255, 0, 0, head, c);
+  c = column;
+  DrawColumnLineSide(255, 0, 0, head, c);
+}
+
+void DrawEdge(int16_t r, int16_t g, int16_t b, int32_t row, int32_t segment) {
+  DrawSegmentAtPointFront(r, g, b, row, segment);
+  DrawSegmentAtPointTop(r, g, b, row, segment);
+  DrawSegmentAtPointSide(r, g, b, row, segment);
+}
+
+}  // namespace
+
+void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }
+
+void ZoomBoxDrag(ViewEditState& e, float x, float y) {
+  MoveRubberBox(e, x, y);
+  e.dragLastX = e.cursorX;
+  e.dragLastY = e.cursorY;
+}
+
+void LinePickRelease(ViewEditState& e, float x, float y) {
+  const PickRectangle box = StartPickRelease(e, x, y);
+  LinePickView = int16_t(e.view.id);
+  int32_t first = 1;
+  for (;;) {
+    CurrentRow = 0;
+    int32_t row = 0, segment = 0;
+    PickCrossedLineInView(e.view, box.X1, box.Y1, box.X2, box.Y2, first, LastPickRow(), row, segment);
+    if (row == 0) {
+      platform::MsgBox(kNothingFound);
+      break;
+    }
+    SelectedRow = row;
+    SelectedPoint = segment;
+    ShowSelection();
+    HighlightPickedLine(row);
+    if (ConfirmPick(PickTitle(row))) break;
+    first = row + 1;  // a rejected line stays red
+    HighlightPickedLine(row);
+  }
+  EndPick();
+}
+
+void ColumnPickRelease(ViewEditState& e, float x, float y) {
+  const PickRectangle box = StartPickRelease(e, x, y);
+  int32_t first = 1, column = 1;
+  for (;;) {
+    int32_t row = 0, found = 0;
+    PickCrossedColumnInView(e.view, box.X1, box.Y1, box.X2, box.Y2, first, LastPickRow(), row, column, found);
+    const int32_t head = ToIndex(CurrentRow);
+    SelectedRow = row;
+    SelectedPoint = found;
+    if (found == 0) {
+      // Past the last row nothing can be found any more: end instead of
+      // asking for ever.
+      if (first > LastPickRow()) {
+        platform::MsgBox(kNothingFound);
+        break;
+      }
+      if (ConfirmPick("線選択出来ません、終了しますか？")) break;
+      ++first;
+      continue;
+    }
+    HighlightColumn(head, found);
+    DrawSelectedColumnPersp(0, 0, 0, head, found);
+    if (ConfirmPick(PickTitle(found))) {
+      InputState = 0;
+      DragState = 0;
+      break;
+    }
+    column = found + 1;
+    const int32_t n = IsTableRow(head + 1) ? ToIndex(PointCountOf(head + 1)) + 1 : 1;
+    if (column >= n) {
+      column = 1;
+      first += std::max(n - 1, 1);
+    }
+    DrawSelectedColumnPersp(0, 0, 0, head, found);
+  }
+  EndPick();
+}
+
+void EdgePickRelease(ViewEditState& e, float x, float y) {
+  const PickRectangle box = StartPickRelease(e, x, y);
+  int32_t first = 1;
+  for (;;) {
+    int32_t row = 0, segment = 0;
+    PickCrossedEdgeInView(e.view, box.X1, box.Y1, box.X2, box.Y2, first, LastPickRow(), row, segment);
+    if (row == 0) {
+      // Nothing at all in the box ends the pick; after rejected edges the
+      // search starts again from the first row.
+      if (first == 1) {
+        platform::MsgBox(kNothingFound);
+        break;
+      }
+      first = 1;
+      continue;
+    }
+    SelectedRow = row;
+    SelectedPoint = segment;
+    DrawEdge(255, 0, 0, row, segment);
+    if (ConfirmPick("線選択")) break;
+    first = row + 1;
+    DrawEdge(0, 0, 255, row, segment);  // a rejected edge turns blue
+  }
+  EndPick();
+}
+
+void ControlLinePickRelease(ViewEditState& e, float x, float y) {
+  const PickRectangle box = StartPickRelease(e, x, y);
+  LinePickView = int16_t(e.view.id);
+  bool lastYes = false;
+  int32_t r = 1;
+  while (r <= LastPickRow()) {
+    CurrentRow = 0;
+    if (ElementTable(r).ElementType != TypeBezierSolid) {
+      ++r;
+      continue;
+    }
+    CurrentRow = r;
+    const int32_t s = ToIndex(SolidNumberOf(r));
+    if (s >= 0 && s <= kLastSolid) {
+      int32_t first = ToIndex(SolidTable(s).FirstGridRow);
+      const int32_t last = ToIndex(SolidTable(s).LastGridRow);
+      while (first <= last) {
+        int32_t gridRow = 0, segment = 0;
+        PickCrossedBezierRowInView(e.view, box.X1, box.Y1, box.X2, box.Y2, first, last, gridRow, segment);
+        SelectedRow = gridRow;
+        SelectedPoint = segment;
+        ShowSelection();
+        if (gridRow == 0) break;
+        DrawGridRowCurveInView(e.view, 255, 0, 0, gridRow);
+        lastYes = ConfirmPick(PickTitle(gridRow));
+        if (lastYes) break;
+        first = gridRow + 1;
+      }
+    }
+    r += std::max(ToIndex(ChildCountOf(r)), 0) + 1;
+    if (lastYes) break;
+    platform::MsgBox("次を調べます");
+  }
+  EndPick();
+}
+
+bool ZoomBoxApplies(ViewEditState& e) {
+  return (EditMode == ModeZoomIn || EditMode == ModeZoomOut) && DragState == 4 &&
+         e.dragLastX - e.dragStartX != 0;
+}
+
+void ZoomBoxRelease(ViewEditState& e) {
+  const platform::PictureBox& picture = e.view.Picture();
+  const double W = picture.ScaleWidth(), H = picture.ScaleHeight();
+  const bool zoomIn = EditMode == ModeZoomIn;
+  // A box dragged leftwards counts by its size, like one dragged rightwards.
+  double ratio = W / std::fabs(double(e.dragLastX) - e.dragStartX);
+  if (ratio == 0) ratio = 1;
+  if (zoomIn && ratio * ViewZoom >= 400) ratio = 400 / double(ViewZoom);
+  if (!zoomIn && ViewZoom / ratio <= 0.0001) ratio = ViewZoom / 0.0001;
+  if (!zoomIn) ratio = 1 / ratio;
+  const double cx = (double(e.dragLastX) + e.dragStartX) / 2, cy = (double(e.dragLastY) + e.dragStartY) / 2;
+  ViewPanX = float(-(ViewZoom * ratio * ((cx - ViewPanX - W / 2) / ViewZoom)));
+  ViewPanZ = float(-(ViewZoom * ratio * ((cy - ViewPanZ - H / 2) / ViewZoom)));
+  ViewZoom = float(ratio * ViewZoom);
+  if (zoomIn && ViewZoom >= 400) ViewZoom = 400;
+  if (!zoomIn && ViewZoom <= 0.0001f) ViewZoom = 0.0001f;
+  Form1.Text12.SetText(platform::SingleToText(ViewZoom));
+  RedrawFrontView();
+  RedrawTopView();
+  RedrawSideView();
+  EndPick();
+  if (GridOn == 1) DrawViewGrid();
+}
+
+}  // namespace selkirn

@@ -1,0 +1,230 @@
+// Dragging the points of the selected line (mode 6) or column (mode 17): a
+// left press on a point picks it, a left press beside the points places the
+// picked point at the mouse, a held drag moves it, a right press commits.
+//
+// Plain rows store the point as they go; Bezier solids move their control
+// points through the Bezier drags and write the knots back at the commit.
+// DragPoint(1, 1) holds the new place relative to the row's Position.
+#include "bezier_edit/bezier_point_drags.h"
+#include "editing/line_fix_handles.h"
+#include "editing/line_fix_drawing.h"
+#include "geometry/net_arrays.h"
+#include "geometry/patch_interior.h"
+#include "interaction/bezier_point_picks.h"
+#include "interaction/palette_modes.h"
+#include "interaction/point_drag_preview.h"
+#include "interaction/top_view_blocks.h"
+#include "model/tables.h"
+#include "platform/text.h"
+#include "views/element_drawing.h"
+#include "views/form1.h"
+#include "views/persp.h"
+#include "views/persp_edit_previews.h"
+#include "views/point_markers.h"
+#include "views/point_pick.h"
+#include "views/solid_drag_preview.h"
+
+namespace selkirn {
+namespace {
+
+constexpr int16_t kTopViewNumber = 1;
+
+int32_t Head() { return ToIndex(CurrentRow); }
+bool HeadIsBezier() { return IsTableRow(Head()) && ElementTable(Head()).CurveFlag == 1; }
+bool HeadIsSolid() { return IsTableRow(Head()) && IsSolidNode(ElementTable(Head()).ElementType); }
+// The control lines are editable: SelectedRow names a ControlGrid row.
+bool GridRowsEditable() { return HeadIsBezier() && ControlLineDisplay == 1; }
+
+Point3 PositionOf(int32_t row) { return IsTableRow(row) ? ElementTable(row).Position : Point3{}; }
+
+// The position the dragged point is relative to: the row's own, or the
+// solid's when r names a grid row (it is no element row then).
+Point3 DragOrigin(int32_t r) { return GridRowsEditable() ? PositionOf(Head()) : PositionOf(r); }
+
+float StoredY(int32_t r, int32_t p) {
+  if (GridRowsEditable()) return (r >= 0 && r <= kLastGridRow && p >= 0 && p <= kLastGridColumn) ? ControlGrid(r, p).Y : 0;
+  return (IsTableRow(r) && p >= 0 && p <= kLastPointSlot) ? PointTable(r, p).Y : 0;
+}
+
+// DragPoint := the mouse's model point relative to the origin, Y kept.
+void SetDragPointFromMouse(int32_t r, int32_t p) {
+  const Point3 origin = DragOrigin(r);
+  DragPoint(1, 1) = {CursorModelX - origin.X, StoredY(r, p), CursorModelZ - origin.Z};
+}
+
+// The drag of one step by the variant the selection calls for.
+void DragLinePoint(int32_t r, int32_t p) {
+  if (HeadIsBezier()) {
+    if (ControlLineDisplay == 1) DragGridRowPointTop(r, p);
+    else if (ShiftHeld == 1) DragAnchorRowPointTop(r, p);
+    else DragBezierControlPointTop(r, p);
+    return;
+  }
+  PreviewElementPointDragTop(r, p);
+  PreviewElementPointDragFront(r, p);
+  PreviewElementPointDragSide(r, p);
+  PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);  // erases the old state
+  StoreCursorPoint(r, p);
+  PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);
+}
+
+void SetPerspRange(int32_t r) {
+  if (HeadIsSolid()) {
+    PerspRangeFirst = int16_t(Head());
+    PerspRangeLast = int16_t(Head() + ToIndex(ChildCountOf(Head())));
+  } else {
+    PerspRangeFirst = PerspRangeLast = int16_t(r);
+  }
+}
+
+// Rebuilds the inner control points of every patch of the current solid's
+// net. A net too large for the work arrays keeps its points as dragged.
+void RebuildPatchInteriors() {
+  const int32_t s = ToIndex(SolidNumberOf(Head()));
+  if (s < 0 || s > kLastSolid) return;
+  SolidCounter = float(s);
+  const SolidRecord& solid = SolidTable(s);
+  const int32_t columns = ToIndex(solid.Columns), rows = ToIndex(solid.Rows);
+  const int32_t first = ToIndex(solid.FirstGridRow), last = ToIndex(solid.LastGridRow);
+  const int32_t n = last - first + 1;
+  if (first < 0 || last > kLastGridRow || n < 1 || columns > kLastGridColumn) return;
+  if (!NetFitsAnchors(columns, std::max(rows, n))) return;
+  for (int32_t k = 1; k <= n; ++k)
+    for (int32_t j = 1; j <= columns; ++j) {
+      const Point3& c = ControlGrid(first + k - 1, j);
+      NetAnchorX(k, j) = c.X, NetAnchorY(k, j) = c.Y, NetAnchorZ(k, j) = c.Z;
+    }
+  BuildPatchInteriorPoints(columns, rows);
+  for (int32_t k = 1; k <= n; ++k)
+    for (int32_t j = 1; j <= columns; ++j) ControlGrid(first + k - 1, j) = {NetAnchorX(k, j), NetAnchorY(k, j), NetAnchorZ(k, j)};
+}
+
+void SyncJoinIfInRange() {
+  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  if (!IsTableRow(r)) return;
+  const ElementRecord& row = ElementTable(r);
+  if (row.JoinGroup != 0 && row.JoinFirstPoint <= p && p <= row.JoinLastPoint)
+    SyncJoinedPoints(Head(), r, p, row.JoinGroup);
+}
+
+void EndDrag() {
+  EditMode = ModeIdle;
+  DragState = 0;
+  InputState = 0;
+}
+
+}  // namespace
+
+void LinePointsPickOrPlace(ViewEditState&, float x, float y) {
+  const int32_t r = ToIndex(SelectedRow), old = ToIndex(SelectedPoint);
+  int32_t p = 0;
+  Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
+  Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
+  if (GridRowsEditable()) {
+    PickGridRowPointTop(x, y, r, p);
+  } else if (HeadIsBezier()) {
+    PickAnchorRowPointTop(x, y, r, p);
+  } else {
+    float mx = CursorModelX, mz = CursorModelZ;
+    PickElementPointTop(mx, mz, r, p);
+  }
+  if (p != 0) {
+    Form1.Text9.SetText(platform::IntegerToText(r));
+    Form1.Text10.SetText(platform::IntegerToText(p));
+    if (p == old) return;
+    SelectedPoint = p;
+    if (GridRowsEditable()) {
+      DrawControlHandlesDirectTop(r, old, p);
+    } else if (HeadIsBezier()) {
+      DrawControlHandlesTop(r, old, p);
+      DrawControlHandlesFront(r, old, p);
+      DrawControlHandlesSide(r, old, p);
+    } else {
+      MarkTwoPointsTop(r, old, p);
+      MarkTwoPointsFront(r, old, p);
+      MarkTwoPointsSide(r, old, p);
+    }
+    return;
+  }
+  // Beside the points: the selected point jumps to the mouse.
+  SetDragPointFromMouse(r, old);
+  DragLinePoint(r, old);
+}
+
+void LinePointsDrag(ViewEditState&) {
+  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  SetDragPointFromMouse(r, p);
+  SetPerspRange(r);
+  DragLinePoint(r, p);
+  if (HeadIsBezier()) PreviewTransformPersp(0, 0, 0, 0, 0, 0, r, p);
+}
+
+void LinePointsCommit(ViewEditState&) {
+  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  if (HeadIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
+  if (GridRowsEditable()) {
+    DrawHorizontalLineHandlesDirectSide(r, p);
+    DrawHorizontalLineHandlesDirectFront(r, p);
+    DrawHorizontalLineHandlesDirectTop(r, p);
+  } else if (HeadIsBezier()) {
+    DrawHorizontalLineHandlesSide(r, p);
+    DrawHorizontalLineHandlesFront(r, p);
+    DrawHorizontalLineHandlesTop(r, p);
+  } else {
+    DrawSelectedElementSide(r, p);
+    DrawSelectedElementFront(r, p);
+    DrawSelectedElementTop(r, p);
+  }
+  EndDrag();
+  if (HeadIsBezier()) WriteBackControlPoints(Head());
+  SyncJoinIfInRange();
+}
+
+void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
+  int32_t p = ToIndex(SelectedPoint), r = ToIndex(SelectedRow);
+  const int32_t before = r;
+  PickBezierColumnPointTop(x, y, r, p);
+  if (r == 0) {  // beside the column: its selected point comes to the mouse
+    const Point3 origin = PositionOf(before);
+    DragPoint(1, 1).X = CursorModelX - origin.X;
+    DragPoint(1, 1).Z = CursorModelZ - origin.Z;
+    if (HeadIsBezier()) PreviewBezierColumnDragDown(before, p, kTopViewNumber);
+    else PreviewSolidPointDragTop(before, p);
+    SelectedPoint = p;
+    SelectedRow = before;
+    return;
+  }
+  if (r != before) {
+    SelectedRow = r;
+    MoveRowMarkerTop(p, before, r);
+    MoveRowMarkerFront(p, before, r);
+    MoveRowMarkerSide(p, before, r);
+  }
+}
+
+void ColumnPointsDrag(ViewEditState&) {
+  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  const Point3 origin = PositionOf(r);
+  DragPoint(1, 1).X = CursorModelX - origin.X;
+  DragPoint(1, 1).Z = CursorModelZ - origin.Z;
+  if (!HeadIsBezier()) PreviewSolidPointDragTop(r, p);
+  else if (ShiftHeld == 1) PreviewBezierColumnDragMove(r, p, kTopViewNumber);
+  else DragBezierColumnPoint(r, p, kTopViewNumber);
+}
+
+void ColumnPointsCommit(ViewEditState&) {
+  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  SwitchControlLineOverlay(r, p);
+  // A grid solid has no net: rebuilding one would rewrite whatever grid
+  // rows its solid record names.
+  if (HeadIsBezier()) RebuildPatchInteriors();
+  if (!HeadIsBezier()) {
+    DrawSelectedElementTop(r, p);
+    DrawSelectedElementFront(r, p);
+    DrawSelectedElementSide(r, p);
+  }
+  SyncJoinIfInRange();
+  EndDrag();
+}
+
+}  // namespace selkirn

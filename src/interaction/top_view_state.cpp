@@ -1,0 +1,48 @@
+#include "interaction/top_view_state.h"
+
+#include "model/state.h"
+
+namespace selkirn {
+
+int16_t ShiftHeld = 0;
+float FlyLookAtX = 0, FlyLookAtZ = 0;
+int16_t LinePickView = 0;
+
+double PivotReferenceDistance = 0, PivotCurrentDistance = 0;
+double PivotScaleFactor = 1;
+float PivotRotationX = 0, PivotRotationY = 0, PivotRotationZ = 0;
+float NodeCentreX = 0, NodeCentreY = 0, NodeCentreZ = 0;
+float PreviewClickX = 0, PreviewClickY = 0, PreviewClickZ = 0;
+
+float DragStartXTop = 0, DragStartYTop = 0, DragLastXTop = 0, DragLastYTop = 0;
+float LastClickXTop = 0, LastClickYTop = 0;
+float DragStartXFront = 0, DragStartYFront = 0, DragLastXFront = 0, DragLastYFront = 0;
+float LastClickXFront = 0, LastClickYFront = 0;
+float DragStartXSide = 0, DragStartYSide = 0, DragLastXSide = 0, DragLastYSide = 0;
+float LastClickXSide = 0, LastClickYSide = 0;
+
+namespace {
+
+float PanOf(int8_t axis) { return axis == 0 ? ViewPanX : axis == 1 ? ViewPanY : ViewPanZ; }
+
+}  // namespace
+
+// The inverse of the view mapping: sign * pixel - pan - sign * centre is the
+// zoomed coordinate, in the top view (X - ViewPanX - cx) / ViewZoom.
+float ViewEditState::ModelAcross(float x) const {
+  return (view.signX * x - PanOf(view.axisX) - view.signX * view.centreX) / ViewZoom;
+}
+
+float ViewEditState::ModelDown(float y) const {
+  return (view.signY * y - PanOf(view.axisY) - view.signY * view.centreY) / ViewZoom;
+}
+
+ViewEditState& TopEdit() {
+  static ViewEditState top{TopView(),     CursorXTop,    CursorYTop,     ClickCrossXTop, ClickCrossYTop,
+                           RedrawCrossXTop, RedrawCrossYTop, DragStartXTop, DragStartYTop, DragLastXTop,
+                           DragLastYTop,  BasePointXTop, BasePointYTop,  LastClickXTop,  LastClickYTop,
+                           ObjectDragTop, RubberBoxTop,  RubberCornersTop};
+  return top;
+}
+
+}  // namespace selkirn

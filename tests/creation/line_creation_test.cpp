@@ -1,0 +1,194 @@
+// Open lines and polygons drawn with presses in the top view and closed by
+// "Ｏｋ", a double click or the element palette's "OK".
+#include "creation/dozud.h"
+#include "creation_fixture.h"
+#include "model/messages.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn::testcreation {
+namespace {
+
+class LineCreationTest : public CreationTest {};
+
+TEST_F(LineCreationTest, PolygonThenPolylineShareTheCounterAndBecomeRows) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command40);  // "閉線"
+  EXPECT_EQ(EditMode, 2);
+  EXPECT_EQ(Form1.Text13.Text(), "閉じた線（ポリゴン）を作成する");
+  EXPECT_EQ(Form1.Text7.Text(), "0");
+  LineLastPointY = 5;  // the Y of the last press in the front or side view
+  PlacePointTop(ScreenX(-10), ScreenY(-20));
+  PlacePointTop(ScreenX(30), ScreenY(-20));
+  PlacePointTop(ScreenX(30), ScreenY(40));
+  driver::Click(Form1.Command43);  // "Ｏｋ"
+
+  const int32_t polygon = before + 1;
+  ASSERT_EQ(Rows(), polygon);
+  EXPECT_EQ(NameOf(polygon), "polygon1    ");
+  EXPECT_EQ(ElementTable(polygon).KindCode.str(), "PL");
+  EXPECT_EQ(ElementTable(polygon).TreeLevel, 2);
+  EXPECT_EQ(MemberKindOf(polygon), KindClosedPolygon);
+  EXPECT_EQ(PointCountOf(polygon), 3);
+  EXPECT_FLOAT_EQ(PointTable(polygon, 3).X, 30);
+  EXPECT_FLOAT_EQ(PointTable(polygon, 3).Y, 5);
+  EXPECT_FLOAT_EQ(PointTable(polygon, 3).Z, 40);
+  EXPECT_FLOAT_EQ(ElementTable(polygon).BoundsMin.X, -10);
+  EXPECT_FLOAT_EQ(ElementTable(polygon).BoundsMax.Z, 40);
+  EXPECT_FLOAT_EQ(ExtentMaxX, 30);
+  EXPECT_EQ(TreeList(polygon).Text, "polygon1    ");
+  EXPECT_EQ(TreeViewForm.Text3.Text(), std::to_string(polygon));
+  EXPECT_EQ(Dozud.Text3.Text(), "40");  // the polygon's last point
+  EXPECT_FALSE(Dozud.Visible());
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(InputState, 1);
+
+  driver::Click(Form1.mnuSakuseiIt(1));  // "折れ線"
+  EXPECT_EQ(EditMode, 3);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  PlacePointTop(ScreenX(10), ScreenY(0));
+  CloseLineInProgress();  // the view's double click
+  EXPECT_EQ(NameOf(polygon + 1), "line2       ");
+  EXPECT_EQ(ElementTable(polygon + 1).KindCode.str(), "LN");
+  EXPECT_EQ(MemberKindOf(polygon + 1), KindOpenLine);
+  EXPECT_EQ(Form1.Text7.Text(), "2");
+
+  driver::Click(Form1.Command33);  // "Pｸﾘｱ": names start again
+  EXPECT_EQ(Form1.Text7.Text(), "0");
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  driver::Click(Form1.Command43);
+  EXPECT_EQ(NameOf(polygon + 2), "polygon1    ");
+  EXPECT_EQ(PointCountOf(polygon + 2), 1);
+}
+
+TEST_F(LineCreationTest, ClosingNeedsALineAndARightPressLast) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command36);  // "開線"
+  LastButton = 2;
+  driver::Click(Form1.Command43);  // no line yet: nothing
+  EXPECT_EQ(EditMode, 3);
+
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  PressTop(1, ScreenX(20), ScreenY(0));  // a preview only
+  ReleaseTop();
+  driver::Click(Form1.Command43);
+  EXPECT_EQ(LineInProgress, 1);
+  EXPECT_EQ(EditMode, 3);
+
+  PressTop(2, ScreenX(20), ScreenY(0));
+  ReleaseTop();
+  driver::Click(Form1.Command43);
+  EXPECT_EQ(LineInProgress, 0);
+  EXPECT_EQ(Rows(), before + 1);
+  EXPECT_EQ(PointCountOf(before + 1), 2);
+  EXPECT_FLOAT_EQ(PointTable(before + 1, 2).X, 20);
+}
+
+TEST_F(LineCreationTest, NamesByCloserAndCutToTwelveCharacters) {
+  struct Case {
+    int16_t mode;
+    float counter;
+    LineCloser closer;
+    const char* name;
+  } cases[] = {
+      {3, 0, LineCloser::ElementPalette, "line        "},
+      {3, 0, LineCloser::MainWindow, "line1       "},
+      {2, 0, LineCloser::ElementPalette, "polygon1    "},
+      {2, 99999, LineCloser::MainWindow, "polygon10000"},
+  };
+  for (const Case& c : cases) {
+    ElementNameCounter = c.counter;
+    ArmLineCreation(c.mode);
+    PlacePointTop(ScreenX(0), ScreenY(0));
+    CloseLineInProgress(c.closer);
+    EXPECT_EQ(NameOf(Rows()), c.name);
+  }
+  EXPECT_FLOAT_EQ(ElementNameCounter, 100000);
+}
+
+TEST_F(LineCreationTest, CancelDropsTheOpenRowOnce) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  PlacePointTop(ScreenX(5), ScreenY(5));
+  EXPECT_EQ(Rows(), before + 1);
+  driver::Click(Form1.Command49);  // "中止"
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(RowCountVar, before);
+  EXPECT_EQ(TreeRowCount, before);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(LineInProgress, 0);
+  driver::Click(Form1.Command49);
+  EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(LineCreationTest, RearmingClosesTheLineInProgressAsOkWould) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  PlacePointTop(ScreenX(10), ScreenY(0));
+  PressTop(1, ScreenX(50), ScreenY(50));  // a last preview is no point
+  // The open row is a valid row for any redraw or rebuild meanwhile.
+  EXPECT_EQ(ElementTable(before + 1).KindCode.str(), "PL");
+  EXPECT_EQ(PointCountOf(before + 1), 2);
+
+  driver::Click(Form1.Command45);  // "正方"
+  EXPECT_EQ(NameOf(before + 1), "polygon1    ");
+  EXPECT_EQ(PointCountOf(before + 1), 2);
+  EXPECT_EQ(EditMode, 14);
+  EXPECT_EQ(LineInProgress, 0);
+
+  driver::Click(Form1.Command36);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  driver::Click(Form1.Command36);  // re-armed with a line open
+  EXPECT_EQ(NameOf(before + 2), "line2       ");
+  EXPECT_EQ(EditMode, 3);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  EXPECT_EQ(Rows(), before + 3);  // a new row for the new line
+}
+
+TEST_F(LineCreationTest, TheEightyFirstPointIsRefused) {
+  driver::Click(Form1.Command36);
+  for (int k = 1; k <= 80; ++k) {
+    CursorModelX = float(k);
+    LineLastPointX = float(k);
+    AddLinePointTop();
+  }
+  const int32_t row = Rows();
+  EXPECT_TRUE(driver::Messages().empty());
+  LineLastPointX = 999;
+  AddLinePointTop();
+  EXPECT_EQ(driver::Messages().back(), msg::kRingFull);
+  EXPECT_EQ(CurrentPointCount, 80);
+  EXPECT_FLOAT_EQ(PointTable(row, 80).X, 80);
+  CloseLineInProgress();
+  EXPECT_EQ(PointCountOf(row), 80);
+}
+
+TEST_F(LineCreationTest, RubberSegmentsLeaveOnlyTheCommittedSegmentsBlue) {
+  // The green rubber shows magenta on white; the red commit over it leaves blue.
+  const auto green = platform::RGB(255, 0, 255), blue = platform::RGB(0, 0, 255);
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(-80), ScreenY(-60));
+  const auto blank = PixelsOf(Form1.Picture1);
+  const int startCross = CountColour(Form1.Picture1, green);
+  // Previews to several places, then the point where the last one went.
+  for (float x : {-70.f, -20.f, -35.f}) {
+    PressTop(1, ScreenX(x), ScreenY(-20));
+    ReleaseTop();
+  }
+  EXPECT_GT(CountColour(Form1.Picture1, green), startCross);
+  PressTop(2, ScreenX(-35), ScreenY(-20));
+  EXPECT_EQ(CountColour(Form1.Picture1, green), startCross);
+  const int committed = CountColour(Form1.Picture1, blue);
+  EXPECT_GT(committed, 40);
+  // A further preview and its erasure by the next one leave no residue.
+  const auto withSegment = PixelsOf(Form1.Picture1);
+  PressTop(1, ScreenX(-35), ScreenY(-20));  // zero-length: nothing drawn
+  EXPECT_EQ(PixelsOf(Form1.Picture1), withSegment);
+  EXPECT_NE(withSegment, blank);
+  EXPECT_GT(CountColour(Form1.Picture2, blue), 0);  // the front view got its segment too
+}
+
+}  // namespace
+}  // namespace selkirn::testcreation

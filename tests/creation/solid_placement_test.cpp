@@ -1,0 +1,68 @@
+// Bezier spheres and cylinders placed from their template in the top view.
+#include "bezier_edit/sphere_cylinder.h"
+#include "creation_fixture.h"
+
+namespace selkirn::testcreation {
+namespace {
+
+class SolidPlacementTest : public CreationTest {};
+
+TEST_F(SolidPlacementTest, SphereTemplateDraggedThenMadeWhereItStands) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command47);  // "球体"
+  EXPECT_EQ(EditMode, 33);
+  PressTop(2, ScreenX(0), ScreenY(0));  // no template yet: nothing
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(EditMode, 33);
+
+  DragTop(ScreenX(0), ScreenY(0), ScreenX(15), ScreenY(5));
+  const float r = Form1.Picture1.ScaleHeight() / 4;
+  EXPECT_FLOAT_EQ(TemplateRadius, r);
+  EXPECT_FLOAT_EQ(PrimitiveTemplate(0, 0).X, 15);
+  EXPECT_FLOAT_EQ(PrimitiveTemplate(0, 0).Z, 5);
+  // The +X handle: within 1.9 pixels only.
+  const float hx = ScreenX(15 + r), hy = ScreenY(5);
+  PressTop(1, hx + 2, hy);
+  EXPECT_EQ(TemplateHandle, kNoHandle);
+  ReleaseTop();
+  DragTop(hx + 1.9f, hy, hx - 2 * r - 20, hy);  // past the centre
+  EXPECT_EQ(TemplateHandle, 7);
+  EXPECT_NEAR(TemplateRadius, -r - 20, 1e-3);
+
+  PressTop(2, 0, 0);
+  const int32_t node = before + 1;
+  ASSERT_EQ(Rows(), node + 7);
+  EXPECT_EQ(NameOf(node), "ベジェ球体       ");
+  EXPECT_EQ(ElementTable(node).ElementType, TypeBezierSolid);
+  EXPECT_EQ(ChildCountOf(node), 7);
+  EXPECT_FLOAT_EQ(ElementTable(node).Position.X, 15);
+  EXPECT_FLOAT_EQ(ElementTable(node).Position.Z, 5);
+  EXPECT_EQ(NameOf(node + 1), "*kyuu       ");
+  EXPECT_EQ(ElementTable(node + 7).BezierFlag, kBezierNetMark);
+  EXPECT_EQ(TreeList(node).Text, NameOf(node));
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(PrimitiveInProgress, 1);
+  EXPECT_GT(ElementTable(node).BoundsMax.Y, 0);  // the node's box from its members
+}
+
+TEST_F(SolidPlacementTest, CylinderTakesTheFrontViewForItsRadius) {
+  driver::Click(Form1.mnuSakuseiIt(6));  // "柱体"
+  EXPECT_EQ(EditMode, 37);
+  EXPECT_EQ(Form1.Text13.Text(), "円柱を作成する");
+  PressTop(1, ScreenX(-10), ScreenY(0));
+  ReleaseTop();
+  EXPECT_FLOAT_EQ(TemplateRadius, Form1.Picture2.ScaleHeight() / 4);
+  // The -Z handle sizes along Z, upwards on the screen.
+  const float hx = ScreenX(-10), hy = ScreenY(-TemplateRadius);
+  DragTop(hx, hy, hx, hy - 6);
+  EXPECT_EQ(TemplateHandle, 4);
+  EXPECT_FLOAT_EQ(TemplateRadius, Form1.Picture2.ScaleHeight() / 4 + 6);
+  const int32_t node = Rows() + 1;
+  PressTop(2, 0, 0);
+  EXPECT_EQ(NameOf(node), "ベジェ円柱       ");
+  EXPECT_FLOAT_EQ(PointTable(node + 7, 1).Y, CylinderHeight);
+  EXPECT_FLOAT_EQ(ElementTable(node).Position.X, -10);
+}
+
+}  // namespace
+}  // namespace selkirn::testcreation

@@ -1,0 +1,209 @@
+// The element palette Form36: what its buttons arm, the rubber boxes and
+// markers they draw, and the undo snapshots they push.
+#include "palette_fixture.h"
+
+#include "creation/creation_state.h"
+#include "creation/line_creation.h"
+#include "editing/undo_history.h"
+#include "interaction/palette_modes.h"
+#include "platform/text.h"
+#include "views/view_colours.h"
+
+namespace selkirn::testpalette {
+namespace {
+
+constexpr platform::Color kCyanOnWhite = platform::RGB(255, 0, 0);  // white XOR cyan
+
+TEST_F(PaletteTest, ShapeAndPickButtonsArmTheirModes) {
+  const struct {
+    platform::CommandButton* button;
+    int16_t mode;
+    const char* status;
+  } cases[] = {
+      {&Form36.Command4, ModeCreateCircle, "円を作成する"},
+      {&Form36.Command5, ModeCreateSquare, "正方形を作成する"},
+      {&Form36.Command6, ModeCreateSphere, "球体を作成する"},
+      {&Form36.Command7, ModeCreateCylinder, "円柱を作成する"},
+      {&Form36.Command9, ModeSelectLine, "マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    PrimitiveInProgress = 1;
+    driver::Click(*c.button);
+    EXPECT_EQ(EditMode, c.mode);
+    EXPECT_EQ(Status(), c.status);
+    if (c.mode != ModeSelectLine) {
+      EXPECT_EQ(PrimitiveInProgress, 0);
+    }
+  }
+}
+
+// The palette's "調査" stays with plain lines where the object palette's
+// "横線調査" picks control lines.
+TEST_F(PaletteTest, LinePickIgnoresEditableControlLinesOnlyOnTheElementPalette) {
+  ControlLineDisplay = 1;
+  driver::Click(Form36.Command9);
+  EXPECT_EQ(EditMode, ModeSelectLine);
+  driver::Click(Form37.Command1);
+  EXPECT_EQ(EditMode, ModeSelectControlLine);
+  ControlLineDisplay = 0;
+  driver::Click(Form37.Command1);
+  EXPECT_EQ(EditMode, ModeSelectLine);
+}
+
+TEST_F(PaletteTest, MoveDrawsTheBoxInEveryViewAndPushesASnapshot) {
+  SelectedRow = AddElement(KindClosedPolygon, {{-10, 0, -5}, {20, 3, 15}, {0, -4, 0}}, {1, 0, 2});
+  const auto before = OrthoPixels();
+  driver::Click(Form36.Command11);
+  EXPECT_EQ(EditMode, ModeMoveElement);
+  EXPECT_EQ(EditModeStep, 1);
+  EXPECT_EQ(Status(), "選択された要素（連続線、ポリゴン）の移動を行う");
+  EXPECT_FLOAT_EQ(CurrentPointCount, 3);
+  // Top view: x = cx + X + position, y = cy + Z + position.
+  EXPECT_FLOAT_EQ(RubberBoxTop.X1, ViewCentreXTop - 9);
+  EXPECT_FLOAT_EQ(RubberBoxTop.Y1, ViewCentreYTop - 3);
+  EXPECT_FLOAT_EQ(RubberBoxTop.X2, ViewCentreXTop + 21);
+  EXPECT_FLOAT_EQ(RubberBoxTop.Y2, ViewCentreYTop + 17);
+  EXPECT_FLOAT_EQ(RubberCornersTop(2).X, RubberBoxTop.X2);
+  EXPECT_FLOAT_EQ(RubberCornersTop(2).Y, RubberBoxTop.Y1);
+  // Side view: x = cx - Z, so x1 is the larger x.
+  EXPECT_FLOAT_EQ(RubberBoxSide.X1, ViewCentreXSide + 3);
+  EXPECT_FLOAT_EQ(RubberBoxSide.Y2, ViewCentreYSide - 3);
+  EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X1, RubberBoxTop.Y1), kCyanOnWhite);
+  EXPECT_EQ(At(Form1.Picture2, RubberBoxFront.X2, RubberBoxFront.Y2), kCyanOnWhite);
+
+  EXPECT_EQ(UndoNewest, 1);
+  EXPECT_EQ(UndoPosition, 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoRow), SelectedRow);
+  EXPECT_EQ(UndoRowInfo(1, UndoEditMode), ModeMoveElement);
+  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
+  ExpectPoint(UndoPoints(1, 0), KindClosedPolygon, 0, 3);
+  ExpectPoint(UndoPoints(1, 2), 20, 3, 15);
+
+  // A second press erases the boxes and pushes a second snapshot.
+  driver::Click(Form36.Command11);
+  EXPECT_EQ(OrthoPixels(), before);
+  EXPECT_EQ(UndoNewest, 2);
+  EXPECT_EQ(EditModeStep, 1);
+}
+
+TEST_F(PaletteTest, CopyArmsWithoutSnapshotAndOnePointGivesAPointBox) {
+  SelectedRow = AddElement(KindPointSet, {{4, 0, 6}});
+  driver::Click(Form36.Command14);
+  EXPECT_EQ(EditMode, ModeCopyElement);
+  EXPECT_EQ(UndoNewest, 0);
+  EXPECT_FLOAT_EQ(RubberBoxTop.X1, RubberBoxTop.X2);
+  EXPECT_FLOAT_EQ(RubberBoxTop.Y1, ViewCentreYTop + 6);
+  EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X1, RubberBoxTop.Y1), kCyanOnWhite);
+}
+
+TEST_F(PaletteTest, TheTwentyFirstPushDropsTheOldestSnapshot) {
+  std::vector<int32_t> rows;
+  for (int i = 0; i < 21; ++i) rows.push_back(AddElement(KindOpenLine, {{float(i), 0, 0}, {float(i), 0, 1}}));
+  for (int32_t r : rows) {
+    SelectedRow = r;
+    driver::Click(Form36.Command13);  // "回転"
+  }
+  EXPECT_EQ(UndoNewest, 20);
+  EXPECT_EQ(UndoPosition, 20);
+  for (int s = 1; s <= 20; ++s) {
+    EXPECT_EQ(UndoRowInfo(s, UndoRow), rows[size_t(s)]);
+    EXPECT_FLOAT_EQ(UndoPoints(s, 1).X, float(s));
+  }
+}
+
+TEST_F(PaletteTest, FixMarksThePointsOfAPlainElement) {
+  SelectedRow = AddElement(KindOpenLine, {{-20, 0, 0}, {10, 0, 10}, {20, 0, -10}});
+  SelectedPoint = 2;
+  const auto before = OrthoPixels();
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(EditMode, ModeEditLinePoints);
+  EXPECT_EQ(Status(), "現在選択された線を修正する（小ボックスをドラッグ）");
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 10, ViewCentreYTop + 10), kCyanOnWhite);  // filled: the selected point
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop - 10), platform::kWhite);  // outlined: centre stays
+  EXPECT_EQ(UndoNewest, 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(OrthoPixels(), before);
+}
+
+// A Bezier solid whose net starts at grid row 40: its second member's knot
+// row is control row 4, grid row 43.
+class BezierPaletteTest : public PaletteTest {
+ protected:
+  void SetUp() override {
+    PaletteTest::SetUp();
+    head = AddRow(TypeBezierSolid, KindBezierSolidNode, {});
+    ElementTable(head).CurveFlag = 1;
+    SolidNumberOf(head) = 1;
+    ChildCountOf(head) = 2;
+    for (int m = 0; m < 2; ++m) {
+      const int32_t r = AddRow(TypeMember, KindClosedPolygon, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+      SolidNumberOf(r) = 1;
+    }
+    SolidTable(1).FirstGridRow = 40;
+    SolidTable(1).Columns = 13;
+    for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {float(c), 1, float(-c)};
+    CurrentRow = head;
+  }
+  int32_t head = 0;
+};
+
+TEST_F(BezierPaletteTest, FixOfAMemberSavesItsKnotRow) {
+  SelectedRow = head + 2;
+  SelectedPoint = 1;
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoSolidNumber), 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
+  EXPECT_EQ(UndoRowInfo(1, UndoColumns), 13);
+  EXPECT_FLOAT_EQ(CurrentControlRow, 4);
+  for (int c = 1; c <= 13; ++c) EXPECT_FLOAT_EQ(UndoControlPoints(1, c).X, float(c));
+}
+
+TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
+  SolidTable(1).FirstGridRow = 7999;
+  SelectedRow = head + 2;  // grid row 8002
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(UndoNewest, 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
+  EXPECT_TRUE(driver::Messages().empty());
+}
+
+TEST_F(PaletteTest, OriginMovesTheElementAndKeepsTheMode) {
+  SelectedRow = AddElement(KindOpenLine, {{0, 0, 0}, {30, 0, 0}}, {10, 5, -3});
+  EditMode = ModeSelectLine;
+  CursorXTop = CursorYTop = -100;
+  driver::Click(Form36.Command15);
+  ExpectPoint(ElementTable(int32_t(SelectedRow)).Position, 0, 0, 0);
+  ExpectPoint(PointTable(int32_t(SelectedRow), 2), 30, 0, 0);
+  EXPECT_EQ(EditMode, ModeSelectLine);
+  EXPECT_EQ(Status(), "選択された要素（連続線、ポリゴン）の配置を原点にする");
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 15, ViewCentreYTop), kShownLineColour);
+}
+
+TEST_F(PaletteTest, AbortDropsTheLineUnderConstructionOnce) {
+  driver::Click(Form36.Command1);
+  EXPECT_EQ(EditMode, ModeCreatePolyline);
+  EXPECT_EQ(Status(), "連続線を作成する");
+  EXPECT_EQ(Form1.Text7.Text(), platform::SingleToText(ElementNameCounter));
+  const float rows = RowCount;
+  LineLastPointX = 5, LineLastPointZ = 5;
+  AddLinePointTop();  // the first right press opens row RowCount + 1
+  ASSERT_FLOAT_EQ(RowCount, rows + 1);
+  driver::Click(Form36.Command17);
+  EXPECT_FLOAT_EQ(RowCount, rows);
+  EXPECT_EQ(EditMode, ModeIdle);
+  driver::Click(Form36.Command17);
+  EXPECT_FLOAT_EQ(RowCount, rows);
+}
+
+TEST_F(PaletteTest, SettingsButtonsOpenTheirWindows) {
+  driver::Click(Form36.Command8);
+  EXPECT_TRUE(platform::Form::Find("Form14")->Visible());
+  driver::Click(Form36.Command16);
+  EXPECT_TRUE(platform::Form::Find("Form12")->Visible());
+}
+
+}  // namespace
+}  // namespace selkirn::testpalette

@@ -1,0 +1,163 @@
+// The frame of the top view's mouse handlers: what every press, move and
+// release does before and after the mode blocks, the keys, and the order in
+// which the blocks run.
+#include "editing/undo_history.h"
+#include "interaction/palette_modes.h"
+#include "interaction/top_view_crosses.h"
+#include "interaction/top_view_state.h"
+#include "top_view_fixture.h"
+
+namespace selkirn::testtopview {
+namespace {
+
+constexpr platform::Color kGreenOnWhite = platform::RGB(255, 0, 255);  // green XOR white
+constexpr platform::Color kWhite = platform::kWhite;
+
+using FrameTest = TopViewTest;
+
+TEST_F(FrameTest, APressMovesTheCrossesOfAllThreeViews) {
+  CrossHalfSize = 12;  // the start drew the crosses at the centres with this size
+  platform::PictureBox& front = Form1.Picture2;
+  platform::PictureBox& side = Form1.Picture3;
+  const float frontY = ClickCrossYFront, sideY = ClickCrossYSide;
+  Press(1, Cx + 40, Cy + 30);
+
+  EXPECT_EQ(Top().Point(Cx + 45, Cy + 30), kGreenOnWhite);  // the new cross
+  EXPECT_EQ(Top().Point(Cx + 5, Cy), kWhite);        // the old one erased
+  // The front cross goes sideways to X and keeps its height, the side cross
+  // sideways to Z (its axis points left).
+  EXPECT_EQ(front.Point(ViewCentreXFront + 40, frontY + 5), kGreenOnWhite);
+  EXPECT_EQ(front.Point(ViewCentreXFront, frontY + 5), kWhite);
+  EXPECT_EQ(side.Point(ViewCentreXSide - 30, sideY + 5), kGreenOnWhite);
+  EXPECT_EQ(side.Point(ViewCentreXSide, sideY + 5), kWhite);
+}
+
+TEST_F(FrameTest, APressShowsTheModelPointUnderTheMouse) {
+  struct Case {
+    float zoom, panX, panZ, dx, dy;
+    const char* x;
+    const char* z;
+  } const cases[] = {
+      {1, 0, 0, 40, -30, "40", "-30"},
+      {2, 10, -6, 40, 30, "15", "18"},  // (40 - 10) / 2, (30 + 6) / 2
+      {4, 0, 0, 2, 1, ".5", ".25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    ViewZoom = c.zoom;
+    ViewPanX = c.panX;
+    ViewPanZ = c.panZ;
+    Click(1, Cx + c.dx, Cy + c.dy);
+    EXPECT_EQ(Form1.Text1.Text(), c.x);
+    EXPECT_EQ(Form1.Text3.Text(), c.z);
+  }
+}
+
+TEST_F(FrameTest, AnIdleDragDrawsARubberBoxAndTheReleaseErasesIt) {
+  CrossHalfSize = 12;
+  const std::vector<uint32_t> before = PixelsOf(Top());
+  Press(1, Cx - 20, Cy - 10);
+  EXPECT_EQ(InputState, 1);
+  Move(Cx + 15, Cy + 25);
+  Move(Cx + 30, Cy + 20);
+  // The box runs from the press to the mouse, in green.
+  EXPECT_EQ(Top().Point(Cx + 30, Cy), kGreenOnWhite);
+  EXPECT_EQ(Top().Point(Cx + 5, Cy - 10), kGreenOnWhite);
+  Release(Cx + 30, Cy + 20);
+  EXPECT_EQ(InputState, 0);
+  EXPECT_EQ(DragState, 0);
+  EXPECT_EQ(Top().Point(Cx + 5, Cy - 10), kWhite);
+  // Only the cross has moved: taking it back leaves the picture as it was.
+  platform::PictureBox& top = Top();
+  DrawGreenCross(top, Cx + 30, Cy + 20);
+  DrawGreenCross(top, Cx, Cy);
+  EXPECT_EQ(PixelsOf(Top()), before);
+  EXPECT_EQ(EditMode, 0);
+}
+
+TEST_F(FrameTest, TheReleaseKeepsInputStateOnlyInTheDragModes) {
+  struct Case {
+    int16_t mode;
+    int16_t after;
+  } const cases[] = {{ModeEditLinePoints, 5}, {ModeEditColumn, 5}, {ModeEditCamera, 5}, {ModeZoomIn, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    EditMode = c.mode;
+    InputState = 5;
+    ConeEditState1 = 2;
+    ShiftHeld = 1;  // the camera drag then changes nothing
+    Press(4, Cx, Cy);  // the middle button runs no block of these modes
+    Release(Cx, Cy, 4);
+    EXPECT_EQ(InputState, c.after);
+    EXPECT_EQ(DragState, 0);
+  }
+}
+
+TEST_F(FrameTest, AMoveWithoutAButtonOnlyFollowsTheMouse) {
+  ViewZoom = 0;  // replaced by 1 before it divides
+  const std::vector<uint32_t> before = PixelsOf(Top());
+  Move(Cx + 8, Cy - 6, 0);
+  EXPECT_EQ(ViewZoom, 1);
+  EXPECT_EQ(CursorModelX, 8);
+  EXPECT_EQ(CursorModelZ, -6);
+  EXPECT_EQ(Form1.Text14.Text(), "8");
+  EXPECT_EQ(Form1.Text16.Text(), "-6");
+  EXPECT_EQ(PixelsOf(Top()), before);
+}
+
+TEST_F(FrameTest, ShiftHeldFollowsTheKeys) {
+  struct Step {
+    bool down;
+    int16_t shift;
+    int16_t held;
+  } const steps[] = {
+      {true, 0, 0},   // a key without Shift
+      {true, 1, 1},   // any key with Shift down
+      {true, 2, 1},   // Ctrl leaves it
+      {false, 1, 0},  // any release clears it, Shift still down or not
+      {true, 5, 1},
+  };
+  ShiftHeld = 0;
+  for (const Step& s : steps) {
+    if (s.down) drv::KeyDown(Top(), 65, s.shift);
+    else drv::KeyUp(Top(), 65, s.shift);
+    EXPECT_EQ(ShiftHeld, s.held);
+  }
+}
+
+TEST_F(FrameTest, APressInThePointModesShowsTheSelection) {
+  const int16_t modes[] = {ModeSelectLine, ModeSelectColumn};
+  for (int16_t mode : modes) {
+    EditMode = mode;
+    SelectedRow = 7;
+    SelectedPoint = 3;
+    Press(4, Cx, Cy);
+    EXPECT_EQ(Form1.Text9.Text(), "7");
+    EXPECT_EQ(Form1.Text10.Text(), "3");
+    Release(Cx, Cy, 4);
+    SelectedRow = 0;
+  }
+}
+
+// The undo re-snapshot runs after the other blocks of modes 6 to 9, so an
+// executing press (mode 0 after it) saves nothing, and a press that keeps the
+// mode saves the row as it is now.
+TEST_F(FrameTest, TheUndoRetakeFollowsOnlyPressesThatKeepTheMode) {
+  const int32_t r = AddLine({{0, 0, 0}, {10, 0, 0}});
+  SelectedRow = r;
+  StartElementMove();
+  const int slot = UndoNewest;
+  Click(2, Cx, Cy);            // base point
+  Click(1, Cx + 5, Cy);        // preview
+  PointTable(r, 2).Y = 7;      // a change the next snapshot must see
+  Click(4, Cx, Cy);            // the middle button: only the snapshot runs
+  EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
+  PointTable(r, 2).Y = 9;
+  Click(2, Cx + 40, Cy + 40);  // executes: the mode is 0 when A 48 is reached
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
+  EXPECT_EQ(PointTable(r, 1).X, 5);
+}
+
+}  // namespace
+}  // namespace selkirn::testtopview

@@ -1,0 +1,147 @@
+// Drag-box picks with their Yes/No dialogue, and the zoom boxes.
+#include "interaction/palette_modes.h"
+#include "interaction/top_view_state.h"
+#include "platform/dialogs.h"
+#include "top_view_fixture.h"
+
+namespace selkirn::testtopview {
+namespace {
+
+constexpr platform::Color kRed = platform::RGB(255, 0, 0);
+constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
+constexpr int32_t kConfirm = 276;  // Yes/No, stop icon, No the default
+
+class PickDialogueTest : public TopViewTest {
+ protected:
+  void SetUp() override {
+    TopViewTest::SetUp();
+    // Two lines along X, at Z = 0 and Z = 10, both crossing the box below.
+    first = AddLine({{0, 0, 0}, {20, 0, 0}});
+    second = AddLine({{0, 0, 10}, {20, 0, 10}});
+    RedrawTopView();
+  }
+  // A box across both lines.
+  void DragAcrossBoth() { DragTo(Cx + 5, Cy - 5, Cx + 8, Cy + 15); }
+  int32_t first = 0, second = 0;
+};
+
+TEST_F(PickDialogueTest, ALinePickOffersTheLinesInRowOrder) {
+  EditMode = ModeSelectLine;
+  drv::AnswerMsgBox(platform::vbNo);
+  drv::AnswerMsgBox(platform::vbYes);
+  DragAcrossBoth();
+
+  const auto& boxes = drv::Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].Title, "線選択 " + std::to_string(first));
+  EXPECT_EQ(boxes[0].Style, kConfirm);
+  EXPECT_EQ(boxes[0].Prompt, "");
+  EXPECT_EQ(boxes[1].Title, "線選択 " + std::to_string(second));
+  EXPECT_EQ(SelectedRow, second);
+  EXPECT_EQ(SelectedPoint, 1);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(second));
+  EXPECT_EQ(Form1.Text10.Text(), "1");
+  EXPECT_EQ(Top().Point(PixelX(15), PixelY(0)), kRed);  // the rejected line stays red
+  EXPECT_EQ(Top().Point(PixelX(15), PixelY(10)), kRed);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(InputState, 0);
+  EXPECT_EQ(LinePickView, 1);
+}
+
+TEST_F(PickDialogueTest, APickOverNothingSaysSoAndEndsTheMode) {
+  const int16_t modes[] = {ModeSelectLine, ModeSelectEdge, ModeSelectColumn};
+  for (int16_t mode : modes) {
+    SCOPED_TRACE(mode);
+    drv::ClearBoxes();
+    EditMode = mode;
+    DragTo(Cx + 50, Cy + 50, Cx + 60, Cy + 60);  // unanswered boxes say No
+    EXPECT_EQ(drv::Messages().back(), "対象線見つかりません！");
+    EXPECT_EQ(EditMode, 0);
+  }
+}
+
+TEST_F(PickDialogueTest, AnEdgePickTurnsRejectedEdgesBlueAndStartsAgain) {
+  EditMode = ModeSelectEdge;
+  drv::AnswerMsgBox(platform::vbNo);
+  drv::AnswerMsgBox(platform::vbNo);
+  drv::AnswerMsgBox(platform::vbYes);  // after both, the search starts from row 1 again
+  DragAcrossBoth();
+  ASSERT_EQ(drv::Boxes().size(), 3u);
+  EXPECT_EQ(drv::Boxes()[0].Title, "線選択");
+  EXPECT_EQ(SelectedRow, first);
+  EXPECT_EQ(Top().Point(PixelX(15), PixelY(10)), kBlue);
+  EXPECT_EQ(Top().Point(PixelX(15), PixelY(0)), kRed);  // offered again
+  EXPECT_EQ(EditMode, 0);
+}
+
+// Two Bezier solids whose control rows lie at Z = 50 and Z = 0: only the
+// second one's crosses the box.
+TEST_F(PickDialogueTest, AControlLinePickGoesOnToTheNextSolid) {
+  RowCount = 1;
+  RowCountVar = 1;
+  auto addSolid = [](int solid, int gridRow, float z) {
+    const int32_t head = AddRow(TypeBezierSolid, KindBezierSolidNode, {});
+    ElementTable(head).CurveFlag = 1;
+    SolidNumberOf(head) = float(solid);
+    ChildCountOf(head) = 1;
+    AddRow(TypeMember, KindOpenLine, {});
+    SolidRecord& s = SolidTable(solid);
+    s.Columns = 4, s.Rows = 1, s.FirstGridRow = float(gridRow), s.LastGridRow = float(gridRow);
+    for (int c = 1; c <= 4; ++c) ControlGrid(gridRow, c) = {float(c * 5), 0, z};
+  };
+  addSolid(1, 10, 50);
+  addSolid(2, 20, 0);
+  EditMode = ModeSelectControlLine;
+  drv::AnswerMsgBox(platform::vbOK);  // "次を調べます" after the first solid
+  drv::AnswerMsgBox(platform::vbYes);
+  DragAcrossBoth();
+  const auto& boxes = drv::Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].Prompt, "次を調べます");
+  EXPECT_EQ(boxes[1].Title, "線選択 20");
+  EXPECT_EQ(SelectedRow, 20);
+  EXPECT_EQ(CurrentRow, 4);
+  EXPECT_EQ(EditMode, 0);
+}
+
+TEST_F(TopViewTest, AZoomBoxScalesByItsWidthAndCentresItsMiddle) {
+  const float W = Top().ScaleWidth(), w = W / 4;
+  struct Case {
+    const char* what;
+    int16_t mode;
+    bool leftwards;
+    float zoom, panX;
+  } const cases[] = {
+      {"in", ModeZoomIn, false, 4, -80},      // the box centre 20 pixels right comes to the centre
+      {"in, dragged leftwards", ModeZoomIn, true, 4, -80},
+      {"out", ModeZoomOut, false, 0.25f, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewZoom = 1;
+    ViewPanX = ViewPanZ = 0;
+    EditMode = c.mode;
+    const float a = Cx + 20 - w / 2, b = Cx + 20 + w / 2;
+    if (c.leftwards) DragTo(b, Cy, a, Cy);
+    else DragTo(a, Cy, b, Cy);
+    EXPECT_FLOAT_EQ(ViewZoom, c.zoom);
+    EXPECT_FLOAT_EQ(ViewPanX, c.panX);
+    EXPECT_FLOAT_EQ(ViewPanZ, 0);
+    EXPECT_EQ(Form1.Text12.Text(), platform::SingleToText(c.zoom));
+    EXPECT_EQ(EditMode, 0);
+  }
+}
+
+TEST_F(TopViewTest, TheZoomStaysWithinItsBounds) {
+  EditMode = ModeZoomIn;
+  ViewZoom = 300;
+  DragTo(Cx, Cy, Cx + 4, Cy + 4);
+  EXPECT_EQ(ViewZoom, 400);
+  EditMode = ModeZoomOut;
+  ViewZoom = 0.0002f;
+  DragTo(Cx, Cy, Cx + 4, Cy + 4);
+  EXPECT_FLOAT_EQ(ViewZoom, 0.0001f);
+}
+
+}  // namespace
+}  // namespace selkirn::testtopview
