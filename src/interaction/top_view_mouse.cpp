@@ -86,6 +86,11 @@ void MoveFrontAndSideCrosses() {
   ClickCrossXSide = CursorXSide;
 }
 
+// Modes that only the top view's handlers name.
+constexpr int16_t kMapRectangleMode = 20;   // "貼付位置"
+constexpr int16_t kSweepBodyMode = 49;      // "掃引体"
+constexpr int16_t kMoveCloneMode = 50;      // "ｸﾛｰﾝ再配"
+
 bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
   for (int16_t m : modes)
     if (mode == m) return true;
@@ -155,15 +160,12 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool left = button == platform::LeftButton;
   auto mode = [](int16_t m) { return EditMode == m; };
 
-  if (mode(20) && left) MapRectPickCorner(e, x, y);                    // A 1
-  if (mode(20) && right) MapRectStore(e);                              // A 2
+  if (mode(kMapRectangleMode) && left) MapRectPickCorner(e, x, y);                    // A 1
+  if (mode(kMapRectangleMode) && right) MapRectStore(e);                              // A 2
   if (mode(ModeCopyElement) && right) ElementCopyRightPress(e, x, y);  // A 3
   if (mode(ModeCopyElement) && left) ElementCopyLeftPress(e, x, y);    // A 4
-  // A 5-6, 9-10, 17-20, 27-28 (objects 30, 29, 28, 40, 27) and A 11-14,
-  // 21-24 (nodes 45, 46, 42, 43): each mode's right block before its left
-  // one; the blocks of different modes exclude each other by their tests,
-  // and an executing right press sets mode 0, so the one entry per family
-  // keeps the table's order.
+  // The object and node modes share one right and one left entry per
+  // family; they keep their own places in the order below.
   if (mode(ModeCopyObject) && right) ObjectEditRightPress(e, x, y);    // A 5
   if (mode(ModeCopyObject) && left) ObjectEditLeftPress(e, x, y);      // A 6
   if (mode(ModeScaleElement) && right) ElementScaleRightPress(e, x, y);  // A 7
@@ -207,9 +209,9 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreateCylinder)) CylinderPressTop(button, x, y);        // A 47
   if (IsAnyOf(EditMode, {ModeEditLinePoints, ModeRotateElement, ModeMoveElement, ModeScaleElement}))
     ElementUndoRetake();                                               // A 48
-  if (mode(49) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
-  if (mode(50) && right) CloneStorePlacement(e);                       // A 50
-  if (mode(50) && left) CloneMoveMarker(e, x, y);                      // A 51
+  if (mode(kSweepBodyMode) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
+  if (mode(kMoveCloneMode) && right) CloneStorePlacement(e);                       // A 50
+  if (mode(kMoveCloneMode) && left) CloneMoveMarker(e, x, y);                      // A 51
 }
 
 void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
@@ -247,7 +249,7 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   }
   if (DragState != 4) return;  // every move block needs a held button
   auto mode = [](int16_t m) { return EditMode == m; };
-  if (mode(20)) MapRectDrag(e, x, y);                                                      // B 1
+  if (mode(kMapRectangleMode)) MapRectDrag(e, x, y);                                                      // B 1
   if (IsAnyOf(EditMode, {ModeSelectLine, ModeSelectColumn, ModeSelectEdge, ModeSelectControlLine}))
     PickBoxDrag(e, x, y);                                                                  // B 2
   if (mode(ModeEditLinePoints)) LinePointsDrag(e);                                         // B 3
@@ -269,7 +271,7 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 
 void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   ViewEditState& e = TopEdit();
-  if (EditMode == 20) MapRectRelease(e);  // C 1
+  if (EditMode == kMapRectangleMode) MapRectRelease(e);  // C 1
   if (IdleDrag()) {  // C 2: idle release; the cross stays
     DragState = 0;
     InputState = 0;

@@ -45,4 +45,22 @@ ViewEditState& TopEdit() {
   return top;
 }
 
+ViewEditState& FrontEdit() {
+  static ViewEditState front{FrontView(),      CursorXFront,    CursorYFront,     ClickCrossXFront,
+                             ClickCrossYFront, RedrawCrossXFront, RedrawCrossYFront, DragStartXFront,
+                             DragStartYFront,  DragLastXFront,  DragLastYFront,   BasePointXFront,
+                             BasePointYFront,  LastClickXFront, LastClickYFront,  ObjectDragFront,
+                             RubberBoxFront,   RubberCornersFront};
+  return front;
+}
+
+ViewEditState& SideEdit() {
+  static ViewEditState side{SideView(),      CursorXSide,     CursorYSide,     ClickCrossXSide,
+                            ClickCrossYSide, RedrawCrossXSide, RedrawCrossYSide, DragStartXSide,
+                            DragStartYSide,  DragLastXSide,   DragLastYSide,   BasePointXSide,
+                            BasePointYSide,  LastClickXSide,  LastClickYSide,  ObjectDragSide,
+                            RubberBoxSide,   RubberCornersSide};
+  return side;
+}
+
 }  // namespace selkirn

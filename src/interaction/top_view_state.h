@@ -77,6 +77,9 @@ struct ViewEditState {
   float ModelDown(float y) const;
 };
 
+// The edit state of each view.
 ViewEditState& TopEdit();
+ViewEditState& FrontEdit();
+ViewEditState& SideEdit();
 
 }  // namespace selkirn

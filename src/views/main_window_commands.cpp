@@ -2,6 +2,7 @@
 // grid and fit commands of the views, the openers of other windows, and for
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
+#include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
 #include "editing/form12.h"
 #include "editing/point_memory.h"
@@ -45,7 +46,6 @@ constexpr StatusOnly kStatusOnlyButtons[] = {
     {76, "現在選択されているノード（子含む）を移動させる"},
     {58, "移動量数値指定による複写"},
     {63, "要素の数値移動を行う"},
-    {61, "カメラ位置表示変更（視野コーン）"},
     {9, "３次元立体図（パース）の回転を止める"},
 };
 
@@ -199,6 +199,7 @@ void MainWindow::WireCommands() {
   Command72.Click = [] { ResetSolidPlacement(); };
   Command95.Click = [] { ResetViewRotation(); };
   Command59.Click = [] { RunFlyTest(); };
+  Command61.Click = [] { ToggleViewConeMode(1); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -218,7 +219,7 @@ void MainWindow::WireMenus() {
   };
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
-    if (index == 2) Status("カメラ位置表示変更（視野コーン）");
+    if (index == 2) ToggleViewConeMode(1);
     if (index == 9) ArmSweepBody();
   };
   mnuSettei.Click = [] { Form19.Show(); };

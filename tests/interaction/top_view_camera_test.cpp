@@ -83,13 +83,13 @@ TEST_F(CameraDragTest, DraggingTheTargetTurnsAndStretchesAboutTheEye) {
 TEST_F(CameraDragTest, WithShiftTheBaseWidensWithinItsBounds) {
   ShiftHeld = 1;
   Press(1, Cx, Cy - 100);
-  Move(Cx, Cy - 300);  // three times: the width stops at twice the length
+  Move(Cx, Cy - 500);  // five times: the width stops at twice the length
   EXPECT_DOUBLE_EQ(ProjectionDistance, 300);
   EXPECT_DOUBLE_EQ(ConeWidth, 600);
-  EXPECT_DOUBLE_EQ(ConeHeight, 300);
-  Move(Cx, Cy - 3);  // a hundredth: the width stops at a fifth of the length
+  EXPECT_DOUBLE_EQ(ConeHeight, 500);
+  Move(Cx, Cy - 5);  // a hundredth: the width stops at a fifth of the length
   EXPECT_DOUBLE_EQ(ConeWidth, 60);
-  EXPECT_DOUBLE_EQ(ConeHeight, 3);
+  EXPECT_DOUBLE_EQ(ConeHeight, 5);
   EXPECT_FLOAT_EQ(CameraAngle2, 10);
 }
 

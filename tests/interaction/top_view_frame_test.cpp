@@ -1,6 +1,7 @@
 // The frame of the top view's mouse handlers: what every press, move and
 // release does before and after the mode blocks, the keys, and the order in
 // which the blocks run.
+#include "creation/line_creation.h"
 #include "editing/undo_history.h"
 #include "interaction/palette_modes.h"
 #include "interaction/top_view_crosses.h"
@@ -41,6 +42,7 @@ TEST_F(FrameTest, APressShowsTheModelPointUnderTheMouse) {
       {1, 0, 0, 40, -30, "40", "-30"},
       {2, 10, -6, 40, 30, "15", "18"},  // (40 - 10) / 2, (30 + 6) / 2
       {4, 0, 0, 2, 1, ".5", ".25"},
+      {0, 0, 0, 6, 2, "6", "2"},  // no zoom counts as 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zoom);
@@ -157,6 +159,21 @@ TEST_F(FrameTest, TheUndoRetakeFollowsOnlyPressesThatKeepTheMode) {
   EXPECT_EQ(EditMode, 0);
   EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
   EXPECT_EQ(PointTable(r, 1).X, 5);
+}
+
+// Right presses add the points of a polyline, a double click closes it.
+TEST_F(FrameTest, ADoubleClickClosesTheLineTheRightPressesDrew) {
+  ArmLineCreation(ModeCreatePolyline);
+  Click(2, Cx, Cy);
+  Click(2, Cx + 30, Cy + 10);
+  Click(2, Cx + 30, Cy + 40);
+  const int32_t row = ToIndex(RowCount);
+  drv::DblClick(Top());
+  EXPECT_EQ(PointCountOf(row), 3);
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X - PointTable(row, 1).X, 30);
+  EXPECT_FLOAT_EQ(PointTable(row, 3).Z - PointTable(row, 1).Z, 40);
+  EXPECT_EQ(ElementTable(row).KindCode.str(), "LN");
+  EXPECT_EQ(EditMode, 0);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(MainWindowClickTest, SharedCommandsArmTheirModes) {
       {&Form1.mnuSakuseiIt(2), 2}, {&Form1.Command38, 1},        {&Form1.Command80, 1},
       {&Form1.Command2, 21},       {&Form1.Command66, 13},       {&Form1.mnuFixItem(6), 21},
       {&Form1.mnuFixItem(3), 13},  {&Form1.mnuToolItem(9), 49},  {&Form1.Command49, 0},
+      {&Form1.Command61, 15},      {&Form1.mnuToolItem(2), 0},
   };
   for (const Case& c : cases) {
     driver::Click(*c.control);
