@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bezier_edit/bezier_primitives.h"
+#include "bezier_edit/ring_solid.h"
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
 #include "geometry/nets.h"
@@ -25,21 +26,6 @@ namespace {
 inline constexpr const char* kNotPolygon = "ノード指定不適(ポリゴンでない)につき終了！";
 inline constexpr const char* kProfileClosedRight = "閉線で表示位置不適格に付き終了";
 inline constexpr const char* kProfileLeftOfCentre = "画面２で全点をセンターより左に置いてください。";
-
-bool GridHasRoomFor(int rows) {
-  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
-  return true;
-}
-
-void MirrorRow(int32_t row) {
-  const ElementRecord& e = ElementTable(row);
-  TreeRecord& t = TreeList(row);
-  t.Text = e.Name.str();
-  t.KindCode = e.KindCode.str();
-  t.Type = e.ElementType;
-  t.Shown = e.DisplayState;
-  t.Level = e.TreeLevel;
-}
 
 }  // namespace
 
@@ -73,7 +59,7 @@ void MakeBezierSurfaceFromPolygon(double rowValue) {
   e.Colour = {float(SolidColourR), float(SolidColourG), float(SolidColourB)};
   e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
   e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
-  MirrorRow(row);
+  MirrorRowIntoTree(row);
   TreeList(row).Text = "polygonB";
   MemberKindOf(row) = KindBezierOutline;
   SolidNumberOf(row) = s;
@@ -117,61 +103,16 @@ void MakeRevolvedSolid(double profileValue) {
   if (!RowsFit(1 + m) || !GridHasRoomFor(3 * m - 2) || !NextSolidNumberFits()) return;
   const float s = GiveOutSolidNumber();
 
-  const int32_t node = ToIndex(RowCount) + 1;
-  ElementRecord& head = ElementTable(node);
-  head = ElementRecord{};
-  head.Name = "回転体";
-  head.CurveFlag = 1;
-  head.TreeLevel = 2;
-  head.ElementType = TypeBezierSolid;
-  head.KindCode = kKindSolid;
-  head.Colour = {180, 180, 180};
-  MirrorRow(node);
-  TreeList(node).Text = "回転立体";
-  for (int slot = 0; slot <= kNodeParameterSlots; ++slot) PointTable(node, slot) = Point3{};
-  MemberKindOf(node) = KindRevolutionNode;
-  SolidNumberOf(node) = s;
-  PointCountOf(node) = kNodeParameterSlots;
-  ChildCountOf(node) = static_cast<float>(m);
-
   // Ring k: profile point k turned about Y by -j steps, j = 1..n, closed
   // by a copy of its first point.
   const double step = 360.0 / n;
-  for (int32_t k = 1; k <= m; ++k) {
-    const int32_t r = node + k;
-    ElementRecord& e = ElementTable(r);
-    e = ElementRecord{};
-    e.Name = "回転体";
-    MarkMemberName(e.Name);
-    e.CurveFlag = 1;
-    e.TreeLevel = 3;
-    e.ElementType = TypeMember;
-    e.Colour = head.Colour;
-    if (k == m) e.BezierFlag = kBezierNetMark;
-    MirrorRow(r);
-    MemberKindOf(r) = KindClosedPolygon;
-    SolidNumberOf(r) = s;
-    PointCountOf(r) = static_cast<float>(n + 1);
-    const Point3 p = PointTable(profile, k);
-    for (int32_t j = 1; j <= n; ++j) {
-      const double b = -j * step * std::acos(-1.0) / 180.0;
-      PointTable(r, j) = {static_cast<float>(p.X * std::cos(b) + p.Z * std::sin(b)), p.Y,
-                          static_cast<float>(p.Z * std::cos(b) - p.X * std::sin(b))};
-    }
-    PointTable(r, n + 1) = PointTable(r, 1);
-  }
-  RowCount = static_cast<float>(node + m);
-  RowCountVar = RowCount;
-  TreeRowCount = static_cast<int16_t>(node + m);
-  RefreshTreeView();
-
-  LoadNetAnchors(node, m, n + 1);
-  const int rows = BuildAlongMembers(n + 1, m);
-  int columns = 0;
-  BuildBezierRowsOpen(n + 1, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-  StoreAnchorNetAsSolid(s, rows, columns);
+  AppendRingSolid({"回転体", "回転立体", kKindSolid, KindRevolutionNode, "回転体", {180, 180, 180}}, s, m, n + 1,
+                  [&](int32_t k, int32_t j) {
+                    const Point3 p = PointTable(profile, k);
+                    const double b = -(j > n ? 1 : j) * step * std::acos(-1.0) / 180.0;
+                    return Point3{static_cast<float>(p.X * std::cos(b) + p.Z * std::sin(b)), p.Y,
+                                  static_cast<float>(p.Z * std::cos(b) - p.X * std::sin(b))};
+                  });
   SolidTable(ToIndex(s)).DivisionsU = SolidTable(ToIndex(s)).DivisionsV = 5;
   RedrawAllViews();
 }

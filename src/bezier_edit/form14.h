@@ -1,8 +1,7 @@
 // Form14 "球及び円柱": the settings of new Bezier spheres and cylinders
 // (PrimitiveDivisions, CylinderHeight, CylinderHeightDivisions in Text1..3).
-//
-// Stand-in until the Bezier primitives are built (form14_stub.cpp): the
-// window and its load; its OK and cancel buttons only hide it.
+// Its load shows the values; OK stores them within their limits and hides
+// the window, キャンセル only hides it.
 #pragma once
 
 #include "platform/controls.h"
@@ -22,6 +21,9 @@ class Form14Window : public platform::Form {
 
  protected:
   void OnLoad() override;
+
+ private:
+  void StorePrimitiveSettings();
 };
 
 extern Form14Window Form14;

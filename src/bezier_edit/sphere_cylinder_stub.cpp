@@ -3,16 +3,12 @@
 // makers that append the node and its members with a net through them.
 #include <cmath>
 
+#include "bezier_edit/ring_solid.h"
 #include "bezier_edit/sphere_cylinder.h"
 #include "creation/template_plane.h"
-#include "geometry/net_arrays.h"
-#include "geometry/nets.h"
-#include "model/messages.h"
 #include "model/row_ops.h"
-#include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "views/form1.h"
 
 namespace selkirn {
@@ -62,68 +58,11 @@ void DrawMiddleRingAndHandles(bool diameters) {
   DrawHandleBox(Form1.Picture1, TemplatePointScreen(kMiddleRing, 7), false);
 }
 
-void MirrorRow(int32_t row) {
-  const ElementRecord& e = ElementTable(row);
-  TreeRecord& t = TreeList(row);
-  t.Text = e.Name.str();
-  t.KindCode = e.KindCode.str();
-  t.Type = e.ElementType;
-  t.Shown = e.DisplayState;
-  t.Level = e.TreeLevel;
-  t.TreeIndex = static_cast<float>(row);
-}
-
 bool MakeSolidFromTemplate(const char* nodeName, const char* memberName, float nodeKind, Colour3 colour) {
-  constexpr int kNetRows = 3 * kRings - 2;
-  if (!RowsFit(kRings + 1) || !NextSolidNumberFits()) return false;
-  if (ToIndex(LastUsedGridRow) + kNetRows > kLastGridRow) return Refuse(msg::kGridFull);
+  if (!RowsFit(kRings + 1) || !NextSolidNumberFits() || !GridHasRoomFor(3 * kRings - 2)) return false;
   const float s = GiveOutSolidNumber();
-
-  const int32_t node = ToIndex(RowCount) + 1;
-  ElementRecord head;
-  head.Name = nodeName;
-  head.CurveFlag = 1;
-  head.TreeLevel = 2;
-  head.ElementType = TypeBezierSolid;
-  head.KindCode = kKindBezierSolid;
-  head.Colour = colour;
-  ElementTable(node) = head;
-  MirrorRow(node);
-  for (int slot = 0; slot <= kNodeParameterSlots; ++slot) PointTable(node, slot) = Point3{};
-  MemberKindOf(node) = nodeKind;
-  SolidNumberOf(node) = s;
-  PointCountOf(node) = kNodeParameterSlots;
-  ChildCountOf(node) = kRings;
-
-  for (int i = 1; i <= kRings; ++i) {
-    const int32_t r = node + i;
-    ElementRecord e;
-    e.Name = memberName;
-    MarkMemberName(e.Name);
-    e.CurveFlag = 1;
-    e.TreeLevel = 3;
-    e.ElementType = TypeMember;
-    e.Colour = colour;
-    if (i == kRings) e.BezierFlag = kBezierNetMark;
-    ElementTable(r) = e;
-    MirrorRow(r);
-    MemberKindOf(r) = KindClosedPolygon;
-    SolidNumberOf(r) = s;
-    PointCountOf(r) = kRingPoints;
-    for (int j = 1; j <= kRingPoints; ++j) PointTable(r, j) = PrimitiveTemplate(i, j);
-  }
-  RowCount = static_cast<float>(node + kRings);
-  RowCountVar = RowCount;
-  TreeRowCount = static_cast<int16_t>(node + kRings);
-  RefreshTreeView();
-
-  LoadNetAnchors(node, kRings, kRingPoints);
-  const int rows = BuildAlongMembers(kRingPoints, kRings);
-  int columns = 0;
-  BuildBezierRowsOpen(kRingPoints, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-  StoreAnchorNetAsSolid(s, rows, columns);
+  AppendRingSolid({nodeName, nullptr, kKindBezierSolid, nodeKind, memberName, colour}, s, kRings, kRingPoints,
+                  [](int32_t i, int32_t j) { return PrimitiveTemplate(i, j); });
   return true;
 }
 

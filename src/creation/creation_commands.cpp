@@ -3,7 +3,7 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "creation/sweeps.h"
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/form1.h"

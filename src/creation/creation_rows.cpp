@@ -39,19 +39,25 @@ void CopyRowBoundsToExtents(int32_t r) {
   ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
 }
 
-void ShowTreeRowCount() { TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar)); }
+void UpdateRowBoundsAndExtents(int32_t r) {
+  UpdateElementBounds(r);
+  CopyRowBoundsToExtents(r);
+}
 
-void FinishCreatedRow(int32_t r) {
+void EndCreation() {
   CurrentPointCount = 0;
   InputState = 1;
   EditMode = 0;
-  LineInputState1 = LineInputState2 = LineInputState3 = LineInputState4 = 0;
   LineInProgress = 0;
   CreationFlag2 = 0;
   RebuildNodeTree();
-  ShowTreeRowCount();
-  UpdateElementBounds(r);
-  CopyRowBoundsToExtents(r);
+  TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
+}
+
+void FinishCreatedRow(int32_t r) {
+  LineInputState1 = LineInputState2 = LineInputState3 = LineInputState4 = 0;
+  EndCreation();
+  UpdateRowBoundsAndExtents(r);
 }
 
 }  // namespace selkirn

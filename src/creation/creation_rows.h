@@ -19,15 +19,19 @@ void WriteNewElementRow(int32_t r, const char* name, const char* kind, float mem
 // follow) and returns it; 0, with the refusal shown, when the tables are full.
 int32_t AppendCreatedRow();
 
-// After a commit of row r: the creation state back to idle (mode 0), the
-// tree rebuilt, the row count shown in the tree window, the row's bounds
-// computed and copied into the model extents.
+// After a commit: the creation state back to idle (mode 0, no line under
+// construction, no rubber segment), the tree rebuilt from the rows and the
+// row count shown in the tree window.
+void EndCreation();
+
+// After a template commit of row r: the main window's splitter drag reset,
+// EndCreation, the row's bounds computed and copied into the model extents.
 void FinishCreatedRow(int32_t r);
+
+// The bounds of row r computed and copied into the model extents.
+void UpdateRowBoundsAndExtents(int32_t r);
 
 // ExtentMax/ExtentMin := the bounds stored in row r.
 void CopyRowBoundsToExtents(int32_t r);
-
-// Writes the row count into the tree window's box (TreeViewForm.Text3).
-void ShowTreeRowCount();
 
 }  // namespace selkirn

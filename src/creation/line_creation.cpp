@@ -9,11 +9,10 @@
 #include "creation/creation_rows.h"
 #include "creation/creation_state.h"
 #include "creation/dozud.h"
-#include "interaction/palette_modes.h"
-#include "model/bounds.h"
+#include "interaction/top_view_crosses.h"
 #include "model/messages.h"
+#include "model/state.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
@@ -39,15 +38,35 @@ int32_t lineRow = 0;
 bool lineIsPolygon = false;
 
 // The per-view positions of the line, pixels.
+// One view's marks of the line, and where its green click cross stands.
 struct LineMarks {
   float &startX, &startY, &prevX, &prevY, &endX, &endY;
+  float &crossX, &crossY;
 };
-LineMarks TopMarks() { return {LineStartXTop, LineStartYTop, LinePrevXTop, LinePrevYTop, LineEndXTop, LineEndYTop}; }
+LineMarks TopMarks() {
+  return {LineStartXTop, LineStartYTop, LinePrevXTop, LinePrevYTop, LineEndXTop, LineEndYTop,
+          ClickCrossXTop, ClickCrossYTop};
+}
 LineMarks FrontMarks() {
-  return {LineStartXFront, LineStartYFront, LinePrevXFront, LinePrevYFront, LineEndXFront, LineEndYFront};
+  return {LineStartXFront, LineStartYFront, LinePrevXFront, LinePrevYFront, LineEndXFront, LineEndYFront,
+          ClickCrossXFront, ClickCrossYFront};
 }
 LineMarks SideMarks() {
-  return {LineStartXSide, LineStartYSide, LinePrevXSide, LinePrevYSide, LineEndXSide, LineEndYSide};
+  return {LineStartXSide, LineStartYSide, LinePrevXSide, LinePrevYSide, LineEndXSide, LineEndYSide,
+          ClickCrossXSide, ClickCrossYSide};
+}
+
+// A side drawn with the copy pen through the view's XOR click cross would
+// leave the crossing pixels recoloured when the cross is next erased, so the
+// cross steps aside while the side is drawn.
+void CopyPenSide(platform::PictureBox& picture, const LineMarks& m, float x1, float y1, float x2, float y2,
+                 platform::Color colour) {
+  picture.DrawMode = platform::DrawXorPen;
+  DrawGreenCross(picture, m.crossX, m.crossY);
+  picture.DrawMode = platform::DrawCopyPen;
+  picture.Line(x1, y1, x2, y2, colour);
+  picture.DrawMode = platform::DrawXorPen;
+  DrawGreenCross(picture, m.crossX, m.crossY);
 }
 
 void OpenLineRow() {
@@ -86,8 +105,7 @@ void CommitSegment(platform::PictureBox& picture, bool xor_, platform::Color col
   if (xor_) {
     XorSegment(picture, m.prevX, m.prevY, m.endX, m.endY, colour);
   } else {
-    picture.DrawMode = platform::DrawCopyPen;
-    picture.Line(m.prevX, m.prevY, m.endX, m.endY, colour);
+    CopyPenSide(picture, m, m.prevX, m.prevY, m.endX, m.endY, colour);
   }
   m.prevX = m.endX;
   m.prevY = m.endY;
@@ -118,8 +136,7 @@ void CloseLineRow(LineCloser closer) {
   if (lineIsPolygon) {
     for (auto [picture, m] : {std::pair{&Form1.Picture1, TopMarks()}, std::pair{&Form1.Picture2, FrontMarks()},
                               std::pair{&Form1.Picture3, SideMarks()}}) {
-      picture->DrawMode = platform::DrawCopyPen;
-      picture->Line(m.endX, m.endY, m.startX, m.startY, kSegmentColour);
+      CopyPenSide(*picture, m, m.endX, m.endY, m.startX, m.startY, kSegmentColour);
     }
   }
   ElementNameCounter = ElementNameCounter + 1;
@@ -131,14 +148,8 @@ void CloseLineRow(LineCloser closer) {
     Dozud.Text2.SetText(platform::SingleToText(LineLastPointY));
     Dozud.Text3.SetText(platform::SingleToText(LineLastPointZ));
   }
-  CurrentPointCount = 0;
-  InputState = 1;
-  EditMode = 0;
-  CreationFlag2 = 0;
-  RebuildNodeTree();
-  UpdateElementBounds(r);
-  CopyRowBoundsToExtents(r);
-  ShowTreeRowCount();
+  EndCreation();
+  UpdateRowBoundsAndExtents(r);
 }
 
 }  // namespace

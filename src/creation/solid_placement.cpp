@@ -6,7 +6,6 @@
 #include "creation/creation_state.h"
 #include "model/bounds.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/redraw.h"
@@ -39,14 +38,12 @@ void Erase(Solid s) {
 
 Point3 CursorOnFloor() { return {CursorModelX, 0, CursorModelZ}; }
 
+// A make refused for want of room (with its message) changes nothing: the
+// mode and the template stay for another try.
 void MakeSolid(Solid s) {
-  if (s == Solid::Cylinder) {
-    InputState = 1;
-    EditMode = 0;
-  }
   const int32_t r = ToIndex(RowCount) + 1;
   const bool made = s == Solid::Sphere ? MakeBezierSphereArcs(1) : MakeBezierCylinder(1);
-  if (!made) return;  // refused with its message: the template stays for another try
+  if (!made) return;
   EditMode = 0;
   // The solid stands where its template was shown.
   ElementTable(r).Position = PrimitiveTemplate(0, 0);
@@ -58,13 +55,7 @@ void MakeSolid(Solid s) {
   for (int32_t k = r + 1; k <= r + c; ++k) UpdateElementBounds(k);
   UpdateNodeBoundsFromChildren(r, c);
   CopyRowBoundsToExtents(r);
-  CurrentPointCount = 0;
-  InputState = 1;
-  EditMode = 0;
-  LineInProgress = 0;
-  CreationFlag2 = 0;
-  RebuildNodeTree();
-  ShowTreeRowCount();
+  EndCreation();
 }
 
 void PressTop(Solid s, int16_t button, float x, float y) {

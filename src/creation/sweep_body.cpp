@@ -12,6 +12,7 @@
 #include "interaction/pivot_drag_state.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
+#include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tables.h"
@@ -52,8 +53,11 @@ bool SweepFits(int32_t p) {
     return false;
   }
   if (!RowsFit(kInsertedRows)) return false;
-  if (!IsBezierProfile(p)) return true;
+  if (!IsBezierProfile(p)) return NextSolidNumberFits();  // the grid solid's number
   if (ElementTable(p).ElementType != TypeElement) return Refuse(msg::kNotElements);
+  // The Bezier maker closes each of the three rings with a copy of its first point.
+  const int32_t knots = ToIndex(PointCountOf(p)) + 1;
+  if (knots < 3 || knots > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   if (ToIndex(SolidCounterCopy) + 2 > kLastSolid) return Refuse(msg::kSolidsFull);
   if (ToIndex(LastUsedGridRow) + kBezierGridRows > kLastGridRow) return Refuse(msg::kGridFull);
   const int32_t s = ToIndex(SolidNumberOf(p));

@@ -13,6 +13,7 @@
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
 #include "views/element_drawing.h"
+#include "views/redraw_polyline.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -21,34 +22,23 @@ namespace {
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
 
-// The outline of n points of a kind, copy pen, at the row's position.
-void DrawOutlineTop(const Point3* points, int32_t n, int32_t kind, const Point3& position, platform::Color c) {
-  const ViewDescriptor& v = TopView();
-  SetViewCentre(v);
-  SetRowOffset(position);
-  platform::PictureBox& picture = v.Picture();
-  picture.DrawMode = platform::DrawCopyPen;
-  const ViewMapper map(v);
-  for (int32_t i = 1; i < n; ++i) {
-    const ScreenPoint a = map(points[i - 1]), b = map(points[i]);
-    picture.Line(a.X, a.Y, b.X, b.Y, c);
-  }
-  if (kind == KindClosedPolygon && n > 1) {
-    const ScreenPoint a = map(points[n - 1]), b = map(points[0]);
-    picture.Line(a.X, a.Y, b.X, b.Y, c);
-  }
-}
-
+// The row as it is now, by its kind, with the copy pen.
 void DrawRowTop(int32_t row, platform::Color c) {
-  const int32_t n = PointSlotsOf(row);
-  DrawOutlineTop(&PointTable(row, 1), n, ToIndex(MemberKindOf(row)), ElementTable(row).Position, c);
+  const ViewDescriptor& v = TopView();
+  v.Picture().DrawMode = platform::DrawCopyPen;
+  if (PrepareRowInView(v, row)) DrawRowByKind(v, row, c);
 }
 
+// The row's outline before the edit, from the newest undo slot, at the
+// row's position.
 void DrawPreviousOutlineTop(int32_t row) {
   const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
   const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, kLastPointSlot);
-  DrawOutlineTop(&UndoPoints(slot, 1), n, ToIndex(UndoPoints(slot, 0).X), ElementTable(row).Position,
-                 kLightGrey);
+  const ViewDescriptor& v = TopView();
+  v.Picture().DrawMode = platform::DrawCopyPen;
+  if (!PrepareRowInView(v, row)) return;
+  DrawMappedPolyline(v, n, KindIs(UndoPoints(slot, 0).X, KindClosedPolygon), kLightGrey, v.Hidden(kHiddenStored),
+                     [slot](int32_t j) -> const Point3& { return UndoPoints(slot, j); });
 }
 
 void EraseBaseMarkerAndBox() {

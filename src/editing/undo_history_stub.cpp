@@ -7,7 +7,7 @@
 
 #include "editing/edit_boxes.h"
 #include "editing/point_memory.h"
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/form1.h"

@@ -90,7 +90,10 @@ class ModelFileParse {
   ReadOutcome Run() {
     out_.rowBlocks = InputSingle(f_);
     InputSingle(f_);  // the writer's solid counter: the solids are numbered afresh
-    out_.cloneCount = InputMixedNumber(f_);
+    // The clone numbers given out so far: at most every number of the link
+    // table; a wild or negative count must not let numbers in use be given again.
+    const double clones = InputMixedNumber(f_);
+    out_.cloneCount = clones >= 0 ? std::min(clones, double(kLastClone)) : 0;
     out_.spare = InputSingle(f_);
     out_.version = InputSingle(f_);
     if (RowCountVar + out_.rowBlocks > kLastRow) return ReadOutcome::TooManyRows;

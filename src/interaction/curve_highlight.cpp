@@ -16,10 +16,18 @@ constexpr HiddenAxisRule kCurveSampleHidden{HiddenAxis::Offset, HiddenAxis::Keep
 // Which coordinates of the control row are gathered into the curve scratch.
 enum class Gather { AllAxes, XYOnly };
 
-// The curve through ControlGrid row g of the current solid, with the copy
-// pen set by the caller. Records the net's Columns and grid rows first.
-void DrawNetRowCurve(const ViewDescriptor& v, platform::Color colour, int32_t head, Gather gather,
-                     int32_t controlRowInSolid) {
+// The control row a curve goes through: an absolute ControlGrid row, or a
+// control row counted within the solid, which lies at FirstGridRow +
+// index - 1 once the solid's record has been read.
+struct NetRow {
+  int32_t index;
+  bool withinSolid;
+  int32_t GridRow() const { return withinSolid ? ToIndex(CurrentFirstGridRow + index - 1) : index; }
+};
+
+// The curve through a control row of the solid headed by `head`, with the
+// copy pen set by the caller. Records the net's Columns and grid rows first.
+void DrawNetRowCurve(const ViewDescriptor& v, platform::Color colour, int32_t head, Gather gather, NetRow row) {
   if (head < 0 || head >= kLastRow) return;
   const int kind = ToIndex(MemberKindOf(head + 1));
   SetRowOffset(ElementTable(head).Position);
@@ -30,9 +38,7 @@ void DrawNetRowCurve(const ViewDescriptor& v, platform::Color colour, int32_t he
   CurrentLastGridRow = solid.LastGridRow;
   CurrentSolidColumns = solid.Columns;
   const int32_t n = ToIndex(CurrentSolidColumns);
-  // controlRowInSolid < 0: the caller gives an absolute grid row in -g - 1.
-  const int32_t g = controlRowInSolid < 0 ? -controlRowInSolid - 1
-                                          : ToIndex(CurrentFirstGridRow + controlRowInSolid - 1);
+  const int32_t g = row.GridRow();
   if (kind != KindOpenLine && kind != KindClosedPolygon) return;
   // A row longer than the curve scratch would run past it: nothing is drawn.
   if (n > kCurveCtrlLast || g < 0 || g > kLastGridRow) return;
@@ -80,8 +86,7 @@ int32_t AnchorControlRow(int32_t row) {
 
 void DrawGridRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int16_t b, int32_t gridRow) {
   PrepareCurve(v);
-  if (gridRow < 0) return;
-  DrawNetRowCurve(v, platform::RGB(r, g, b), ToIndex(CurrentRow), Gather::AllAxes, -gridRow - 1);
+  DrawNetRowCurve(v, platform::RGB(r, g, b), ToIndex(CurrentRow), Gather::AllAxes, {gridRow, false});
 }
 
 void DrawAnchorRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int16_t b, int32_t row) {
@@ -91,7 +96,8 @@ void DrawAnchorRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int
   const bool side = v.id == OrthoView::Side;
   if (!side || (IsTableRow(head) && head != 0 && ElementTable(head).CurveFlag == 1)) {
     const int32_t controlRow = AnchorControlRow(row);
-    DrawNetRowCurve(v, colour, head, v.id == OrthoView::Front ? Gather::XYOnly : Gather::AllAxes, controlRow);
+    DrawNetRowCurve(v, colour, head, v.id == OrthoView::Front ? Gather::XYOnly : Gather::AllAxes,
+                    {controlRow, true});
   } else {
     DrawRowPointsAt(v, colour, row, row, ClosedKinds::PolygonOnly);
   }

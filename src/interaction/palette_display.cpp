@@ -10,10 +10,10 @@
 #include "files/file_menu.h"
 #include "geometry/angles.h"
 #include "interaction/palette_commands.h"
-#include "interaction/palette_modes.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
@@ -81,9 +81,7 @@ void ResetSolidPlacement() {
     return;
   }
   ElementTable(row).Position = {0, 0, 0};
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
 }
 

@@ -1,5 +1,6 @@
 // The element palette Form36 "要素作成修正": creation buttons on the left,
-// selection and element edits on the right, "中止" below.
+// selection and element edits on the right, "中止" below. Its "修正" and
+// Form37's "横線修正" are one line-point edit, kept here.
 #include "bezier_edit/form14.h"
 #include "creation/creation_commands.h"
 #include "creation/creation_state.h"
@@ -8,8 +9,8 @@
 #include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
 #include "interaction/palette_commands.h"
-#include "interaction/palette_modes.h"
 #include "interaction/palettes.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -36,31 +37,40 @@ bool CurrentRowIsBezier() {
   return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
 }
 
-}  // namespace
-
-void StartElementPointEdit() {
+// The line-point edit of "修正" and "横線修正": mode 6, the markers of
+// SelectedRow or, for a Bezier CurrentRow, the handles of its line, then an
+// undo snapshot. With gridRowHandles the handles are those of SelectedRow
+// as a ControlGrid row, which a control-line pick leaves there.
+void ArmLinePointEdit(bool gridRowHandles) {
   EditMode = ModeEditLinePoints;
   Status("現在選択された線を修正する（小ボックスをドラッグ）");
-  const int32_t row = ToIndex(SelectedRow), point = ToIndex(SelectedPoint);
-  if (CurrentRowIsBezier()) {
-    DrawHorizontalLineHandlesTop(row, point);
-    DrawHorizontalLineHandlesFront(row, point);
-    DrawHorizontalLineHandlesSide(row, point);
+  const double r = SelectedRow, k = SelectedPoint;
+  if (!CurrentRowIsBezier()) {
+    MarkElementPointsTop(ToIndex(r), ToIndex(k));
+    MarkElementPointsFront(ToIndex(r), ToIndex(k));
+    MarkElementPointsSide(ToIndex(r), ToIndex(k));
+  } else if (gridRowHandles) {
+    DrawHorizontalLineHandlesDirectTop(r, k);
+    DrawHorizontalLineHandlesDirectFront(r, k);
+    DrawHorizontalLineHandlesDirectSide(r, k);
   } else {
-    MarkElementPointsTop(row, point);
-    MarkElementPointsFront(row, point);
-    MarkElementPointsSide(row, point);
+    DrawHorizontalLineHandlesTop(r, k);
+    DrawHorizontalLineHandlesFront(r, k);
+    DrawHorizontalLineHandlesSide(r, k);
   }
-  PushUndoSnapshot(SelectedRow);
+  PushUndoSnapshot(r);
 }
+
+}  // namespace
+
+void StartElementPointEdit() { ArmLinePointEdit(false); }
+void StartLineFix() { ArmLinePointEdit(ControlLineDisplay == 1); }
 
 void MoveSelectedElementToOrigin() {
   const int32_t row = ToIndex(SelectedRow);
   Status("選択された要素（連続線、ポリゴン）の配置を原点にする");
   if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
 }
 

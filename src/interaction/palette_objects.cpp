@@ -13,18 +13,16 @@
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"
 #include "editing/point_memory.h"
-#include "editing/undo_history.h"
 #include "interaction/palette_commands.h"
-#include "interaction/palette_modes.h"
 #include "interaction/palettes.h"
 #include "model/messages.h"
 #include "model/solids.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/persp.h"
-#include "views/point_markers.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 
@@ -39,9 +37,7 @@ bool CurrentRowIsBezier() {
 }
 
 void RedrawFourViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
+  RedrawOrthoViews();
   RedrawPerspView();
 }
 
@@ -57,27 +53,6 @@ void StartLineSelect() {
   EditMode = ControlLineDisplay == 1 ? ModeSelectControlLine : ModeSelectLine;
   DragState = 0;
   Status("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
-}
-
-void StartLineFix() {
-  EditMode = ModeEditLinePoints;
-  Status("現在選択された線を修正する（小ボックスをドラッグ）");
-  const double r = SelectedRow, k = SelectedPoint;
-  if (!CurrentRowIsBezier()) {
-    MarkElementPointsTop(ToIndex(r), ToIndex(k));
-    MarkElementPointsFront(ToIndex(r), ToIndex(k));
-    MarkElementPointsSide(ToIndex(r), ToIndex(k));
-  } else if (ControlLineDisplay == 1) {
-    // After a control-line pick SelectedRow is a ControlGrid row.
-    DrawHorizontalLineHandlesDirectTop(r, k);
-    DrawHorizontalLineHandlesDirectFront(r, k);
-    DrawHorizontalLineHandlesDirectSide(r, k);
-  } else {
-    DrawHorizontalLineHandlesTop(r, k);
-    DrawHorizontalLineHandlesFront(r, k);
-    DrawHorizontalLineHandlesSide(r, k);
-  }
-  PushUndoSnapshot(r);
 }
 
 void StartColumnSelect() {

@@ -4,8 +4,8 @@
 // into the newest undo slot.
 #include "editing/element_view_edits.h"
 #include "editing/undo_history.h"
-#include "interaction/palette_modes.h"
 #include "interaction/top_view_blocks.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "views/element_drawing.h"
 #include "views/persp.h"

@@ -73,8 +73,7 @@ void MapRectRelease(ViewEditState&) {
 void MapRectStore(ViewEditState& e) {
   EditMode = 0;
   ActiveView = 1;
-  const int32_t node = ToIndex(CurrentNode);
-  if (IsTableRow(node)) PointTable(node, kPasteSettingsSlot).Z = 1;
+  const int32_t node = ToIndex(CurrentNode);  // its MapView is written with the rest below
   DrawPasteRect(e);  // erases it
 
   const int32_t row = ToIndex(CurrentRow);

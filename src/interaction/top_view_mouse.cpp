@@ -19,9 +19,9 @@
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
-#include "interaction/palette_modes.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -67,23 +67,25 @@ void MoveRubberBox(ViewEditState& e, float x, float y) {
 
 namespace {
 
-// The front cross follows the model X, the side cross the model Z, each
-// keeping its height.
-void MoveFrontAndSideCrosses() {
+// The front cross goes sideways to the model X, the side cross to the model
+// Z (its axis points left), each at the given height. Each cross is kept
+// where it was drawn, so that the next erase meets it.
+void MoveFrontAndSideCrosses(float frontY, float sideY) {
   platform::PictureBox& front = Form1.Picture2;
   front.DrawMode = platform::DrawXorPen;
   CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
   DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
-  DrawGreenCross(front, CursorXFront, CursorYFront);
+  DrawGreenCross(front, CursorXFront, frontY);
   ClickCrossXFront = CursorXFront;
-  ClickCrossYFront = CursorYFront;
+  ClickCrossYFront = frontY;
 
   platform::PictureBox& side = Form1.Picture3;
   side.DrawMode = platform::DrawXorPen;
   CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
   DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
-  DrawGreenCross(side, CursorXSide, CursorYSide);
+  DrawGreenCross(side, CursorXSide, sideY);
   ClickCrossXSide = CursorXSide;
+  ClickCrossYSide = sideY;
 }
 
 // Modes that only the top view's handlers name.
@@ -138,21 +140,8 @@ void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
   e.anchorX = e.cursorX;
   e.anchorY = e.cursorY;
 
-  // The front cross moves sideways to the pressed X and keeps its height;
-  // likewise the side cross to the pressed Z.
-  platform::PictureBox& front = Form1.Picture2;
-  front.DrawMode = platform::DrawXorPen;
-  CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
-  DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
-  DrawGreenCross(front, CursorXFront, ClickCrossYFront);
-  ClickCrossXFront = CursorXFront;
-
-  platform::PictureBox& side = Form1.Picture3;
-  side.DrawMode = platform::DrawXorPen;
-  CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
-  DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
-  DrawGreenCross(side, CursorXSide, ClickCrossYSide);
-  ClickCrossXSide = CursorXSide;
+  // The press keeps the heights of the front and side crosses.
+  MoveFrontAndSideCrosses(ClickCrossYFront, ClickCrossYSide);
 }
 
 void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
@@ -245,7 +234,7 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 
   if (IdleDrag()) {  // rubber box, the crosses follow
     MoveRubberBox(e, x, y);
-    MoveFrontAndSideCrosses();
+    MoveFrontAndSideCrosses(CursorYFront, CursorYSide);
   }
   if (DragState != 4) return;  // every move block needs a held button
   auto mode = [](int16_t m) { return EditMode == m; };

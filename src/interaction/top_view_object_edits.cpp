@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "editing/object_transforms.h"
-#include "interaction/palette_modes.h"
 #include "interaction/top_view_blocks.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
@@ -33,9 +33,17 @@ Protocol ProtocolOf(int16_t mode) {
   return Protocol::TwoClick;
 }
 
+// The model points the blocks read and write, by axis (0 X, 1 Y, 2 Z):
+// a view works on the two axes it shows and keeps its hidden axis apart.
+float& NodeCentreOn(int8_t a) { return a == 0 ? NodeCentreX : a == 1 ? NodeCentreY : NodeCentreZ; }
+float& PreviewClickOn(int8_t a) { return a == 0 ? PreviewClickX : a == 1 ? PreviewClickY : PreviewClickZ; }
+float LineLastPointOn(int8_t a) { return a == 0 ? LineLastPointX : a == 1 ? LineLastPointY : LineLastPointZ; }
+float CursorModelOn(int8_t a) { return a == 0 ? CursorModelX : a == 1 ? CursorModelY : CursorModelZ; }
+
 // The right press up to the execution: the protocol's step, and at the
-// first press the transform's centre from the pressed model point (its Y
-// from the last front or side click for the node scale and rotation).
+// first press the transform's centre from the pressed model point (on the
+// hidden axis from the last click in another view for the node scale and
+// rotation, else 0).
 bool ReachesExecution(ViewEditState& e, float x, float y) {
   const int16_t mode = EditMode;
   const Protocol protocol = ProtocolOf(mode);
@@ -43,26 +51,29 @@ bool ReachesExecution(ViewEditState& e, float x, float y) {
                                ? TwoClickRightPress(e, x, y)
                                : ThreeClickRightPress(e, x, y, protocol == Protocol::Scale);
   if (stage == ClickStage::BasePoint) {
-    NodeCentreX = LineLastPointX;
-    NodeCentreZ = LineLastPointZ;
-    const bool yFromOtherViews = mode == ModeScaleNode || mode == ModeRotateNode;
-    NodeCentreY = yFromOtherViews ? LineLastPointY : 0;
+    const ViewDescriptor& v = e.view;
+    NodeCentreOn(v.axisX) = LineLastPointOn(v.axisX);
+    NodeCentreOn(v.axisY) = LineLastPointOn(v.axisY);
+    const bool hiddenFromOtherViews = mode == ModeScaleNode || mode == ModeRotateNode;
+    NodeCentreOn(v.hiddenAxis) = hiddenFromOtherViews ? LineLastPointOn(v.hiddenAxis) : 0;
   }
   if (stage != ClickStage::Execute) return false;
   if (protocol != Protocol::TwoClick) EraseThreeClickPreview(e);
   return true;
 }
 
-// Operation and values of a mode's execution, passed to TransformObject.
+// Operation and values of a mode's execution, passed to TransformObject:
+// the offset runs on the view's two axes from the first to this right press.
 struct Transform {
   int16_t operation = 0;
-  double factor = 0, dx = 0, dz = 0, angle = 0;
+  double factor = 0;
+  Point3 offset, angles;
 };
 
-Transform TransformOf(int16_t mode) {
+Transform TransformOf(const ViewDescriptor& v, int16_t mode) {
   Transform t;
-  t.dx = CursorModelX - NodeCentreX;
-  t.dz = CursorModelZ - NodeCentreZ;
+  AxisOf(t.offset, v.axisX) = CursorModelOn(v.axisX) - NodeCentreOn(v.axisX);
+  AxisOf(t.offset, v.axisY) = CursorModelOn(v.axisY) - NodeCentreOn(v.axisY);
   switch (mode) {
     case ModeMoveObject:
     case ModeMoveNode: t.operation = OpMove; break;
@@ -71,7 +82,7 @@ Transform TransformOf(int16_t mode) {
     case ModeScaleObject:
     case ModeScaleNode: t.operation = OpScale, t.factor = PivotScaleFactor; break;
     case ModeRotateObject:
-    case ModeRotateNode: t.operation = OpRotate, t.angle = PivotRotationY; break;
+    case ModeRotateNode: t.operation = OpRotate, t.angles = {PivotRotationX, PivotRotationY, PivotRotationZ}; break;
     default: break;
   }
   return t;
@@ -79,7 +90,8 @@ Transform TransformOf(int16_t mode) {
 
 void Apply(const Transform& t, double row) {
   const double f = t.factor;
-  TransformObject(t.operation, f, f, f, t.dx, 0, t.dz, 0, t.angle, 0, row);
+  const Point3 &d = t.offset, &a = t.angles;
+  TransformObject(t.operation, f, f, f, d.X, d.Y, d.Z, a.X, a.Y, a.Z, row);
 }
 
 // The bounds of the object that was transformed (CurrentNode: the node
@@ -91,11 +103,11 @@ void UpdateObjectBounds(int32_t object) {
   UpdateNodeBoundsFromChildren(object, n);
 }
 
-void ExecuteOnObject(int16_t mode) {
-  const Transform t = TransformOf(mode);
-  if (mode == ModeScaleObject) {
+void ExecuteOnObject(const ViewDescriptor& v, int16_t mode) {
+  const Transform t = TransformOf(v, mode);
+  if (mode == ModeScaleObject) {  // the hidden axis from the last preview in another view
     Form1.Text5.SetText(platform::SingleToText(NodeCentreX));
-    NodeCentreY = PreviewClickY;
+    NodeCentreOn(v.hiddenAxis) = PreviewClickOn(v.hiddenAxis);
   }
   const int32_t object = ToIndex(CurrentNode);
   Apply(t, object);
@@ -110,15 +122,15 @@ void ExecuteOnObject(int16_t mode) {
   EditMode = ModeIdle;
 }
 
-void ExecuteOnNode(int16_t mode) {
-  const Transform t = TransformOf(mode);
+void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
+  const Transform t = TransformOf(v, mode);
   const int32_t node = ToIndex(CurrentNode);
   const int32_t count = CountSubtreeOfRow(node);
   if (mode == ModeCopyNode) {
     // Each row of the subtree is copied once (members with their head), so
     // the copy needs as many rows again; refused before the first copy.
     if (count > 0 && RowsFit(count))
-      for (int32_t r = node; r < node + count; ++r) CopyRowTranslated(r, t.dx, 0, t.dz);
+      for (int32_t r = node; r < node + count; ++r) CopyRowTranslated(r, t.offset.X, t.offset.Y, t.offset.Z);
   } else {
     ObjectCopyMode = 0;  // the node edits change the point data
     for (int32_t r = node; r < node + count; ++r) Apply(t, r);
@@ -132,9 +144,10 @@ void ExecuteOnNode(int16_t mode) {
   if (mode == ModeCopyNode) RebuildNodeTree();
 }
 
-void StorePreviewClick() {
-  PreviewClickX = LineLastPointX;
-  PreviewClickZ = LineLastPointZ;
+// The preview click on the view's two axes.
+void StorePreviewClick(const ViewDescriptor& v) {
+  PreviewClickOn(v.axisX) = LineLastPointOn(v.axisX);
+  PreviewClickOn(v.axisY) = LineLastPointOn(v.axisY);
 }
 
 void PreviewPress(ViewEditState& e, float x, float y) {
@@ -144,21 +157,21 @@ void PreviewPress(ViewEditState& e, float x, float y) {
     case Protocol::Scale: ThreeClickLeftPress(e, x, y, PivotPreview::Scale); break;
     case Protocol::Rotate: ThreeClickLeftPress(e, x, y, PivotPreview::Rotate); break;
   }
-  if (mode == ModeCopyObject || mode == ModeScaleObject || mode == ModeScaleNode) StorePreviewClick();
+  if (mode == ModeCopyObject || mode == ModeScaleObject || mode == ModeScaleNode) StorePreviewClick(e.view);
 }
 
 }  // namespace
 
 void ObjectEditRightPress(ViewEditState& e, float x, float y) {
   const int16_t mode = EditMode;
-  if (ReachesExecution(e, x, y)) ExecuteOnObject(mode);
+  if (ReachesExecution(e, x, y)) ExecuteOnObject(e.view, mode);
 }
 
 void ObjectEditLeftPress(ViewEditState& e, float x, float y) { PreviewPress(e, x, y); }
 
 void NodeEditRightPress(ViewEditState& e, float x, float y) {
   const int16_t mode = EditMode;
-  if (ReachesExecution(e, x, y)) ExecuteOnNode(mode);
+  if (ReachesExecution(e, x, y)) ExecuteOnNode(e.view, mode);
 }
 
 void NodeEditLeftPress(ViewEditState& e, float x, float y) { PreviewPress(e, x, y); }

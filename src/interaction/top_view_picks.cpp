@@ -6,11 +6,11 @@
 #include <string>
 
 #include "interaction/curve_highlight.h"
-#include "interaction/palette_modes.h"
 #include "interaction/pick_coordinates.h"
 #include "interaction/rectangle_picks.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -237,9 +237,14 @@ void ZoomBoxRelease(ViewEditState& e) {
   if (zoomIn && ratio * ViewZoom >= 400) ratio = 400 / double(ViewZoom);
   if (!zoomIn && ViewZoom / ratio <= 0.0001) ratio = ViewZoom / 0.0001;
   if (!zoomIn) ratio = 1 / ratio;
+  // The model point under the box centre comes to the middle of the view:
+  // only the pans of the two axes the view shows change, each read through
+  // the sign of its screen direction (top: X and Z; front: X and Y upwards).
   const double cx = (double(e.dragLastX) + e.dragStartX) / 2, cy = (double(e.dragLastY) + e.dragStartY) / 2;
-  ViewPanX = float(-(ViewZoom * ratio * ((cx - ViewPanX - W / 2) / ViewZoom)));
-  ViewPanZ = float(-(ViewZoom * ratio * ((cy - ViewPanZ - H / 2) / ViewZoom)));
+  float& panAcross = ViewPanOn(e.view.axisX);
+  float& panDown = ViewPanOn(e.view.axisY);
+  panAcross = float(-(ViewZoom * ratio * ((e.view.signX * (cx - W / 2) - panAcross) / ViewZoom)));
+  panDown = float(-(ViewZoom * ratio * ((e.view.signY * (cy - H / 2) - panDown) / ViewZoom)));
   ViewZoom = float(ratio * ViewZoom);
   if (zoomIn && ViewZoom >= 400) ViewZoom = 400;
   if (!zoomIn && ViewZoom <= 0.0001f) ViewZoom = 0.0001f;

@@ -6,14 +6,14 @@
 // points through the Bezier drags and write the knots back at the commit.
 // DragPoint(1, 1) holds the new place relative to the row's Position.
 #include "bezier_edit/bezier_point_drags.h"
-#include "editing/line_fix_handles.h"
 #include "editing/line_fix_drawing.h"
+#include "editing/line_fix_handles.h"
 #include "geometry/net_arrays.h"
 #include "geometry/patch_interior.h"
 #include "interaction/bezier_point_picks.h"
-#include "interaction/palette_modes.h"
 #include "interaction/point_drag_preview.h"
 #include "interaction/top_view_blocks.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/element_drawing.h"

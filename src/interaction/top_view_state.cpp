@@ -21,20 +21,16 @@ float LastClickXFront = 0, LastClickYFront = 0;
 float DragStartXSide = 0, DragStartYSide = 0, DragLastXSide = 0, DragLastYSide = 0;
 float LastClickXSide = 0, LastClickYSide = 0;
 
-namespace {
-
-float PanOf(int8_t axis) { return axis == 0 ? ViewPanX : axis == 1 ? ViewPanY : ViewPanZ; }
-
-}  // namespace
+float& ViewPanOn(int8_t axis) { return axis == 0 ? ViewPanX : axis == 1 ? ViewPanY : ViewPanZ; }
 
 // The inverse of the view mapping: sign * pixel - pan - sign * centre is the
 // zoomed coordinate, in the top view (X - ViewPanX - cx) / ViewZoom.
 float ViewEditState::ModelAcross(float x) const {
-  return (view.signX * x - PanOf(view.axisX) - view.signX * view.centreX) / ViewZoom;
+  return (view.signX * x - ViewPanOn(view.axisX) - view.signX * view.centreX) / ViewZoom;
 }
 
 float ViewEditState::ModelDown(float y) const {
-  return (view.signY * y - PanOf(view.axisY) - view.signY * view.centreY) / ViewZoom;
+  return (view.signY * y - ViewPanOn(view.axisY) - view.signY * view.centreY) / ViewZoom;
 }
 
 ViewEditState& TopEdit() {

@@ -77,6 +77,9 @@ struct ViewEditState {
   float ModelDown(float y) const;
 };
 
+// ViewPanX, ViewPanY or ViewPanZ: the pan of model axis 0, 1 or 2.
+float& ViewPanOn(int8_t axis);
+
 // The edit state of each view.
 ViewEditState& TopEdit();
 ViewEditState& FrontEdit();

@@ -34,13 +34,37 @@ namespace selkirn {
 
 extern int16_t EditMode;      // what a click in an orthographic view does; 0 idle
 extern int16_t EditModeStep;  // click counter of the two- and three-click edits
+// The values of EditMode that the view handlers dispatch on.
 inline constexpr int16_t ModeIdle = 0;
+inline constexpr int16_t ModeSelectLine = 1;          // pick a line by a dragged box
+inline constexpr int16_t ModeCreatePolygon = 2;
+inline constexpr int16_t ModeCreatePolyline = 3;
+inline constexpr int16_t ModeCreateCircle = 4;
 inline constexpr int16_t ModeRotatePerspective = 5;   // dragging turns the perspective view
 inline constexpr int16_t ModeEditLinePoints = 6;      // drag the points of the selected line
+inline constexpr int16_t ModeRotateElement = 7;       // element edits on the selected row
+inline constexpr int16_t ModeMoveElement = 8;
+inline constexpr int16_t ModeScaleElement = 9;
+inline constexpr int16_t ModeCopyElement = 10;
 inline constexpr int16_t ModeZoomIn = 11;             // zoom in to a dragged box
 inline constexpr int16_t ModeZoomOut = 12;            // zoom out by a dragged box
+inline constexpr int16_t ModeSelectEdge = 13;         // pick an edge by a dragged box
+inline constexpr int16_t ModeCreateSquare = 14;
 inline constexpr int16_t ModeEditCamera = 15;         // show and drag the camera symbol
-inline constexpr int16_t ModeSelectControlLine = 51;
+inline constexpr int16_t ModeEditColumn = 17;         // drag the points of the selected column
+inline constexpr int16_t ModeSelectColumn = 21;       // pick a column of a solid by a dragged box
+inline constexpr int16_t ModeRotateObject = 27;       // object edits on CurrentNode's solid
+inline constexpr int16_t ModePlaceObject = 28;
+inline constexpr int16_t ModeScaleObject = 29;
+inline constexpr int16_t ModeCopyObject = 30;
+inline constexpr int16_t ModeCreateSphere = 33;
+inline constexpr int16_t ModeCreateCylinder = 37;
+inline constexpr int16_t ModeMoveObject = 40;
+inline constexpr int16_t ModeMoveNode = 42;           // node edits on CurrentNode's subtree
+inline constexpr int16_t ModeCopyNode = 43;
+inline constexpr int16_t ModeScaleNode = 45;
+inline constexpr int16_t ModeRotateNode = 46;
+inline constexpr int16_t ModeSelectControlLine = 51;  // pick a control row of a Bezier net by a box
 
 //-----------------------------------------------------------------------------
 // [SECTION] Orthographic views

@@ -3,7 +3,6 @@
 // the row CurrentNode names when OK is pressed. Hidden, never rebuilt, so
 // its boxes keep their texts for the next clone.
 #pragma once
-#include <deque>
 
 #include "platform/controls.h"
 #include "platform/form.h"

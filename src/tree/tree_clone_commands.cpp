@@ -36,15 +36,19 @@ void ChooseMaster() {
     CurrentClone = e.CloneNumber;
     return;
   }
-  if (ToIndex(CloneCount) >= kLastClone) {
+  // A count no table can hold (read from a damaged file) counts as full, so
+  // that numbers in use are never given out again.
+  const int32_t last = ToIndex(CloneCount);
+  if (last < 0 || last >= kLastClone) {
     Refuse(kCloneNumbersFull);
     return;
   }
-  CloneCount = ToIndex(CloneCount) + 1;
+  const int32_t k = last + 1;
+  CloneCount = k;
   e.CloneMark = kCloneMaster;
-  e.CloneNumber = static_cast<float>(CloneCount);
-  CloneLinkTable(ToIndex(CloneCount)) = platform::Variant(static_cast<double>(row));
-  CurrentClone = CloneCount;
+  e.CloneNumber = static_cast<float>(k);
+  CloneLinkTable(k) = platform::Variant(static_cast<double>(row));
+  CurrentClone = k;
 }
 
 // The master row of CurrentClone, 0 when none is chosen or its link no

@@ -12,9 +12,9 @@
 #include "help/form19.h"
 #include "help/help_windows.h"
 #include "interaction/palette_commands.h"
-#include "interaction/palette_modes.h"
 #include "interaction/palettes.h"
 #include "model/startup.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -23,13 +23,13 @@
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 #include "views/form2.h"
+#include "views/main_window.h"
 #include "views/persp.h"
 #include "views/redraw.h"
-#include "views/main_window.h"
 #include "views/view_grid.h"
 #include "views/view_layout.h"
-#include "views/view_state.h"
 #include "views/view_scroll.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {

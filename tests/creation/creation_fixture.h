@@ -1,6 +1,6 @@
 // The fixture of the creation tests: a started program with an empty
-// document, and the top view's presses, moves and releases as the view's
-// mouse handlers hand them to the creation blocks.
+// document, and the user's presses, moves and releases on the top view
+// through the headless driver, at pixel positions.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "views/form1.h"
+#include "views/view_mapping.h"
 #include "views/view_state.h"
 
 namespace selkirn::testcreation {
@@ -26,50 +27,27 @@ namespace driver = platform::testing;
 
 class CreationTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing_support::StartProgramForTest("creation"); }
+  // Crosses of half length 0 XOR one pixel twice and leave no trace, so a
+  // test can compare whole pictures across the presses that move them.
+  void SetUp() override {
+    testing_support::StartProgramForTest("creation");
+    CrossHalfSize = 0;
+    for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+  }
 
-  // The press frame of the top view as far as the creation blocks read it:
-  // cursor, model point, the appended point's X and Z, the front and side
-  // cursors, the last button, the XOR pen; then the block of the mode.
+  // The user's mouse on the top view, through its handlers.
   static void PressTop(int16_t button, float x, float y) {
-    CursorXTop = x, CursorYTop = y;
-    ToModel(x, y);
-    LineLastPointX = CursorModelX, LineLastPointZ = CursorModelZ;
-    DragState = 4;
-    LastButton = button == 1 ? 1 : 2;
-    for (platform::PictureBox* p : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3}) {
-      p->DrawMode = platform::DrawXorPen;
-    }
-    CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
-    CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
-    switch (EditMode) {
-      case 2:
-      case 3:
-        if (button == 2) AddLinePointTop();
-        if (button == 1) DrawRubberSegmentTop();
-        break;
-      case 4: CirclePressTop(button, x, y); break;
-      case 14: SquarePressTop(button, x, y); break;
-      case 33: SpherePressTop(button, x, y); break;
-      case 37: CylinderPressTop(button, x, y); break;
-      case 49:
-        if (button == 2) SweepBodyPressTop(x, y);
-        break;
-      default: break;
-    }
+    held = button, heldX = x, heldY = y;
+    driver::MouseDown(Form1.Picture1, button, 0, x, y);
   }
   static void MoveTop(float x, float y) {
-    ToModel(x, y);
-    if (DragState != 4) return;
-    switch (EditMode) {
-      case 4: CircleDragTop(); break;
-      case 14: SquareDragTop(); break;
-      case 33: SphereDragTop(); break;
-      case 37: CylinderDragTop(); break;
-      default: break;
-    }
+    heldX = x, heldY = y;
+    driver::MouseMove(Form1.Picture1, held, 0, x, y);
   }
-  static void ReleaseTop() { DragState = 0; }
+  static void ReleaseTop() {
+    driver::MouseUp(Form1.Picture1, held, 0, heldX, heldY);
+    held = 0;
+  }
   static void DragTop(float x1, float y1, float x2, float y2) {
     PressTop(1, x1, y1);
     MoveTop((x1 + x2) / 2, (y1 + y2) / 2);
@@ -99,12 +77,8 @@ class CreationTest : public ::testing::Test {
   static int32_t Rows() { return ToIndex(RowCount); }
 
  private:
-  static void ToModel(float x, float y) {
-    ViewCentreXTop = Form1.Picture1.ScaleWidth() / 2;
-    ViewCentreYTop = Form1.Picture1.ScaleHeight() / 2;
-    CursorModelX = (x - ViewPanX - ViewCentreXTop) / ViewZoom;
-    CursorModelZ = (y - ViewPanZ - ViewCentreYTop) / ViewZoom;
-  }
+  static inline int16_t held = 0;  // the button down, 0 none
+  static inline float heldX = 0, heldY = 0;
 };
 
 }  // namespace selkirn::testcreation

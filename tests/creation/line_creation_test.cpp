@@ -46,7 +46,7 @@ TEST_F(LineCreationTest, PolygonThenPolylineShareTheCounterAndBecomeRows) {
   EXPECT_EQ(EditMode, 3);
   PlacePointTop(ScreenX(0), ScreenY(0));
   PlacePointTop(ScreenX(10), ScreenY(0));
-  CloseLineInProgress();  // the view's double click
+  driver::DblClick(Form1.Picture1);  // after the right press of the last point
   EXPECT_EQ(NameOf(polygon + 1), "line2       ");
   EXPECT_EQ(ElementTable(polygon + 1).KindCode.str(), "LN");
   EXPECT_EQ(MemberKindOf(polygon + 1), KindOpenLine);
@@ -188,6 +188,24 @@ TEST_F(LineCreationTest, RubberSegmentsLeaveOnlyTheCommittedSegmentsBlue) {
   EXPECT_EQ(PixelsOf(Form1.Picture1), withSegment);
   EXPECT_NE(withSegment, blank);
   EXPECT_GT(CountColour(Form1.Picture2, blue), 0);  // the front view got its segment too
+}
+
+// The committed sides are drawn with the copy pen through the views' XOR
+// click crosses; moving the crosses away afterwards leaves no recoloured
+// (blue XOR green = cyan) pixels in any view.
+TEST_F(LineCreationTest, CommittedSidesLeaveNoResidueOfTheClickCrosses) {
+  CrossHalfSize = 4;
+  const auto cyan = platform::RGB(0, 255, 255);
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(-60), ScreenY(-40));
+  PlacePointTop(ScreenX(20), ScreenY(-40));
+  PlacePointTop(ScreenX(20), ScreenY(30));
+  driver::Click(Form1.Command43);
+  ASSERT_EQ(EditMode, 0);
+  PressTop(1, ScreenX(70), ScreenY(60));  // an idle press moves every cross away
+  ReleaseTop();
+  for (const platform::PictureBox* p : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3})
+    EXPECT_EQ(CountColour(*p, cyan), 0) << p->Name();
 }
 
 }  // namespace

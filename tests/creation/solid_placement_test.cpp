@@ -1,6 +1,7 @@
 // Bezier spheres and cylinders placed from their template in the top view.
 #include "bezier_edit/sphere_cylinder.h"
 #include "creation_fixture.h"
+#include "model/messages.h"
 
 namespace selkirn::testcreation {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(SolidPlacementTest, CylinderTakesTheFrontViewForItsRadius) {
   EXPECT_EQ(NameOf(node), "ベジェ円柱       ");
   EXPECT_FLOAT_EQ(PointTable(node + 7, 1).Y, CylinderHeight);
   EXPECT_FLOAT_EQ(ElementTable(node).Position.X, -10);
+}
+
+TEST_F(SolidPlacementTest, AMakeIntoFullTablesChangesNothingAndKeepsTheTemplate) {
+  for (platform::CommandButton* command : {&Form1.Command47, &Form1.Command48}) {  // "球体", "柱体"
+    SCOPED_TRACE(command->Caption());
+    SetUp();
+    driver::Click(*command);
+    const int16_t mode = EditMode;
+    PressTop(1, ScreenX(0), ScreenY(0));
+    ReleaseTop();
+    const auto withTemplate = PixelsOf(Form1.Picture1);
+    RowCount = RowCountVar = float(kLastRow - 7);
+    PressTop(2, 0, 0);
+    EXPECT_EQ(driver::Messages().back(), msg::kRowsFull);
+    EXPECT_EQ(Rows(), kLastRow - 7);
+    EXPECT_EQ(EditMode, mode);
+    EXPECT_EQ(PrimitiveInProgress, 1);
+    EXPECT_EQ(PixelsOf(Form1.Picture1), withTemplate);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Sweep bodies: between two right presses in the top view, and along a
 // picked line.
+#include <cmath>
+
 #include "bezier_edit/bezier_primitives.h"
 #include "creation_fixture.h"
+#include "model/messages.h"
 #include "model/tree_mirror.h"
 
 namespace selkirn::testcreation {
@@ -99,6 +102,48 @@ TEST_F(SweepTest, BezierProfileGivesItsEndCopyANetAndTheNodeABezierSolid) {
     EXPECT_FLOAT_EQ(ControlGrid(a, c).Z, ControlGrid(first, c).Z - 10) << c;
   }
   EXPECT_EQ(ElementTable(p + 2).ElementType, TypeBezierSolid);
+}
+
+TEST_F(SweepTest, SweepBodyTheSolidMakerWouldRefuseChangesNothing) {
+  struct Case {
+    const char* what;
+    int profilePoints;  // made a Bezier surface when above 4
+    float solidsUsed;   // 0: as the document has it
+    const char* message;
+  } const cases[] = {
+      {"grid profile, no solid number left", 4, float(kLastSolid), msg::kSolidsFull},
+      {"Bezier profile whose closed rings pass the net's size", 67, 0, msg::kNetSizeUnfit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int32_t g = AppendTestRow("Node", 2, TypeGroup, 0, 13), p = g + 1;
+    ChildCountOf(g) = 1;
+    AppendTestRow("ring", 3, TypeElement, KindClosedPolygon, c.profilePoints);
+    for (int k = 1; k <= c.profilePoints; ++k) {
+      const double t = k * 6.283185307179586 / c.profilePoints;
+      PointTable(p, k) = {float(10 * std::cos(t)), 0, float(10 * std::sin(t))};
+    }
+    RebuildNodeTree();
+    if (c.profilePoints > 4) {
+      PointCountOf(p) = float(c.profilePoints - 1);
+      MakeBezierSurfaceFromPolygon(p);  // closed by a copy of its first point
+      ASSERT_EQ(ElementTable(p).BezierFlag, kBezierNetMark);
+    }
+    if (c.solidsUsed > 0) SolidCounterCopy = c.solidsUsed;
+    const float solids = SolidCounterCopy, gridRows = LastUsedGridRow;
+    const int32_t before = Rows();
+    driver::ClearBoxes();
+    CurrentNode = float(p);
+    ArmSweepBody();
+    TwoRightPresses(100, 100, 130, 100);
+    EXPECT_EQ(driver::Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(ChildCountOf(g), 1);
+    EXPECT_EQ(SolidCounterCopy, solids);
+    EXPECT_EQ(LastUsedGridRow, gridRows);
+    EXPECT_EQ(EditMode, 49);  // a further press may retry
+  }
 }
 
 TEST_F(SweepTest, SweepAlongALineTurnsEachRingByThePathsChangeOfDirection) {

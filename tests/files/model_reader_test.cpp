@@ -108,6 +108,22 @@ TEST_F(ModelReader, HeaderOnlyVersion28AddsNoRows) {
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);
 }
 
+// A clone count past the link table means every number is given out; a
+// negative one gives out none (and never lowers the count in use).
+TEST_F(ModelReader, CloneCountIsHeldToTheLinkTable) {
+  struct Case {
+    const char* count;
+    double before, after;
+  };
+  for (const Case& c : {Case{"1E+12", 3, 100}, Case{"-4", 3, 3}, Case{"250", 0, 100}}) {
+    BuildSmallModel();
+    CloneCount = c.before;
+    WriteBytes("v28.txt", std::string("5,0,") + c.count + ",3,2.8\r\n");
+    ASSERT_TRUE(LoadModelFile("C:\\v28.txt"));
+    EXPECT_EQ(CloneCount, c.after) << c.count;
+  }
+}
+
 TEST_F(ModelReader, ConeHeightZeroKeepsTheScales) {
   PlaceFixture("small_model_v25.txt");
   WriteBytes("cone0.txt", Replaced(ReadBytes(OnC("small_model_v25.txt")), "300,140,100,300", "300,140,0,300"));

@@ -10,15 +10,7 @@ namespace {
 
 const platform::Color kRed = platform::RGB(255, 0, 0);
 
-class HighlightTest : public PickTest {
- protected:
-  void SetUp() override {
-    PickTest::SetUp();
-    Form1.Picture1.Cls();
-    Form1.Picture2.Cls();
-    Form1.Picture3.Cls();
-  }
-};
+class HighlightTest : public DrawingTest {};
 
 //-----------------------------------------------------------------------------
 // Node members

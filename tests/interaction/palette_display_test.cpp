@@ -2,7 +2,7 @@
 // the resets, the fly test and the node edits' set-up.
 #include "palette_fixture.h"
 
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 #include "views/persp.h"
 #include "views/persp_rotation.h"
 #include "views/view_colours.h"

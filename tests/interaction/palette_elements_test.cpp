@@ -5,7 +5,7 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/undo_history.h"
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 #include "platform/text.h"
 #include "views/view_colours.h"
 

@@ -4,7 +4,7 @@
 
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 
 namespace selkirn::testpalette {
 namespace {

@@ -72,4 +72,13 @@ class PickTest : public ::testing::Test {
   static platform::Color At(const platform::PictureBox& p, int x, int y) { return p.Point(float(x), float(y)); }
 };
 
+// The drawing tests start from cleared view pictures.
+class DrawingTest : public PickTest {
+ protected:
+  void SetUp() override {
+    PickTest::SetUp();
+    for (int i = 0; i < 3; ++i) AllViews()[i]->Picture().Cls();
+  }
+};
+
 }  // namespace selkirn::testpick

@@ -10,14 +10,8 @@ namespace {
 
 const platform::Color kCyanOnWhite = platform::RGB(255, 0, 0);  // white XOR cyan
 
-class PreviewTest : public PickTest {
+class PreviewTest : public DrawingTest {
  protected:
-  void SetUp() override {
-    PickTest::SetUp();
-    Form1.Picture1.Cls();
-    Form1.Picture2.Cls();
-    Form1.Picture3.Cls();
-  }
   // One drag step as the view handlers make it: the new place, the three
   // previews, the store of the cursor point as point k.
   static void DragStep(int32_t row, int32_t k, Point3 to) {

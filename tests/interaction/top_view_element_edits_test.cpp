@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editing/undo_history.h"
-#include "interaction/palette_modes.h"
 #include "interaction/top_view_blocks.h"
+#include "model/state.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {

@@ -3,9 +3,9 @@
 // which the blocks run.
 #include "creation/line_creation.h"
 #include "editing/undo_history.h"
-#include "interaction/palette_modes.h"
 #include "interaction/top_view_crosses.h"
 #include "interaction/top_view_state.h"
+#include "model/state.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {
@@ -75,6 +75,41 @@ TEST_F(FrameTest, AnIdleDragDrawsARubberBoxAndTheReleaseErasesIt) {
   DrawGreenCross(top, Cx, Cy);
   EXPECT_EQ(PixelsOf(Top()), before);
   EXPECT_EQ(EditMode, 0);
+}
+
+// The front and side crosses follow the drag at the heights their own views
+// last gave the cursors, and each is erased where it was drawn.
+TEST_F(FrameTest, AnIdleDragLeavesOneCrossInTheFrontAndSideViews) {
+  CrossHalfSize = 12;
+  struct View {
+    platform::PictureBox& picture;
+    float& crossX;
+    float& crossY;
+    float& cursorY;
+  } views[] = {{Form1.Picture2, ClickCrossXFront, ClickCrossYFront, CursorYFront},
+               {Form1.Picture3, ClickCrossXSide, ClickCrossYSide, CursorYSide}};
+  std::vector<uint32_t> before[2];
+  float startX[2], startY[2];
+  for (int i = 0; i < 2; ++i) {
+    before[i] = PixelsOf(views[i].picture);
+    startX[i] = views[i].crossX;
+    startY[i] = views[i].crossY;
+    views[i].cursorY = startY[i] + 20;  // as a drag in that view can leave it
+  }
+  Press(1, Cx, Cy);
+  Move(Cx + 10, Cy + 5);
+  Move(Cx + 20, Cy + 15);
+  Move(Cx + 25, Cy + 30);
+  Release(Cx + 25, Cy + 30);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    View& v = views[i];
+    EXPECT_EQ(v.crossY, startY[i] + 20);
+    // Taking the one cross back to where it started leaves the picture as it was.
+    DrawGreenCross(v.picture, v.crossX, v.crossY);
+    DrawGreenCross(v.picture, startX[i], startY[i]);
+    EXPECT_EQ(PixelsOf(v.picture), before[i]);
+  }
 }
 
 TEST_F(FrameTest, TheReleaseKeepsInputStateOnlyInTheDragModes) {

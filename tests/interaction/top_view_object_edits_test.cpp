@@ -1,8 +1,9 @@
 // Object and node edits by clicks in the top view: the offset between the
 // two right presses, the scale about a pivot, the subtree walk.
-#include "interaction/palette_modes.h"
+#include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
+#include "model/state.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {
@@ -39,6 +40,26 @@ TEST_F(NodeEditTest, AMoveTakesTheOffsetBetweenTheTwoRightPresses) {
   EXPECT_FLOAT_EQ(PointTable(child, 1).Y, 2);
   EXPECT_FLOAT_EQ(PointTable(after, 1).X, 1);  // the row after the subtree stays
   EXPECT_EQ(ObjectCopyMode, 0);
+  EXPECT_EQ(EditMode, 0);
+}
+
+// The front view runs the same blocks on the axes it shows: its prologue
+// gives the pressed point's X and Y.
+TEST_F(NodeEditTest, TheFrontViewMovesOnXAndY) {
+  Enter(ModeMoveNode);
+  ViewEditState& front = FrontEdit();
+  auto rightPress = [&front](float x, float y) {
+    LineLastPointX = CursorModelX = x;
+    LineLastPointY = CursorModelY = y;
+    NodeEditRightPress(front, ViewCentreXFront + x, ViewCentreYFront - y);
+  };
+  LineLastPointZ = CursorModelZ = 40;  // the depth of another view's click enters nothing
+  rightPress(4, 1);
+  rightPress(11, -2);
+  EXPECT_FLOAT_EQ(PointTable(child, 1).X, 17);
+  EXPECT_FLOAT_EQ(PointTable(child, 1).Y, -1);
+  EXPECT_FLOAT_EQ(PointTable(child, 2).Z, 5);
+  EXPECT_EQ(NodeCentreZ, 0);
   EXPECT_EQ(EditMode, 0);
 }
 

@@ -1,6 +1,7 @@
 // Drag-box picks with their Yes/No dialogue, and the zoom boxes.
-#include "interaction/palette_modes.h"
+#include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
+#include "model/state.h"
 #include "platform/dialogs.h"
 #include "top_view_fixture.h"
 
@@ -130,6 +131,28 @@ TEST_F(TopViewTest, AZoomBoxScalesByItsWidthAndCentresItsMiddle) {
     EXPECT_EQ(Form1.Text12.Text(), platform::SingleToText(c.zoom));
     EXPECT_EQ(EditMode, 0);
   }
+}
+
+// The same block zooms the front view, on X across and Y upwards.
+TEST_F(TopViewTest, TheZoomBoxServesTheFrontViewOnItsOwnAxes) {
+  const platform::PictureBox& front = Form1.Picture2;
+  const float W = front.ScaleWidth(), H = front.ScaleHeight(), w = W / 4;
+  ViewPanZ = 7;
+  EditMode = ModeZoomIn;
+  DragState = 4;
+  ViewEditState& e = FrontEdit();
+  // A box a quarter of the view wide, its centre 20 pixels right of the
+  // middle and 10 above it.
+  e.dragStartX = W / 2 + 20 - w / 2;
+  e.dragLastX = W / 2 + 20 + w / 2;
+  e.dragStartY = e.dragLastY = H / 2 - 10;
+  ASSERT_TRUE(ZoomBoxApplies(e));
+  ZoomBoxRelease(e);
+  EXPECT_FLOAT_EQ(ViewZoom, 4);
+  EXPECT_FLOAT_EQ(ViewPanX, -80);
+  EXPECT_FLOAT_EQ(ViewPanY, -40);  // model Y 10 comes to the middle
+  EXPECT_FLOAT_EQ(ViewPanZ, 7);    // a pan the front view does not show
+  EXPECT_EQ(EditMode, 0);
 }
 
 TEST_F(TopViewTest, TheZoomStaysWithinItsBounds) {

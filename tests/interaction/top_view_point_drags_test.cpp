@@ -1,6 +1,6 @@
 // Picking and dragging the points of the selected line (mode 6) and of the
 // selected column (mode 17) in the top view.
-#include "interaction/palette_modes.h"
+#include "model/state.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {

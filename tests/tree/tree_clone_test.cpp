@@ -111,6 +111,7 @@ TEST_F(Clones, RefusalsLeaveRowsAndTheChosenMasterAsTheyWere) {
       {"master moved away", [] { Press(2, Master()); ElementTable(2).CloneMark = 0; }, 3, false,
        "親クローンが指定されていないので中止"},
       {"numbers used up", [] { CloneCount = 100; }, 3, true, "クローン番号が上限（100）を超えるので中止"},
+      {"count past every table", [] { CloneCount = 1e12; }, 3, true, "クローン番号が上限（100）を超えるので中止"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

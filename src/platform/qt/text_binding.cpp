@@ -2,11 +2,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/qt/control_binding.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/text.h"
 
 namespace selkirn::platform::qt {
 namespace {
@@ -42,15 +44,44 @@ class TextBinding : public ControlBinding {
 
  private:
   void Typed(const std::string& text) {
-    Act([&](Control& c) { UserTypeText(static_cast<TextBox&>(c), text); });
+    const int32_t caret = CaretInBox();
+    Act([&](Control& c) {
+      auto& box = static_cast<TextBox&>(c);
+      // The editor also reports texts the program set; they move nothing.
+      const bool typed = box.Text() != text;
+      const int32_t start = box.SelStart(), length = box.SelLength();
+      UserTypeText(box, text);
+      if (!typed) return;
+      // The box keeps its old selection, cut to the new text; pushed back onto
+      // the widget it would select what the user just typed, and the next key
+      // would replace it. Unless the program moved it in its Change handler,
+      // the selection is where the typing left the caret.
+      const int32_t len = int32_t(Len(box.Text()));
+      const int32_t cutStart = std::min(start, len), cutLength = std::min(length, len - cutStart);
+      if (box.SelStart() == cutStart && box.SelLength() == cutLength) {
+        box.SetSelStart(caret);
+        selStart_ = box.SelStart();
+        selLength_ = box.SelLength();
+      }
+    });
+  }
+
+  // The caret in characters of the box's text (CR LF line ends counted as the box holds them).
+  int32_t CaretInBox() const {
+    if (line_) return int32_t(Len(line_->text().left(line_->cursorPosition()).toStdString()));
+    return int32_t(Len(FromEditorText(editor_->toPlainText().left(editor_->textCursor().position()))));
   }
 
   void ApplyLine(const TextBox& box, bool selectionMoved) {
+    // QLineEdit::setMaxLength sets the text anew, dropping the selection and
+    // moving the caret to the end: only a changed limit goes in, and before
+    // the text and selection.
+    const int maxLength = box.MaxLength > 0 ? box.MaxLength : 32767;
+    if (line_->maxLength() != maxLength) line_->setMaxLength(maxLength);
     const QString text = ToQString(box.Text());
     if (line_->text() != text) line_->setText(text);  // unchanged text keeps the caret where the user left it
     if (selectionMoved) line_->setSelection(box.SelStart(), box.SelLength());
     line_->setReadOnly(box.Locked);
-    line_->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
     line_->setFrame(box.BorderStyle() != 0);
     static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     line_->setAlignment(kAlign[box.Alignment >= 0 && box.Alignment <= 2 ? box.Alignment : 0] | Qt::AlignVCenter);

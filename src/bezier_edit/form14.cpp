@@ -1,5 +1,4 @@
-// Stand-in until the Bezier primitives are built: the settings window
-// shows the values; storing them is not here yet.
+// The settings window of new Bezier spheres and cylinders.
 #include "bezier_edit/form14.h"
 
 #include "model/tables.h"
@@ -17,8 +16,23 @@ Form14Window::Form14Window() : Form("Form14") {
   PlaceControl(Text3, "", 120, 840, 2160, 270);
   PlaceControl(Command1, "OK", 120, 1200, 975, 375);
   PlaceControl(Command2, "キャンセル", 1200, 1200, 1080, 375);
-  Command1.Click = Command2.Click = [this] { Hide(); };
+  Command1.Click = [this] {
+    StorePrimitiveSettings();
+    Hide();
+  };
+  Command2.Click = [this] { Hide(); };
   EndDesign();
+}
+
+// The typed values within their limits, without a message; a box without a
+// number counts as 0. The height divisions follow from the height alone:
+// what Text3 holds is not kept.
+void Form14Window::StorePrimitiveSettings() {
+  const double divisions = platform::Val(Text1.Text());
+  PrimitiveDivisions = divisions >= 48 ? 48 : divisions <= 4 ? 4 : platform::CInt(divisions);
+  const double height = platform::Val(Text2.Text());
+  CylinderHeight = height >= 2000 ? 2000.0f : height <= 12 ? 12.0f : float(height);
+  CylinderHeightDivisions = CylinderHeight < 20 ? 2 : CylinderHeight <= 100 ? 4 : 6;
 }
 
 void Form14Window::OnLoad() {
