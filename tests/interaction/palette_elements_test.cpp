@@ -161,6 +161,33 @@ TEST_F(BezierPaletteTest, FixOfAMemberSavesItsKnotRow) {
   for (int c = 1; c <= 13; ++c) EXPECT_FLOAT_EQ(UndoControlPoints(1, c).X, float(c));
 }
 
+// "修正" always shows the selected member's knot row; "横線修正" reads the
+// selection as a ControlGrid row while the control lines are editable.
+TEST_F(BezierPaletteTest, TheLineFixShowsTheHandlesOfTheRowThePickLeft) {
+  for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {20.0f * float(c), 0, 0};
+  SelectedPoint = 2;  // the filled box, at 40 pixels right of the centre
+  struct Case {
+    const char* what;
+    platform::CommandButton* button;
+    int16_t controlLines;
+    double selectedRow;
+  };
+  const Case cases[] = {
+      {"修正 with editable control lines: the member's knot row", &Form36.Command10, 1, double(head + 2)},
+      {"横線修正: the member's knot row", &Form37.Command2, 0, double(head + 2)},
+      {"横線修正 with editable control lines: grid row 43 itself", &Form37.Command2, 1, 43},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form1.Picture1.Cls();
+    ControlLineDisplay = c.controlLines;
+    SelectedRow = c.selectedRow;
+    driver::Click(*c.button);
+    EXPECT_EQ(EditMode, ModeEditLinePoints);
+    EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 40, ViewCentreYTop), kCyanOnWhite);
+  }
+}
+
 TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
   SolidTable(1).FirstGridRow = 7999;
   SelectedRow = head + 2;  // grid row 8002
