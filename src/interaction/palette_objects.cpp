@@ -91,7 +91,9 @@ void StartObjectEdit(int16_t mode, const char* status) {
 
 namespace {
 
-bool IsPointSlot(int32_t k) { return k >= 0 && k <= kLastPointSlot; }
+// Points 1..80; slot 0 is the row's header (kind, solid number, count),
+// which a point transfer must never overwrite.
+bool IsPointSlot(int32_t k) { return k >= 1 && k <= kLastPointSlot; }
 
 // The knot control point of point k of `row` in the current Bezier solid,
 // or nullptr when there is none inside the grid.

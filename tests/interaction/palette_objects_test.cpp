@@ -121,6 +121,19 @@ TEST_F(PaletteTest, PointMemoryCopiesOnePointAndKeepsTheSource) {
   EXPECT_DOUBLE_EQ(CopySourcePoint, 2);
 }
 
+// Point 0 (as before any pick) names the row's header: the transfer leaves it.
+TEST_F(PaletteTest, PointTransferNeverWritesTheRowHeader) {
+  const int32_t from = AddElement(KindOpenLine, {{1, 2, 3}, {4, 5, 6}});
+  const int32_t to = AddElement(KindClosedPolygon, {{7, 8, 9}, {0, 0, 0}, {1, 1, 1}});
+  SelectedRow = from, SelectedPoint = 2;
+  driver::Click(Form37.Command11);
+  const Point3 header = PointTable(to, 0);
+  SelectedRow = to, SelectedPoint = 0;
+  driver::Click(Form37.Command12);
+  ExpectPoint(PointTable(to, 0), header.X, header.Y, header.Z);
+  EXPECT_EQ(PointCountOf(to), 3);
+}
+
 // The memory addresses the member's own knot row, FirstGridRow + 3d - 3.
 TEST_F(PaletteTest, MemoryOfABezierMemberUsesItsKnotRowInTheSolidsNet) {
   const int32_t h = AddRow(TypeBezierSolid, KindBezierSolidNode, {});
