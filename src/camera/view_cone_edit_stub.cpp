@@ -29,7 +29,7 @@ void DrawConeAsLastDrawn(int16_t stateOfView) {
 }  // namespace
 
 void ToggleViewConeMode(int16_t) {
-  Form1.Text13.SetText("カメラ位置表示変更（視野コーン）");
+  ShowStatus("カメラ位置表示変更（視野コーン）");
   EditMode = ModeEditCamera;
   ConeSymbolScale = ViewZoom;
   ConeShown = int16_t((ConeShown + 1) % 2);

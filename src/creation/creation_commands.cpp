@@ -13,13 +13,12 @@ namespace selkirn {
 
 namespace {
 
-void Status(const char* text) { Form1.Text13.SetText(text); }
 void ShowNameCounter() { Form1.Text7.SetText(platform::SingleToText(ElementNameCounter)); }
 
 // The template modes: a line still open is closed first, as "Ｏｋ" would.
 void ArmTemplate(const char* status, int16_t mode) {
   FinishPendingLine();
-  Status(status);
+  ShowStatus(status);
   EditMode = mode;
   PrimitiveInProgress = 0;
 }
@@ -37,7 +36,7 @@ void ArmCreation(int16_t mode) {
     case ModeCreatePolyline:
     case ModeCreatePolygon:
       ArmLineCreation(mode);
-      Status(mode == ModeCreatePolyline ? "連続線を作成する" : "閉じた線（ポリゴン）を作成する");
+      ShowStatus(mode == ModeCreatePolyline ? "連続線を作成する" : "閉じた線（ポリゴン）を作成する");
       ShowNameCounter();
       return;
     case ModeCreateCircle: return ArmTemplate("円を作成する", mode);

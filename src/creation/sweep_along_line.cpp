@@ -70,7 +70,7 @@ void SweepAlongSelectedLine() {
     ~Done() { sweepRunning = false; }
   } done;
 
-  Form1.Text13.SetText("指定ポリゴン（線要素）を指定線に沿って掃引");
+  ShowStatus("指定ポリゴン（線要素）を指定線に沿って掃引");
   const int32_t s = ToIndex(CurrentNode), p = ToIndex(SelectedRow);
   if (!IsModelRow(s) || !IsModelRow(p) || s < 2 || p < 2) {
     Refuse(msg::kBadSelection);

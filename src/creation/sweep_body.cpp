@@ -184,7 +184,7 @@ bool SweepBodyPressTop(float x, float y) {
 
 void ArmSweepBody() {
   FinishPendingLine();
-  Form1.Text13.SetText("掃引体の作成を行なう（始点、終点右クリック指定）");
+  ShowStatus("掃引体の作成を行なう（始点、終点右クリック指定）");
   EditModeStep = 1;
   EditMode = 49;
 }

@@ -9,6 +9,7 @@
 #include "interaction/top_view_blocks.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
@@ -47,20 +48,13 @@ void EraseBaseMarkerAndBox() {
   DrawRubberCorners(e);
 }
 
-// The nearest solid head above a member row, within 200 rows; 0 when none.
-int32_t ParentSolidOf(int32_t row) {
-  for (int32_t r = row - 1; r >= std::max(row - 200, 1); --r)
-    if (IsSolidNode(ElementTable(r).ElementType)) return r;
-  return 0;
-}
-
 }  // namespace
 
 bool CopyElementTop(float dX, float dZ, int32_t row) {
   if (!IsModelRow(row)) return false;
   int32_t parent = 0;
   if (ElementTable(row).ElementType == TypeMember) {
-    parent = ParentSolidOf(row);
+    parent = NearestSolidHeadAbove(row, 200);
     if (parent > 0 && ElementTable(parent).CurveFlag == 1) {
       Refuse("ベジェ立体の場合は対応外");
       return Refuse("立体に作成後実行して下さい。");

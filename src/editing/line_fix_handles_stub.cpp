@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "geometry/nets.h"
 #include "model/tables.h"
 
 namespace selkirn {
@@ -24,16 +25,15 @@ void WriteBackControlPoints(int32_t head) {
   const int32_t first = ToIndex(SolidTable(s).FirstGridRow);
   const int32_t members = std::max(ToIndex(ChildCountOf(head)), 0);
   for (int32_t m = 1; m <= members && IsTableRow(head + m); ++m) {
-    const int32_t gridRow = first + 3 * m - 3;
+    const int32_t gridRow = first + KnotControlIndex(m) - 1;
     if (gridRow < 0 || gridRow > kLastGridRow) break;
-    for (int32_t k = 1; k <= PointSlotsOf(head + m) && 3 * k - 2 <= kLastGridColumn; ++k)
-      PointTable(head + m, k) = ControlGrid(gridRow, 3 * k - 2);
+    for (int32_t k = 1; k <= PointSlotsOf(head + m) && KnotControlIndex(k) <= kLastGridColumn; ++k)
+      PointTable(head + m, k) = ControlGrid(gridRow, KnotControlIndex(k));
   }
 }
 
 void SyncJoinedPoints(int32_t head, int32_t edited, int32_t, float group) {
-  const int32_t current = ToIndex(CurrentRow);
-  if (IsTableRow(current) && ElementTable(current).CurveFlag == 1) return;
+  if (CurrentRowIsBezier()) return;
   if (!IsModelRow(head) || !IsTableRow(edited)) return;
   const ElementRecord& source = ElementTable(edited);
   const int32_t from = std::max(ToIndex(source.JoinFirstPoint), 1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "geometry/nets.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -21,7 +22,7 @@ int32_t KnotGridRowOf(int32_t row) {
   if (solid < 0 || solid > kLastSolid) return -1;
   CurrentFirstGridRow = SolidTable(solid).FirstGridRow;
   CurrentSolidColumns = SolidTable(solid).Columns;
-  CurrentControlRow = float(3 * std::max(row - head, 1) - 2);
+  CurrentControlRow = float(KnotControlIndex(std::max(row - head, 1)));
   const int32_t g = ToIndex(CurrentFirstGridRow + CurrentControlRow - 1);
   return g >= 0 && g <= kLastGridRow ? g : -1;
 }
@@ -31,8 +32,7 @@ void RememberAllPoints() {
   if (IsTableRow(r)) {
     const int32_t n = PointSlotsOf(r);
     for (int32_t i = 0; i <= n; ++i) PointCopyBuffer(i) = PointTable(r, i);
-    const int32_t head = ToIndex(CurrentRow);
-    if (IsTableRow(head) && ElementTable(head).CurveFlag == 1) {
+    if (CurrentRowIsBezier()) {
       const int32_t g = KnotGridRowOf(r);
       const int32_t c = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
       if (g >= 0)

@@ -39,8 +39,8 @@ void WriteSnapshot(int slot, int32_t row) {
   UndoRowInfo(slot, UndoSolidNumber) = 0;
   UndoRowInfo(slot, UndoControlRow) = 0;
   UndoRowInfo(slot, UndoColumns) = 0;
+  if (!CurrentRowIsBezier()) return;
   const int32_t head = ToIndex(CurrentRow);
-  if (!IsTableRow(head) || ElementTable(head).CurveFlag != 1) return;
   const int32_t gridRow = KnotGridRowOf(row);  // no control points from outside the grid
   if (gridRow < 0) return;
   const int32_t solid = ToIndex(SolidNumberOf(head));
@@ -74,7 +74,7 @@ void RetakeUndoSnapshot(double row) {
 namespace {
 
 void StartElementEdit(int16_t mode, const char* status, bool snapshot) {
-  Form1.Text13.SetText(status);
+  ShowStatus(status);
   EditMode = mode;
   PrepareElementEditBoxes(SelectedRow);
   if (snapshot) PushUndoSnapshot(SelectedRow);

@@ -296,7 +296,7 @@ void CommitHeader(const StagedLoad& load) {
 }
 
 void StatusAndRedraw(const char* status, void (*redraw)()) {
-  Form1.Text13.SetText(status);
+  ShowStatus(status);
   redraw();
 }
 

@@ -12,6 +12,14 @@
 
 namespace selkirn {
 
+// Knot n (from 1) of a net's row or column lies at control row or column
+// 3n - 2, two handles between neighbouring knots; computed in the caller's
+// type (the picks count members in doubles).
+template <typename Number>
+constexpr Number KnotControlIndex(Number n) {
+  return 3 * n - 2;
+}
+
 // Open rows: anchor (r, 1..n) -> full net (r, 1..3n-2), r = 1..rows.
 void BuildBezierRowsOpen(int pointsPerRow, int rows, int& count);
 // Closed rows whose n-th point repeats the first: smooth across the seam,

@@ -4,6 +4,7 @@
 #include "interaction/bezier_point_picks.h"
 
 #include "bezier_edit/drag_window.h"
+#include "geometry/nets.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/view_state.h"
@@ -24,7 +25,7 @@ int32_t PrepareSolidPick(const ViewDescriptor& v, int32_t row) {
   v.Picture().DrawMode = platform::DrawXorPen;
   double n = row - CurrentRow;
   if (n <= 0) n = 1;
-  CurrentControlRow = float(n + 2 * (n - 1));
+  CurrentControlRow = float(KnotControlIndex(n));
   const int32_t head = ToIndex(CurrentRow);
   if (!IsTableRow(head)) return -1;
   SetRowOffset(ElementTable(head).Position);
@@ -114,7 +115,7 @@ void PickBezierColumnPointInView(const ViewDescriptor& v, float x, float y, int3
     CurrentFirstGridRow = solid->FirstGridRow;
     CurrentLastGridRow = solid->LastGridRow;
     if (column <= 0) column = 1;
-    CurrentControlColumn = float(column + 2 * (column - 1));
+    CurrentControlColumn = float(KnotControlIndex(column));
     const int32_t rows = ToIndex(CurrentSolidRows), first = ToIndex(CurrentFirstGridRow);
     const int32_t c = ToIndex(CurrentControlColumn);
     for (int32_t i = 1; i <= rows; ++i) {

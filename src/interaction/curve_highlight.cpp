@@ -1,6 +1,7 @@
 #include "interaction/curve_highlight.h"
 
 #include "geometry/bezier.h"
+#include "geometry/nets.h"
 #include "interaction/node_member_draw.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -78,7 +79,7 @@ void PrepareCurve(const ViewDescriptor& v) {
 int32_t AnchorControlRow(int32_t row) {
   double e = row - CurrentRow;
   if (e <= 0) e = 1;
-  CurrentControlRow = float(e + 2 * (e - 1));
+  CurrentControlRow = float(KnotControlIndex(e));
   return ToIndex(CurrentControlRow);
 }
 
@@ -94,7 +95,7 @@ void DrawAnchorRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int
   const platform::Color colour = platform::RGB(r, g, b);
   const int32_t head = ToIndex(CurrentRow);
   const bool side = v.id == OrthoView::Side;
-  if (!side || (IsTableRow(head) && head != 0 && ElementTable(head).CurveFlag == 1)) {
+  if (!side || (head != 0 && CurrentRowIsBezier())) {
     const int32_t controlRow = AnchorControlRow(row);
     DrawNetRowCurve(v, colour, head, v.id == OrthoView::Front ? Gather::XYOnly : Gather::AllAxes,
                     {controlRow, true});

@@ -33,8 +33,6 @@
 namespace selkirn {
 namespace {
 
-void Status(const char* text) { Form1.Text13.SetText(text); }
-
 void GridIfOn() {
   if (GridOn == 1) DrawViewGrid();
 }
@@ -45,7 +43,7 @@ constexpr double kMinZoom = 0.0001, kMaxZoom = 400;
 }  // namespace
 
 void ZoomByInputBox() {
-  Status("現在表示されている物体の表示倍率を変更する（物体中心の倍率）");
+  ShowStatus("現在表示されている物体の表示倍率を変更する（物体中心の倍率）");
   const std::string answer =
       platform::InputBox("拡大縮小の倍率(0.1-10)値を入力してください。", "InputBox 倍率", "1");
   double zoom = platform::Val(answer);
@@ -74,7 +72,7 @@ void RestoreFourViewsFromPalette() {
 }
 
 void ResetSolidPlacement() {
-  Status("現在選定のノード立体の配置を原点に戻す");
+  ShowStatus("現在選定のノード立体の配置を原点に戻す");
   const int32_t row = ToIndex(CurrentNode);
   if (!IsTableRow(row) || !IsSolidNode(ElementTable(row).ElementType)) {
     platform::MsgBox("対象は物体です、要素の場合は別コマンド");
@@ -106,7 +104,7 @@ void RunFlyTest() {
   static bool running = false;
   if (running) return;
   running = true;
-  Status("現在選択されている線に沿ってフライスルーを行う");
+  ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::clamp(ToIndex(FlyPath(0).Z), 0, kLastFlyPathPoint);
   for (int32_t i = 1; i <= n - 1; ++i) {
     DrawViewConeTargetFixedTop();
@@ -136,7 +134,7 @@ void RunFlyTest() {
 }
 
 void StartNodeEdit(int16_t mode, const char* status) {
-  Status(status);
+  ShowStatus(status);
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
@@ -144,7 +142,7 @@ void StartNodeEdit(int16_t mode, const char* status) {
 }
 
 void MirrorCopySelectedObject() {
-  Status("現在選択されている物体のミラー複写を行なう");
+  ShowStatus("現在選択されている物体のミラー複写を行なう");
   MirrorCopyBySelectedLine(CurrentNode, SelectedRow, LinePickView);
   RebuildNodeTree();
 }
@@ -159,7 +157,7 @@ void DisplayPaletteWindow::WireButtons() {
     // The main window's "上面" without its explanation.
     const std::string status = Form1.Text13.Text();
     EnlargeOrthoView(1);
-    Form1.Text13.SetText(status);
+    ShowStatus(status);
   };
   Command7.Click = [] { EnlargeOrthoView(2); };
   Command8.Click = [] { EnlargeOrthoView(3); };
@@ -168,13 +166,13 @@ void DisplayPaletteWindow::WireButtons() {
   Command11.Click = [] { ResetViewRotation(); };
   Command12.Click = [] { LoadViewPictureCommand(); };
   Command13.Click = [] {
-    Status("ポリゴン等のレンダリングを行なう");
+    ShowStatus("ポリゴン等のレンダリングを行なう");
     Form4.Show();
   };
   Command14.Click = [] { MirrorCopySelectedObject(); };
   Command15.Click = [] { RunFlyTest(); };
   Command16.Click = [] {
-    Status("指定ポリゴン（線要素）を指定線に沿って掃引");
+    ShowStatus("指定ポリゴン（線要素）を指定線に沿って掃引");
     SweepAlongSelectedLine();
   };
   Command17.Click = [] { StartNodeEdit(ModeCopyNode, "現在選択されているノード（子含む）を複写する"); };

@@ -23,18 +23,11 @@
 namespace selkirn {
 namespace {
 
-void Status(const char* text) { Form1.Text13.SetText(text); }
-
 // "調査" arms the line pick even while intermediate control lines are editable.
 void StartPlainLineSelect() {
   EditMode = ModeSelectLine;
-  Status("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
+  ShowStatus("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
   DragState = 0;
-}
-
-bool CurrentRowIsBezier() {
-  const int32_t head = ToIndex(CurrentRow);
-  return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
 }
 
 // The line-point edit of "修正" and "横線修正": mode 6, the markers of
@@ -43,7 +36,7 @@ bool CurrentRowIsBezier() {
 // as a ControlGrid row, which a control-line pick leaves there.
 void ArmLinePointEdit(bool gridRowHandles) {
   EditMode = ModeEditLinePoints;
-  Status("現在選択された線を修正する（小ボックスをドラッグ）");
+  ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");
   const double r = SelectedRow, k = SelectedPoint;
   if (!CurrentRowIsBezier()) {
     MarkElementPointsTop(ToIndex(r), ToIndex(k));
@@ -68,7 +61,7 @@ void StartLineFix() { ArmLinePointEdit(ControlLineDisplay == 1); }
 
 void MoveSelectedElementToOrigin() {
   const int32_t row = ToIndex(SelectedRow);
-  Status("選択された要素（連続線、ポリゴン）の配置を原点にする");
+  ShowStatus("選択された要素（連続線、ポリゴン）の配置を原点にする");
   if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
   RedrawOrthoViews();
   RedrawPerspView();

@@ -13,9 +13,11 @@
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"
 #include "editing/point_memory.h"
+#include "geometry/nets.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
 #include "model/messages.h"
+#include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -28,13 +30,6 @@
 
 namespace selkirn {
 namespace {
-
-void Status(const char* text) { Form1.Text13.SetText(text); }
-
-bool CurrentRowIsBezier() {
-  const int32_t head = ToIndex(CurrentRow);
-  return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
-}
 
 void RedrawFourViews() {
   RedrawOrthoViews();
@@ -52,18 +47,18 @@ std::string NumberText(double v) { return platform::DoubleToText(v); }
 void StartLineSelect() {
   EditMode = ControlLineDisplay == 1 ? ModeSelectControlLine : ModeSelectLine;
   DragState = 0;
-  Status("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
+  ShowStatus("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
 }
 
 void StartColumnSelect() {
   EditMode = ModeSelectColumn;
   DragState = 0;
-  Status("ポリゴンの縦ラインを選択する");
+  ShowStatus("ポリゴンの縦ラインを選択する");
 }
 
 void StartColumnFix() {
   EditMode = ModeEditColumn;
-  Status("ポリゴンの選択された縦ラインを修正する");
+  ShowStatus("ポリゴンの選択された縦ラインを修正する");
   DrawVerticalLineHandlesTop(SelectedRow, SelectedPoint);
   DrawVerticalLineHandlesFront(SelectedRow, SelectedPoint);
   DrawVerticalLineHandlesSide(SelectedRow, SelectedPoint);
@@ -72,11 +67,11 @@ void StartColumnFix() {
 void StartEdgeSelect() {
   EditMode = ModeSelectEdge;
   DragState = 0;
-  Status("ラインの中の構成要素１本を選ぶ（ドラッグ）");
+  ShowStatus("ラインの中の構成要素１本を選ぶ（ドラッグ）");
 }
 
 void StartObjectEdit(int16_t mode, const char* status) {
-  Status(status);
+  ShowStatus(status);
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
@@ -99,7 +94,7 @@ bool IsPointSlot(int32_t k) { return k >= 1 && k <= kLastPointSlot; }
 // or nullptr when there is none inside the grid.
 Point3* KnotOfPoint(int32_t row, int32_t k) {
   const int32_t g = KnotGridRowOf(row);
-  const int32_t column = 3 * k - 2;
+  const int32_t column = KnotControlIndex(k);
   if (g < 0 || column < 0 || column > kLastGridColumn) return nullptr;
   return &ControlGrid(g, column);
 }
@@ -154,14 +149,6 @@ namespace {
 constexpr const char* kRowFull = "点数が８０に達しているので分割できません";
 constexpr const char* kRingClosingEdge = "立体の閉じ目の縁は分割できません";
 
-// The solid a ring belongs to: the nearest grid or Bezier solid node at
-// most 100 rows above it; 0 when there is none.
-int32_t ParentSolidOf(int32_t ring) {
-  for (int32_t p = ring - 1; p > 0 && p >= ring - 100; --p)
-    if (IsSolidNode(ElementTable(p).ElementType)) return p;
-  return 0;
-}
-
 int32_t MemberCountOf(int32_t solid) { return std::clamp(ToIndex(ChildCountOf(solid)), 0, kLastRow - solid); }
 
 // Inserts the midpoint of edge k (1..n-1) as point k + 1.
@@ -202,7 +189,7 @@ void SplitElementEdge(int32_t r, int32_t k) {
 }
 
 void SplitRingEdges(int32_t r, int32_t k) {
-  const int32_t p = ParentSolidOf(r);
+  const int32_t p = NearestSolidHeadAbove(r);
   if (p == 0 || k < 1) return;
   const int32_t c = MemberCountOf(p);
   // Every ring is checked before the first one changes.
@@ -225,7 +212,7 @@ void SplitRingEdges(int32_t r, int32_t k) {
 }
 
 void JoinRingEdges(int32_t r, int32_t k) {
-  const int32_t p = ParentSolidOf(r);
+  const int32_t p = NearestSolidHeadAbove(r);
   if (p == 0) return;
   const int32_t c = MemberCountOf(p);
   for (int32_t q = p + 1; q <= p + c; ++q) {
@@ -239,7 +226,7 @@ void JoinRingEdges(int32_t r, int32_t k) {
 }  // namespace
 
 void SplitSelectedEdge() {
-  Status("選択されたエッジ（構成要素１本）を２分割する");
+  ShowStatus("選択されたエッジ（構成要素１本）を２分割する");
   const int32_t r = ToIndex(SelectedRow), k = ToIndex(SelectedPoint);
   if (!IsTableRow(r)) return;
   const int16_t type = ElementTable(r).ElementType;
@@ -248,7 +235,7 @@ void SplitSelectedEdge() {
 }
 
 void JoinSelectedEdges() {
-  Status("選択された線と次の線とをつなぐ");
+  ShowStatus("選択された線と次の線とをつなぐ");
   const int32_t r = ToIndex(SelectedRow), k = ToIndex(SelectedPoint);
   if (!IsTableRow(r) || k < 1 || k > PointSlotsOf(r) - 2) return;
   const int16_t type = ElementTable(r).ElementType;

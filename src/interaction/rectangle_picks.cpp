@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "interaction/pick_coordinates.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 
 namespace selkirn {
@@ -55,12 +56,7 @@ void SetOffsetOf(int32_t row) { SetRowOffset(ElementTable(row).Position); }
 // The solid a row belongs to, as the line pick records it in CurrentRow.
 int32_t SolidContextOf(int32_t row) {
   const int16_t type = TypeOf(row);
-  if (type == TypeMember) {
-    for (int32_t up = row - 1; up >= 1 && up >= row - 100; --up) {
-      if (IsSolidNode(TypeOf(up))) return up;
-    }
-    return 0;
-  }
+  if (type == TypeMember) return NearestSolidHeadAbove(row);
   if (type == TypeSolid || IsBezierSolid(row)) return row;
   return 0;
 }

@@ -58,8 +58,7 @@ PickRectangle StartPickRelease(ViewEditState& e, float x, float y) {
 int32_t LastPickRow() { return ToIndex(RowCountVar); }
 
 void HighlightPickedLine(int32_t row) {
-  const int32_t head = ToIndex(CurrentRow);
-  if (IsTableRow(head) && ElementTable(head).CurveFlag == 1) {
+  if (CurrentRowIsBezier()) {
     DrawAnchorRowCurveFront(255, 0, 0, row);
     DrawAnchorRowCurveTop(255, 0, 0, row);
     DrawAnchorRowCurveSide(255, 0, 0, row);

@@ -30,10 +30,9 @@ namespace {
 constexpr int16_t kTopViewNumber = 1;
 
 int32_t Head() { return ToIndex(CurrentRow); }
-bool HeadIsBezier() { return IsTableRow(Head()) && ElementTable(Head()).CurveFlag == 1; }
 bool HeadIsSolid() { return IsTableRow(Head()) && IsSolidNode(ElementTable(Head()).ElementType); }
 // The control lines are editable: SelectedRow names a ControlGrid row.
-bool GridRowsEditable() { return HeadIsBezier() && ControlLineDisplay == 1; }
+bool GridRowsEditable() { return CurrentRowIsBezier() && ControlLineDisplay == 1; }
 
 Point3 PositionOf(int32_t row) { return IsTableRow(row) ? ElementTable(row).Position : Point3{}; }
 
@@ -54,7 +53,7 @@ void SetDragPointFromMouse(int32_t r, int32_t p) {
 
 // The drag of one step by the variant the selection calls for.
 void DragLinePoint(int32_t r, int32_t p) {
-  if (HeadIsBezier()) {
+  if (CurrentRowIsBezier()) {
     if (ControlLineDisplay == 1) DragGridRowPointTop(r, p);
     else if (ShiftHeld == 1) DragAnchorRowPointTop(r, p);
     else DragBezierControlPointTop(r, p);
@@ -122,7 +121,7 @@ void LinePointsPickOrPlace(ViewEditState&, float x, float y) {
   Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
   if (GridRowsEditable()) {
     PickGridRowPointTop(x, y, r, p);
-  } else if (HeadIsBezier()) {
+  } else if (CurrentRowIsBezier()) {
     PickAnchorRowPointTop(x, y, r, p);
   } else {
     float mx = CursorModelX, mz = CursorModelZ;
@@ -135,7 +134,7 @@ void LinePointsPickOrPlace(ViewEditState&, float x, float y) {
     SelectedPoint = p;
     if (GridRowsEditable()) {
       DrawControlHandlesDirectTop(r, old, p);
-    } else if (HeadIsBezier()) {
+    } else if (CurrentRowIsBezier()) {
       DrawControlHandlesTop(r, old, p);
       DrawControlHandlesFront(r, old, p);
       DrawControlHandlesSide(r, old, p);
@@ -156,17 +155,17 @@ void LinePointsDrag(ViewEditState&) {
   SetDragPointFromMouse(r, p);
   SetPerspRange(r);
   DragLinePoint(r, p);
-  if (HeadIsBezier()) PreviewTransformPersp(0, 0, 0, 0, 0, 0, r, p);
+  if (CurrentRowIsBezier()) PreviewTransformPersp(0, 0, 0, 0, 0, 0, r, p);
 }
 
 void LinePointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
-  if (HeadIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
+  if (CurrentRowIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
   if (GridRowsEditable()) {
     DrawHorizontalLineHandlesDirectSide(r, p);
     DrawHorizontalLineHandlesDirectFront(r, p);
     DrawHorizontalLineHandlesDirectTop(r, p);
-  } else if (HeadIsBezier()) {
+  } else if (CurrentRowIsBezier()) {
     DrawHorizontalLineHandlesSide(r, p);
     DrawHorizontalLineHandlesFront(r, p);
     DrawHorizontalLineHandlesTop(r, p);
@@ -176,7 +175,7 @@ void LinePointsCommit(ViewEditState&) {
     DrawSelectedElementTop(r, p);
   }
   EndDrag();
-  if (HeadIsBezier()) WriteBackControlPoints(Head());
+  if (CurrentRowIsBezier()) WriteBackControlPoints(Head());
   SyncJoinIfInRange();
 }
 
@@ -188,7 +187,7 @@ void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
     const Point3 origin = PositionOf(before);
     DragPoint(1, 1).X = CursorModelX - origin.X;
     DragPoint(1, 1).Z = CursorModelZ - origin.Z;
-    if (HeadIsBezier()) PreviewBezierColumnDragDown(before, p, kTopViewNumber);
+    if (CurrentRowIsBezier()) PreviewBezierColumnDragDown(before, p, kTopViewNumber);
     else PreviewSolidPointDragTop(before, p);
     SelectedPoint = p;
     SelectedRow = before;
@@ -207,7 +206,7 @@ void ColumnPointsDrag(ViewEditState&) {
   const Point3 origin = PositionOf(r);
   DragPoint(1, 1).X = CursorModelX - origin.X;
   DragPoint(1, 1).Z = CursorModelZ - origin.Z;
-  if (!HeadIsBezier()) PreviewSolidPointDragTop(r, p);
+  if (!CurrentRowIsBezier()) PreviewSolidPointDragTop(r, p);
   else if (ShiftHeld == 1) PreviewBezierColumnDragMove(r, p, kTopViewNumber);
   else DragBezierColumnPoint(r, p, kTopViewNumber);
 }
@@ -217,8 +216,8 @@ void ColumnPointsCommit(ViewEditState&) {
   SwitchControlLineOverlay(r, p);
   // A grid solid has no net: rebuilding one would rewrite whatever grid
   // rows its solid record names.
-  if (HeadIsBezier()) RebuildPatchInteriors();
-  if (!HeadIsBezier()) {
+  if (CurrentRowIsBezier()) RebuildPatchInteriors();
+  if (!CurrentRowIsBezier()) {
     DrawSelectedElementTop(r, p);
     DrawSelectedElementFront(r, p);
     DrawSelectedElementSide(r, p);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "editing/edit_boxes.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "platform/controls.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -79,33 +79,16 @@ void ComputeModelExtents(double& row) {
 
 namespace {
 
-// One orthographic view of the node box, and where the edit that follows
-// finds the box in it.
-struct NodeBoxView {
-  const ViewDescriptor& view;
-  RubberBox& box;
-  platform::Table<ScreenPoint, 5>& corners;
-};
-
 // The box of corners lo and hi, with the node's own zoomed offset, as a
 // cyan XOR rectangle: w = ViewZoom * p + pan + offset in single precision.
-void DrawNodeBox(const NodeBoxView& b, const Point3& lo, const Point3& hi, const Point3& offset) {
+void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi, const Point3& offset) {
   SetViewCentre(b.view);
-  platform::PictureBox& picture = b.view.Picture();
-  picture.DrawMode = platform::DrawXorPen;
   auto w = [&](const Point3& p) {
     return Point3{ViewZoom * p.X + ViewPanX + offset.X, ViewZoom * p.Y + ViewPanY + offset.Y,
                   ViewZoom * p.Z + ViewPanZ + offset.Z};
   };
   const ViewMapper map(b.view);
-  const ScreenPoint p = map.Screen(w(lo));
-  const ScreenPoint q = map.Screen(w(hi));
-  b.box = {p.X, p.Y, q.X, q.Y};
-  b.corners(1) = {p.X, p.Y};
-  b.corners(2) = {q.X, p.Y};
-  b.corners(3) = {q.X, q.Y};
-  b.corners(4) = {p.X, q.Y};
-  picture.Box(p.X, p.Y, q.X, q.Y, platform::RGB(0, 255, 255), false);
+  SetAndDrawEditBox(b, map.Screen(w(lo)), map.Screen(w(hi)));
 }
 
 }  // namespace
@@ -149,12 +132,7 @@ void MarkNodeBounds(double /*row*/) {
 
   // The box is placed with the node's own offset, where its rows are drawn.
   const Point3 offset{ViewZoom * node.Position.X, ViewZoom * node.Position.Y, ViewZoom * node.Position.Z};
-  const NodeBoxView views[] = {
-      {FrontView(), RubberBoxFront, RubberCornersFront},
-      {TopView(), RubberBoxTop, RubberCornersTop},
-      {SideView(), RubberBoxSide, RubberCornersSide},
-  };
-  for (const NodeBoxView& v : views) DrawNodeBox(v, box.min, box.max, offset);
+  for (const EditBoxView& v : EditBoxViews()) DrawNodeBox(v, box.min, box.max, offset);
   EditModeStep = 1;
 }
 

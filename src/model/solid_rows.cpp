@@ -8,6 +8,12 @@
 
 namespace selkirn {
 
+int32_t NearestSolidHeadAbove(int32_t row, int32_t reach) {
+  for (int32_t up = row - 1; up >= std::max(row - reach, 1); --up)
+    if (IsSolidNode(ElementTable(up).ElementType)) return up;
+  return 0;
+}
+
 bool NextSolidNumberFits() {
   if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
   return true;

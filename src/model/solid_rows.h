@@ -24,5 +24,9 @@ void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t ty
 void StoreAnchorNetAsSolid(float s, int rows, int columns);
 // A row joining a solid: "*" before its name (12 characters kept), member type.
 void WriteMemberRow(int32_t r, float solid);
+// The solid a member row belongs to: the nearest grid or Bezier solid head
+// at most `reach` rows above it (the member walks look no further); 0 when
+// there is none.
+int32_t NearestSolidHeadAbove(int32_t row, int32_t reach = 100);
 
 }  // namespace selkirn

@@ -179,7 +179,7 @@ void InitDocumentDefaults() {
                                  &Form1.Text16})
     box->SetText("0");
   Form1.Text12.SetText("1");
-  Form1.Text13.SetText("");
+  ShowStatus("");
   Form1.Text8.SetText(platform::IntegerToText(ActiveView));
 
   DefaultRenderMethod = 1;

@@ -287,6 +287,13 @@ extern float CurrentSolidRows;     // SolidRecord.Rows of it
 extern float CurrentFirstGridRow;  // SolidRecord.FirstGridRow of it
 extern float CurrentLastGridRow;   // SolidRecord.LastGridRow of it
 
+// True while CurrentRow is a Bezier solid, drawn and edited through its
+// control net (CurveFlag 1).
+inline bool CurrentRowIsBezier() {
+  const int32_t head = ToIndex(CurrentRow);
+  return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
+}
+
 //-----------------------------------------------------------------------------
 // [SECTION] Clipboard bookkeeping
 //-----------------------------------------------------------------------------

@@ -39,10 +39,10 @@ void RedrawTargetViewsWithStatus() {
   static const char* const kStatus[3] = {"画面１描画中", "画面２描画中", "画面３描画中"};
   for (int16_t view = 1; view <= 3; ++view) {
     if (DisplayTargetView != 0 && DisplayTargetView != view) continue;
-    Form1.Text13.SetText(kStatus[view - 1]);
+    ShowStatus(kStatus[view - 1]);
     kRedraw[view - 1]();
   }
-  Form1.Text13.SetText("描画終わり");
+  ShowStatus("描画終わり");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void ExportSelected() {
 }
 
 void AskInherit(TreeViewFormWindow& form) {
-  Form1.Text13.SetText("現在情報（色、複写行、クローン）を継承する");
+  ShowStatus("現在情報（色、複写行、クローン）を継承する");
   const std::string answer = platform::InputBox("継承の場合は１を入力してください。", "InputBox 継承", "1");
   InheritOn = platform::Val(answer) == 1 ? 1 : 0;
   form.Text6.SetText(InheritOn == 1 ? "する" : "しない");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/bezier.h"
+#include "geometry/nets.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/redraw_steps.h"
@@ -29,10 +30,10 @@ void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int3
   if (selected == nullptr) return;
   const SolidRecord& net = *selected;
   if (column <= 0) column = 1;
-  CurrentControlColumn = 3 * float(column) - 2;
+  CurrentControlColumn = KnotControlIndex(float(column));
   // A column beyond the grid or the curve scratch is not drawn.
   if (column > (kLastGridColumn + 2) / 3) return;
-  const int32_t control = 3 * column - 2;
+  const int32_t control = KnotControlIndex(column);
   const int32_t first = ToIndex(net.FirstGridRow), last = ToIndex(net.LastGridRow);
   if (first < 0 || last > kLastGridRow || last - first + 1 > kCurveCtrlLast) return;
   LoadNetColumn(control, first, last);

@@ -2,10 +2,15 @@
 // the run.
 #pragma once
 
+#include <string>
+
 #include "views/main_window.h"
 
 namespace selkirn {
 
 extern MainWindow Form1;
+
+// Writes the text into the main window's status box along the bottom.
+inline void ShowStatus(const std::string& text) { Form1.Text13.SetText(text); }
 
 }  // namespace selkirn

@@ -34,8 +34,6 @@
 namespace selkirn {
 namespace {
 
-void Status(const char* text) { Form1.Text13.SetText(text); }
-
 // The explanations of commands whose work belongs to subsystems not built
 // yet: the button writes its text and does nothing else.
 struct StatusOnly {
@@ -73,7 +71,7 @@ void EditMenuClick(int16_t index) {
   } else if (index == 7) {
     MirrorCopySelectedObject();
   } else if (index >= 8 && index <= 11) {
-    Status(kNumericEditMenuTexts[index - 8]);
+    ShowStatus(kNumericEditMenuTexts[index - 8]);
   }
 }
 
@@ -94,7 +92,7 @@ void FixMenuClick(int16_t index) {
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
 // and discards its state, in turn.
 void ToggleTreeWindow() {
-  Status("ノードツリービューの表示");
+  ShowStatus("ノードツリービューの表示");
   if (TreeWindowShown == 0) {
     TreeWindowShown = 1;
     TreeViewForm.Unload();
@@ -126,7 +124,7 @@ void MainWindow::WireCommands() {
   for (const StatusOnly& s : kStatusOnlyButtons) {
     auto* button = static_cast<platform::CommandButton*>(FindControl("Command" + std::to_string(s.command)));
     const char* text = s.text;
-    button->Click = [text] { Status(text); };
+    button->Click = [text] { ShowStatus(text); };
   }
   // Layout (enlarge and restore).
   Command14.Click = Command17.Click = [] { EnlargeOrthoView(1); };
@@ -148,14 +146,14 @@ void MainWindow::WireCommands() {
   Command78.Click = [] { DrawViewCentreLines(); };
   // Openers of other windows.
   Command1.Click = [] {
-    Status("物体表示及び加工");
+    ShowStatus("物体表示及び加工");
     Form37.Show();
   };
   Command101.Click = [] { Form36.Show(); };
   Command26.Click = [] { Form38.Show(); };
   Command57.Click = [] { Form12.Show(); };
   Command60.Click = [] {
-    Status("ポリゴン等のレンダリングを行なう");
+    ShowStatus("ポリゴン等のレンダリングを行なう");
     Form4.Show();
   };
   Command37.Click = [] { ToggleTreeWindow(); };
@@ -165,7 +163,7 @@ void MainWindow::WireCommands() {
   Command11.Click = [] { ShowViewPopup(4, Form1.Picture4); };
   // The map commands as far as the views rely on them.
   Command70.Click = [] {
-    Status("現在選択されている物体に対するマップ範囲を指定する");
+    ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
     ViewPictureLoaded = 1;
   };
   // File buttons.

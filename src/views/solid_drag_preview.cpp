@@ -1,5 +1,6 @@
 #include "views/solid_drag_preview.h"
 
+#include "geometry/nets.h"
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "views/persp.h"
@@ -19,7 +20,7 @@ void PreviewSolidPointDragFrom(const ViewDescriptor& source, int32_t r, int32_t 
   if (!IsTableRow(node) || node >= kLastRow) return;
   int32_t m = r - node;
   if (m <= 0) m = 1;
-  CurrentControlRow = float(3 * m - 2);
+  CurrentControlRow = float(KnotControlIndex(m));
   const Point3 nodePosition = ElementTable(node).Position;
   SetRowOffset(nodePosition);
   const int32_t members = SolidMemberCount(node);

@@ -42,12 +42,10 @@ void GridIfOn() {
   if (GridOn == 1) DrawViewGrid();
 }
 
-void Status(const char* text) { Form1.Text13.SetText(text); }
-
 void RedrawOrthoWithStatus(int16_t view) {
   static const char* const kStatus[3] = {"画面１描画中", "画面２描画中", "画面３描画中"};
   if (view < 1 || view > 3) return;
-  Status(kStatus[view - 1]);
+  ShowStatus(kStatus[view - 1]);
   RedrawOrthoView(ViewOf(OrthoView(view)));
 }
 
@@ -63,7 +61,7 @@ void EnlargeOrthoView(int16_t view) {
   static const char* const kStatus[3] = {"ピクチャ１（上面図）のみ表示", "ピクチャ２（正面図）のみ表示",
                                          "ピクチャ３（側面図）のみ表示"};
   if (view < 1 || view > 3) return;
-  Status(kStatus[view - 1]);
+  ShowStatus(kStatus[view - 1]);
   ShowAlone(*Pictures()[view - 1]);
   SingleViewLayout = view;
   DisplayTargetView = view;
@@ -73,7 +71,7 @@ void EnlargeOrthoView(int16_t view) {
 }
 
 void EnlargePerspView(bool saveLayout) {
-  Status("ピクチャ４（パース図）のみ表示");
+  ShowStatus("ピクチャ４（パース図）のみ表示");
   // Only a layout with all four views on screen is a four-view layout to
   // save: after a background press SingleViewLayout reads 0 even while one
   // view is enlarged.
@@ -88,7 +86,7 @@ void EnlargePerspView(bool saveLayout) {
 }
 
 void RestoreFourViews() {
-  Status("全画面表示");
+  ShowStatus("全画面表示");
   RestoreLayout();
   if (DisplayTargetView == 0) {
     for (int16_t view = 1; view <= 3; ++view) RedrawOrthoWithStatus(view);
@@ -100,7 +98,7 @@ void RestoreFourViews() {
 }
 
 void RestoreFourViewsFromPerspBar() {
-  Status("全画面表示");
+  ShowStatus("全画面表示");
   if (SingleViewLayout == 0) return;
   RestoreLayout();
   RedrawOrthoViews();
@@ -109,10 +107,10 @@ void RestoreFourViewsFromPerspBar() {
 }
 
 void RestoreFourViewsFromViewBar() {
-  Status("全画面表示");
+  ShowStatus("全画面表示");
   RestoreLayout();
   for (int16_t view = 1; view <= 3; ++view) RedrawOrthoWithStatus(view);
-  Status("画面４描画中");
+  ShowStatus("画面４描画中");
   RedrawPerspView();
   GridIfOn();
 }

@@ -72,19 +72,19 @@ void ScrollViewButton(int16_t commandNumber) {
 }
 
 void StartZoomInBox() {
-  Form1.Text13.SetText("現在表示されている物体を拡大表示する（ドラッグ枠中心の倍率）");
+  ShowStatus("現在表示されている物体を拡大表示する（ドラッグ枠中心の倍率）");
   EditMode = ModeZoomIn;
 }
 
 void StartZoomOutBox() {
-  Form1.Text13.SetText("現在表示されている物体を縮小表示する（ドラッグ枠中心の倍率）");
+  ShowStatus("現在表示されている物体を縮小表示する（ドラッグ枠中心の倍率）");
   EditMode = ModeZoomOut;
   DragState = 0;
   InputState = 0;
 }
 
 void OpenViewPositionWindow() {
-  Form1.Text13.SetText("現在表示されている位置を変更する");
+  ShowStatus("現在表示されている位置を変更する");
   Form3.Show();
   Form3.Text1.SetText(platform::SingleToText(ViewPanX));
   Form3.Text2.SetText(platform::SingleToText(ViewPanY));

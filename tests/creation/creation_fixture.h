@@ -15,6 +15,7 @@
 #include "creation/sweeps.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "views/form1.h"
@@ -22,6 +23,9 @@
 #include "views/view_state.h"
 
 namespace selkirn::testcreation {
+
+using testing_support::CountColour;
+using testing_support::PixelsOf;
 
 namespace driver = platform::testing;
 
@@ -67,12 +71,6 @@ class CreationTest : public ::testing::Test {
   static float ScreenX(float x) { return Form1.Picture1.ScaleWidth() / 2 + ViewZoom * x + ViewPanX; }
   static float ScreenY(float z) { return Form1.Picture1.ScaleHeight() / 2 + ViewZoom * z + ViewPanZ; }
 
-  static std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
-  static int CountColour(const platform::PictureBox& p, platform::Color c) {
-    int n = 0;
-    for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
-    return n;
-  }
   static std::string NameOf(int32_t r) { return ElementTable(r).Name.str(); }
   static int32_t Rows() { return ToIndex(RowCount); }
 

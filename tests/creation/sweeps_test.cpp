@@ -16,10 +16,9 @@ class SweepTest : public CreationTest {
  protected:
   // A closed square of half size 10 at height y (4 points), as row r.
   static int32_t AddSquare(int16_t level, float y = 0) {
-    const int32_t r = AppendTestRow("sq", level, TypeElement, KindClosedPolygon, 4);
+    const int32_t r = AppendTestRow("sq", level, TypeElement, KindClosedPolygon,
+                                    {{-10, y, -10}, {10, y, -10}, {10, y, 10}, {-10, y, 10}});
     ElementTable(r).KindCode = "PL";
-    const Point3 corners[] = {{-10, y, -10}, {10, y, -10}, {10, y, 10}, {-10, y, 10}};
-    for (int k = 1; k <= 4; ++k) PointTable(r, k) = corners[k - 1];
     return r;
   }
   // The group node "Node" with the square profile as its only child.

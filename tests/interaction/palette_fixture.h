@@ -35,11 +35,7 @@ class PaletteTest : public ::testing::Test {
 
   // A row of the given type and member kind with its points, after RowCount.
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {}) {
-    const int32_t r = testing_support::AppendTestRow("row", 2, type, kind, int(points.size()));
-    ElementTable(r).Position = position;
-    int32_t k = 0;
-    for (const Point3& p : points) PointTable(r, ++k) = p;
-    return r;
+    return testing_support::AppendTestRow("row", 2, type, kind, points, position);
   }
   static int32_t AddElement(float kind, std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, kind, points, position);

@@ -11,12 +11,16 @@
 
 #include "model/tables.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
 namespace selkirn::testpick {
+
+using testing_support::CountColour;
+using testing_support::PixelsOf;
 
 class PickTest : public ::testing::Test {
  protected:
@@ -33,11 +37,8 @@ class PickTest : public ::testing::Test {
   // Appends a row of the given type and kind with its points.
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {},
                         int16_t state = DisplayShown) {
-    const int32_t r = testing_support::AppendTestRow("r", 2, type, kind, int(points.size()));
-    ElementTable(r).Position = position;
+    const int32_t r = testing_support::AppendTestRow("r", 2, type, kind, points, position);
     ElementTable(r).DisplayState = state;
-    int32_t k = 0;
-    for (const Point3& p : points) PointTable(r, ++k) = p;
     return r;
   }
   static int32_t AddLine(std::initializer_list<Point3> points, Point3 position = {}) {
@@ -63,12 +64,6 @@ class PickTest : public ::testing::Test {
     return head;
   }
 
-  static std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
-  static int CountColour(const platform::PictureBox& p, platform::Color c) {
-    int n = 0;
-    for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
-    return n;
-  }
   static platform::Color At(const platform::PictureBox& p, int x, int y) { return p.Point(float(x), float(y)); }
 };
 

@@ -210,11 +210,8 @@ int32_t AddGridSolid(int members, Point3 position = {}) {
   ElementTable(head).Position = position;
   ChildCountOf(head) = float(members);
   for (int m = 0; m < members; ++m) {
-    const int32_t r = testing_support::AppendTestRow("*m", 3, TypeMember, KindClosedPolygon, 3);
     const float z = 10.0f * m;
-    PointTable(r, 1) = {0, 0, z};
-    PointTable(r, 2) = {50, 0, z};
-    PointTable(r, 3) = {100, 0, z};
+    testing_support::AppendTestRow("*m", 3, TypeMember, KindClosedPolygon, {{0, 0, z}, {50, 0, z}, {100, 0, z}});
   }
   return head;
 }

@@ -15,6 +15,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "views/form1.h"
@@ -23,6 +24,9 @@
 #include "views/view_state.h"
 
 namespace selkirn::testtopview {
+
+using testing_support::CountColour;
+using testing_support::PixelsOf;
 
 namespace drv = platform::testing;
 
@@ -58,28 +62,17 @@ class TopViewTest : public ::testing::Test {
   float PixelX(float modelX) const { return Cx + modelX; }
   float PixelY(float modelZ) const { return Cy + modelZ; }
 
-  // Appends a row of the given type and kind with its points and rebuilds
-  // the tree, so that the node edits find it.
+  // Appends a row of the given type and kind with its points; a test whose
+  // node edits must find it rebuilds the tree.
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {},
                         int16_t level = 2) {
-    const int32_t r = testing_support::AppendTestRow("r", level, type, kind, int(points.size()));
-    ElementTable(r).Position = position;
-    int32_t k = 0;
-    for (const Point3& p : points) PointTable(r, ++k) = p;
-    return r;
+    return testing_support::AppendTestRow("r", level, type, kind, points, position);
   }
   static int32_t AddLine(std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, KindOpenLine, points, position);
   }
   static int32_t AddPolygon(std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, KindClosedPolygon, points, position);
-  }
-
-  static std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
-  static int CountColour(const platform::PictureBox& p, platform::Color c) {
-    int n = 0;
-    for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
-    return n;
   }
 
   float Cx = 0, Cy = 0;  // centre of the top view

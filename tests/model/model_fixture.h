@@ -34,10 +34,7 @@ class ModelTest : public ::testing::Test {
   // Appends a row after RowCount; the caller rebuilds the tree.
   static int32_t AddRow(const std::string& name, int16_t level, int16_t type, float memberKind,
                         std::initializer_list<Point3> points = {}) {
-    const int32_t r = testing_support::AppendTestRow(name, level, type, memberKind, int(points.size()));
-    int32_t k = 0;
-    for (const Point3& p : points) PointTable(r, ++k) = p;
-    return r;
+    return testing_support::AppendTestRow(name, level, type, memberKind, points);
   }
   static int32_t AddElement(const std::string& name, int16_t level, std::initializer_list<Point3> points,
                             float kind = KindClosedPolygon) {

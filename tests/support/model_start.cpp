@@ -34,4 +34,13 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
   return r;
 }
 
+int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind,
+                      std::initializer_list<Point3> points, Point3 position) {
+  const int32_t r = AppendTestRow(name, level, type, memberKind, int(points.size()));
+  ElementTable(r).Position = position;
+  int32_t k = 0;
+  for (const Point3& p : points) PointTable(r, ++k) = p;
+  return r;
+}
+
 }  // namespace selkirn::testing_support

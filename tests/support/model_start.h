@@ -1,7 +1,10 @@
 // Fixtures of the model shared by the test folders.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+
+#include "geometry/point3.h"
 
 namespace selkirn::testing_support {
 
@@ -13,5 +16,8 @@ void StartProgramForTest(const std::string& tag);
 // type, member kind and point count; the caller fills the points and
 // rebuilds the tree. Returns the row.
 int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind, int pointCount);
+// The same row with the given points as its points 1.., placed at position.
+int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind,
+                      std::initializer_list<Point3> points, Point3 position = {});
 
 }  // namespace selkirn::testing_support

@@ -12,6 +12,7 @@
 
 #include "model/startup.h"
 #include "model/tables.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "render/map_paste_state.h"
@@ -20,6 +21,9 @@
 #include "views/view_state.h"
 
 namespace selkirn::testviews {
+
+using testing_support::CountColour;
+using testing_support::PixelsOf;
 
 class ViewTest : public ::testing::Test {
  protected:
@@ -68,13 +72,6 @@ class ViewTest : public ::testing::Test {
     return {PixelsOf(Form1.Picture1), PixelsOf(Form1.Picture2), PixelsOf(Form1.Picture3)};
   }
 
-  // The pixels of a picture, for comparing whole pictures.
-  static std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
-  static int CountColour(const platform::PictureBox& p, platform::Color c) {
-    int n = 0;
-    for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
-    return n;
-  }
   static int CountNonWhite(const platform::PictureBox& p) {
     int n = 0;
     for (uint32_t px : p.Pixels()) n += px != platform::ToPixel(platform::kWhite);

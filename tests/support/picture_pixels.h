@@ -1,0 +1,21 @@
+// Pixel reads of the pictures, shared by the drawing tests' fixtures.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/controls.h"
+
+namespace selkirn::testing_support {
+
+// The pixels of a picture, for comparing whole pictures.
+inline std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
+
+// How many pixels of the picture have the colour.
+inline int CountColour(const platform::PictureBox& p, platform::Color c) {
+  int n = 0;
+  for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
+  return n;
+}
+
+}  // namespace selkirn::testing_support
