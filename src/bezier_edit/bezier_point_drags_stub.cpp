@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/nets.h"
 #include "model/tables.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
@@ -23,7 +24,7 @@ int32_t KnotRowOfMember(int32_t row) {
   const int32_t s = ToIndex(SolidNumberOf(head));
   if (s < 0 || s > kLastSolid) return -1;
   const int32_t m = std::max(row - head, 1);
-  return ToIndex(SolidTable(s).FirstGridRow) + 3 * m - 3;
+  return ToIndex(SolidTable(s).FirstGridRow) + KnotControlIndex(m) - 1;
 }
 
 void MoveToDragPoint(int32_t gridRow, int32_t column) {

@@ -3,6 +3,7 @@
 #include "model/tables.h"
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "views/point_markers.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -51,9 +52,8 @@ void PreviewElementPointDragInView(const ViewDescriptor& v, int32_t row, int32_t
   const Point3& drag = DragPoint(1, 1);
   const ScreenPoint at = map(PointTable(row, k)), to = map(drag);
   const platform::Color cyan = platform::RGB(0, 255, 255);
-  const float h = HandleHalfSize;
-  pic.Box(at.X - h, at.Y - h, at.X + h, at.Y + h, cyan, true);
-  pic.Box(to.X - h, to.Y - h, to.X + h, to.Y + h, cyan, true);
+  DrawMarkerSquare(v, at, cyan, true);
+  DrawMarkerSquare(v, to, cyan, true);
   ScreenPoint before, after;
   if (nb.before) before = map(PointTable(row, nb.before));
   if (nb.after) after = map(PointTable(row, nb.after));

@@ -1,7 +1,7 @@
 // The four rectangle picks over one crossing test. Each family walks its
-// rows upwards, maps the ends of each candidate segment to pick coordinates
-// with the row offset of the row that places it, and stops at the first
-// crossing.
+// rows upwards, maps the points of each candidate polyline to pick
+// coordinates with the row offset of the row that places it, and stops at
+// the first crossing.
 #include "interaction/rectangle_picks.h"
 
 #include <algorithm>
@@ -34,9 +34,23 @@ class PickMapper {
   int8_t au_, av_;
 };
 
-bool Crosses(const PickMapper& map, const Point3& a, const Point3& b, const Box& box) {
-  const PickPoint p = map(a), q = map(b);
-  return SegmentCrossesRectangle(p.U, p.V, q.U, q.V, box.x1, box.y1, box.x2, box.y2);
+// The first of the segments 1..segments of the polyline through points 1..n
+// (pointAt(i) gives point i; segment j runs from point j to j + 1, the one
+// past point n back to point 1) that crosses the box, or 0. Each point is
+// mapped once, as the end of one segment and the start of the next: the
+// picks test every segment of the model when the box finds nothing.
+template <class PointAt>
+int32_t FirstCrossedSegment(const PickMapper& map, const Box& box, int32_t n, int32_t segments,
+                            PointAt&& pointAt) {
+  if (segments < 1) return 0;
+  const PickPoint first = map(pointAt(1));
+  PickPoint from = first;
+  for (int32_t j = 1; j <= segments; ++j) {
+    const PickPoint to = j == n ? first : map(pointAt(j + 1));
+    if (SegmentCrossesRectangle(from.U, from.V, to.U, to.V, box.x1, box.y1, box.x2, box.y2)) return j;
+    from = to;
+  }
+  return 0;
 }
 
 // A row range held inside the table: a caller's range can never reach
@@ -73,14 +87,13 @@ void PickCrossedLineInView(const ViewDescriptor& v, double x1, double y1, double
     const ElementRecord& e = ElementTable(r);
     if (e.ElementType >= TypeSolid) continue;
     if (e.DisplayState != DisplayShown && e.DisplayState != DisplayReference) continue;
-    const PickMapper map(v);
     const int32_t n = PointSlotsOf(r);
-    for (int32_t k = 1; k < n; ++k) {
-      if (Crosses(map, PointTable(r, k), PointTable(r, k + 1), box)) {
-        foundRow = r;
-        foundSegment = k;
-        return;
-      }
+    const int32_t k = FirstCrossedSegment(PickMapper(v), box, n, n - 1,
+                                          [r](int32_t i) { return PointTable(r, i); });
+    if (k != 0) {
+      foundRow = r;
+      foundSegment = k;
+      return;
     }
   }
 }
@@ -100,15 +113,17 @@ void PickCrossedBezierRowInView(const ViewDescriptor& v, double x1, double y1, d
   const int32_t columns = std::min(ToIndex(SolidTable(solid).Columns), int32_t{kLastGridColumn});
   const Box box{x1, y1, x2, y2};
   const int32_t last = std::min(lastGridRow, int32_t{kLastGridRow});
-  for (int32_t g = std::max(firstGridRow, 0); g <= last; ++g) {
-    SetOffsetOf(solidRow);
-    const PickMapper map(v);
-    for (int32_t i = 1; i < columns; ++i) {
-      if (Crosses(map, ControlGrid(g, i), ControlGrid(g, i + 1), box)) {
-        foundGridRow = g;
-        foundColumn = i;
-        return;
-      }
+  const int32_t firstRow = std::max(firstGridRow, 0);
+  if (firstRow > last) return;
+  SetOffsetOf(solidRow);  // every grid row is placed by the solid's Position
+  const PickMapper map(v);
+  for (int32_t g = firstRow; g <= last; ++g) {
+    const int32_t i =
+        FirstCrossedSegment(map, box, columns, columns - 1, [g](int32_t c) { return ControlGrid(g, c); });
+    if (i != 0) {
+      foundGridRow = g;
+      foundColumn = i;
+      return;
     }
   }
 }
@@ -139,12 +154,12 @@ void PickCrossedColumnInView(const ViewDescriptor& v, double x1, double y1, doub
     const int32_t columns = std::min(ToIndex(CurrentSolidColumns), int32_t{kLastPointSlot});
     const int32_t rows = std::min(ToIndex(CurrentSolidRows), kLastRow - o);
     for (int32_t i = std::max(startColumn, 1); i <= columns; ++i) {
-      for (int32_t k = 1; k < rows; ++k) {
-        if (Crosses(map, PointTable(o + k, i), PointTable(o + k + 1, i), box)) {
-          foundRow = o + k;
-          foundColumn = i;
-          return;
-        }
+      const int32_t k =
+          FirstCrossedSegment(map, box, rows, rows - 1, [o, i](int32_t m) { return PointTable(o + m, i); });
+      if (k != 0) {
+        foundRow = o + k;
+        foundColumn = i;
+        return;
       }
     }
   }
@@ -162,15 +177,12 @@ void PickCrossedEdgeInView(const ViewDescriptor& v, double x1, double y1, double
     const bool closed = ToIndex(MemberKindOf(r)) == KindClosedPolygon;
     const int32_t n = PointSlotsOf(r);
     SetOffsetOf(r);
-    const PickMapper map(v);
-    const int32_t edges = closed ? n : n - 1;
-    for (int32_t i = 1; i <= edges; ++i) {
-      const int32_t j = i == n ? 1 : i + 1;
-      if (Crosses(map, PointTable(r, i), PointTable(r, j), box)) {
-        outRow = r;
-        outEdge = i;
-        return;
-      }
+    const int32_t i = FirstCrossedSegment(PickMapper(v), box, n, closed ? n : n - 1,
+                                          [r](int32_t k) { return PointTable(r, k); });
+    if (i != 0) {
+      outRow = r;
+      outEdge = i;
+      return;
     }
   }
 }
