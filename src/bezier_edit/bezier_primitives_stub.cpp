@@ -78,8 +78,7 @@ void MakeBezierSurfaceFromPolygon(double rowValue) {
   RedrawAllViews();
 
   UpdateElementBounds(row);
-  ExtentMaxX = e.BoundsMax.X, ExtentMaxY = e.BoundsMax.Y, ExtentMaxZ = e.BoundsMax.Z;
-  ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
+  CopyRowBoundsToExtents(row);
 }
 
 void MakeRevolvedSolid(double profileValue) {

@@ -27,9 +27,6 @@ struct RingSolidRows {
 // record; the next fill of the tree control numbers it.
 void MirrorRowIntoTree(int32_t row);
 
-// False, with the message, when the control grid has no room for `rows` more rows.
-bool GridHasRoomFor(int32_t rows);
-
 // Appends the solid s of `rings` member rows of `points` points each; point
 // (k, j) is point j of ring k, in the row's own coordinates. The last member
 // carries the net mark. The caller has checked the room. Returns the node row.

@@ -21,11 +21,6 @@ void MirrorRowIntoTree(int32_t row) {
   t.Level = e.TreeLevel;
 }
 
-bool GridHasRoomFor(int32_t rows) {
-  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
-  return true;
-}
-
 int32_t AppendRingSolid(const RingSolidRows& rows, float s, int32_t rings, int32_t points,
                         const std::function<Point3(int32_t, int32_t)>& point) {
   const int32_t node = ToIndex(RowCount) + 1;

@@ -33,12 +33,6 @@ int32_t AppendCreatedRow() {
   return ToIndex(RowCount);
 }
 
-void CopyRowBoundsToExtents(int32_t r) {
-  const ElementRecord& e = ElementTable(r);
-  ExtentMaxX = e.BoundsMax.X, ExtentMaxY = e.BoundsMax.Y, ExtentMaxZ = e.BoundsMax.Z;
-  ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
-}
-
 void UpdateRowBoundsAndExtents(int32_t r) {
   UpdateElementBounds(r);
   CopyRowBoundsToExtents(r);

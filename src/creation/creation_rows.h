@@ -31,7 +31,4 @@ void FinishCreatedRow(int32_t r);
 // The bounds of row r computed and copied into the model extents.
 void UpdateRowBoundsAndExtents(int32_t r);
 
-// ExtentMax/ExtentMin := the bounds stored in row r.
-void CopyRowBoundsToExtents(int32_t r);
-
 }  // namespace selkirn

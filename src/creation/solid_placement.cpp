@@ -51,9 +51,7 @@ void MakeSolid(Solid s) {
   RedrawTopView();
   RedrawSideView();
   RedrawPerspView();
-  const int32_t c = ToIndex(ChildCountOf(r));
-  for (int32_t k = r + 1; k <= r + c; ++k) UpdateElementBounds(k);
-  UpdateNodeBoundsFromChildren(r, c);
+  UpdateMemberAndNodeBounds(r, ToIndex(ChildCountOf(r)));
   CopyRowBoundsToExtents(r);
   EndCreation();
 }

@@ -22,8 +22,7 @@ void MarkObjectBounds(double row) {
     return;
   }
   const int32_t members = std::clamp(ToIndex(ChildCountOf(r)), 0, kLastRow - r);
-  for (int32_t m = r + 1; m <= r + members; ++m) UpdateElementBounds(m);
-  UpdateNodeBoundsFromChildren(r, members);
+  UpdateMemberAndNodeBounds(r, members);
   const ElementRecord& e = ElementTable(r);
   SetRowOffset(e.Position);  // the box stands where the object is drawn
   SetAndDrawEditBoxes(e.BoundsMin, e.BoundsMax);

@@ -39,9 +39,9 @@ void StartColumnSelect();
 void StartColumnFix();
 // "横縁調査" / "縁調査" (Form1.Command66): mode 13.
 void StartEdgeSelect();
-// The object edits (the edit menu's items 1 to 6): mode and status text,
-// DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds.
-void StartObjectEdit(int16_t mode, const char* status);
+// The object edits (the edit menu's items 1 to 6): the mode and its status
+// text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds.
+void StartObjectEdit(int16_t mode);
 
 // "１点全座記憶" / "１点全座転写": the selected point (and for a Bezier
 // member its knot's control point) into and out of the memory.
@@ -83,8 +83,8 @@ void RunFlyTest();
 // CurrentNode across the selected line, then the tree rebuilt.
 void MirrorCopySelectedObject();
 // "N複写", "N移動", "N拡大", "N回転" (Form1.Command104, 103, 46, 100):
-// mode and status text, DragState 0, SelectedRow := CurrentNode, the
-// subtree's box (MarkNodeBounds).
-void StartNodeEdit(int16_t mode, const char* status);
+// the mode and its status text, DragState 0, SelectedRow := CurrentNode,
+// the subtree's box (MarkNodeBounds).
+void StartNodeEdit(int16_t mode);
 
 }  // namespace selkirn

@@ -133,8 +133,22 @@ void RunFlyTest() {
   running = false;
 }
 
-void StartNodeEdit(int16_t mode, const char* status) {
-  ShowStatus(status);
+namespace {
+
+const char* NodeEditText(int16_t mode) {
+  switch (mode) {
+    case ModeCopyNode: return "現在選択されているノード（子含む）を複写する";
+    case ModeMoveNode: return "現在選択されているノード（子含む）を移動させる";
+    case ModeScaleNode: return "ノードの拡大縮小を行なう";
+    case ModeRotateNode: return "ノードの回転を行なう";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void StartNodeEdit(int16_t mode) {
+  ShowStatus(NodeEditText(mode));
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
@@ -175,10 +189,10 @@ void DisplayPaletteWindow::WireButtons() {
     ShowStatus("指定ポリゴン（線要素）を指定線に沿って掃引");
     SweepAlongSelectedLine();
   };
-  Command17.Click = [] { StartNodeEdit(ModeCopyNode, "現在選択されているノード（子含む）を複写する"); };
-  Command18.Click = [] { StartNodeEdit(ModeMoveNode, "現在選択されているノード（子含む）を移動させる"); };
-  Command19.Click = [] { StartNodeEdit(ModeScaleNode, "ノードの拡大縮小を行なう"); };
-  Command20.Click = [] { StartNodeEdit(ModeRotateNode, "ノードの回転を行なう"); };
+  Command17.Click = [] { StartNodeEdit(ModeCopyNode); };
+  Command18.Click = [] { StartNodeEdit(ModeMoveNode); };
+  Command19.Click = [] { StartNodeEdit(ModeScaleNode); };
+  Command20.Click = [] { StartNodeEdit(ModeRotateNode); };
 }
 
 }  // namespace selkirn

@@ -70,8 +70,23 @@ void StartEdgeSelect() {
   ShowStatus("ラインの中の構成要素１本を選ぶ（ドラッグ）");
 }
 
-void StartObjectEdit(int16_t mode, const char* status) {
-  ShowStatus(status);
+namespace {
+
+const char* ObjectEditText(int16_t mode) {
+  switch (mode) {
+    case ModeMoveObject: return "現在選択されている物体を移動させる";
+    case ModeRotateObject: return "現在選択されている物体を回転させる";
+    case ModeScaleObject: return "現在選択されている物体の拡大縮小をする";
+    case ModeCopyObject: return "現在選択されている物体を複写する";
+    case ModePlaceObject: return "現在選択されている物体を配置する";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void StartObjectEdit(int16_t mode) {
+  ShowStatus(ObjectEditText(mode));
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
@@ -262,11 +277,11 @@ void ObjectPaletteWindow::WireButtons() {
   Command3.Click = [] { StartColumnSelect(); };
   Command4.Click = [] { StartColumnFix(); };
   Command5.Click = [] { Form13.Show(); };
-  Command6.Click = [] { StartObjectEdit(ModeRotateObject, "現在選択されている物体を回転させる"); };
-  Command7.Click = [] { StartObjectEdit(ModeScaleObject, "現在選択されている物体の拡大縮小をする"); };
-  Command8.Click = [] { StartObjectEdit(ModeMoveObject, "現在選択されている物体を移動させる"); };
-  Command9.Click = [] { StartObjectEdit(ModeCopyObject, "現在選択されている物体を複写する"); };
-  Command10.Click = [] { StartObjectEdit(ModePlaceObject, "現在選択されている物体を配置する"); };
+  Command6.Click = [] { StartObjectEdit(ModeRotateObject); };
+  Command7.Click = [] { StartObjectEdit(ModeScaleObject); };
+  Command8.Click = [] { StartObjectEdit(ModeMoveObject); };
+  Command9.Click = [] { StartObjectEdit(ModeCopyObject); };
+  Command10.Click = [] { StartObjectEdit(ModePlaceObject); };
   Command11.Click = [] { RememberSelectedPoint(); };
   Command12.Click = [] { TransferSavedPoint(); };
   Command13.Click = [] {

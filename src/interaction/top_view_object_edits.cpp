@@ -98,9 +98,7 @@ void Apply(const Transform& t, double row) {
 // selected in the tree may differ from the one the mode was entered with).
 void UpdateObjectBounds(int32_t object) {
   if (!IsModelRow(object)) return;
-  const int32_t n = std::max(ToIndex(ChildCountOf(object)), 0);
-  for (int32_t r = object + 1; r <= object + n && IsTableRow(r); ++r) UpdateElementBounds(r);
-  UpdateNodeBoundsFromChildren(object, n);
+  UpdateMemberAndNodeBounds(object, ToIndex(ChildCountOf(object)));
 }
 
 void ExecuteOnObject(const ViewDescriptor& v, int16_t mode) {

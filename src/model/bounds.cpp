@@ -56,6 +56,20 @@ void UpdateNodeBoundsFromChildren(double node, double count) {
   ElementTable(r).BoundsMin = box.min;
 }
 
+void UpdateMemberAndNodeBounds(int32_t node, int32_t members) {
+  if (!IsTableRow(node)) return;
+  const int32_t last = std::min(node + std::max(members, 0), kLastRow);
+  for (int32_t r = node + 1; r <= last; ++r) UpdateElementBounds(r);
+  UpdateNodeBoundsFromChildren(node, last - node);
+}
+
+void CopyRowBoundsToExtents(int32_t r) {
+  if (!IsTableRow(r)) return;
+  const ElementRecord& e = ElementTable(r);
+  ExtentMaxX = e.BoundsMax.X, ExtentMaxY = e.BoundsMax.Y, ExtentMaxZ = e.BoundsMax.Z;
+  ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
+}
+
 void ComputeModelExtents(double& row) {
   int32_t r = ToIndex(row);
   const int32_t last = LastReadableRow();

@@ -13,6 +13,11 @@ void UpdateElementBounds(double row);
 // The node's box as the union of the stored boxes of rows node+1..node+count
 // (started with row node+1 whatever the count).
 void UpdateNodeBoundsFromChildren(double node, double count);
+// The boxes of the members node+1..node+members (held to the table), then
+// the node's box from them.
+void UpdateMemberAndNodeBounds(int32_t node, int32_t members);
+// ExtentMax/ExtentMin := the box stored in row r.
+void CopyRowBoundsToExtents(int32_t r);
 // ExtentMax/ExtentMin of rows row..RowCount, each moved by its Position;
 // solid and map-face nodes stand for their members. On return row holds the
 // first row number past RowCount.

@@ -5,6 +5,7 @@
 #include "model/clipboard.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 
@@ -180,8 +181,7 @@ bool CopiedSolidsFit() {
     gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
   }
   if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
-  if (ToIndex(LastUsedGridRow) + gridRows > kLastGridRow) return Refuse(msg::kGridFull);
-  return true;
+  return GridHasRoomFor(gridRows);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ bool NextSolidNumberFits() {
   return true;
 }
 
+bool GridHasRoomFor(int32_t rows) {
+  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
+  return true;
+}
+
 float GiveOutSolidNumber() {
   SolidCounter = SolidCounterCopy + 1;
   SolidCounterCopy = SolidCounter;

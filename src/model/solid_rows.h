@@ -8,6 +8,8 @@ namespace selkirn {
 
 // False, with the message, when the solid table has no number left.
 bool NextSolidNumberFits();
+// False, with the message, when the control grid has no room for `rows` more rows.
+bool GridHasRoomFor(int32_t rows);
 // The next solid number, counted in SolidCounter and SolidCounterCopy.
 float GiveOutSolidNumber();
 // Writes a node row that becomes another kind of node, and its tree record;

@@ -45,12 +45,8 @@ bool CheckNode(int32_t node, int32_t& members) { return CheckNodeRow(node) && Ch
 
 // Bounds of the members, the node's box from them, and the extents.
 void UpdateSolidBounds(int32_t node) {
-  const int32_t m = std::max(MembersOf(node), 0);
-  for (int32_t r = node + 1; r <= node + m; ++r) UpdateElementBounds(r);
-  UpdateNodeBoundsFromChildren(node, m);
-  const ElementRecord& e = ElementTable(node);
-  ExtentMaxX = e.BoundsMax.X, ExtentMaxY = e.BoundsMax.Y, ExtentMaxZ = e.BoundsMax.Z;
-  ExtentMinX = e.BoundsMin.X, ExtentMinY = e.BoundsMin.Y, ExtentMinZ = e.BoundsMin.Z;
+  UpdateMemberAndNodeBounds(node, MembersOf(node));
+  CopyRowBoundsToExtents(node);
 }
 
 }  // namespace
@@ -83,8 +79,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   const int32_t n = q + 1;  // with the closing copy
   if (m < 3 || q < 2 || m > kMaxNetKnots || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   const int32_t rows = 3 * m - 2;
-  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
-  if (!NextSolidNumberFits()) return false;
+  if (!GridHasRoomFor(rows) || !NextSolidNumberFits()) return false;
 
   const float s = GiveOutSolidNumber();
   TreeViewForm.Text5.SetText(platform::SingleToText(s));

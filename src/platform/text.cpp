@@ -205,6 +205,10 @@ std::string Str(double v) { return WithSignBlank(DoubleToText(v)); }
 std::string Str(int16_t v) { return WithSignBlank(IntegerToText(v)); }
 std::string Str(int32_t v) { return WithSignBlank(IntegerToText(v)); }
 
+float SingleVal(std::string_view text) {
+  return static_cast<float>(std::clamp(Val(text), double(-FLT_MAX), double(FLT_MAX)));
+}
+
 double Val(std::string_view s) {
   size_t i = 0;
   auto skip = [&] {

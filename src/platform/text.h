@@ -38,6 +38,8 @@ std::string PrintedNumber(int16_t v);
 // cannot continue the number. No number gives 0. "&H" and "&O" prefixes read
 // hexadecimal and octal.
 double Val(std::string_view text);
+// Val held to the range of a Single (a larger number gives the largest Single).
+float SingleVal(std::string_view text);
 // True when the whole text (blanks around it allowed) is one number.
 bool IsNumeric(std::string_view text);
 

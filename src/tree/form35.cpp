@@ -13,10 +13,7 @@ Form35Window Form35;
 
 namespace {
 
-// The number at the start of a box, held to the single range.
-float SingleOf(const platform::TextBox& box) {
-  return static_cast<float>(std::clamp(platform::Val(box.Text()), double(-FLT_MAX), double(FLT_MAX)));
-}
+float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Text()); }
 
 }  // namespace
 

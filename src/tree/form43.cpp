@@ -21,10 +21,7 @@ namespace {
 
 inline constexpr const char* kRootRefused = "ノード指定不適につき不可！";
 
-// The number at the start of a box, held to the single range.
-float SingleOf(const platform::TextBox& box) {
-  return static_cast<float>(std::clamp(platform::Val(box.Text()), double(-FLT_MAX), double(FLT_MAX)));
-}
+float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Text()); }
 
 // The root row has no animation of its own: true after the message.
 bool RootRefused() {

@@ -57,8 +57,7 @@ void WriteMemberRows(int32_t node, int32_t members, float solid) {
 
 // The members' boxes, the node's box from them and its centre in the middle.
 void UpdateBoundsAndCentre(int32_t node, int32_t members) {
-  for (int32_t r = node + 1; r <= node + members; ++r) UpdateElementBounds(r);
-  UpdateNodeBoundsFromChildren(node, members);
+  UpdateMemberAndNodeBounds(node, members);
   ElementRecord& e = ElementTable(node);
   e.ObjectCentre = {e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2,
                     e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2,
@@ -74,8 +73,7 @@ bool NetFits(int32_t node, int32_t members) {
     if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
   const int32_t n = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon ? q + 1 : q;
   if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
-  if (ToIndex(LastUsedGridRow) + 3 * members - 2 > kLastGridRow) return Refuse(msg::kGridFull);
-  return NextSolidNumberFits();
+  return GridHasRoomFor(3 * members - 2) && NextSolidNumberFits();
 }
 
 void Solidify() {

@@ -47,16 +47,9 @@ constexpr StatusOnly kStatusOnlyButtons[] = {
     {9, "３次元立体図（パース）の回転を止める"},
 };
 
-// The edit menu's object edits (items 1 to 6): mode and explanation.
-struct ObjectEditItem {
-  int16_t mode;
-  const char* text;
-};
-constexpr ObjectEditItem kObjectEditItems[] = {
-    {ModeMoveObject, "現在選択されている物体を移動させる"},   {ModeRotateObject, "現在選択されている物体を回転させる"},
-    {ModeScaleObject, "現在選択されている物体の拡大縮小をする"}, {ModeScaleObject, "現在選択されている物体の拡大縮小をする"},
-    {ModeCopyObject, "現在選択されている物体を複写する"},     {ModePlaceObject, "現在選択されている物体を配置する"},
-};
+// The edit menu's object edits (items 1 to 6).
+constexpr int16_t kObjectEditModes[] = {ModeMoveObject, ModeRotateObject, ModeScaleObject,
+                                        ModeScaleObject, ModeCopyObject, ModePlaceObject};
 // Items 8 to 11, the numeric node edits, explain themselves until their
 // dialogs work.
 constexpr const char* kNumericEditMenuTexts[] = {
@@ -66,8 +59,7 @@ constexpr const char* kNumericEditMenuTexts[] = {
 
 void EditMenuClick(int16_t index) {
   if (index >= 1 && index <= 6) {
-    const ObjectEditItem& item = kObjectEditItems[index - 1];
-    StartObjectEdit(item.mode, item.text);
+    StartObjectEdit(kObjectEditModes[index - 1]);
   } else if (index == 7) {
     MirrorCopySelectedObject();
   } else if (index >= 8 && index <= 11) {
@@ -189,10 +181,10 @@ void MainWindow::WireCommands() {
   Command68.Click = [] { JoinSelectedEdges(); };
   Command62.Click = [] { RememberAllPoints(); };
   Command65.Click = [] { ShowPartialCopyWindow(); };
-  Command104.Click = [] { StartNodeEdit(ModeCopyNode, "現在選択されているノード（子含む）を複写する"); };
-  Command103.Click = [] { StartNodeEdit(ModeMoveNode, "現在選択されているノード（子含む）を移動させる"); };
-  Command46.Click = [] { StartNodeEdit(ModeScaleNode, "ノードの拡大縮小を行なう"); };
-  Command100.Click = [] { StartNodeEdit(ModeRotateNode, "ノードの回転を行なう"); };
+  Command104.Click = [] { StartNodeEdit(ModeCopyNode); };
+  Command103.Click = [] { StartNodeEdit(ModeMoveNode); };
+  Command46.Click = [] { StartNodeEdit(ModeScaleNode); };
+  Command100.Click = [] { StartNodeEdit(ModeRotateNode); };
   Command3.Click = [] { MirrorCopySelectedObject(); };
   Command72.Click = [] { ResetSolidPlacement(); };
   Command95.Click = [] { ResetViewRotation(); };
