@@ -1,5 +1,6 @@
 // Object and node edits by clicks in the top view: the offset between the
 // two right presses, the scale about a pivot, the subtree walk.
+#include "interaction/palette_commands.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
@@ -117,6 +118,21 @@ TEST_F(TopViewTest, AnObjectMoveMovesTheMembersAndRecomputesTheBounds) {
   EXPECT_FLOAT_EQ(ElementTable(solid).BoundsMax.X, 16);
   EXPECT_FLOAT_EQ(ElementTable(solid).BoundsMin.Z, 8);
   EXPECT_EQ(EditMode, 0);
+}
+
+// The root is no object: the refused edit leaves no preview on the views.
+TEST_F(TopViewTest, ARefusedObjectEditOfTheRootLeavesThePictureAsItWas) {
+  AddLine({{0, 0, 0}, {30, 0, 20}});
+  RebuildNodeTree();
+  RedrawOrthoViews();
+  const auto before = PixelsOf(Top());
+  CurrentNode = 1;
+  StartObjectEdit(ModeMoveObject);
+  Click(2, Cx + 2, Cy + 2);
+  Click(1, Cx + 40, Cy + 30);  // a preview of the move
+  Click(2, Cx + 12, Cy + 9);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(PixelsOf(Top()), before);
 }
 
 }  // namespace
