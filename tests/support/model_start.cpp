@@ -8,6 +8,7 @@
 #include "model/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
+#include "views/form1.h"
 
 namespace selkirn::testing_support {
 
@@ -16,6 +17,7 @@ void StartProgramForTest(const std::string& tag) {
   std::filesystem::create_directories(home);
   ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
   platform::testing::Reset();
+  Form1.Unload();  // a new start: the pictures blank, the controls as designed
   StartProgram();
 }
 
