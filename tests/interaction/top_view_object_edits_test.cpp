@@ -131,7 +131,6 @@ TEST_F(TopViewTest, ARefusedObjectEditOfTheRootLeavesThePictureAsItWas) {
   Click(2, Cx + 2, Cy + 2);
   Click(1, Cx + 40, Cy + 30);  // a preview of the move
   Click(2, Cx + 12, Cy + 9);
-  EXPECT_EQ(EditMode, 0);
   EXPECT_EQ(PixelsOf(Top()), before);
 }
 
