@@ -1,0 +1,120 @@
+// The whole program worked as a restless user would: every button and menu
+// item of the main window, the tree window and the three palettes, in a
+// shuffled order, with presses and drags in the four views and clicks on
+// the tree's nodes between them, over a small model of lines, a polygon, a
+// grid solid and a Bezier solid. A message box is answered Yes or No at
+// random, any other question with its default. Nothing may crash, hang or
+// leave the model's counters outside their tables; under the sanitizers
+// this also catches reads and writes outside them.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "interaction/palettes.h"
+#include "model/solids.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "model_start.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/testing.h"
+#include "platform/treeview.h"
+#include "tree/tree_view_form.h"
+#include "views/form1.h"
+
+namespace selkirn {
+namespace {
+
+namespace drv = platform::testing;
+using testing_support::AppendTestRow;
+
+// A node of three square rings one above the other, made a solid by `make`.
+void AddRingSolid(float lift, bool (*make)(double)) {
+  const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
+  ChildCountOf(node) = 3;
+  for (int k = 0; k < 3; ++k) {
+    const float y = lift + 10.0f * k;
+    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
+  }
+  RebuildNodeTree();
+  make(node);
+}
+
+void BuildSmallModel() {
+  AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
+  AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}},
+                {5, 0, 5});
+  AddRingSolid(0, MakeSolidFromNode);
+  AddRingSolid(40, MakeBezierSolidFromNode);
+  RebuildNodeTree();
+}
+
+// The buttons and menu items a user can reach in a window.
+void CollectClickables(platform::Form& form, std::vector<platform::Control*>& out) {
+  for (platform::Control* c : form.Controls()) {
+    if (c->Kind() == platform::ControlKind::CommandButton || c->Kind() == platform::ControlKind::Menu ||
+        c->Kind() == platform::ControlKind::OptionButton || c->Kind() == platform::ControlKind::CheckBox)
+      out.push_back(c);
+  }
+}
+
+// Counters a command must keep inside their tables.
+void ExpectCountersInTheirTables() {
+  EXPECT_GE(RowCount, 1);
+  EXPECT_LE(RowCount, kLastRow);
+  EXPECT_GE(LastUsedGridRow, 0);
+  EXPECT_LE(LastUsedGridRow, kLastGridRow);
+  EXPECT_GE(SolidCounter, 0);
+  EXPECT_LE(SolidCounter, kLastSolid);
+}
+
+class EveryControlTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
+  testing_support::StartProgramForTest("every-control");
+  BuildSmallModel();
+  std::vector<platform::Control*> clickables;
+  for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38})
+    CollectClickables(*form, clickables);
+  platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+
+  std::mt19937 random(GetParam());
+  std::vector<platform::Control*> order;
+  for (int round = 0; round < 4; ++round) order.insert(order.end(), clickables.begin(), clickables.end());
+  std::shuffle(order.begin(), order.end(), random);
+  auto coordinate = [&random](const platform::PictureBox& p, bool across) {
+    const float size = across ? p.ScaleWidth() : p.ScaleHeight();
+    return std::uniform_real_distribution<float>(0, std::max(size, 1.0f))(random);
+  };
+  for (platform::Control* control : order) {
+    SCOPED_TRACE(control->Owner().Name() + "." + control->Name() + "(" + std::to_string(control->Index()) + ")");
+    // Mostly Yes: the pick loops ask until the user takes what they offer.
+    while (drv::PendingAnswers() < 40)
+      drv::AnswerMsgBox(random() % 10 < 7 ? platform::vbYes : platform::vbNo);
+    if (control->Enabled()) drv::Click(*control);
+    platform::PictureBox& view = *views[random() % 4];
+    const int16_t button = random() % 2 ? platform::LeftButton : platform::RightButton;
+    const int16_t shift = random() % 4 == 0 ? platform::ShiftKey : 0;
+    const float x = coordinate(view, true), y = coordinate(view, false);
+    if (random() % 2) {
+      drv::MouseDown(view, button, shift, x, y);
+      drv::MouseUp(view, button, shift, x, y);
+    } else {
+      drv::Drag(view, button, shift, x, y, coordinate(view, true), coordinate(view, false));
+    }
+    if (TreeViewForm.IsLoaded() && TreeViewForm.TreeView1.Count() > 1)
+      drv::ClickNode(TreeViewForm.TreeView1, int16_t(1 + random() % TreeViewForm.TreeView1.Count()));
+    ExpectCountersInTheirTables();
+    if (HasFailure()) return;
+    drv::ClearBoxes();
+    if (RowCount < 3) BuildSmallModel();  // after a new document or deletions, model again
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryControlTest, ::testing::Range(1u, 9u));
+
+}  // namespace
+}  // namespace selkirn
