@@ -37,7 +37,6 @@ void Walk(double& cursor, std::vector<int32_t>& mastersDrawn, int depth) {
   Point3 savedPosition;
   int16_t savedDisplay = 0;
   if (ElementTable(row).CloneMark == kCloneInstance) {
-    CurrentClone = ElementTable(row).CloneNumber;
     master = CloneMasterOf(row, RowOneLink::Refuse);
     if (master == 0 || std::find(mastersDrawn.begin(), mastersDrawn.end(), master) != mastersDrawn.end())
       return;  // no master, or one already being drawn: a cycle

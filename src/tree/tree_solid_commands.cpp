@@ -64,13 +64,21 @@ void UpdateBoundsAndCentre(int32_t node, int32_t members) {
                     e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2};
 }
 
+// Whether every member has the first one's point count: a solid's rings are
+// drawn and rendered with that count.
+bool PointCountsAgree(int32_t node, int32_t members) {
+  const int32_t q = ToIndex(PointCountOf(node + 1));
+  for (int32_t r = node + 1; r <= node + members; ++r)
+    if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
+  return true;
+}
+
 // Whether the members can carry a net in the work arrays and the grid: at
 // least 3 and at most 67 members of one point count, 3 to 67 knots per ring
 // (the closing copy included), and room for the net's rows.
 bool NetFits(int32_t node, int32_t members) {
+  if (!PointCountsAgree(node, members)) return false;
   const int32_t q = ToIndex(PointCountOf(node + 1));
-  for (int32_t r = node + 1; r <= node + members; ++r)
-    if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
   const int32_t n = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon ? q + 1 : q;
   if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   return GridHasRoomFor(3 * members - 2) && NextSolidNumberFits();
@@ -80,7 +88,7 @@ void Solidify() {
   TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
-  if (m == 0 || !NextSolidNumberFits()) return;
+  if (m == 0 || !PointCountsAgree(node, m) || !NextSolidNumberFits()) return;
   const float s = GiveOutShownSolidNumber();
   WriteCountedSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s, m);
   WriteMemberRows(node, m, s);

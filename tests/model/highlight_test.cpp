@@ -107,13 +107,14 @@ TEST_F(Highlight, ClonesDrawTheirMasterAndLeaveItAsItWas) {
   ElementTable(orphan).CloneNumber = 250;  // no such clone
   RebuildNodeTree();
   RebuildCloneLinkIndex();
+  CurrentClone = 5;
   Show(group);
   EXPECT_TRUE(RedAt(10, 10));
   EXPECT_TRUE(RedAt(20, 20));
   EXPECT_TRUE(RedAt(10, 50));  // master 1 at the outer instance
   EXPECT_EQ(ElementTable(dot).Position.Z, 0);
   EXPECT_EQ(ElementTable(dot).DisplayState, DisplayHidden);
-  EXPECT_EQ(CurrentClone, 250);
+  EXPECT_EQ(CurrentClone, 5);  // the user's clone choice stays
 }
 
 TEST_F(Highlight, CloneLinksAreRebuiltFromTheMasters) {

@@ -179,6 +179,7 @@ TEST_F(SolidCommands, RefusalsChangeNothing) {
       {"two members", 2, 4, [] {}, &w.Command14, msg::kNetSizeUnfit, 2},
       {"one point", 3, 1, [] {}, &w.Command14, msg::kNetSizeUnfit, 3},
       {"unequal rings", 3, 4, [] { PointCountOf(4) = 3; }, &w.Command14, msg::kPointCountsDiffer, 3},
+      {"unequal rings, grid solid", 3, 4, [] { PointCountOf(5) = 5; }, &w.Command13, msg::kPointCountsDiffer, 3},
       {"68 members", 68, 3, [] {}, &w.Command14, msg::kNetSizeUnfit, 68},
       {"grid full", 3, 4, [] { LastUsedGridRow = kLastGridRow - 6; }, &w.Command14, msg::kGridFull, 3},
       {"solids full", 3, 4, [] { SolidCounterCopy = kLastSolid; }, &w.Command13, msg::kSolidsFull, 3},
