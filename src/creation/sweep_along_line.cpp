@@ -85,6 +85,7 @@ void SweepAlongSelectedLine() {
     Refuse(kPathTooShort);
     return;
   }
+  if (!RowsFit(m + 1)) return;  // before the open line is closed
   FinishPendingLine();
   CurrentPointCount = static_cast<float>(n);
 

@@ -59,7 +59,7 @@ bool SweepFits(int32_t p) {
   const int32_t knots = ToIndex(PointCountOf(p)) + 1;
   if (knots < 3 || knots > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   if (ToIndex(SolidCounterCopy) + 2 > kLastSolid) return Refuse(msg::kSolidsFull);
-  if (ToIndex(LastUsedGridRow) + kBezierGridRows > kLastGridRow) return Refuse(msg::kGridFull);
+  if (!GridHasRoomFor(kBezierGridRows)) return false;
   const int32_t s = ToIndex(SolidNumberOf(p));
   if (s < 1 || s > kLastSolid) return Refuse(msg::kBadSelection);
   return true;

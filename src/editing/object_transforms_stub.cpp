@@ -69,6 +69,22 @@ int32_t AppendCopyOf(int32_t source, double dx, double dy, double dz, bool moveP
 
 }  // namespace
 
+bool SubtreeCopyFits(int32_t node, int32_t count) {
+  if (count < 1 || !RowsFit(count)) return false;
+  int32_t solids = 0, gridRows = 0;
+  for (int32_t r = node; r < node + count && IsModelRow(r); ++r) {
+    if (ElementTable(r).ElementType != TypeBezierSolid) continue;
+    int32_t first, last, columns;
+    GridRowsOf(r, first, last, columns);
+    ++solids;
+    gridRows += std::max(last - first + 1, 0);
+  }
+  if (solids == 0) return true;
+  if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
+  if (!GridHasRoomFor(gridRows)) return false;
+  return true;
+}
+
 void CopyRowTranslated(double row, double dx, double dy, double dz) {
   const int32_t source = ToIndex(row);
   if (!IsModelRow(source)) return;
@@ -84,8 +100,7 @@ void CopyRowTranslated(double row, double dx, double dy, double dz) {
   GridRowsOf(source, first, last, columns);
   const bool bezier = type == TypeBezierSolid;
   const int32_t newFirst = ToIndex(LastUsedGridRow) + 1;
-  if (bezier && (!NextSolidNumberFits() || newFirst + (last - first) > kLastGridRow))
-    return void(Refuse("制御点の領域が足りないので中止"));
+  if (bezier && (!NextSolidNumberFits() || !GridHasRoomFor(std::max(last - first + 1, 0)))) return;
   const int32_t head = AppendCopyOf(source, dx, dy, dz, false);
   for (int32_t m = source + 1; m <= source + members; ++m) AppendCopyOf(m, dx, dy, dz, true);
   if (!bezier) return;

@@ -66,7 +66,7 @@ void ShowPartialCopyWindow();
 //-----------------------------------------------------------------------------
 
 // "拡大縮小": the zoom typed into an input box; 0, no number or Cancel give
-// 1, and a negative zoom is refused as 0 is.
+// 1; any other zoom is held to 0.0001..400.
 void ZoomByInputBox();
 // "全画面" of the palette: the four views from an enlarged one; the grid
 // is drawn again in either case.

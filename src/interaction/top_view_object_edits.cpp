@@ -126,8 +126,9 @@ void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
   const int32_t count = CountSubtreeOfRow(node);
   if (mode == ModeCopyNode) {
     // Each row of the subtree is copied once (members with their head), so
-    // the copy needs as many rows again; refused before the first copy.
-    if (count > 0 && RowsFit(count))
+    // the copy needs as many rows again, and a Bezier solid its control
+    // rows; refused before the first copy.
+    if (SubtreeCopyFits(node, count))
       for (int32_t r = node; r < node + count; ++r) CopyRowTranslated(r, t.offset.X, t.offset.Y, t.offset.Z);
   } else {
     ObjectCopyMode = 0;  // the node edits change the point data

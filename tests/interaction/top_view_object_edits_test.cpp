@@ -4,6 +4,8 @@
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
+#include "model/messages.h"
+#include "model/solids.h"
 #include "model/state.h"
 #include "top_view_fixture.h"
 
@@ -118,6 +120,32 @@ TEST_F(TopViewTest, AnObjectMoveMovesTheMembersAndRecomputesTheBounds) {
   EXPECT_FLOAT_EQ(ElementTable(solid).BoundsMax.X, 16);
   EXPECT_FLOAT_EQ(ElementTable(solid).BoundsMin.Z, 8);
   EXPECT_EQ(EditMode, 0);
+}
+
+// A Bezier solid in the subtree needs control rows of its own: without
+// them the copy is refused before its first row.
+TEST_F(TopViewTest, ANodeCopyWithoutRoomForItsBezierSolidsNetCopiesNothing) {
+  const int32_t group = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+  ChildCountOf(group) = 1;
+  const int32_t solid = AddRow(TypeGroup, KindPointSet, {}, {}, 3);
+  ChildCountOf(solid) = 3;
+  for (float y : {0.0f, 10.0f, 20.0f})
+    testing_support::AppendTestRow("m", 4, TypeElement, KindClosedPolygon,
+                                   {{0, y, 0}, {10, y, 0}, {10, y, 10}, {0, y, 10}});
+  RebuildNodeTree();
+  ASSERT_TRUE(MakeBezierSolidFromNode(solid));
+  RebuildNodeTree();
+  LastUsedGridRow = float(kLastGridRow - 2);
+  const float rows = RowCount;
+  CurrentNode = float(group);
+  EditMode = ModeCopyNode;
+  SelectedRow = CurrentNode;
+  MarkNodeBounds();
+  drv::ClearBoxes();
+  Click(2, Cx, Cy);
+  Click(2, Cx + 5, Cy);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{msg::kGridFull});
+  EXPECT_EQ(RowCount, rows);
 }
 
 // The root is no object: the refused edit leaves no preview on the views.
