@@ -111,15 +111,16 @@ void RotateElementTop(float a, float b, float c, int32_t row) {
   if (!IsTableRow(row)) return;
   const ViewEditState& e = TopEdit();
   SetViewCentre(e.view);
+  const Point3& at = ElementTable(row).Position;  // the points turn where they are drawn
   for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
     Point3& p = PointTable(row, k);
-    float u = ViewCentreXTop + ViewZoom * p.X + ViewPanX - e.basePointX;
+    float u = ViewCentreXTop + ViewZoom * (p.X + at.X) + ViewPanX - e.basePointX;
     float y = p.Y;
-    float v = ViewCentreYTop + ViewZoom * p.Z + ViewPanZ - e.basePointY;
+    float v = ViewCentreYTop + ViewZoom * (p.Z + at.Z) + ViewPanZ - e.basePointY;
     RotatePointZXY(u, y, v, a, b, c);
-    p.X = (e.basePointX + u - ViewCentreXTop - ViewPanX) / ViewZoom;
+    p.X = (e.basePointX + u - ViewCentreXTop - ViewPanX) / ViewZoom - at.X;
     p.Y = y;
-    p.Z = (e.basePointY + v - ViewCentreYTop - ViewPanZ) / ViewZoom;
+    p.Z = (e.basePointY + v - ViewCentreYTop - ViewPanZ) / ViewZoom - at.Z;
   }
   DrawPreviousOutlineTop(row);
   DrawRowTop(row, kRed);

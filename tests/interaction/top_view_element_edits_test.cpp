@@ -129,6 +129,23 @@ TEST_F(ElementEditTest, ARotationKeepsItsModeAndItsUndoSlot) {
   EXPECT_EQ(UndoPoints(slot, 2).Z, 0);
 }
 
+// A row placed away from the origin turns about the pivot where it is
+// drawn, as a scale does.
+TEST_F(ElementEditTest, APlacedRowTurnsAboutThePivotWhereItIsDrawn) {
+  ElementTable(row).Position = {20, 0, 10};
+  RedrawTopView();
+  StartElementRotate();
+  Click(2, PixelX(20), PixelY(10));  // pivot on the row's first point
+  Click(1, PixelX(30), PixelY(10));
+  Click(2, PixelX(20), PixelY(10));
+  Click(1, PixelX(20), PixelY(0));  // a quarter turn counter-clockwise on the screen
+  Click(2, PixelX(20), PixelY(10));
+  EXPECT_NEAR(P(1).X, 0, 1e-4);  // the pivot stays
+  EXPECT_NEAR(P(1).Z, 0, 1e-4);
+  EXPECT_NEAR(P(2).X, 0, 1e-4);
+  EXPECT_NEAR(P(2).Z, -10, 1e-4);
+}
+
 // The rubber lines, the pivot marker and the preview boxes are XOR figures:
 // after the edit's own erase, and the command's box drawn back, the picture
 // is exactly what it was when the command had drawn its box.
