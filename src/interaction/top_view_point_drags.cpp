@@ -63,6 +63,11 @@ void DragLinePoint(int32_t r, int32_t p) {
   PreviewElementPointDragFront(r, p);
   PreviewElementPointDragSide(r, p);
   PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);  // erases the old state
+  // The previews hand the new place back for lines and polygons only; a
+  // point of any other kind goes to the same place.
+  CursorModelX = DragPoint(1, 1).X;
+  CursorModelY = DragPoint(1, 1).Y;
+  CursorModelZ = DragPoint(1, 1).Z;
   StoreCursorPoint(r, p);
   PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);
 }

@@ -43,6 +43,24 @@ TEST_F(LinePointsTest, APressPicksAPointAndADragMovesIt) {
   EXPECT_EQ(Top().Point(Cx + 15, Cy + 5), platform::RGB(0, 0, 255));  // the row in blue
 }
 
+// Point sets and Bezier outlines draw no preview, but their points move
+// like a polygon's: relative to the row's position, Y kept.
+TEST_F(LinePointsTest, APointOfAnyOtherKindMovesLikeAPolygonsPoint) {
+  for (float kind : {float(KindPointSet), float(KindBezierOutline)}) {
+    SCOPED_TRACE(kind);
+    MemberKindOf(row) = kind;
+    PointTable(row, 3) = {20, 3, 20};
+    RedrawTopView();
+    Press(1, X(3), Y(3));
+    Move(Cx + 40, Cy + 31);
+    Move(Cx + 45, Cy + 35);
+    Release(Cx + 45, Cy + 35);
+    EXPECT_FLOAT_EQ(PointTable(row, 3).X, 40);
+    EXPECT_FLOAT_EQ(PointTable(row, 3).Z, 30);
+    EXPECT_FLOAT_EQ(PointTable(row, 3).Y, 3);
+  }
+}
+
 TEST_F(LinePointsTest, APressBesideThePointsPlacesTheSelectedOne) {
   Click(1, Cx + 60, Cy - 40);
   EXPECT_EQ(SelectedPoint, 1);
