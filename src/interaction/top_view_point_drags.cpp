@@ -184,12 +184,17 @@ void LinePointsCommit(ViewEditState&) {
   SyncJoinIfInRange();
 }
 
+// The position a column's dragged point is relative to: a Bezier column
+// names control rows, placed by their solid; a grid solid's member row is
+// placed by its own.
+Point3 ColumnOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
+
 void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
   int32_t p = ToIndex(SelectedPoint), r = ToIndex(SelectedRow);
   const int32_t before = r;
   PickBezierColumnPointTop(x, y, r, p);
   if (r == 0) {  // beside the column: its selected point comes to the mouse
-    const Point3 origin = PositionOf(before);
+    const Point3 origin = ColumnOrigin(before);
     DragPoint(1, 1).X = CursorModelX - origin.X;
     DragPoint(1, 1).Z = CursorModelZ - origin.Z;
     if (CurrentRowIsBezier()) PreviewBezierColumnDragDown(before, p, kTopViewNumber);
@@ -208,7 +213,7 @@ void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
 
 void ColumnPointsDrag(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
-  const Point3 origin = PositionOf(r);
+  const Point3 origin = ColumnOrigin(r);
   DragPoint(1, 1).X = CursorModelX - origin.X;
   DragPoint(1, 1).Z = CursorModelZ - origin.Z;
   if (!CurrentRowIsBezier()) PreviewSolidPointDragTop(r, p);

@@ -1,5 +1,6 @@
 // Picking and dragging the points of the selected line (mode 6) and of the
 // selected column (mode 17) in the top view.
+#include "model/solids.h"
 #include "model/state.h"
 #include "top_view_fixture.h"
 
@@ -111,6 +112,27 @@ TEST_F(TopViewTest, AColumnDragMovesThePointOfThePickedRing) {
   EXPECT_FLOAT_EQ(PointTable(a, 2).X, 10);
   Click(2, Cx, Cy);
   EXPECT_EQ(EditMode, 0);
+}
+
+// A Bezier solid's column names control rows: the dragged point is taken
+// relative to the solid's position, not to a table row of that number.
+TEST_F(TopViewTest, ABezierColumnDragIsRelativeToTheSolidsPosition) {
+  const int32_t head = AddRow(TypeGroup, KindPointSet, {});
+  ChildCountOf(head) = 3;
+  for (float y : {0.0f, 10.0f, 20.0f})
+    AddRow(TypeElement, KindClosedPolygon, {{0, y, 0}, {10, y, 0}, {10, y, 10}, {0, y, 10}}, {}, 3);
+  RebuildNodeTree();
+  ASSERT_TRUE(MakeBezierSolidFromNode(head));
+  ElementTable(head).Position = {5, 0, 5};
+  CurrentRow = head;
+  SelectedRow = ToIndex(SolidTable(ToIndex(SolidNumberOf(head))).FirstGridRow) + 2;
+  ElementTable(ToIndex(SelectedRow)).Position = {70, 0, 70};  // the table row of that number
+  SelectedPoint = 1;
+  EditMode = ModeEditColumn;
+  Press(1, PixelX(40), PixelY(30));  // beside the column
+  Move(PixelX(45), PixelY(35));
+  EXPECT_FLOAT_EQ(DragPoint(1, 1).X, 40);
+  EXPECT_FLOAT_EQ(DragPoint(1, 1).Z, 30);
 }
 
 }  // namespace
