@@ -96,8 +96,9 @@ void PickBezierColumnPointInView(const ViewDescriptor& v, float x, float y, int3
     CurrentSolidRows = members;
     const int32_t m = ToIndex(members);
     for (int32_t i = 1; i <= m; ++i) {
-      // A column or a member outside PointTable is no candidate.
-      if (!PointTable.InRange(head + i, column)) {
+      // A column or a member outside PointTable is no candidate, nor the
+      // header slot 0, which holds no point.
+      if (column < 1 || !PointTable.InRange(head + i, column)) {
         row = 0;
         return;
       }

@@ -169,6 +169,12 @@ TEST_F(PointPickTest, OnAGridSolidTheColumnPickAnswersTheMemberRow) {
   EXPECT_EQ(row, head + 3);
   PickBezierColumnPointTop(kCx, kCy, row, column);
   EXPECT_EQ(row, 0);
+  // Column 0 is the members' header slot (kind 2, solid 0, two points):
+  // nothing is picked where it would stand as a point.
+  column = 0;
+  PickBezierColumnPointTop(kCx + 2, kCy + 12, row, column);
+  EXPECT_EQ(row, 0);
+  column = 2;
   // No members: the row comes back as it went in.
   ChildCountOf(head) = 0;
   row = 7;
