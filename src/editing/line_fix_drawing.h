@@ -26,8 +26,9 @@ void DrawVerticalLineHandlesSide(double row, double k);
 // The segment from point k to k + 1 of the row in the three views, in the
 // marker colour; points outside the row's slots are not drawn.
 void DrawSegmentAllViews(double row, double k);
-// Marker boxes at points k, k + 1 and k + 2 of the row in the three views
-// (slots past the last point slot are skipped).
+// Marker boxes at points k, k + 1 and k + 2 of the row in the three views;
+// past the row's last point a closed polygon goes on at point 1, any other
+// row stops.
 void MarkThreePointsAllViews(double row, double k);
 
 }  // namespace selkirn

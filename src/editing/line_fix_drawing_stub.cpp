@@ -86,12 +86,18 @@ void DrawSegmentAllViews(double row, double k) {
 
 void MarkThreePointsAllViews(double row, double k) {
   const int32_t r = ToIndex(row), first = ToIndex(k);
+  if (!IsTableRow(r)) return;
+  const int32_t count = PointSlotsOf(r);
+  const bool closed = ToIndex(MemberKindOf(r)) == KindClosedPolygon;
   for (int n = 0; n < 3; ++n) {
     const ViewDescriptor& v = *AllViews()[n];
     v.Picture().DrawMode = platform::DrawXorPen;
     if (!PrepareRowInView(v, r)) continue;
-    for (int32_t i = first; i <= first + 2; ++i)
-      if (IsSlot(i)) DrawMarkerSquare(v, MapPoint(v, PointTable(r, i), v.Hidden(kHiddenStored)), HandleColour(), false);
+    for (int32_t i = first; i <= first + 2; ++i) {
+      const int32_t j = i > count && closed ? i - count : i;
+      if (IsSlot(j) && j <= count)
+        DrawMarkerSquare(v, MapPoint(v, PointTable(r, j), v.Hidden(kHiddenStored)), HandleColour(), false);
+    }
   }
 }
 

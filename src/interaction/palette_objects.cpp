@@ -196,7 +196,7 @@ void SplitElementEdge(int32_t r, int32_t k) {
     PointTable(r, n + 1) = {last.X + (first.X - last.X) / 2, last.Y + (first.Y - last.Y) / 2,
                             last.Z + (first.Z - last.Z) / 2};
     PointCountOf(r) = float(n + 1);
-    MarkThreePointsAllViews(r, k + 1);
+    MarkThreePointsAllViews(r, n);  // the old last point, the new one and point 1
     return;
   }
   SplitInnerEdge(r, k);

@@ -5,6 +5,7 @@
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
 #include "model/state.h"
+#include "views/redraw.h"
 
 namespace selkirn::testpalette {
 namespace {
@@ -33,6 +34,33 @@ TEST_F(PaletteTest, SplitAddsTheMidpointOfTheSelectedEdge) {
     ExpectPoint(PointTable(r, 6), c.kind == float(KindOpenLine) ? 4 : 2, 0, 0);
     EXPECT_EQ(Status(), "選択されたエッジ（構成要素１本）を２分割する");
   }
+}
+
+// The split of a polygon's closing edge marks the points around the new
+// one: the old last point and point 1, never the slots past the count.
+TEST_F(PaletteTest, ClosingEdgeSplitMarksTheNewPointsNeighbours) {
+  SelectedRow = AddElement(KindClosedPolygon, {{0, 0, 0}, {40, 0, 0}, {40, 0, 40}});
+  const int32_t r = int32_t(SelectedRow);
+  PointTable(r, 5) = PointTable(r, 6) = {80, 0, 80};  // stale slots
+  RedrawTopView();
+  const std::vector<uint32_t> before = Form1.Picture1.Pixels();
+  SelectedPoint = 3;
+  driver::Click(Form37.Command23);
+  const std::vector<uint32_t> after = Form1.Picture1.Pixels();
+  const int32_t width = int32_t(Form1.Picture1.ScaleWidth());
+  auto changedNear = [&](float x, float z) {
+    int changed = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) {
+        const size_t i = size_t(int32_t(ViewCentreYTop + z) + dy) * size_t(width) + size_t(int32_t(ViewCentreXTop + x) + dx);
+        changed += before[i] != after[i];
+      }
+    return changed;
+  };
+  EXPECT_GT(changedNear(40, 40), 0);  // the old last point
+  EXPECT_GT(changedNear(20, 20), 0);  // the new one
+  EXPECT_GT(changedNear(0, 0), 0);    // point 1
+  EXPECT_EQ(changedNear(80, 80), 0);  // nothing at the stale slots
 }
 
 TEST_F(PaletteTest, SplitRefusesARowThatHoldsEightyPoints) {
