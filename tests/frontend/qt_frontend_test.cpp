@@ -303,6 +303,23 @@ TEST_F(QtFrontEndTest, PropertyChangesAreCoalesced) {
   EXPECT_EQ(form.changes, 500000);  // text set by code never echoes back as typing
 }
 
+// The program places its windows from each other's Left and Top, so a
+// window the user moved tells the form where it now stands; the program's
+// own moves still reach the window.
+TEST_F(QtFrontEndTest, AWindowMovedByTheUserWritesItsPlaceBack) {
+  SmokeForm form;
+  ShowAndWait(form);
+  QWidget* window = frontEnd.WindowFor(form);
+  window->move(40, 30);
+  Pump();
+  EXPECT_EQ(form.Left(), 40 * 15);
+  EXPECT_EQ(form.Top(), 30 * 15);
+  form.SetLeft(1500);
+  Pump();
+  EXPECT_EQ(window->pos().x(), 100);
+  EXPECT_EQ(form.Left(), 1500);
+}
+
 TEST_F(QtFrontEndTest, ArrayElementsGetAndLoseWidgets) {
   SmokeForm form;
   ShowAndWait(form);

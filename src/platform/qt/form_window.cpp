@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -166,6 +167,16 @@ void FormWindow::Purge() {
 }
 
 // ---- the user at the window ---------------------------------------------------
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (!FormAlive()) return;
+  const QPoint at = pos();
+  if (at.x() == ToPixels(appliedLeft_) && at.y() == ToPixels(appliedTop_)) return;  // the program's own move
+  appliedLeft_ = float(at.x() * kTwipsPerPixel);
+  appliedTop_ = float(at.y() * kTwipsPerPixel);
+  form_.Move(appliedLeft_, appliedTop_, form_.Width(), form_.Height());
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the form decides (QueryUnload); the sync closes the window

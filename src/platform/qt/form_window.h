@@ -48,6 +48,9 @@ class FormWindow : public QWidget, public BindingHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A move the program did not ask for (the user's, or the window
+  // manager's) becomes the form's Left and Top.
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The mouse on the client area's own background goes to the form.
   bool eventFilter(QObject* watched, QEvent* event) override;
