@@ -1,8 +1,10 @@
 // A user's walk through the real program with the Qt front end: draw a
 // polygon and a circle in the top view with the mouse, look at the main
 // window, save the model through the file menu, start a new one and open
-// the saved file again. Everything goes through real widgets and QTest
-// mouse and key events; the model tables are only read, for the checks.
+// the saved file again, then quit; a second run of the program, in a
+// process of its own, opens the file once more. Everything goes through
+// real widgets and QTest mouse and key events; the model tables are only
+// read, for the checks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,13 +14,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +55,29 @@ struct RowSnapshot {
     for (int32_t i = 1; i <= PointSlotsOf(row); ++i) s.points.push_back(PointTable(row, i));
     return s;
   }
+
+  // One line a row, for the second run: name and kind code in quotes (they
+  // hold blanks), member kind, point count, the points.
+  void Write(std::ostream& out) const {
+    out.precision(9);
+    out << '"' << name << "\" \"" << kindCode << "\" " << memberKind << ' ' << points.size();
+    for (const Point3& p : points) out << ' ' << p.X << ' ' << p.Y << ' ' << p.Z;
+    out << '\n';
+  }
+  static bool Read(std::istream& in, RowSnapshot& s) {
+    std::string line;
+    if (!std::getline(in, line)) return false;
+    const size_t a = line.find('"', 1), b = line.find('"', a + 1), c = line.find('"', b + 1);
+    if (a == std::string::npos || c == std::string::npos) return false;
+    s.name = line.substr(1, a - 1);
+    s.kindCode = line.substr(b + 1, c - b - 1);
+    std::istringstream rest(line.substr(c + 1));
+    size_t n = 0;
+    rest >> s.memberKind >> n;
+    s.points.resize(n);
+    for (Point3& p : s.points) rest >> p.X >> p.Y >> p.Z;
+    return bool(rest) || n == 0;
+  }
 };
 
 // The file keeps singles to 7 significant digits.
@@ -68,8 +96,13 @@ void ExpectSameRow(const RowSnapshot& got, const RowSnapshot& want, const std::s
 class WalkthroughTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    qputenv("SELKIRN_DRIVE_C", home_.path().toUtf8());  // the data folders and the saved file go there
+    // The second run is given the first one's folder.
+    homePath_ = qEnvironmentVariable(kSecondRunHome);
+    if (homePath_.isEmpty()) {
+      ASSERT_TRUE(home_.isValid());
+      homePath_ = home_.path();
+    }
+    qputenv("SELKIRN_DRIVE_C", homePath_.toUtf8());  // the data folders and the saved file go there
     // As the program's own start does: its font, the screen, the front end.
     QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
     const QSize screen = QApplication::primaryScreen()->size();
@@ -222,7 +255,19 @@ class WalkthroughTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  QString HomeFile(const QString& name) const { return homePath_ + "/" + name; }
+
+  // Opens walkthrough.txt through the file menu.
+  void OpenTheSavedModel() {
+    TypeNameAndOkWhenShown(QStringLiteral("walkthrough.txt"), QStringLiteral("新規読込"));
+    ChooseMenu(QStringLiteral("ﾌｱｲﾙ"), QStringLiteral("開く"));
+    Settle();
+    EXPECT_EQ(ShownWindow(frmOpenSave), nullptr);
+  }
+
+  static constexpr const char* kSecondRunHome = "SELKIRN_WALK_SECOND_RUN";
   QTemporaryDir home_;
+  QString homePath_;
   platform::qt::QtFrontEnd frontEnd_;
   QTimer watchdog_;
   QElapsedTimer clock_;
@@ -335,7 +380,7 @@ TEST_F(WalkthroughTest, DrawsAPolygonAndACircleSavesAndOpensThemAgain) {
   ChooseMenu(QStringLiteral("ﾌｱｲﾙ"), QStringLiteral("名前付け保存"));
   Settle();
   EXPECT_EQ(ShownWindow(frmOpenSave), nullptr);
-  EXPECT_TRUE(QFile::exists(home_.filePath("walkthrough.txt")));
+  EXPECT_TRUE(QFile::exists(HomeFile("walkthrough.txt")));
 
   newDocumentAsking_ = true;
   ChooseMenu(QStringLiteral("ﾌｱｲﾙ"), QStringLiteral("新規作成"));
@@ -343,13 +388,54 @@ TEST_F(WalkthroughTest, DrawsAPolygonAndACircleSavesAndOpensThemAgain) {
   newDocumentAsking_ = false;
   EXPECT_EQ(RowCount, 1);
 
-  TypeNameAndOkWhenShown(QStringLiteral("walkthrough.txt"), QStringLiteral("新規読込"));
-  ChooseMenu(QStringLiteral("ﾌｱｲﾙ"), QStringLiteral("開く"));
-  Settle();
-  EXPECT_EQ(ShownWindow(frmOpenSave), nullptr);
+  OpenTheSavedModel();
   ASSERT_EQ(RowCount, 3);
   ExpectSameRow(RowSnapshot::Take(polygon), made[0], "polygon");
   ExpectSameRow(RowSnapshot::Take(circle), made[1], "circle");
+
+  // ---- quit, and start the program again: a new process opens the file.
+  {
+    std::ofstream expected(HomeFile("expected.txt").toStdString());
+    for (const RowSnapshot& row : made) row.Write(expected);
+  }
+  ChooseMenu(QStringLiteral("ﾌｱｲﾙ"), QStringLiteral("終了"));
+  Settle();
+  EXPECT_TRUE(platform::ProgramEnded());
+  QProcess second;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kSecondRunHome, homePath_);
+  second.setProcessEnvironment(env);
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  second.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=WalkthroughSecondRun.*")});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  const QString output = QString::fromUtf8(second.readAll());
+  EXPECT_EQ(second.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// The second run of the walk: a fresh program opens the file the first run
+// saved and finds the rows it drew. Run alone it has nothing to open.
+class WalkthroughSecondRun : public WalkthroughTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariable(kSecondRunHome).isEmpty()) GTEST_SKIP() << "started by the walk-through";
+    WalkthroughTest::SetUp();
+  }
+};
+
+TEST_F(WalkthroughSecondRun, OpensTheSavedModel) {
+  std::vector<RowSnapshot> made;
+  std::ifstream expected(HomeFile("expected.txt").toStdString());
+  for (RowSnapshot row; RowSnapshot::Read(expected, row);) made.push_back(row);
+  ASSERT_EQ(made.size(), 2u);
+  ASSERT_EQ(RowCount, 1);  // a new start holds no model
+  OpenTheSavedModel();
+  ASSERT_EQ(RowCount, 3);
+  ExpectSameRow(RowSnapshot::Take(2), made[0], "polygon");
+  ExpectSameRow(RowSnapshot::Take(3), made[1], "circle");
+  Settle();
+  ASSERT_TRUE(main_->grab().toImage().save(QStringLiteral(SELKIRN_SHOT_DIR "/walkthrough_reopened.png")));
 }
 
 }  // namespace
