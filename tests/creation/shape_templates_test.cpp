@@ -6,6 +6,7 @@
 #include "model/messages.h"
 #include "model/tree_mirror.h"
 #include "views/element_drawing.h"
+#include "views/persp_rotation.h"
 
 namespace selkirn::testcreation {
 namespace {
@@ -164,8 +165,13 @@ TEST_F(TemplateTest, FrontCircleCopiesTheTwelveTemplatePointsInItsPlane) {
 
 TEST_F(TemplateTest, CircleGeneratorWritesOnlyForModeOneAndASaneCount) {
   const int32_t row = testing_support::AppendTestRow("c", 2, TypeElement, KindClosedPolygon, 0);
+  ObjectRotationX = 10, ObjectRotationY = 20, ObjectRotationZ = 30;
   GenerateCircleRow(1, 10, 12, row);
   ASSERT_EQ(PointCountOf(row), 12);
+  // The generator turns with an angle of its own: the object rotation stays.
+  EXPECT_EQ(ObjectRotationX, 10);
+  EXPECT_EQ(ObjectRotationY, 20);
+  EXPECT_EQ(ObjectRotationZ, 30);
   // Twelve points lie on the template's points, in the opposite order.
   TemplateRadius = 10;
   ShapeTemplate(0) = Point3{};
