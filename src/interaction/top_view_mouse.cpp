@@ -91,7 +91,6 @@ void MoveFrontAndSideCrosses(float frontY, float sideY) {
 // Modes that only the top view's handlers name.
 constexpr int16_t kMapRectangleMode = 20;   // "貼付位置"
 constexpr int16_t kSweepBodyMode = 49;      // "掃引体"
-constexpr int16_t kMoveCloneMode = 50;      // "ｸﾛｰﾝ再配"
 
 bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
   for (int16_t m : modes)
@@ -199,8 +198,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (IsAnyOf(EditMode, {ModeEditLinePoints, ModeRotateElement, ModeMoveElement, ModeScaleElement}))
     ElementUndoRetake();                                               // A 48
   if (mode(kSweepBodyMode) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
-  if (mode(kMoveCloneMode) && right) CloneStorePlacement(e);                       // A 50
-  if (mode(kMoveCloneMode) && left) CloneMoveMarker(e, x, y);                      // A 51
+  if (mode(ModeMoveClone) && right) CloneStorePlacement(e);                       // A 50
+  if (mode(ModeMoveClone) && left) CloneMoveMarker(e, x, y);                      // A 51
 }
 
 void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {

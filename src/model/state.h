@@ -64,6 +64,7 @@ inline constexpr int16_t ModeMoveNode = 42;           // node edits on CurrentNo
 inline constexpr int16_t ModeCopyNode = 43;
 inline constexpr int16_t ModeScaleNode = 45;
 inline constexpr int16_t ModeRotateNode = 46;
+inline constexpr int16_t ModeMoveClone = 50;          // re-place a clone instance in the top view
 inline constexpr int16_t ModeSelectControlLine = 51;  // pick a control row of a Bezier net by a box
 
 //-----------------------------------------------------------------------------

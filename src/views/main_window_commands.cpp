@@ -4,6 +4,7 @@
 // line alone.
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
+#include "editing/clone_replacement.h"
 #include "editing/form12.h"
 #include "editing/point_memory.h"
 #include "editing/undo_history.h"
@@ -41,7 +42,6 @@ struct StatusOnly {
   const char* text;
 };
 constexpr StatusOnly kStatusOnlyButtons[] = {
-    {76, "現在選択されているノード（子含む）を移動させる"},
     {58, "移動量数値指定による複写"},
     {63, "要素の数値移動を行う"},
     {9, "３次元立体図（パース）の回転を止める"},
@@ -187,6 +187,7 @@ void MainWindow::WireCommands() {
   Command100.Click = [] { StartNodeEdit(ModeRotateNode); };
   Command3.Click = [] { MirrorCopySelectedObject(); };
   Command72.Click = [] { ResetSolidPlacement(); };
+  Command76.Click = [] { StartCloneReplacement(); };
   Command95.Click = [] { ResetViewRotation(); };
   Command59.Click = [] { RunFlyTest(); };
   Command61.Click = [] { ToggleViewConeMode(1); };

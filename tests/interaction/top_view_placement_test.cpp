@@ -125,6 +125,38 @@ TEST_F(CloneTest, LeftPressesLeaveOneMarkerAtTheLastPress) {
   EXPECT_EQ(PixelsOf(Top()), before);
 }
 
+// "ｸﾛｰﾝ再配" measures the master and boxes it where the clone stands; the
+// presses that follow leave no box behind in the top view.
+TEST_F(CloneTest, TheButtonBoxesTheMasterAtTheClonesPlace) {
+  RedrawOrthoViews();
+  const std::vector<uint32_t> before = PixelsOf(Top());
+  EditMode = 0;
+  ElementTable(master).BoundsMax = {};  // stale: the command measures again
+  CurrentNode = float(clone);
+  drv::Click(Form1.Command76);
+  EXPECT_EQ(EditMode, 50);
+  EXPECT_EQ(SelectedRow, clone);
+  EXPECT_EQ(Form1.Text13.Text(), "現在選択されているノード（子含む）を移動させる");
+  ExpectPoint(ElementTable(master).BoundsMax, {10, 0, 6});
+  EXPECT_EQ(RubberBoxTop.X1, Cx + 20);
+  EXPECT_EQ(RubberBoxTop.Y1, Cy + 30);
+  EXPECT_EQ(RubberBoxTop.X2, Cx + 30);
+  EXPECT_EQ(RubberBoxTop.Y2, Cy + 36);
+  EXPECT_NE(PixelsOf(Top()), before);
+  Click(1, Cx - 40, Cy + 9);
+  Click(1, Cx + 60, Cy - 20);
+  Top().Box(RubberBoxTop.X1, RubberBoxTop.Y1, RubberBoxTop.X2, RubberBoxTop.Y2, platform::RGB(0, 255, 255), false);
+  EXPECT_EQ(PixelsOf(Top()), before);
+}
+
+TEST_F(CloneTest, TheButtonRefusesARowThatIsNoClone) {
+  EditMode = 0;
+  CurrentNode = float(AddLine({{1, 1, 1}}));
+  drv::Click(Form1.Command76);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"クローンではないので中止"});
+  EXPECT_EQ(EditMode, 0);
+}
+
 TEST_F(CloneTest, TheRightPressMovesTheCloneToThePressInXAndZ) {
   Click(2, Cx + 12, Cy - 7);
   ExpectPoint(ElementTable(clone).Position, {12, 5, -7});
