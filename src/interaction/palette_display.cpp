@@ -141,6 +141,10 @@ const char* NodeEditText(int16_t mode) {
     case ModeMoveNode: return "現在選択されているノード（子含む）を移動させる";
     case ModeScaleNode: return "ノードの拡大縮小を行なう";
     case ModeRotateNode: return "ノードの回転を行なう";
+    case ModeMoveNodeNumeric: return "現在選択されているノード（子含む）を数値指定で移動させる";
+    case ModeCopyNodeNumeric: return "現在選択されているノード（子含む）を複写する（回数指定）";
+    case ModeRotateNodeNumeric: return "現在選択されているノード（子含む）を回転する";
+    case ModeScaleNodeNumeric: return "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）";
     default: return "";
   }
 }

@@ -60,10 +60,14 @@ inline constexpr int16_t ModeCopyObject = 30;
 inline constexpr int16_t ModeCreateSphere = 33;
 inline constexpr int16_t ModeCreateCylinder = 37;
 inline constexpr int16_t ModeMoveObject = 40;
+inline constexpr int16_t ModeMoveNodeNumeric = 41;    // the numeric node dialogs are open
 inline constexpr int16_t ModeMoveNode = 42;           // node edits on CurrentNode's subtree
 inline constexpr int16_t ModeCopyNode = 43;
+inline constexpr int16_t ModeCopyNodeNumeric = 44;
 inline constexpr int16_t ModeScaleNode = 45;
 inline constexpr int16_t ModeRotateNode = 46;
+inline constexpr int16_t ModeRotateNodeNumeric = 47;
+inline constexpr int16_t ModeScaleNodeNumeric = 48;
 inline constexpr int16_t ModeMoveClone = 50;          // re-place a clone instance in the top view
 inline constexpr int16_t ModeSelectControlLine = 51;  // pick a control row of a Bezier net by a box
 

@@ -6,6 +6,7 @@
 #include "creation/sweeps.h"
 #include "editing/clone_replacement.h"
 #include "editing/form12.h"
+#include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
 #include "editing/undo_history.h"
 #include "files/camera_files.h"
@@ -14,6 +15,7 @@
 #include "help/help_windows.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
+#include "interaction/top_view_state.h"
 #include "model/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -50,12 +52,25 @@ constexpr StatusOnly kStatusOnlyButtons[] = {
 // The edit menu's object edits (items 1 to 6).
 constexpr int16_t kObjectEditModes[] = {ModeMoveObject, ModeRotateObject, ModeScaleObject,
                                         ModeScaleObject, ModeCopyObject, ModePlaceObject};
-// Items 8 to 11, the numeric node edits, explain themselves until their
-// dialogs work.
-constexpr const char* kNumericEditMenuTexts[] = {
-    "現在選択されているノード（子含む）を数値指定で移動させる", "現在選択されているノード（子含む）を複写する（回数指定）",
-    "現在選択されているノード（子含む）を回転する", "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）",
-};
+// Items 8 to 11, the numeric node edits: the mode, then the dialog; the
+// rotation and the scale work about the centre of the node's box.
+void StartNumericNodeEdit(int16_t index) {
+  const struct {
+    int16_t mode;
+    platform::Form* dialog;
+  } items[] = {{ModeMoveNodeNumeric, &Form28}, {ModeCopyNodeNumeric, &Form29},
+               {ModeRotateNodeNumeric, &Form30}, {ModeScaleNodeNumeric, &Form31}};
+  const auto& item = items[index - 8];
+  StartNodeEdit(item.mode);
+  const int32_t node = ToIndex(CurrentNode);
+  if (index >= 10 && IsTableRow(node)) {
+    const ElementRecord& e = ElementTable(node);
+    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2;
+    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2;
+    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2;
+  }
+  item.dialog->Show();
+}
 
 void EditMenuClick(int16_t index) {
   if (index >= 1 && index <= 6) {
@@ -63,7 +78,7 @@ void EditMenuClick(int16_t index) {
   } else if (index == 7) {
     MirrorCopySelectedObject();
   } else if (index >= 8 && index <= 11) {
-    ShowStatus(kNumericEditMenuTexts[index - 8]);
+    StartNumericNodeEdit(index);
   }
 }
 

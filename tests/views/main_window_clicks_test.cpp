@@ -1,7 +1,11 @@
 // The main window used as the user does: buttons and menus clicked through
 // the driver.
+#include "editing/numeric_dialogs.h"
 #include "help/help_windows.h"
 #include "interaction/palettes.h"
+#include "interaction/top_view_state.h"
+#include "model/tree_mirror.h"
+#include "model_start.h"
 #include "platform/testing.h"
 #include "render/form4.h"
 #include "tree/tree_view_form.h"
@@ -113,14 +117,43 @@ TEST_F(MainWindowClickTest, OpenersShowTheirWindows) {
 TEST_F(MainWindowClickTest, CommandsOfLaterSubsystemsOnlyExplainThemselves) {
   driver::Click(Form1.Command58);
   EXPECT_EQ(Status(), "移動量数値指定による複写");
-  driver::Click(Form1.mnuEditItem(9));
-  EXPECT_EQ(Status(), "現在選択されているノード（子含む）を複写する（回数指定）");
   EXPECT_EQ(EditMode, 0);
   driver::Click(Form1.Command34);  // "MapPicNm" steps the active view 1, 2, 3, 1
   driver::Click(Form1.Command34);
   driver::Click(Form1.Command34);
   EXPECT_EQ(Form1.Text8.Text(), "1");
   EXPECT_TRUE(driver::Messages().empty());
+}
+
+// Edit items 8 to 11 arm the numeric node modes and open their dialogs; the
+// rotation and the scale take the centre of the node's box.
+TEST_F(MainWindowClickTest, NumericNodeItemsArmTheirModesAndShowTheirDialogs) {
+  const int32_t node = testing_support::AppendTestRow("n", 2, TypeElement, KindOpenLine, {{0, 2, 4}, {10, 6, 8}});
+  RebuildNodeTree();
+  const struct {
+    int16_t item, mode;
+    platform::Form* dialog;
+    const char* status;
+    bool centred;
+  } cases[] = {
+      {8, 41, &Form28, "現在選択されているノード（子含む）を数値指定で移動させる", false},
+      {9, 44, &Form29, "現在選択されているノード（子含む）を複写する（回数指定）", false},
+      {10, 47, &Form30, "現在選択されているノード（子含む）を回転する", true},
+      {11, 48, &Form31, "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    CurrentNode = float(node);
+    NodeCentreX = NodeCentreY = NodeCentreZ = -1;
+    driver::Click(Form1.mnuEditItem(c.item));
+    EXPECT_EQ(EditMode, c.mode);
+    EXPECT_EQ(SelectedRow, node);
+    EXPECT_EQ(Status(), c.status);
+    EXPECT_TRUE(c.dialog->Visible());
+    EXPECT_EQ(NodeCentreX, c.centred ? 5 : -1);
+    EXPECT_EQ(NodeCentreY, c.centred ? 4 : -1);
+    EXPECT_EQ(NodeCentreZ, c.centred ? 6 : -1);
+  }
 }
 
 // The main window's buttons and menus arm the same modes as the palettes'
