@@ -2,7 +2,8 @@
 // the paste view, its stored range and the scales the map renderers derive.
 //
 // A stand-in until the map commands are built (map_paste_rect_stub.cpp):
-// the state, the node parameter slots and the corner pick.
+// the state, the node parameter slots, the command that shows the
+// rectangle and the corner pick.
 #pragma once
 #include <cstdint>
 
@@ -30,6 +31,14 @@ extern float MapScaleH, MapScaleV;
 extern float PasteCentreX, PasteCentreY, PasteCentreZ;
 // The source rectangle chosen in the map picture, pixels.
 extern float MapBoxWidth, MapBoxHeight;
+
+// "貼付位置" (Form1.Command70): the status text; CurrentRow := CurrentNode,
+// EditMode := 20; the range from the node's stored map range when it was
+// placed in a view, else from its bounds; in the view ActiveView names,
+// the corners as the committed corners and the live rectangle (kept for
+// the top view, whose mouse edits it), drawn red with the XOR pen with a
+// filled square of half size 3.5 at corner 1 and 2.4 at corner 2.
+void StartMapPastePlacement();
 
 // which := 1 when (x, y) lies within 2 pixels of corner 1 on both axes
 // (bounds included), else 2 for corner 2, else 0.

@@ -2,6 +2,12 @@
 // and its corner pick.
 #include "render/map_paste_rect.h"
 
+#include "model/state.h"
+#include "model/tables.h"
+#include "render/map_paste_state.h"
+#include "views/form1.h"
+#include "views/view_mapping.h"
+
 namespace selkirn {
 
 PasteRectPixels PasteRectPixelsTop;
@@ -17,6 +23,40 @@ namespace {
 bool Near(float x, float y, float cx, float cy) { return cx - 2 <= x && x <= cx + 2 && cy - 2 <= y && y <= cy + 2; }
 
 }  // namespace
+
+void StartMapPastePlacement() {
+  ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
+  ViewPictureLoaded = 1;
+  CurrentRow = CurrentNode;
+  EditMode = 20;
+  for (int i = 0; i < 3; ++i) {
+    SetViewCentre(*AllViews()[i]);
+    AllViews()[i]->Picture().DrawMode = platform::DrawXorPen;
+  }
+  const int32_t node = ToIndex(CurrentNode);
+  if (!IsTableRow(node)) return;
+  const ElementRecord& e = ElementTable(node);
+  const Point3& settings = PointTable(node, kPasteSettingsSlot);
+  const bool placed = settings.Y == 1 && settings.Z != 0;
+  const Point3 lo = placed ? PointTable(node, kMapMinSlot) : e.BoundsMin;
+  const Point3 hi = placed ? PointTable(node, kMapMaxSlot) : e.BoundsMax;
+  PasteMinX = lo.X, PasteMinY = lo.Y, PasteMinZ = lo.Z;
+  PasteMaxX = hi.X, PasteMaxY = hi.Y, PasteMaxZ = hi.Z;
+  if (ActiveView < 1 || ActiveView > 3) return;
+  const ViewDescriptor& v = ViewOf(static_cast<OrthoView>(ActiveView));
+  SetRowOffset(e.Position);
+  const ViewMapper map(v);
+  const ScreenPoint c1 = map(lo), c2 = map(hi);
+  if (v.id == OrthoView::Top) {
+    PasteCorner1XTop = c1.X, PasteCorner1YTop = c1.Y, PasteCorner2XTop = c2.X, PasteCorner2YTop = c2.Y;
+    PasteRectPixelsTop = {c1.X, c1.Y, c2.X, c2.Y};
+  }
+  platform::PictureBox& picture = v.Picture();
+  const platform::Color red = platform::RGB(255, 0, 0);
+  picture.Box(c1.X, c1.Y, c2.X, c2.Y, red, false);
+  picture.Box(c1.X - 3.5f, c1.Y - 3.5f, c1.X + 3.5f, c1.Y + 3.5f, red, true);
+  picture.Box(c2.X - 2.4f, c2.Y - 2.4f, c2.X + 2.4f, c2.Y + 2.4f, red, true);
+}
 
 void PickPasteRectCornerTop(float x, float y, int16_t& which) {
   which = Near(x, y, PasteCorner1XTop, PasteCorner1YTop)   ? 1

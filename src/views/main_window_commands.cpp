@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "render/form4.h"
+#include "render/map_paste_rect.h"
 #include "render/map_paste_state.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
@@ -169,10 +170,7 @@ void MainWindow::WireCommands() {
   Command83.Click = [] { ShowViewPopup(3, Form1.Picture3); };
   Command11.Click = [] { ShowViewPopup(4, Form1.Picture4); };
   // The map commands as far as the views rely on them.
-  Command70.Click = [] {
-    ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
-    ViewPictureLoaded = 1;
-  };
+  Command70.Click = [] { StartMapPastePlacement(); };
   // File buttons.
   Command64.Click = [] { LoadViewPictureCommand(); };
   Command75.Click = [] { OpenCameraCommand(); };

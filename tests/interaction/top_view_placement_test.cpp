@@ -1,5 +1,6 @@
 // Placing the texture-map rectangle of a node (mode 20) and re-placing a
 // clone instance (mode 50) in the top view.
+#include "model/state.h"
 #include "render/form15.h"
 #include "render/map_paste_rect.h"
 #include "top_view_fixture.h"
@@ -42,6 +43,43 @@ class MapRectTest : public TopViewTest {
   int32_t node = 0;
   std::vector<uint32_t> before;
 };
+
+// "貼付位置" shows the node's range where the node stands: its bounds, or
+// the range stored when it was placed before.
+TEST_F(TopViewTest, ThePastePositionButtonShowsTheNodesRange) {
+  const struct {
+    const char* what;
+    bool stored;
+  } cases[] = {{"from the bounds", false}, {"from the stored range", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t node = AddRow(TypeSolid, KindSolidNode, {}, {10, 0, 20});
+    ElementTable(node).BoundsMin = c.stored ? Point3{-5, 0, -5} : Point3{0, 0, 0};
+    ElementTable(node).BoundsMax = c.stored ? Point3{-1, 0, -1} : Point3{40, 0, 20};
+    if (c.stored) {
+      PointTable(node, kPasteSettingsSlot) = {0, 1, 1};
+      PointTable(node, kMapMinSlot) = {0, 0, 0};
+      PointTable(node, kMapMaxSlot) = {40, 0, 20};
+    }
+    RedrawTopView();
+    const std::vector<uint32_t> before = PixelsOf(Top());
+    CurrentNode = float(node);
+    ActiveView = 1;
+    drv::Click(Form1.Command70);
+    EXPECT_EQ(EditMode, 20);
+    EXPECT_EQ(CurrentRow, node);
+    EXPECT_EQ(PasteCorner1XTop, Cx + 10);
+    EXPECT_EQ(PasteCorner1YTop, Cy + 20);
+    EXPECT_EQ(PasteCorner2XTop, Cx + 50);
+    EXPECT_EQ(PasteCorner2YTop, Cy + 40);
+    EXPECT_EQ(PasteRectPixelsTop.X2, Cx + 50);
+    platform::PictureBox& top = Top();  // the same figure drawn again erases it
+    top.Box(Cx + 10, Cy + 20, Cx + 50, Cy + 40, kRed, false);
+    top.Box(Cx + 10 - 3.5f, Cy + 20 - 3.5f, Cx + 10 + 3.5f, Cy + 20 + 3.5f, kRed, true);
+    top.Box(Cx + 50 - 2.4f, Cy + 40 - 2.4f, Cx + 50 + 2.4f, Cy + 40 + 2.4f, kRed, true);
+    EXPECT_EQ(PixelsOf(Top()), before);
+  }
+}
 
 TEST_F(MapRectTest, DragsMoveOrResizeAndTheRightPressStoresWithoutResidue) {
   struct Case {
