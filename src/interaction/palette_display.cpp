@@ -119,6 +119,12 @@ void RunFlyTest() {
     ViewAngleY = float(-heading);
     ViewAngleZ = CameraAngle3;
     LookAtX = from.X, LookAtY = from.Y, LookAtZ = from.Z;
+    // The target form turns the symbol by the copied angles and hands them
+    // back as the projection angles: give it the new heading, or the view
+    // would keep the old one.
+    CameraAngleCopy1 = -ViewAngleX;
+    CameraAngleCopy2 = -ViewAngleY;
+    CameraAngleCopy3 = -ViewAngleZ;
     DrawViewConeTargetFixedTop();
     DrawViewConeTargetFixedFront();
     DrawViewConeTargetFixedSide();

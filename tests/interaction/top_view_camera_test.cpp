@@ -1,4 +1,5 @@
 // Editing the camera through its symbol in the top view (mode 15).
+#include "camera/view_cone.h"
 #include "camera/view_cone_edit.h"
 #include "interaction/top_view_blocks.h"
 #include "top_view_fixture.h"
@@ -32,17 +33,46 @@ class CameraDragTest : public TopViewTest {
     ConeView = 1;
     ConeEditState1 = ConeEditState2 = 3;
     ShiftHeld = 0;
-    ProjectionDistance = 300;
     ConeWidth = 140;
     ConeHeight = 100;
-    CameraAngle2 = 10;
-    ConeSymbolScale = 1;
-    // The symbol as last drawn: the eye at the centre, the axis up the screen.
-    ConeScreenTop(1) = {Cx, Cy};
-    ConeScreenTop(2) = {Cx, Cy - 50};
-    ConeScreenTop(3) = {Cx, Cy - 100};
+    CameraAngle1 = CameraAngle2 = CameraAngle3 = 0;
+    ViewAngleX = ViewAngleY = ViewAngleZ = 0;
+    EyeX = EyeY = EyeZ = 0;
+    // The eye at the centre, the axis up the screen: middle 50 and target
+    // 100 pixels above it.
+    ShowEyeForm(100, 1);
+    EXPECT_EQ(ConeScreenTop(1).Y, Cy);
+    EXPECT_EQ(ConeScreenTop(2).Y, Cy - 50);
+    EXPECT_EQ(ConeScreenTop(3).Y, Cy - 100);
+  }
+  // The symbol of length f in the eye form, drawn at the given scale.
+  static void ShowEyeForm(double f, float scale) {
+    ProjectionDistance = f;
+    ConeSymbolScale = scale;
+    const float z = float(-f), w = float(ConeWidth / 2), h = float(ConeHeight / 2);
+    ViewCone(1) = {0, 0, 0};
+    ViewCone(2) = {0, 0, z / 2};
+    ViewCone(3) = {0, 0, z};
+    ViewCone(4) = {-w, h, z};
+    ViewCone(5) = {w, h, z};
+    ViewCone(6) = {w, -h, z};
+    ViewCone(7) = {-w, -h, z};
+    DrawViewConeEyeFixedTop();
   }
 };
+
+// The symbol is an XOR drawing in all three views: a second drawing
+// erases it, a third shows it again.
+TEST_F(CameraDragTest, TheSymbolStandsInEveryViewAndASecondDrawingErasesIt) {
+  EXPECT_FLOAT_EQ(LookAtZ, -100);
+  platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3};
+  std::vector<std::vector<uint32_t>> shown;
+  for (platform::PictureBox* p : views) shown.push_back(PixelsOf(*p));
+  DrawViewConeEyeFixedTop();
+  for (int i = 0; i < 3; ++i) EXPECT_NE(PixelsOf(*views[i]), shown[i]) << i;  // it stood in each view
+  DrawViewConeEyeFixedTop();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PixelsOf(*views[i]), shown[i]) << i;
+}
 
 TEST_F(CameraDragTest, APressPicksTheHandleUnderIt) {
   struct Case {
@@ -65,18 +95,21 @@ TEST_F(CameraDragTest, APressPicksTheHandleUnderIt) {
 TEST_F(CameraDragTest, DraggingTheTargetTurnsAndStretchesAboutTheEye) {
   Press(1, Cx, Cy - 100);
   Move(Cx, Cy - 200);  // twice as far, same direction
-  EXPECT_DOUBLE_EQ(ProjectionDistance, 600);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, 200);
   EXPECT_DOUBLE_EQ(ConeWidth, 280);
   EXPECT_DOUBLE_EQ(ConeHeight, 200);
-  EXPECT_FLOAT_EQ(CameraAngle2, 10);
+  EXPECT_FLOAT_EQ(CameraAngle2, 0);
+  EXPECT_NEAR(ConeScreenTop(3).Y, Cy - 200, 1e-3);  // the target is drawn where it was dragged
   Move(Cx - 200, Cy);  // a quarter turn to the left
-  EXPECT_FLOAT_EQ(CameraAngle2, 100);
-  EXPECT_FLOAT_EQ(ViewAngleY, -100);
-  EXPECT_DOUBLE_EQ(ProjectionDistance, 600);
+  EXPECT_FLOAT_EQ(CameraAngle2, 90);
+  EXPECT_FLOAT_EQ(ViewAngleY, -90);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, 200);
+  EXPECT_NEAR(ConeScreenTop(3).X, Cx - 200, 1e-3);
+  EXPECT_NEAR(ConeScreenTop(3).Y, Cy, 1e-3);
   Move(Cx, Cy);  // onto the eye: no ratio, nothing changes
   Move(Cx, Cy - 50);
-  EXPECT_DOUBLE_EQ(ProjectionDistance, 600);
-  EXPECT_FLOAT_EQ(CameraAngle2, 100);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, 200);
+  EXPECT_FLOAT_EQ(CameraAngle2, 90);
   Release(Cx, Cy - 50);
 }
 
@@ -84,19 +117,19 @@ TEST_F(CameraDragTest, WithShiftTheBaseWidensWithinItsBounds) {
   ShiftHeld = 1;
   Press(1, Cx, Cy - 100);
   Move(Cx, Cy - 500);  // five times: the width stops at twice the length
-  EXPECT_DOUBLE_EQ(ProjectionDistance, 300);
-  EXPECT_DOUBLE_EQ(ConeWidth, 600);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, 100);
+  EXPECT_DOUBLE_EQ(ConeWidth, 200);
   EXPECT_DOUBLE_EQ(ConeHeight, 500);
   Move(Cx, Cy - 5);  // a hundredth: the width stops at a fifth of the length
-  EXPECT_DOUBLE_EQ(ConeWidth, 60);
+  EXPECT_DOUBLE_EQ(ConeWidth, 20);
   EXPECT_DOUBLE_EQ(ConeHeight, 5);
-  EXPECT_FLOAT_EQ(CameraAngle2, 10);
+  EXPECT_FLOAT_EQ(CameraAngle2, 0);
 }
 
 TEST_F(CameraDragTest, DraggingTheMiddleMovesTheEyeBySymbolPixels) {
-  ConeSymbolScale = 2;
-  EyeX = EyeZ = 0;
+  DrawViewConeEyeFixedTop();  // off, and on again drawn twice as large
   EyeY = 7;
+  ShowEyeForm(50, 2);
   Press(1, Cx, Cy - 50);
   Move(Cx + 10, Cy - 44);
   EXPECT_FLOAT_EQ(EyeX, 5);
@@ -109,7 +142,8 @@ TEST_F(CameraDragTest, DraggingTheMiddleMovesTheEyeBySymbolPixels) {
 
 TEST_F(CameraDragTest, TheRightPressTurnsTheSymbolOff) {
   ConeShown = 1;
-  CameraAngle1 = 4;
+  CameraAngle1 = 4, ViewAngleX = -4;
+  CameraAngle2 = 10, ViewAngleY = -10;
   Click(2, Cx, Cy);
   EXPECT_EQ(ConeShown, 0);
   EXPECT_EQ(EditMode, 0);
