@@ -2,8 +2,7 @@
 // that shows it and arms its edit mode.
 //
 // A stand-in until the camera subsystem is built (view_cone_edit_stub.cpp):
-// the state and the toggle; the drawers (camera/view_cone.h) draw nothing
-// yet, so the screen records keep what was last stored in them.
+// the state and the toggle; the drawers are in camera/view_cone.h.
 #pragma once
 #include <cstdint>
 
