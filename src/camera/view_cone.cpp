@@ -61,27 +61,40 @@ void DrawSymbolInView(const ViewDescriptor& v, const Point3& anchor) {
   for (int i : {1, 2, 3}) records(i) = s[i];
 }
 
+// Points `from`..7 scaled by ConeSymbolScale and turned by the angles; the
+// points before `from` as stored.
+void TurnSymbol(int from, double a, double b, double c) {
+  for (int i = 1; i <= 7; ++i) {
+    const Point3& p = ViewCone(i);
+    ViewConeWorld(i) =
+        i < from ? p : Turned({ConeSymbolScale * p.X, ConeSymbolScale * p.Y, ConeSymbolScale * p.Z}, a, b, c);
+  }
+}
+
+// The symbol around `anchor` in the first view, then the angle hand-over,
+// then the other two views.
+void DrawInAllViews(OrthoView first, const Point3& anchor, void (*handOver)()) {
+  DrawSymbolInView(ViewOf(first), anchor);
+  handOver();
+  for (int i = 0; i < 3; ++i)
+    if (AllViews()[i]->id != first) DrawSymbolInView(*AllViews()[i], anchor);
+}
+
 // Eye form: the look-at point from the camera angles, the symbol around the
 // eye; after the first view the angles are handed to the copies.
 void DrawEyeForm(OrthoView first) {
   const double a = CameraAngle1, b = CameraAngle2, c = CameraAngle3;
   const Point3 target = Turned(ViewCone(3), a, b, c);
   LookAtX = EyeX + target.X, LookAtY = EyeY + target.Y, LookAtZ = EyeZ + target.Z;
-  ViewConeWorld(1) = ViewCone(1);
-  for (int i = 2; i <= 7; ++i) {
-    const Point3& p = ViewCone(i);
-    ViewConeWorld(i) = Turned({ConeSymbolScale * p.X, ConeSymbolScale * p.Y, ConeSymbolScale * p.Z}, a, b, c);
-  }
-  const Point3 eye{EyeX, EyeY, EyeZ};
-  DrawSymbolInView(ViewOf(first), eye);
-  CameraAngleCopy1 = CameraAngle1;
-  CameraAngleCopy2 = CameraAngle2;
-  CameraAngleCopy3 = -CameraAngle3;
-  CameraAngle1 = -ViewAngleX;
-  CameraAngle2 = -ViewAngleY;
-  CameraAngle3 = ViewAngleZ;
-  for (int i = 0; i < 3; ++i)
-    if (AllViews()[i]->id != first) DrawSymbolInView(*AllViews()[i], eye);
+  TurnSymbol(2, a, b, c);
+  DrawInAllViews(first, {EyeX, EyeY, EyeZ}, [] {
+    CameraAngleCopy1 = CameraAngle1;
+    CameraAngleCopy2 = CameraAngle2;
+    CameraAngleCopy3 = -CameraAngle3;
+    CameraAngle1 = -ViewAngleX;
+    CameraAngle2 = -ViewAngleY;
+    CameraAngle3 = ViewAngleZ;
+  });
 }
 
 // Target form: the eye from the look-at point and the copied angles, the
@@ -91,20 +104,15 @@ void DrawTargetForm(OrthoView first) {
   const double a = CameraAngleCopy1, b = CameraAngleCopy2, c = CameraAngleCopy3;
   const Point3 eye = Turned(ViewCone(1), a, b, c);
   EyeX = LookAtX + eye.X, EyeY = LookAtY + eye.Y, EyeZ = LookAtZ + eye.Z;
-  for (int i = 1; i <= 7; ++i) {
-    const Point3& p = ViewCone(i);
-    ViewConeWorld(i) = Turned({ConeSymbolScale * p.X, ConeSymbolScale * p.Y, ConeSymbolScale * p.Z}, a, b, c);
-  }
-  const Point3 target{LookAtX, LookAtY, LookAtZ};
-  DrawSymbolInView(ViewOf(first), target);
-  CameraAngle1 = CameraAngleCopy1;
-  CameraAngle2 = CameraAngleCopy2;
-  CameraAngle3 = -CameraAngleCopy3;
-  ViewAngleX = -CameraAngleCopy1;
-  ViewAngleY = -CameraAngleCopy2;
-  ViewAngleZ = -CameraAngleCopy3;
-  for (int i = 0; i < 3; ++i)
-    if (AllViews()[i]->id != first) DrawSymbolInView(*AllViews()[i], target);
+  TurnSymbol(1, a, b, c);
+  DrawInAllViews(first, {LookAtX, LookAtY, LookAtZ}, [] {
+    CameraAngle1 = CameraAngleCopy1;
+    CameraAngle2 = CameraAngleCopy2;
+    CameraAngle3 = -CameraAngleCopy3;
+    ViewAngleX = -CameraAngleCopy1;
+    ViewAngleY = -CameraAngleCopy2;
+    ViewAngleZ = -CameraAngleCopy3;
+  });
 }
 
 }  // namespace

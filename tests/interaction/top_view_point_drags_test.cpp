@@ -19,6 +19,12 @@ class LinePointsTest : public TopViewTest {
     EditMode = ModeEditLinePoints;
     RedrawTopView();
   }
+  // The picked point dragged in two steps to the model point (40, 30).
+  void DragToFortyThirty() {
+    Move(Cx + 40, Cy + 31);
+    Move(Cx + 45, Cy + 35);
+    Release(Cx + 45, Cy + 35);
+  }
   // The pixel of point k of the row.
   float X(int k) const { return PixelX(5 + PointTable(row, k).X); }
   float Y(int k) const { return PixelY(5 + PointTable(row, k).Z); }
@@ -30,9 +36,7 @@ TEST_F(LinePointsTest, APressPicksAPointAndADragMovesIt) {
   EXPECT_EQ(SelectedPoint, 3);
   EXPECT_EQ(Form1.Text9.Text(), std::to_string(row));
   EXPECT_EQ(Form1.Text10.Text(), "3");
-  Move(Cx + 40, Cy + 31);
-  Move(Cx + 45, Cy + 35);
-  Release(Cx + 45, Cy + 35);
+  DragToFortyThirty();
   // Relative to the row's position; Y stays.
   EXPECT_FLOAT_EQ(PointTable(row, 3).X, 40);
   EXPECT_FLOAT_EQ(PointTable(row, 3).Z, 30);
@@ -53,9 +57,7 @@ TEST_F(LinePointsTest, APointOfAnyOtherKindMovesLikeAPolygonsPoint) {
     PointTable(row, 3) = {20, 3, 20};
     RedrawTopView();
     Press(1, X(3), Y(3));
-    Move(Cx + 40, Cy + 31);
-    Move(Cx + 45, Cy + 35);
-    Release(Cx + 45, Cy + 35);
+    DragToFortyThirty();
     EXPECT_FLOAT_EQ(PointTable(row, 3).X, 40);
     EXPECT_FLOAT_EQ(PointTable(row, 3).Z, 30);
     EXPECT_FLOAT_EQ(PointTable(row, 3).Y, 3);
