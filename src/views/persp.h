@@ -1,8 +1,9 @@
 // The perspective view, as far as the model store and the orthographic views
 // call it.
 //
-// Stand-ins until the perspective view is built (persp_stub.cpp): the
-// repaint clears Form1.Picture4; the highlights and the XOR column draw
+// The repaint and the red highlight draw the model's wireframe through the
+// camera (persp_wireframe.cpp). Stand-ins until the perspective view is
+// built (persp_stub.cpp): the XOR column and the selected column draw
 // nothing, which keeps every XOR pair in Picture4 balanced, but keep the
 // state their callers rely on.
 #pragma once
@@ -13,7 +14,8 @@ namespace selkirn {
 // The rotation accumulated by dragging in the perspective view, degrees.
 extern float PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ;
 
-// Clears Form1.Picture4 and redraws the model there.
+// Clears Form1.Picture4 and draws every shown row there from the camera,
+// clone instances as their masters at the instance's place.
 void RedrawPerspView();
 // In ModeRotatePerspective: InputState := 7 and a repaint; in every mode a
 // size-arrow mouse pointer goes back to the default.

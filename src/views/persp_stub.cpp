@@ -1,4 +1,5 @@
-// Stand-ins: the perspective drawing belongs to the perspective view's issue.
+// Stand-ins: the perspective previews and the rotation display belong to
+// the perspective view's issue; the repaint is in persp_wireframe.cpp.
 #include "model/tables.h"
 #include "platform/control.h"
 #include "views/form1.h"
@@ -9,8 +10,6 @@ namespace selkirn {
 
 float PerspDragAngleX = 0, PerspDragAngleY = 0, PerspDragAngleZ = 0;
 
-void RedrawPerspView() { Form1.Picture4.Cls(); }
-
 void RedrawPerspViewIfRotating() {
   if (EditMode == ModeRotatePerspective) {
     InputState = 7;
@@ -18,8 +17,6 @@ void RedrawPerspViewIfRotating() {
   }
   if (Form1.MousePointer() == platform::PointerSizeAll) Form1.SetMousePointer(platform::PointerDefault);
 }
-
-void HighlightElementPersp(double /*row*/) {}
 
 int16_t PerspRangeFirst = 0, PerspRangeLast = 0;
 

@@ -1,0 +1,120 @@
+// The perspective view's repaint: rows through a plain camera looking down
+// the Z axis from (0, 0, 100), so that a point at depth d = 100 - Z lands
+// 300 / (300 + d) times its X and Y away from the picture's centre.
+#include <cmath>
+
+#include "model/tree_mirror.h"
+#include "model_start.h"
+#include "views/persp.h"
+#include "views/persp_rotation.h"
+#include "view_fixture.h"
+
+namespace selkirn::testviews {
+namespace {
+
+constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
+constexpr platform::Color kRed = platform::RGB(255, 0, 0);
+
+class PerspTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    EyeX = EyeY = 0, EyeZ = 100;
+    ViewAngleX = ViewAngleY = ViewAngleZ = 0;
+    ObjectRotationX = ObjectRotationY = ObjectRotationZ = 0;
+    ProjectionDistance = 300;
+    ProjectionZoom = 1;
+    // The pixels of the centre, half the picture's size (which may end in .5).
+    cx = int(std::floor(Form1.Picture4.ScaleWidth() / 2 + 0.5));
+    cy = int(std::floor(Form1.Picture4.ScaleHeight() / 2 + 0.5));
+  }
+  platform::Color At4(int x, int y) const { return At(Form1.Picture4, x, y); }
+  int cx = 0, cy = 0;
+};
+
+TEST_F(PerspTest, LinesAreProjectedAndCutWhereTheyPassBehindThePicture) {
+  struct Case {
+    const char* what;
+    Point3 a, b;
+    int16_t state;
+    int blueFrom, blueTo;  // pixels of the centre row, relative to cx, expected blue
+    int whiteAt;           // and one expected white
+  } const cases[] = {
+      {"in front: 80 wide at depth 100 gives 60 pixels", {-40, 0, 0}, {40, 0, 0}, DisplayShown, -29, 29, 32},
+      {"a reference row is drawn too", {-40, 0, 0}, {40, 0, 0}, DisplayReference, -29, 29, 32},
+      {"hidden", {-40, 0, 0}, {40, 0, 0}, DisplayHidden, 0, -1, 0},
+      {"behind the camera", {-40, 0, 150}, {40, 0, 150}, DisplayShown, 0, -1, 0},
+      {"crossing the picture plane: cut at depth 0", {-60, 0, 0}, {60, 0, 200}, DisplayShown, -44, -1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RowCount = 1;
+    AddElement(KindOpenLine, {c.a, c.b}, {}, c.state);
+    RedrawPerspView();
+    for (int x = c.blueFrom; x <= c.blueTo; ++x) EXPECT_EQ(At4(cx + x, cy), kBlue) << x;
+    EXPECT_EQ(At4(cx + c.whiteAt, cy), platform::kWhite);
+    if (c.blueFrom > c.blueTo) {
+      EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);
+    }
+  }
+}
+
+// A line stands at its row's Position, as in the other views.
+TEST_F(PerspTest, ALineIsPlacedByItsRowsPosition) {
+  AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}}, {0, 40, 0});
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx, cy - 30), kBlue);
+  EXPECT_EQ(At4(cx, cy), platform::kWhite);
+}
+
+TEST_F(PerspTest, DotsTakeTheRowsColourAndTheZoomWorksAboutTheCentre) {
+  const int32_t r = AddElement(KindPointSet, {{40, 0, 0}, {0, 40, 0}}, {0, 0, -200});  // depth 300
+  ElementTable(r).Colour = {10, 200, 30};
+  ProjectionZoom = 2;
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx + 40, cy), platform::RGB(10, 200, 30));  // 2 x 300 / 600 x 40
+  EXPECT_EQ(At4(cx, cy - 40), platform::RGB(10, 200, 30));
+  EXPECT_EQ(CountColour(Form1.Picture4, platform::RGB(10, 200, 30)), 2);
+}
+
+TEST_F(PerspTest, AGridSolidDrawsItsRingsAndColumns) {
+  const int32_t node = testing_support::AppendTestRow("SD", 2, TypeSolid, KindSolidNode, 0);
+  ElementTable(node).Position = {0, 0, 0};
+  ChildCountOf(node) = 2;
+  for (float y : {0.0f, 40.0f})
+    testing_support::AppendTestRow("*m", 3, TypeMember, KindClosedPolygon,
+                                   {{-40, y, 0}, {40, y, 0}, {40, y, 0.5f}, {-40, y, 0.5f}});
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx, cy), kBlue);        // the first ring
+  EXPECT_EQ(At4(cx, cy - 30), kBlue);   // the second, 40 up at depth 100
+  EXPECT_EQ(At4(cx - 30, cy - 15), kBlue);  // a column between them
+  EXPECT_EQ(At4(cx, cy - 15), platform::kWhite);
+}
+
+TEST_F(PerspTest, ACloneIsDrawnAsItsMasterWhereItStands) {
+  const int32_t master = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}});
+  ElementTable(master).CloneMark = kCloneMaster;
+  ElementTable(master).CloneNumber = 1;
+  const int32_t clone = AddElement(KindOpenLine, {}, {0, 40, 0});
+  ElementTable(clone).CloneMark = kCloneInstance;
+  ElementTable(clone).CloneNumber = 1;
+  CloneLinkTable(1) = master;
+  CurrentClone = 5;
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx, cy), kBlue);
+  EXPECT_EQ(At4(cx, cy - 30), kBlue);
+  EXPECT_EQ(ElementTable(master).Position.Y, 0);  // the master keeps its own place
+  EXPECT_EQ(CurrentClone, 5);                       // drawing leaves the user's choice alone
+}
+
+TEST_F(PerspTest, TheHighlightDrawsTheRowInRedOverThePicture) {
+  const int32_t r = AddElement(KindClosedPolygon, {{-40, 0, 0}, {40, 0, 0}, {0, 40, 0}});
+  RedrawPerspView();
+  ASSERT_EQ(At4(cx, cy), kBlue);
+  HighlightElementPersp(r);
+  EXPECT_EQ(At4(cx, cy), kRed);
+  EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);
+}
+
+}  // namespace
+}  // namespace selkirn::testviews
