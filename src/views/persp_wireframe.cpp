@@ -13,7 +13,6 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/rotation.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -34,6 +33,36 @@ struct CameraPoint {
   bool Visible() const { return z > 0; }
 };
 
+// A rotation as a matrix, p' = M p, worked out once per call instead of a
+// sine and a cosine per point and axis.
+struct Turn {
+  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+  // About axis 0 (X), 1 (Y) or 2 (Z) by the given degrees, as the point
+  // rotations turn: the pair after the axis in cyclic order.
+  static Turn About(int axis, double degrees) {
+    Turn t;
+    const double r = degrees * 0.017453292519943295, c = std::cos(r), s = std::sin(r);
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    t.m[u][u] = c, t.m[u][v] = -s;
+    t.m[v][u] = s, t.m[v][v] = c;
+    return t;
+  }
+  // This turn after `first`.
+  Turn After(const Turn& first) const {
+    Turn t;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) t.m[i][j] = m[i][0] * first.m[0][j] + m[i][1] * first.m[1][j] + m[i][2] * first.m[2][j];
+    return t;
+  }
+  void Apply(double& x, double& y, double& z) const {
+    const double a = x, b = y, c = z;
+    x = m[0][0] * a + m[0][1] * b + m[0][2] * c;
+    y = m[1][0] * a + m[1][1] * b + m[1][2] * c;
+    z = m[2][0] * a + m[2][1] * b + m[2][2] * c;
+  }
+};
+
 // One call's view of the camera and the picture.
 class PerspProjection {
  public:
@@ -43,17 +72,20 @@ class PerspProjection {
         cy_(float(picture_.ScaleHeight() / 2)),
         f_(ProjectionDistance),
         k_(ProjectionZoom),
-        rotation_(rotation) {}
+        // The object turns about Z, then X, then Y; the camera about X, Y
+        // and Z by the negated view angles.
+        object_(Turn::About(1, rotation.Y).After(Turn::About(0, rotation.X)).After(Turn::About(2, rotation.Z))),
+        camera_(Turn::About(2, -ViewAngleZ).After(Turn::About(1, -ViewAngleY)).After(Turn::About(0, -ViewAngleX))) {}
 
   // A point of a row placed by `offset` (already scaled), into the camera.
   CameraPoint ToCamera(const Point3& p, const Point3& offset) const {
-    float x = WorldScale * p.X + offset.X, y = WorldScale * p.Y + offset.Y, z = WorldScale * p.Z + offset.Z;
-    RotatePointZXY(x, y, z, rotation_.X, rotation_.Y, rotation_.Z);
+    double x = WorldScale * p.X + offset.X, y = WorldScale * p.Y + offset.Y, z = WorldScale * p.Z + offset.Z;
+    object_.Apply(x, y, z);
     x -= WorldScale * EyeX;
     y -= WorldScale * EyeY;
     z = WorldScale * EyeZ - z;
-    RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
-    return {x, y, z};
+    camera_.Apply(x, y, z);
+    return {float(x), float(y), float(z)};
   }
 
   // The picture pixel of a point at or in front of the picture plane.
@@ -69,13 +101,13 @@ class PerspProjection {
   platform::PictureBox& picture_;
   float cx_, cy_;
   double f_, k_;
-  Point3 rotation_;
+  Turn object_, camera_;
 };
 
 // The points of a chain kept by the depth rule, crossings of the picture
 // plane included, in the order of the chain.
-std::vector<CameraPoint> Retained(const std::vector<CameraPoint>& q, bool closed) {
-  std::vector<CameraPoint> kept;
+void Retain(const std::vector<CameraPoint>& q, bool closed, std::vector<CameraPoint>& kept) {
+  kept.clear();
   const size_t m = q.size();
   const size_t segments = closed ? m : (m == 0 ? 0 : m - 1);
   for (size_t s = 0; s < segments; ++s) {
@@ -88,12 +120,12 @@ std::vector<CameraPoint> Retained(const std::vector<CameraPoint>& q, bool closed
     }
   }
   if (!closed && m > 0 && q[m - 1].Visible()) kept.push_back(q[m - 1]);
-  return kept;
 }
 
 void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>& chain, bool closed,
                platform::Color colour) {
-  const std::vector<CameraPoint> kept = Retained(chain, closed);
+  static std::vector<CameraPoint> kept;  // one drawing at a time
+  Retain(chain, closed, kept);
   if (kept.empty()) return;
   platform::PictureBox& picture = projection.Picture();
   const size_t lines = closed ? kept.size() : kept.size() - 1;
@@ -114,8 +146,9 @@ struct RangeStyle {
   platform::Color line = platform::RGB(0, 0, 255);
 };
 
-std::vector<CameraPoint> RowInCamera(const PerspProjection& projection, int32_t r, const Point3& offset) {
-  std::vector<CameraPoint> points;
+const std::vector<CameraPoint>& RowInCamera(const PerspProjection& projection, int32_t r, const Point3& offset) {
+  static std::vector<CameraPoint> points;  // one drawing at a time
+  points.clear();
   for (int32_t j = 1; j <= PointSlotsOf(r); ++j) points.push_back(projection.ToCamera(PointTable(r, j), offset));
   return points;
 }

@@ -67,6 +67,20 @@ TEST_F(PerspTest, ALineIsPlacedByItsRowsPosition) {
   EXPECT_EQ(At4(cx, cy), platform::kWhite);
 }
 
+// The model turns about Z (then X, then Y) before the camera turns it.
+TEST_F(PerspTest, TheObjectRotationAndTheCameraTurnTheLine) {
+  AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}});
+  ObjectRotationZ = 90;  // the line now runs up the picture
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx, cy - 20), kBlue);
+  EXPECT_EQ(At4(cx + 20, cy), platform::kWhite);
+  ObjectRotationZ = 0;
+  ViewAngleZ = -90;  // the camera rolls the other way round: the same picture
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx, cy - 20), kBlue);
+  EXPECT_EQ(At4(cx + 20, cy), platform::kWhite);
+}
+
 TEST_F(PerspTest, DotsTakeTheRowsColourAndTheZoomWorksAboutTheCentre) {
   const int32_t r = AddElement(KindPointSet, {{40, 0, 0}, {0, 40, 0}}, {0, 0, -200});  // depth 300
   ElementTable(r).Colour = {10, 200, 30};
