@@ -2,10 +2,10 @@
 // call it.
 //
 // The repaint and the red highlight draw the model's wireframe through the
-// camera (persp_wireframe.cpp). Stand-ins until the perspective view is
-// built (persp_stub.cpp): the XOR column and the selected column draw
-// nothing, which keeps every XOR pair in Picture4 balanced, but keep the
-// state their callers rely on.
+// camera (persp_wireframe.cpp), and so does the selected column
+// (persp_edit_previews_stub.cpp). A stand-in until the perspective view is
+// built (persp_stub.cpp): the XOR column draws nothing, which keeps its XOR
+// pairs in Picture4 balanced, but keeps the state its callers rely on.
 #pragma once
 #include <cstdint>
 
@@ -33,7 +33,10 @@ extern int16_t PerspRangeFirst, PerspRangeLast;
 // argument is not read.
 void DrawPolylineXorPersp(int16_t r, int16_t g, int16_t b, float angleX, float angleY, float angleZ,
                           int32_t row, int32_t k);
-// The selected column of a grid or Bezier solid in red.
+// The selected column of a grid solid (the line through point `column` of
+// its members) or of a Bezier solid (the curve of its control column) in
+// red, with the picture's pen; the angle offsets are added to the object
+// rotation.
 void DrawSelectedColumnPersp(float angleX, float angleY, float angleZ, int32_t row, int32_t column);
 
 }  // namespace selkirn

@@ -2,9 +2,10 @@
 // picked line, the picked Bezier control row, the edited row in red, and
 // the XOR preview of a transform of rows PerspRangeFirst..PerspRangeLast.
 //
-// Stand-ins until the perspective view is built (persp_edit_previews_stub.cpp):
-// each adds its angle offsets to ObjectRotationX/Y/Z as the view will, and
-// draws nothing, which keeps every XOR pair in Picture4 balanced.
+// Each adds its angle offsets to ObjectRotationX/Y/Z and draws with them
+// through the perspective chain; a stand-in until the perspective view is
+// built (persp_edit_previews_stub.cpp): the transform preview draws
+// nothing, which keeps its XOR pairs in Picture4 balanced.
 #pragma once
 #include <cstdint>
 

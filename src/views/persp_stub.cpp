@@ -34,6 +34,4 @@ void DrawPolylineXorPersp(int16_t, int16_t, int16_t, float, float, float, int32_
   CurrentSolidRows = ChildCountOf(row);
 }
 
-void DrawSelectedColumnPersp(float, float, float, int32_t, int32_t) {}
-
 }  // namespace selkirn

@@ -1,14 +1,9 @@
 // The perspective view's full repaint: every shown row drawn as a wireframe
-// through the camera, clone instances as their masters; and the red
-// highlight of one row or solid over it.
-//
-// Each point is placed by its row, turned by the object rotation, taken
-// into the camera (the depth axis reversed), kept only in front of the
-// picture plane (a line crossing it is cut there), projected with the
-// centre of projection at depth -ProjectionDistance and zoomed about the
-// picture's centre by ProjectionZoom. Lines are blue, dots take the row's
-// colour. Bezier solids and outlines are drawn through their member rows
-// and knots until their curve drawers are in place.
+// through the camera (views/persp_projection.h), clone instances as their
+// masters; and the red highlight of one row or solid over it. Lines are
+// blue, dots take the row's colour. Bezier solids and outlines are drawn
+// through their member rows and knots until their curve drawers are in
+// place.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,6 +13,7 @@
 #include "platform/controls.h"
 #include "views/form1.h"
 #include "views/persp.h"
+#include "views/persp_projection.h"
 #include "views/persp_rotation.h"
 #include "views/view_state.h"
 
@@ -27,113 +23,6 @@ namespace {
 // The largest range one call draws.
 constexpr int32_t kMaxRangeRows = 300;
 constexpr int kNodeRotationSlot = 5;
-
-struct CameraPoint {
-  float x = 0, y = 0, z = 0;
-  bool Visible() const { return z > 0; }
-};
-
-// A rotation as a matrix, p' = M p, worked out once per call instead of a
-// sine and a cosine per point and axis.
-struct Turn {
-  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-
-  // About axis 0 (X), 1 (Y) or 2 (Z) by the given degrees, as the point
-  // rotations turn: the pair after the axis in cyclic order.
-  static Turn About(int axis, double degrees) {
-    Turn t;
-    const double r = degrees * 0.017453292519943295, c = std::cos(r), s = std::sin(r);
-    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-    t.m[u][u] = c, t.m[u][v] = -s;
-    t.m[v][u] = s, t.m[v][v] = c;
-    return t;
-  }
-  // This turn after `first`.
-  Turn After(const Turn& first) const {
-    Turn t;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) t.m[i][j] = m[i][0] * first.m[0][j] + m[i][1] * first.m[1][j] + m[i][2] * first.m[2][j];
-    return t;
-  }
-  void Apply(double& x, double& y, double& z) const {
-    const double a = x, b = y, c = z;
-    x = m[0][0] * a + m[0][1] * b + m[0][2] * c;
-    y = m[1][0] * a + m[1][1] * b + m[1][2] * c;
-    z = m[2][0] * a + m[2][1] * b + m[2][2] * c;
-  }
-};
-
-// One call's view of the camera and the picture.
-class PerspProjection {
- public:
-  explicit PerspProjection(const Point3& rotation)
-      : picture_(Form1.Picture4),
-        cx_(float(picture_.ScaleWidth() / 2)),
-        cy_(float(picture_.ScaleHeight() / 2)),
-        f_(ProjectionDistance),
-        k_(ProjectionZoom),
-        // The object turns about Z, then X, then Y; the camera about X, Y
-        // and Z by the negated view angles.
-        object_(Turn::About(1, rotation.Y).After(Turn::About(0, rotation.X)).After(Turn::About(2, rotation.Z))),
-        camera_(Turn::About(2, -ViewAngleZ).After(Turn::About(1, -ViewAngleY)).After(Turn::About(0, -ViewAngleX))) {}
-
-  // A point of a row placed by `offset` (already scaled), into the camera.
-  CameraPoint ToCamera(const Point3& p, const Point3& offset) const {
-    double x = WorldScale * p.X + offset.X, y = WorldScale * p.Y + offset.Y, z = WorldScale * p.Z + offset.Z;
-    object_.Apply(x, y, z);
-    x -= WorldScale * EyeX;
-    y -= WorldScale * EyeY;
-    z = WorldScale * EyeZ - z;
-    camera_.Apply(x, y, z);
-    return {float(x), float(y), float(z)};
-  }
-
-  // The picture pixel of a point at or in front of the picture plane.
-  ScreenPoint Project(const CameraPoint& q) const {
-    const double d = f_ + q.z;
-    const float X = float(cx_ + f_ * q.x / d), Y = float(cy_ - f_ * q.y / d);
-    return {float(cx_ + k_ * (X - cx_)), float(cy_ - k_ * (cy_ - Y))};
-  }
-
-  platform::PictureBox& Picture() const { return picture_; }
-
- private:
-  platform::PictureBox& picture_;
-  float cx_, cy_;
-  double f_, k_;
-  Turn object_, camera_;
-};
-
-// The points of a chain kept by the depth rule, crossings of the picture
-// plane included, in the order of the chain.
-void Retain(const std::vector<CameraPoint>& q, bool closed, std::vector<CameraPoint>& kept) {
-  kept.clear();
-  const size_t m = q.size();
-  const size_t segments = closed ? m : (m == 0 ? 0 : m - 1);
-  for (size_t s = 0; s < segments; ++s) {
-    const CameraPoint& a = q[s];
-    const CameraPoint& b = q[(s + 1) % m];
-    if (a.Visible()) kept.push_back(a);
-    if (a.Visible() != b.Visible()) {
-      const float t = a.z / (a.z - b.z);
-      kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0});
-    }
-  }
-  if (!closed && m > 0 && q[m - 1].Visible()) kept.push_back(q[m - 1]);
-}
-
-void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>& chain, bool closed,
-               platform::Color colour) {
-  static std::vector<CameraPoint> kept;  // one drawing at a time
-  Retain(chain, closed, kept);
-  if (kept.empty()) return;
-  platform::PictureBox& picture = projection.Picture();
-  const size_t lines = closed ? kept.size() : kept.size() - 1;
-  for (size_t i = 0; i < lines; ++i) {
-    const ScreenPoint a = projection.Project(kept[i]), b = projection.Project(kept[(i + 1) % kept.size()]);
-    picture.Line(a.X, a.Y, b.X, b.Y, colour);
-  }
-}
 
 platform::Color ColourOf(const Colour3& c) {
   auto channel = [](float v) { return int(std::clamp(std::nearbyint(double(v)), 0.0, 255.0)); };

@@ -170,6 +170,7 @@ TEST_F(CloneTest, TheButtonBoxesTheMasterAtTheClonesPlace) {
   const std::vector<uint32_t> before = PixelsOf(Top());
   EditMode = 0;
   ElementTable(master).BoundsMax = {};  // stale: the command measures again
+  RebuildNodeTree();                     // the master's subtree is itself
   CurrentNode = float(clone);
   drv::Click(Form1.Command76);
   EXPECT_EQ(EditMode, 50);

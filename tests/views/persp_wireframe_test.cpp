@@ -6,6 +6,7 @@
 #include "model/tree_mirror.h"
 #include "model_start.h"
 #include "views/persp.h"
+#include "views/persp_edit_previews.h"
 #include "views/persp_rotation.h"
 #include "view_fixture.h"
 
@@ -128,6 +129,34 @@ TEST_F(PerspTest, TheHighlightDrawsTheRowInRedOverThePicture) {
   HighlightElementPersp(r);
   EXPECT_EQ(At4(cx, cy), kRed);
   EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);
+}
+
+// The edits' marks in the perspective view: the picked segment with the XOR
+// pen (twice leaves the picture as it was), the edited row in its colour
+// where the current solid stands, the selected column of a grid solid.
+TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
+  const int32_t line = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}, {40, 40, 0}});
+  RedrawPerspView();
+  const std::vector<uint32_t> drawn = PixelsOf(Form1.Picture4);
+  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);  // the upright segment
+  EXPECT_EQ(At4(cx + 30, cy - 15), platform::RGB(255, 0, 255));  // red XOR blue
+  EXPECT_EQ(At4(cx, cy), kBlue);                                  // segment 1 untouched
+  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);
+  EXPECT_EQ(PixelsOf(Form1.Picture4), drawn);
+
+  Form1.Picture4.Cls();
+  CurrentRow = AddElement(KindPointSet, {}, {0, 40, 0});
+  DrawCurrentElementPersp(0, 200, 0, 0, 0, 0, line);
+  EXPECT_EQ(At4(cx, cy - 30), platform::RGB(0, 200, 0));  // placed 40 up, by CurrentRow
+
+  Form1.Picture4.Cls();
+  const int32_t node = testing_support::AppendTestRow("SD", 2, TypeSolid, KindSolidNode, 0);
+  ChildCountOf(node) = 2;
+  for (float y : {0.0f, 40.0f})
+    testing_support::AppendTestRow("*m", 3, TypeMember, KindClosedPolygon, {{-40, y, 0}, {40, y, 0}, {0, y, 0.5f}});
+  DrawSelectedColumnPersp(0, 0, 0, node, 2);
+  EXPECT_EQ(At4(cx + 30, cy - 15), kRed);
+  EXPECT_EQ(At4(cx - 30, cy - 15), platform::kWhite);
 }
 
 }  // namespace
