@@ -38,7 +38,6 @@ Protocol ProtocolOf(int16_t mode) {
 float& NodeCentreOn(int8_t a) { return a == 0 ? NodeCentreX : a == 1 ? NodeCentreY : NodeCentreZ; }
 float& PreviewClickOn(int8_t a) { return a == 0 ? PreviewClickX : a == 1 ? PreviewClickY : PreviewClickZ; }
 float LineLastPointOn(int8_t a) { return a == 0 ? LineLastPointX : a == 1 ? LineLastPointY : LineLastPointZ; }
-float CursorModelOn(int8_t a) { return a == 0 ? CursorModelX : a == 1 ? CursorModelY : CursorModelZ; }
 
 // The right press up to the execution: the protocol's step, and at the
 // first press the transform's centre from the pressed model point (on the
@@ -72,8 +71,8 @@ struct Transform {
 
 Transform TransformOf(const ViewDescriptor& v, int16_t mode) {
   Transform t;
-  AxisOf(t.offset, v.axisX) = CursorModelOn(v.axisX) - NodeCentreOn(v.axisX);
-  AxisOf(t.offset, v.axisY) = CursorModelOn(v.axisY) - NodeCentreOn(v.axisY);
+  AxisOf(t.offset, v.axisX) = CursorModel(v.axisX) - NodeCentreOn(v.axisX);
+  AxisOf(t.offset, v.axisY) = CursorModel(v.axisY) - NodeCentreOn(v.axisY);
   switch (mode) {
     case ModeMoveObject:
     case ModeMoveNode: t.operation = OpMove; break;

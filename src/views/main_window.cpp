@@ -1,6 +1,7 @@
 #include "views/main_window.h"
 
 #include "creation/creation_commands.h"
+#include "interaction/front_side_view_mouse.h"
 #include "interaction/top_view_mouse.h"
 #include "model/startup.h"
 #include "views/dialog_layout.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow() : Form("Form1") {
   // The handlers owned by the editing subsystems replace the status-only ones.
   WireCreationCommands();
   WireTopViewMouse();
+  WireFrontAndSideViewMouse();
   EndDesign();
 }
 

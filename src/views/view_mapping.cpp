@@ -26,11 +26,11 @@ const ViewDescriptor kSide{OrthoView::Side, &SidePicture,
                            kAxisZ, -1.0f, kAxisY, -1.0f, kAxisX};
 const ViewDescriptor* const kAll[3] = {&kTop, &kFront, &kSide};
 
+}  // namespace
+
 float& CursorModel(int8_t axis) {
   return axis == kAxisX ? CursorModelX : axis == kAxisY ? CursorModelY : CursorModelZ;
 }
-
-}  // namespace
 
 const ViewDescriptor& ViewOf(OrthoView view) {
   return view == OrthoView::Top ? kTop : view == OrthoView::Front ? kFront : kSide;

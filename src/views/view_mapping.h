@@ -83,6 +83,9 @@ platform::PictureBox& SidePicture();
 void SetViewCentre(const ViewDescriptor& v);
 // RowOffsetX/Y/Z := ViewZoom times the given Position.
 void SetRowOffset(const Point3& position);
+// CursorModelX, CursorModelY or CursorModelZ: the cursor's model point on
+// axis 0, 1 or 2.
+float& CursorModel(int8_t axis);
 // The coordinate of a point on model axis 0 (X), 1 (Y) or 2 (Z).
 inline float AxisOf(const Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 inline float& AxisOf(Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }

@@ -1,0 +1,14 @@
+// The front and side views' mouse handlers, as far as the main window and
+// the top view's edits rely on them: a press moves the view's cross to the
+// click, the crosses of the other two views along the axis each shares with
+// it, and shows the model point; in the zoom modes a drag draws the box and
+// the release zooms, as in the top view. Their other modes come with the
+// front and side views' own editing.
+#pragma once
+
+namespace selkirn {
+
+// Wires Form1.Picture2 and Form1.Picture3.
+void WireFrontAndSideViewMouse();
+
+}  // namespace selkirn
