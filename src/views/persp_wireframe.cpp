@@ -53,12 +53,8 @@ void DrawMemberGrid(const PerspProjection& projection, int32_t node, int32_t las
   const int32_t m = PointSlotsOf(node + 1);
   std::vector<std::vector<CameraPoint>> rows;
   for (int32_t r = node + 1; r <= node + members; ++r) {
-    const Point3 own = style.colouredTwin ? Point3{WorldScale * ElementTable(r).Position.X,
-                                                   WorldScale * ElementTable(r).Position.Y,
-                                                   WorldScale * ElementTable(r).Position.Z}
-                                          : offset;
     std::vector<CameraPoint> row;
-    for (int32_t j = 1; j <= m; ++j) row.push_back(projection.ToCamera(PointTable(r, j), own));
+    for (int32_t j = 1; j <= m; ++j) row.push_back(projection.ToCamera(PointTable(r, j), offset));
     DrawChain(projection, row, kind == KindClosedPolygon, style.line);
     rows.push_back(std::move(row));
   }
@@ -71,9 +67,9 @@ void DrawMemberGrid(const PerspProjection& projection, int32_t node, int32_t las
 
 // Rows PerspRangeFirst..PerspRangeLast (at most 300) as the range drawer
 // draws them; a row's offset is its own for elements and nodes, the node's
-// for the members that follow it (the coloured twin: always its own). Lines
-// and polygons take their own Position too, so that they stand where the
-// other views show them.
+// for the members that follow it, in the highlight too, so that it lies
+// over the object. Lines and polygons take their own Position too, so that
+// they stand where the other views show them.
 void DrawRange(const Point3& rotation, const RangeStyle& style) {
   const int32_t first = std::max<int32_t>(PerspRangeFirst, 1);
   const int32_t last = std::min({int32_t(PerspRangeLast), ToIndex(RowCount), kLastRow, first + kMaxRangeRows - 1});
@@ -83,7 +79,7 @@ void DrawRange(const Point3& rotation, const RangeStyle& style) {
     const ElementRecord& e = ElementTable(r);
     const int16_t type = e.ElementType;
     const int kind = ToIndex(MemberKindOf(r));
-    if (style.colouredTwin || type == TypeElement || type == TypeSolid || type == TypeBezierSolid ||
+    if (type == TypeElement || type == TypeSolid || type == TypeBezierSolid ||
         type == TypeMapFace || type == TypeMapFaceBezier) {
       offset = {WorldScale * e.Position.X, WorldScale * e.Position.Y, WorldScale * e.Position.Z};
       RowOffsetX = offset.X, RowOffsetY = offset.Y, RowOffsetZ = offset.Z;

@@ -131,6 +131,19 @@ TEST_F(PerspTest, TheHighlightDrawsTheRowInRedOverThePicture) {
   EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);
 }
 
+// A solid's members are placed by the solid, in the highlight as well.
+TEST_F(PerspTest, TheHighlightOfAPlacedSolidLiesOverIt) {
+  const int32_t node = testing_support::AppendTestRow("SD", 2, TypeSolid, KindSolidNode, 0);
+  ElementTable(node).Position = {0, 40, 0};
+  ChildCountOf(node) = 1;
+  testing_support::AppendTestRow("*m", 3, TypeMember, KindClosedPolygon, {{-40, 0, 0}, {40, 0, 0}, {0, 0, 0.5f}});
+  RedrawPerspView();
+  ASSERT_EQ(At4(cx, cy - 30), kBlue);
+  HighlightElementPersp(node);
+  EXPECT_EQ(At4(cx, cy - 30), kRed);
+  EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);  // red over every blue line
+}
+
 // The edits' marks in the perspective view: the picked segment with the XOR
 // pen (twice leaves the picture as it was), the edited row in its colour
 // where the current solid stands, the selected column of a grid solid.
