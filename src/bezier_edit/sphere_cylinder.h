@@ -1,6 +1,6 @@
 // Bezier spheres and cylinders from the coarse XOR template of the top view:
 // the template (PrimitiveTemplate), its drawing and handle pick, and the
-// makers that append the solid node with its seven member rings.
+// makers that append the solid node with its member rings.
 //
 // Stand-ins until the Bezier primitives are built (sphere_cylinder_stub.cpp):
 // the template, the rows and the tree as described for the makers; the
@@ -36,9 +36,12 @@ void DrawCylinderTemplateHandlesTop();
 void PickTemplateHandleCoarseTop(float x, float ignored, float y, int16_t& handle);
 
 // Append the node ("ベジェ球体" / "ベジェ円柱") after RowCount and its
-// seven members from rings 1..7 of the template, raise the row counts by 8
-// and refresh the tree. False, with a message and no change, when the
-// tables have no room.
+// member rings of PrimitiveDivisions points and a closing copy, radius
+// TemplateRadius about the node: the sphere's PrimitiveDivisions / 2 + 1
+// rings from pole (+Y) to pole, the cylinder's CylinderHeightDivisions + 1
+// rings from height 0 to CylinderHeight; raise the row counts and refresh
+// the tree. False, with a message and no change, when the tables have no
+// room.
 bool MakeBezierSphereArcs(int16_t view);
 bool MakeBezierCylinder(int16_t view);
 

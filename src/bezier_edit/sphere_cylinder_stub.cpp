@@ -1,10 +1,14 @@
 // Stand-in of the Bezier sphere and cylinder of the top view until the
 // primitive makers are built: the coarse template, its drawing and pick, and
-// makers that append the node and its members with a net through them.
+// makers that append the node and its member rings, as many as the
+// divisions ask, with a net through them.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "bezier_edit/ring_solid.h"
 #include "bezier_edit/sphere_cylinder.h"
+#include "creation/creation_state.h"
 #include "creation/template_plane.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
@@ -58,11 +62,22 @@ void DrawMiddleRingAndHandles(bool diameters) {
   DrawHandleBox(Form1.Picture1, TemplatePointScreen(kMiddleRing, 7), false);
 }
 
-bool MakeSolidFromTemplate(const char* nodeName, const char* memberName, float nodeKind, Colour3 colour) {
-  if (!RowsFit(kRings + 1) || !NextSolidNumberFits() || !GridHasRoomFor(3 * kRings - 2)) return false;
+// The divisions around: each ring has that many points and a closing copy.
+int Divisions() { return std::clamp<int>(PrimitiveDivisions, 4, 48); }
+
+// Point j of a ring of the given radius at height y: j - 1 steps of
+// 360 / n degrees from the -X side, as the template's columns run.
+Point3 RingPoint(double radius, int j, double y) {
+  const double a = (j - 1) * 2 * 3.14159265358979323846 / Divisions();
+  return {static_cast<float>(-radius * std::cos(a)), static_cast<float>(y), static_cast<float>(-radius * std::sin(a))};
+}
+
+bool MakeRingSolid(const char* nodeName, const char* memberName, float nodeKind, Colour3 colour, int rings,
+                   const std::function<Point3(int32_t, int32_t)>& point) {
+  if (!RowsFit(rings + 1) || !NextSolidNumberFits() || !GridHasRoomFor(3 * rings - 2)) return false;
   const float s = GiveOutSolidNumber();
-  AppendRingSolid({nodeName, nullptr, kKindBezierSolid, nodeKind, memberName, colour}, s, kRings, kRingPoints,
-                  [](int32_t i, int32_t j) { return PrimitiveTemplate(i, j); });
+  AppendRingSolid({nodeName, nullptr, kKindBezierSolid, nodeKind, memberName, colour}, s, rings, Divisions() + 1,
+                  point);
   return true;
 }
 
@@ -98,13 +113,24 @@ void PickTemplateHandleCoarseTop(float x, float, float y, int16_t& handle) {
   }
 }
 
+// Rings from pole to pole at steps of 360 / n degrees: n / 2 + 1 of them.
 bool MakeBezierSphereArcs(int16_t) {
-  return MakeSolidFromTemplate("ベジェ球体", "kyuu", KindBezierSphereNode, {180, 180, 180});
+  const int n = Divisions();
+  const double r = TemplateRadius;
+  return MakeRingSolid("ベジェ球体", "kyuu", KindBezierSphereNode, {180, 180, 180}, n / 2 + 1,
+                       [n, r](int32_t i, int32_t j) {
+                         const double polar = (i - 1) * 2 * 3.14159265358979323846 / n;
+                         return RingPoint(r * std::sin(polar), j, r * std::cos(polar));
+                       });
 }
 
+// Rings at the height steps of CylinderHeight / CylinderHeightDivisions.
 bool MakeBezierCylinder(int16_t) {
-  return MakeSolidFromTemplate("ベジェ円柱", "entyu", KindBezierCylinderNode,
-                               {float(SolidColourR), float(SolidColourG), float(SolidColourB)});
+  const int steps = std::clamp<int>(CylinderHeightDivisions, 1, 60);
+  const double r = TemplateRadius, h = CylinderHeight;
+  return MakeRingSolid("ベジェ円柱", "entyu", KindBezierCylinderNode,
+                       {float(SolidColourR), float(SolidColourG), float(SolidColourB)}, steps + 1,
+                       [steps, r, h](int32_t i, int32_t j) { return RingPoint(r, j, h * (i - 1) / steps); });
 }
 
 }  // namespace selkirn

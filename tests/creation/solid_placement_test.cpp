@@ -61,8 +61,29 @@ TEST_F(SolidPlacementTest, CylinderTakesTheFrontViewForItsRadius) {
   const int32_t node = Rows() + 1;
   PressTop(2, 0, 0);
   EXPECT_EQ(NameOf(node), "ベジェ円柱       ");
-  EXPECT_FLOAT_EQ(PointTable(node + 7, 1).Y, CylinderHeight);
+  // One ring more than the height divisions, the last at the full height.
+  const int32_t rings = CylinderHeightDivisions + 1;
+  EXPECT_EQ(ChildCountOf(node), rings);
+  EXPECT_FLOAT_EQ(PointTable(node + rings, 1).Y, CylinderHeight);
   EXPECT_FLOAT_EQ(ElementTable(node).Position.X, -10);
+}
+
+// The settings window's divisions decide the rings: n points around and a
+// closing copy, n / 2 + 1 rings from pole to pole.
+TEST_F(SolidPlacementTest, TheSphereHasTheDivisionsOfTheSettings) {
+  PrimitiveDivisions = 8;
+  driver::Click(Form1.Command47);
+  PressTop(1, ScreenX(0), ScreenY(0));
+  ReleaseTop();
+  const int32_t node = Rows() + 1;
+  PressTop(2, 0, 0);
+  ASSERT_EQ(ChildCountOf(node), 5);
+  for (int32_t k = 1; k <= 5; ++k) EXPECT_EQ(PointCountOf(node + k), 9) << k;
+  const float r = TemplateRadius;
+  EXPECT_NEAR(PointTable(node + 1, 3).Y, r, 1e-3);   // the +Y pole
+  EXPECT_NEAR(PointTable(node + 3, 1).X, -r, 1e-3);  // the equator starts on -X
+  EXPECT_NEAR(PointTable(node + 3, 5).X, r, 1e-3);   // half way round
+  EXPECT_NEAR(PointTable(node + 5, 2).Y, -r, 1e-3);  // the -Y pole
 }
 
 TEST_F(SolidPlacementTest, AMakeIntoFullTablesChangesNothingAndKeepsTheTemplate) {
@@ -74,10 +95,10 @@ TEST_F(SolidPlacementTest, AMakeIntoFullTablesChangesNothingAndKeepsTheTemplate)
     PressTop(1, ScreenX(0), ScreenY(0));
     ReleaseTop();
     const auto withTemplate = PixelsOf(Form1.Picture1);
-    RowCount = RowCountVar = float(kLastRow - 7);
+    RowCount = RowCountVar = float(kLastRow - 5);  // a sphere needs 8 rows, a cylinder 6
     PressTop(2, 0, 0);
     EXPECT_EQ(driver::Messages().back(), msg::kRowsFull);
-    EXPECT_EQ(Rows(), kLastRow - 7);
+    EXPECT_EQ(Rows(), kLastRow - 5);
     EXPECT_EQ(EditMode, mode);
     EXPECT_EQ(PrimitiveInProgress, 1);
     EXPECT_EQ(PixelsOf(Form1.Picture1), withTemplate);
