@@ -110,13 +110,20 @@ void VersionMenuClick() {
   if (platform::InputBox("", "データバージョン変更", "0") != "0") DataVersion = 2;
 }
 
-void LoadViewPictureCommand() {
-  OpenMode = kOpenViewPicture;
+namespace {
+
+void OpenPictureOfKind(int16_t kind) {
+  OpenMode = kind;
   SaveMode = 0;
   TextFileExpected = 0;
   PrepareWindow("開く", "*.*");
   ShowWindow();
 }
+
+}  // namespace
+
+void LoadViewPictureCommand() { OpenPictureOfKind(kOpenViewPicture); }
+void LoadMapPictureCommand() { OpenPictureOfKind(kOpenMapPicture); }
 
 // The camera commands keep the caption and name box the window was left with.
 void OpenCameraCommand() {

@@ -18,6 +18,7 @@ void FileMenuItemClick(int16_t index);
 void VersionMenuClick();
 
 void LoadViewPictureCommand();  // Command64 図読込
+void LoadMapPictureCommand();   // Form7's 画像読込
 void OpenCameraCommand();       // Command75 視野読込
 void SaveCameraCommand();       // Command79 視野保存
 

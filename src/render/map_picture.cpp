@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "files/file_menu.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -27,6 +28,9 @@ Form7Window::Form7Window() : Form("Form7") {
   Text6.Place(1080, 120, 855, 270);
   Text7.Place(2040, 120, 855, 270);
   Text8.Place(3000, 120, 855, 270);
+  Command1.Place(4080, 120, 1095, 270);
+  Command1.SetCaption("画像読込");
+  Command1.Click = [] { LoadMapPictureCommand(); };
   EndDesign();
 }
 

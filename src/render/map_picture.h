@@ -2,9 +2,9 @@
 // two bitmap headers and the size read from it, the pixel table sized to
 // it, and the source box.
 //
-// A stand-in for the map commands: Form7 holds only the picture and the
-// four boxes of the source box; the pixels are filled when a mapped row is
-// rendered.
+// A stand-in for the map commands: Form7 holds the picture, the four boxes
+// of the source box and "画像読込", which opens a picture through the
+// open/save window; the pixels are filled when a mapped row is rendered.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,6 +25,7 @@ class Form7Window : public platform::Form {
   platform::TextBox Text6{*this, "Text6"};           // y1
   platform::TextBox Text7{*this, "Text7"};           // x2
   platform::TextBox Text8{*this, "Text8"};           // y2
+  platform::CommandButton Command1{*this, "Command1"};  // 画像読込
 };
 
 extern Form7Window Form7;

@@ -65,6 +65,28 @@ TEST_F(OpenSaveKinds, MapPictureSizesTheTableAndStoresTheName) {
   EXPECT_EQ(Form7.Picture1.Picture().Width, 5);
 }
 
+// The map window's own button shows the open/save window for a picture.
+TEST_F(OpenSaveKinds, TheMapWindowsButtonOpensAPicture) {
+  BuildSmallModel();
+  CurrentNode = 2;
+  WriteBmp("map.bmp", 5, 3);
+  pt::AnswerInputBox("1");
+  pt::AnswerInputBox("1");
+  pt::OnModal("frmOpenSave", [](platform::Form& form) {
+    EXPECT_EQ(form.Caption(), "開く");
+    EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "*.*");
+    EXPECT_EQ(OpenMode, kOpenMapPicture);
+    EXPECT_EQ(TextFileExpected, 0);
+    pt::Type(frmOpenSave.txtOpenSave, "map.bmp");
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  Form7.Show();
+  pt::Click(Form7.Command1);
+  EXPECT_EQ(Form7.Command1.Caption(), "画像読込");
+  EXPECT_EQ(MapWidth, 5);
+  EXPECT_EQ(Form7.Picture1.Picture().Width, 5);
+}
+
 TEST_F(OpenSaveKinds, MapPictureHeadersOutsideTheTableAreRefused) {
   struct Case {
     const char* name;
