@@ -1,4 +1,5 @@
-// The object edits' set-up and the mirror copy, as the palettes call them.
+// The object edits' set-up, as the palettes call it (the mirror copy is in
+// editing/mirror_copy.h).
 #pragma once
 
 namespace selkirn {
@@ -10,10 +11,5 @@ namespace selkirn {
 // is drawn in cyan with the XOR pen in the front, top and side views, the
 // rubber boxes are set from it, and EditModeStep := 1.
 void MarkObjectBounds(double row);
-
-// A mirrored copy of the node's subtree about the line row as seen in the
-// view (1 top, 2 front, 3 side); any other view is refused with
-// "ピクチャ画面が指定されてません。終了します。". Redraws the four views.
-void MirrorCopyBySelectedLine(double node, double lineRow, double view);
 
 }  // namespace selkirn

@@ -29,14 +29,4 @@ void MarkObjectBounds(double row) {
   EditModeStep = 1;
 }
 
-void MirrorCopyBySelectedLine(double /*node*/, double /*lineRow*/, double view) {
-  const int32_t v = ToIndex(view);
-  if (v < 1 || v > 3) {
-    Refuse("ピクチャ画面が指定されてません。終了します。");
-    return;
-  }
-  RedrawOrthoViews();
-  RedrawPerspView();
-}
-
 }  // namespace selkirn

@@ -6,6 +6,7 @@
 
 #include "camera/view_cone.h"
 #include "creation/sweeps.h"
+#include "editing/mirror_copy.h"
 #include "editing/object_bounds.h"
 #include "files/file_menu.h"
 #include "geometry/angles.h"
