@@ -9,7 +9,7 @@
 // are in model/state.h.
 //
 // Stand-in until the object operations are built (undo_history_stub.cpp):
-// push, retake and the edit set-up; no restore or stepping yet.
+// push, retake, restore, the two steps and the edit set-up.
 #pragma once
 #include <cstdint>
 
@@ -44,6 +44,17 @@ void PushUndoSnapshot(double row);
 // Writes the snapshot of the row into the newest slot instead (field 3
 // keeps its value); UndoPosition := UndoNewest.
 void RetakeUndoSnapshot(double row);
+
+// Writes the slot's header and points back into the row it recorded and,
+// for a Bezier slot, its control points into the grid row they came from.
+// The row record (position, bounds) and the selection stay.
+void RestoreUndoSnapshot(int16_t slot);
+// "Undo" (Command41): one slot towards the newest, restored; past it
+// "これ以上進めません！". "Redo" (Command42): one slot back, restored; from
+// slot 1 the history empties with "これ以上戻れません". Both redraw the
+// four views.
+void StepUndoForward();
+void StepUndoBack();
 
 // The element edit set-up of the row: CurrentPointCount, RowOffset*, the
 // view centres and cross positions; the rubber boxes of the front, top and

@@ -1,6 +1,6 @@
-// Stand-in until the object operations are built: the undo history's push
-// and retake, and the set-up of the element edits. Restoring and stepping
-// through the history are not here yet.
+// Stand-in until the object operations are built: the undo history's push,
+// retake, restore and the two steps through it, and the set-up of the
+// element edits.
 #include "editing/undo_history.h"
 
 #include <algorithm>
@@ -10,7 +10,10 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "views/form1.h"
+#include "views/persp.h"
+#include "views/redraw.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -69,6 +72,57 @@ void PushUndoSnapshot(double row) {
 void RetakeUndoSnapshot(double row) {
   WriteSnapshot(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), ToIndex(row));
   UndoPosition = UndoNewest;
+}
+
+void RestoreUndoSnapshot(int16_t slot) {
+  if (slot < 1 || slot > kLastUndoSlot) return;
+  const int32_t row = UndoRowInfo(slot, UndoRow);
+  // The recorded row is written as it stands, within the tables.
+  if (IsTableRow(row)) {
+    const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
+    for (int32_t k = 0; k <= n; ++k) PointTable(row, k) = UndoPoints(slot, k);
+  }
+  if (UndoRowInfo(slot, UndoBezierFlag) != 1) return;
+  const int32_t solid = UndoRowInfo(slot, UndoSolidNumber);
+  if (solid < 0 || solid > kLastSolid) return;
+  const int32_t g = ToIndex(SolidTable(solid).FirstGridRow) + UndoRowInfo(slot, UndoControlRow) - 1;
+  if (g < 0 || g > kLastGridRow) return;
+  const int32_t columns = std::clamp<int32_t>(UndoRowInfo(slot, UndoColumns), 0, kLastGridColumn);
+  for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
+}
+
+namespace {
+
+void RedrawFourViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+}
+
+}  // namespace
+
+void StepUndoForward() {
+  UndoPosition = int16_t(UndoPosition + 1);
+  if (UndoPosition > UndoNewest) {
+    UndoPosition = UndoNewest;
+    platform::MsgBox("これ以上進めません！");
+  } else {
+    RestoreUndoSnapshot(UndoPosition);
+  }
+  RedrawFourViews();
+}
+
+void StepUndoBack() {
+  UndoPosition = int16_t(UndoPosition - 1);
+  if (UndoPosition <= 0) {
+    UndoPosition = 0;
+    UndoNewest = 0;
+    platform::MsgBox("これ以上戻れません");
+  } else {
+    RestoreUndoSnapshot(UndoPosition);
+  }
+  RedrawFourViews();
 }
 
 namespace {

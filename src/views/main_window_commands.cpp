@@ -201,6 +201,8 @@ void MainWindow::WireCommands() {
   Command3.Click = [] { MirrorCopySelectedObject(); };
   Command72.Click = [] { ResetSolidPlacement(); };
   Command76.Click = [] { StartCloneReplacement(); };
+  Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
+  Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetViewRotation(); };
   Command59.Click = [] { RunFlyTest(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
