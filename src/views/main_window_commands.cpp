@@ -5,6 +5,7 @@
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
 #include "editing/clone_replacement.h"
+#include "editing/element_offsets.h"
 #include "editing/form12.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
@@ -45,8 +46,6 @@ struct StatusOnly {
   const char* text;
 };
 constexpr StatusOnly kStatusOnlyButtons[] = {
-    {58, "移動量数値指定による複写"},
-    {63, "要素の数値移動を行う"},
     {9, "３次元立体図（パース）の回転を止める"},
 };
 
@@ -201,6 +200,8 @@ void MainWindow::WireCommands() {
   Command3.Click = [] { MirrorCopySelectedObject(); };
   Command72.Click = [] { ResetSolidPlacement(); };
   Command76.Click = [] { StartCloneReplacement(); };
+  Command63.Click = [] { MoveSelectedElementNumerically(); };
+  Command58.Click = [] { CopySelectedElementNumerically(); };
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetViewRotation(); };

@@ -115,8 +115,8 @@ TEST_F(MainWindowClickTest, OpenersShowTheirWindows) {
 }
 
 TEST_F(MainWindowClickTest, CommandsOfLaterSubsystemsOnlyExplainThemselves) {
-  driver::Click(Form1.Command58);
-  EXPECT_EQ(Status(), "移動量数値指定による複写");
+  driver::Click(Form1.Command9);
+  EXPECT_EQ(Status(), "３次元立体図（パース）の回転を止める");
   EXPECT_EQ(EditMode, 0);
   driver::Click(Form1.Command34);  // "MapPicNm" steps the active view 1, 2, 3, 1
   driver::Click(Form1.Command34);

@@ -1,0 +1,109 @@
+// Stand-in until the element edits are built: the numeric move and copy.
+#include "editing/element_offsets.h"
+
+#include <algorithm>
+
+#include "model/messages.h"
+#include "model/row_ops.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "model/bounds.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "views/form1.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+#include "views/view_mapping.h"
+
+namespace selkirn {
+namespace {
+
+void RedrawThreeViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+}
+
+void Offset(int32_t row, double dx, double dy, double dz) {
+  for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
+    Point3& p = PointTable(row, k);
+    p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
+  }
+}
+
+double Typed(const platform::TextBox& box) { return platform::Val(box.Text()); }
+
+}  // namespace
+
+bool IsNumericTarget(int32_t row) {
+  if (IsModelRow(row) && row > 1) {
+    const int16_t type = ElementTable(row).ElementType;
+    if (type == TypeElement || type == TypeMember) return true;
+  }
+  return Refuse(kNoElementSelected);
+}
+
+void MoveElementByOffset(double dx, double dy, double dz, double rowValue) {
+  const int32_t row = ToIndex(rowValue);
+  if (!IsTableRow(row)) return;
+  Offset(row, dx, dy, dz);
+  CurrentPointCount = PointCountOf(row);
+  SetRowOffset(ElementTable(row).Position);
+  RedrawThreeViews();
+}
+
+void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
+  const int32_t row = ToIndex(rowValue);
+  if (!IsModelRow(row) || !RowsFit(1)) return;
+  if (ElementTable(row).ElementType == TypeMember) {
+    // The copy joins the solid or group the member belongs to.
+    int32_t owner = row - 1;
+    for (; owner >= 1; --owner) {
+      const int16_t type = ElementTable(owner).ElementType;
+      if (type == TypeBezierSolid) {
+        platform::MsgBox("ベジェ立体の場合は対応外");
+        platform::MsgBox("立体に作成後実行して下さい。");
+        return;
+      }
+      if (type == TypeSolid || type == TypeGroup) break;
+    }
+    if (owner < 1) {
+      platform::MsgBox("構成体が大きすぎます｡");
+      EditMode = ModeIdle;
+      InputState = 0;
+      return;
+    }
+    ChildCountOf(owner) += 1;
+  }
+  const int32_t last = ToIndex(RowCount);
+  for (int32_t r = last; r > row; --r) MoveRow(r, r + 1);
+  MoveRow(row, row + 1);
+  Offset(row + 1, dx, dy, dz);
+  RowCount = float(last + 1);
+  RowCountVar = last + 1;
+  TreeRowCount = int16_t(last + 1);
+  UpdateElementBounds(row + 1);
+  RebuildNodeTree();
+  RedrawThreeViews();
+}
+
+void MoveSelectedElementNumerically() {
+  ShowStatus("要素の数値移動を行う");
+  const int32_t row = ToIndex(SelectedRow);
+  if (IsNumericTarget(row)) {
+    MoveElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
+    RedrawPerspView();
+  }
+  InputState = 0;
+  EditMode = ModeIdle;
+}
+
+void CopySelectedElementNumerically() {
+  ShowStatus("移動量数値指定による複写");
+  const int32_t row = ToIndex(SelectedRow);
+  if (IsNumericTarget(row))
+    CopyElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
+}
+
+}  // namespace selkirn

@@ -1,0 +1,86 @@
+#include "editing/form12.h"
+
+#include "editing/element_offsets.h"
+#include "editing/undo_history.h"
+#include "geometry/rotation.h"
+#include "model/tables.h"
+#include "platform/text.h"
+#include "views/dialog_layout.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+Form12Window Form12;
+
+Form12Window::Form12Window() : Form("Form12") {
+  Design("数値入力", 0, 0, 5160, 3150);
+  PlaceControl(Label1, "要素中心位置座標", 120, 120, 2295, 255);
+  PlaceControl(Label2, "要素回転角度", 2640, 120, 2295, 255);
+  const struct {
+    platform::Label* label;
+    const char* caption;
+    platform::TextBox* box;
+    float left, top;
+  } rows[] = {
+      {&Label3, "X座標", &Text1, 120, 480},    {&Label4, "Y座標", &Text2, 120, 840},
+      {&Label5, "Z座標", &Text3, 120, 1200},   {&Label6, "X回転", &Text4, 2640, 480},
+      {&Label7, "Y回転", &Text5, 2640, 840},   {&Label8, "Z回転", &Text6, 2640, 1200},
+      {&Label9, "X拡大小", &Text7, 120, 1680}, {&Label10, "Y拡大小", &Text8, 120, 2040},
+      {&Label11, "Z拡大小", &Text9, 120, 2400},
+  };
+  for (const auto& row : rows) {
+    PlaceControl(*row.label, row.caption, row.left, row.top + 30, 855, 255);
+    PlaceControl(*row.box, "", row.left + 960, row.top, 1215, 270);
+  }
+  PlaceControl(Command1, "OK", 2640, 2280, 1035, 375);
+  PlaceControl(Command2, "キャンセル", 3840, 2280, 1035, 375);
+  Command1.Click = [this] { Apply(); };
+  Command2.Click = [this] { Hide(); };
+  EndDesign();
+}
+
+void Form12Window::OnLoad() {
+  const int32_t row = ToIndex(SelectedRow);
+  const Point3 p = IsTableRow(row) ? ElementTable(row).Position : Point3{};
+  Text1.SetText(platform::SingleToText(p.X));
+  Text2.SetText(platform::SingleToText(p.Y));
+  Text3.SetText(platform::SingleToText(p.Z));
+  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("0");
+  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("1");
+}
+
+void Form12Window::Apply() {
+  const int32_t r = ToIndex(SelectedRow);
+  if (!IsNumericTarget(r)) return;
+  PushUndoSnapshot(r);
+  auto number = [](const platform::TextBox& box) { return platform::Val(box.Text()); };
+  const double a = number(Text4), b = number(Text5), c = number(Text6);
+  const double sx = number(Text7), sy = number(Text8), sz = number(Text9);
+  const double dx = number(Text1), dy = number(Text2), dz = number(Text3);
+  if (a != 0 || b != 0 || c != 0)
+    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
+      Point3& p = PointTable(r, k);
+      RotatePointZXY(p.X, p.Y, p.Z, a, b, c);
+    }
+  if (sx != 1 || sy != 1 || sz != 1)
+    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
+      Point3& p = PointTable(r, k);
+      if (sx != 0) p.X = float(p.X * sx);
+      if (sy != 0) p.Y = float(p.Y * sy);
+      if (sz != 0) p.Z = float(p.Z * sz);
+    }
+  if (dx != 0 || dy != 0 || dz != 0)
+    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
+      Point3& p = PointTable(r, k);
+      p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
+    }
+  PushUndoSnapshot(r);
+  Hide();
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+}
+
+}  // namespace selkirn
