@@ -1,6 +1,6 @@
-// The numeric dialogs: Form13 "物体数値変更" (the object's numeric
-// transform, from the object palette), the line fix dialogs Form20 to
-// Form27, and the node dialogs Form28 to Form31 of the edit menu.
+// The numeric dialogs the object palette opens: Form13 "物体数値変更" (the
+// object's numeric transform) and the line fix dialogs Form20 to Form27.
+// The node dialogs Form28 to Form31 are in editing/node_numeric_dialogs.h.
 // Their text boxes are Text1..TextN by design name; the palette shows a
 // dialog first and then fills some of its boxes.
 //
@@ -44,9 +44,5 @@ extern NumericDialog Form24;  // 特定値複写
 extern NumericDialog Form25;  // 座標値変更
 extern NumericDialog Form26;  // 縦線数値修正
 extern NumericDialog Form27;  // 点群変更
-extern NumericDialog Form28;  // 指定ノード移動
-extern NumericDialog Form29;  // 数値複写
-extern NumericDialog Form30;  // ノード数値回転
-extern NumericDialog Form31;  // 拡大縮小
 
 }  // namespace selkirn

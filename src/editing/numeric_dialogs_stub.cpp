@@ -19,10 +19,6 @@ NumericDialog Form24("Form24", "特定値複写", 5);
 NumericDialog Form25("Form25", "座標値変更", 3);
 NumericDialog Form26("Form26", "縦線数値修正", 4);
 NumericDialog Form27("Form27", "点群変更", 4);
-NumericDialog Form28("Form28", "指定ノード移動", 3);
-NumericDialog Form29("Form29", "数値複写", 4);
-NumericDialog Form30("Form30", "ノード数値回転", 3);
-NumericDialog Form31("Form31", "拡大縮小", 3);
 
 NumericDialog::NumericDialog(const char* name, const char* caption, int boxes) : Form(name) {
   constexpr float kRow = 360;

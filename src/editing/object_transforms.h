@@ -25,9 +25,9 @@ void TransformObject(int16_t operation, double scaleX, double scaleY, double sca
 // solid with a new solid record and its control rows); member rows and
 // other types add nothing. Refused with a message when it does not fit.
 void CopyRowTranslated(double row, double dx, double dy, double dz);
-// Whether the translated copies of the `count` rows from `node` on fit: the
+// Whether `times` translated copies of the `count` rows from `node` on fit: the
 // rows, and the solid numbers and control rows of the Bezier solids among
 // them; false after the message.
-bool SubtreeCopyFits(int32_t node, int32_t count);
+bool SubtreeCopyFits(int32_t node, int32_t count, int32_t times = 1);
 
 }  // namespace selkirn

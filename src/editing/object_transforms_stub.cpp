@@ -69,9 +69,11 @@ int32_t AppendCopyOf(int32_t source, double dx, double dy, double dz, bool moveP
 
 }  // namespace
 
-bool SubtreeCopyFits(int32_t node, int32_t count) {
-  if (count < 1 || !RowsFit(count)) return false;
-  int32_t solids = 0, gridRows = 0;
+bool SubtreeCopyFits(int32_t node, int32_t count, int32_t times) {
+  if (count < 1 || times < 1) return false;
+  // More rows than the table holds is refused as a full table is.
+  if (!RowsFit(int32_t(std::min<int64_t>(int64_t(count) * times, kLastRow + 1)))) return false;
+  int64_t solids = 0, gridRows = 0;
   for (int32_t r = node; r < node + count && IsModelRow(r); ++r) {
     if (ElementTable(r).ElementType != TypeBezierSolid) continue;
     int32_t first, last, columns;
@@ -80,9 +82,10 @@ bool SubtreeCopyFits(int32_t node, int32_t count) {
     gridRows += std::max(last - first + 1, 0);
   }
   if (solids == 0) return true;
+  solids *= times;
+  gridRows *= times;
   if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
-  if (!GridHasRoomFor(gridRows)) return false;
-  return true;
+  return GridHasRoomFor(int32_t(std::min<int64_t>(gridRows, kLastGridRow + 1)));
 }
 
 void CopyRowTranslated(double row, double dx, double dy, double dz) {

@@ -7,6 +7,7 @@
 #include "editing/clone_replacement.h"
 #include "editing/element_offsets.h"
 #include "editing/form12.h"
+#include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
 #include "editing/undo_history.h"

@@ -1,6 +1,6 @@
 // The main window used as the user does: buttons and menus clicked through
 // the driver.
-#include "editing/numeric_dialogs.h"
+#include "editing/node_numeric_dialogs.h"
 #include "help/help_windows.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"

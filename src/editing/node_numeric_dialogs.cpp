@@ -1,0 +1,125 @@
+// Stand-in until the object operations are built: the node numeric dialogs.
+#include "editing/node_numeric_dialogs.h"
+
+#include <cmath>
+
+#include "editing/object_transforms.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/text.h"
+#include "views/dialog_layout.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+NodeNumericDialog Form28("Form28", NodeNumericDialog::Kind::Move);
+NodeNumericDialog Form29("Form29", NodeNumericDialog::Kind::Copy);
+NodeNumericDialog Form30("Form30", NodeNumericDialog::Kind::Rotate);
+NodeNumericDialog Form31("Form31", NodeNumericDialog::Kind::Scale);
+
+namespace {
+
+struct DialogText {
+  const char* caption;
+  const char* heading;
+  const char* labels[3];
+  const char* note;  // Label5
+};
+
+const DialogText& TextOf(NodeNumericDialog::Kind kind) {
+  static const DialogText texts[] = {
+      {"指定ノード移動", "ノード数値指定移動", {"X移動値", "Y移動値", "Z移動値"}, nullptr},
+      {"数値複写", "複写移動距離、回数指定", {"X移動", "Y移動", "Z移動"}, "複写回数"},
+      {"ノード数値回転", "回転角度の指定", {"X回転角度", "Y回転角度", "Z回転角度"},
+       "＊ノード付属全体の中心を回転中心とする"},
+      {"拡大縮小", "拡大縮小率指定", {"X方向倍率", "Y方向倍率", "Z方向倍率"}, "＊ノード付属全体の中心を拡大中心とする"},
+  };
+  return texts[static_cast<int>(kind)];
+}
+
+int16_t ModeOf(NodeNumericDialog::Kind kind) {
+  switch (kind) {
+    case NodeNumericDialog::Kind::Move: return ModeMoveNodeNumeric;
+    case NodeNumericDialog::Kind::Copy: return ModeCopyNodeNumeric;
+    case NodeNumericDialog::Kind::Rotate: return ModeRotateNodeNumeric;
+    default: return ModeScaleNodeNumeric;
+  }
+}
+
+void RedrawFourViews() {
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+}
+
+}  // namespace
+
+NodeNumericDialog::NodeNumericDialog(const char* name, Kind kind) : Form(name), kind_(kind) {
+  const DialogText& t = TextOf(kind);
+  const bool copy = kind == Kind::Copy;
+  Design(t.caption, 0, 0, copy ? 4800 : 4080, copy ? 2640 : 2160);
+  PlaceControl(Label1, t.heading, 120, 120, 2895, 255);
+  platform::Label* labels[] = {&Label2, &Label3, &Label4};
+  platform::TextBox* boxes[] = {&Text1, &Text2, &Text3};
+  for (int i = 0; i < 3; ++i) {
+    PlaceControl(*labels[i], t.labels[i], 120, 510 + 360 * i, 1095, 255);
+    PlaceControl(*boxes[i], "", 1320, 480 + 360 * i, 1215, 270);
+  }
+  if (copy) {
+    PlaceControl(Label5, t.note, 2760, 510, 1095, 255);
+    PlaceControl(Text4, "", 2760, 840, 1215, 270);
+    PlaceControl(Command1, "OK", 1320, 1740, 1035, 375);
+    PlaceControl(Command2, "キャンセル", 2520, 1740, 1035, 375);
+  } else {
+    if (t.note) PlaceControl(Label5, t.note, 120, 1620, 3795, 255);
+    Label5.SetVisible(t.note != nullptr);
+    Text4.SetVisible(false);
+    PlaceControl(Command1, "OK", 2760, 480, 1035, 375);
+    PlaceControl(Command2, "キャンセル", 2760, 960, 1035, 375);
+  }
+  Command1.Click = [this] { Apply(); };
+  Command2.Click = [this] { Hide(); };
+  EndDesign();
+}
+
+void NodeNumericDialog::OnLoad() {
+  const char* value = kind_ == Kind::Scale ? "1" : "0";
+  for (platform::TextBox* box : {&Text1, &Text2, &Text3}) box->SetText(value);
+  if (kind_ == Kind::Copy) Text4.SetText("1");
+}
+
+void NodeNumericDialog::Apply() {
+  const double a = platform::Val(Text1.Text()), b = platform::Val(Text2.Text()), c = platform::Val(Text3.Text());
+  const int32_t node = ToIndex(CurrentNode);
+  const int32_t count = IsModelRow(node) ? CountSubtreeOfRow(node) : 0;
+  const int32_t last = std::min(node + count - 1, ToIndex(RowCount));
+  // The walk hands each row to the engines in the dialog's own mode, so it
+  // works on the node's rows whatever mode another command left.
+  EditMode = ModeOf(kind_);
+  if (kind_ == Kind::Copy) {
+    const double wanted = platform::Val(Text4.Text());
+    const int32_t times = wanted >= 1 ? int32_t(std::min(std::floor(wanted), double(kLastRow))) : 0;
+    if (count > 0 && times > 0 && SubtreeCopyFits(node, count, times))
+      for (int32_t k = 1; k <= times; ++k)
+        for (int32_t r = node; r <= last; ++r) CopyRowTranslated(r, k * a, k * b, k * c);
+  } else if (count > 0) {
+    ObjectCopyMode = 0;  // the points change, not the placement
+    for (int32_t r = node; r <= last; ++r) {
+      switch (kind_) {
+        case Kind::Move: TransformObject(OpMove, 0, 0, 0, a, b, c, 0, 0, 0, r); break;
+        case Kind::Rotate: TransformObject(OpRotate, 1, 1, 1, 0, 0, 0, a, b, c, r); break;
+        default: TransformObject(OpScale, a, b, c, 0, 0, 0, 0, 0, 0, r); break;
+      }
+    }
+  }
+  RedrawFourViews();
+  InputState = 0;
+  EditMode = ModeIdle;
+  if (kind_ == Kind::Copy) RebuildNodeTree();
+  Hide();
+}
+
+}  // namespace selkirn
