@@ -1,12 +1,11 @@
-// The numeric dialogs the object palette opens: Form13 "物体数値変更" (the
-// object's numeric transform) and the line fix dialogs Form20 to Form27.
-// The node dialogs Form28 to Form31 are in editing/node_numeric_dialogs.h.
+// The line fix dialogs Form20 to Form27 that the object palette opens. The
+// object's numeric transform Form13 is in editing/form13.h, the node
+// dialogs Form28 to Form31 in editing/node_numeric_dialogs.h.
 // Their text boxes are Text1..TextN by design name; the palette shows a
 // dialog first and then fills some of its boxes.
 //
-// Stand-ins until the object operations and the line fix tools are built
-// (numeric_dialogs_stub.cpp): the windows with their text boxes and, for
-// Form13, the load that fills them; their buttons do nothing yet.
+// Stand-ins until the line fix tools are built (numeric_dialogs_stub.cpp):
+// the windows with their text boxes; their buttons are not there yet.
 #pragma once
 #include <deque>
 
@@ -25,17 +24,6 @@ class NumericDialog : public platform::Form {
   std::deque<platform::TextBox> texts_;
 };
 
-// Form13: on load Text1..3 show the Position of SelectedRow, Text4..6 "1",
-// Text7..9 "0".
-class Form13Window : public NumericDialog {
- public:
-  Form13Window();
-
- protected:
-  void OnLoad() override;
-};
-
-extern Form13Window Form13;
 extern NumericDialog Form20;  // 線部分転写
 extern NumericDialog Form21;  // 数値による微調整（立体）
 extern NumericDialog Form22;  // 現在選定中の点修正

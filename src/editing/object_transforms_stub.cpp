@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editing/numeric_dialogs.h"
+#include "editing/form13.h"
 #include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "model/messages.h"

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editing/line_fix_drawing.h"
+#include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"
 #include "editing/point_memory.h"

@@ -2,6 +2,9 @@
 // (Form12) and the main window's "数値移動" and "数値複写".
 #include "editing/element_offsets.h"
 #include "editing/form12.h"
+#include "editing/form13.h"
+#include "model/solids.h"
+#include "interaction/palettes.h"
 #include "model/state.h"
 #include "top_view_fixture.h"
 
@@ -10,6 +13,11 @@ namespace {
 
 class NumericElementTest : public TopViewTest {
  protected:
+  // The object palette's "数値変更", which shows Form13.
+  static platform::CommandButton& Form37Button() {
+    Form37.Show();
+    return Form37.Command5;
+  }
   void SetUp() override {
     TopViewTest::SetUp();
     Form12.Unload();  // filled afresh at its next showing
@@ -97,6 +105,40 @@ TEST_F(NumericElementTest, AMembersCopyJoinsItsSolidAndBezierMembersAreRefused) 
   SelectedRow = 0;  // nothing picked yet
   drv::Click(Form1.Command63);
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{kNoElementSelected});
+}
+
+// "物体数値変更" (Form13) on the object selected in the tree: the members'
+// stored points scaled, then turned; a Bezier solid's net too.
+TEST_F(NumericElementTest, TheObjectDialogScalesTurnsAndPlacesTheSolid) {
+  Form13.Unload();
+  const int32_t head = AddRow(TypeGroup, KindPointSet, {});
+  ChildCountOf(head) = 3;
+  for (float y : {0.0f, 10.0f, 20.0f})
+    AddRow(TypeElement, KindClosedPolygon, {{10, y, 0}, {20, y, 0}, {20, y, 10}, {10, y, 10}}, {}, 3);
+  RebuildNodeTree();
+  ASSERT_TRUE(MakeBezierSolidFromNode(head));
+  const int32_t first = ToIndex(SolidTable(ToIndex(SolidNumberOf(head))).FirstGridRow);
+  CurrentNode = float(head);
+  drv::Click(Form37Button());
+  ASSERT_TRUE(Form13.Visible());
+  EXPECT_EQ(Form13.Text4.Text(), "1");
+  drv::Type(Form13.Text4, "2");
+  drv::Type(Form13.Text5, "0");
+  drv::Click(Form13.Command1);
+  EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 20);  // X doubled
+  EXPECT_FLOAT_EQ(PointTable(head + 2, 1).Y, 10);  // a factor 0 leaves Y
+  EXPECT_FLOAT_EQ(ControlGrid(first, 1).X, 20);    // the net follows
+  EXPECT_FALSE(Form13.Visible());
+
+  // An element takes only the position.
+  const int32_t line = AddLine({{1, 0, 0}});
+  CurrentNode = float(line);
+  drv::Click(Form37Button());
+  for (auto [box, text] : {std::pair{&Form13.Text1, "5"}, {&Form13.Text4, "3"}, {&Form13.Text7, "90"}})
+    drv::Type(*box, text);
+  drv::Click(Form13.Command1);
+  EXPECT_FLOAT_EQ(ElementTable(line).Position.X, 5);
+  EXPECT_FLOAT_EQ(PointTable(line, 1).X, 1);
 }
 
 }  // namespace

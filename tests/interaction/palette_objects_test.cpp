@@ -2,6 +2,7 @@
 // line memory, the object edits' set-up and the dialogs it fills.
 #include "palette_fixture.h"
 
+#include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
 #include "model/state.h"

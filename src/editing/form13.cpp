@@ -1,0 +1,109 @@
+#include "editing/form13.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "geometry/rotation.h"
+#include "model/tables.h"
+#include "platform/text.h"
+#include "views/dialog_layout.h"
+#include "views/persp.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+Form13Window Form13;
+
+Form13Window::Form13Window() : Form("Form13") {
+  Design("物体数値変更", 0, 0, 5160, 3240);
+  PlaceControl(Label1, "物体中心位置", 120, 120, 2295, 255);
+  PlaceControl(Label2, "物体回転角度", 2640, 120, 2295, 255);
+  const struct {
+    platform::Label* label;
+    const char* caption;
+    platform::TextBox* box;
+    float left, top;
+  } rows[] = {
+      {&Label3, "X座標", &Text1, 120, 480},   {&Label4, "Y座標", &Text2, 120, 840},
+      {&Label5, "Z座標", &Text3, 120, 1200},  {&Label6, "X倍率", &Text4, 120, 1560},
+      {&Label7, "Y倍率", &Text5, 120, 1920},  {&Label8, "Z倍率", &Text6, 120, 2280},
+      {&Label9, "X回転", &Text7, 2640, 480},  {&Label10, "Y回転", &Text8, 2640, 840},
+      {&Label11, "Z回転", &Text9, 2640, 1200},
+  };
+  for (const auto& row : rows) {
+    PlaceControl(*row.label, row.caption, row.left, row.top + 30, 855, 255);
+    PlaceControl(*row.box, "", row.left + 960, row.top, 1215, 270);
+  }
+  PlaceControl(Command1, "OK", 2640, 1680, 1035, 375);
+  PlaceControl(Command2, "キャンセル", 3840, 1680, 1035, 375);
+  Command1.Click = [this] { Apply(); };
+  Command2.Click = [this] { Hide(); };
+  EndDesign();
+}
+
+platform::TextBox& Form13Window::Text(int number) {
+  platform::TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+  return *boxes[std::clamp(number, 1, 9) - 1];
+}
+
+void Form13Window::OnLoad() {
+  const int32_t r = ToIndex(CurrentNode);
+  const Point3 p = IsTableRow(r) ? ElementTable(r).Position : Point3{};
+  Text1.SetText(platform::SingleToText(p.X));
+  Text2.SetText(platform::SingleToText(p.Y));
+  Text3.SetText(platform::SingleToText(p.Z));
+  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("1");
+  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("0");
+}
+
+namespace {
+
+// Every stored point of the solid: its members' and, for a Bezier solid,
+// its control net's; a Bezier solid first takes the typed position.
+void ForEachSolidPoint(int32_t t, const Point3& position, const std::function<void(Point3&)>& f) {
+  ElementRecord& e = ElementTable(t);
+  const bool bezier = e.ElementType == TypeBezierSolid;
+  if (bezier) e.Position = position;
+  const int32_t members = std::clamp(ToIndex(ChildCountOf(t)), 0, kLastRow - t);
+  for (int32_t r = t + 1; r <= t + members; ++r)
+    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) f(PointTable(r, k));
+  if (!bezier) return;
+  const int32_t s = ToIndex(SolidNumberOf(t));
+  if (s < 0 || s > kLastSolid) return;
+  const SolidRecord& solid = SolidTable(s);
+  const int32_t first = std::max(ToIndex(solid.FirstGridRow), 0);
+  const int32_t last = std::min(ToIndex(solid.LastGridRow), int32_t{kLastGridRow});
+  const int32_t columns = std::clamp(ToIndex(solid.Columns), 0, int32_t{kLastGridColumn});
+  for (int32_t g = first; g <= last; ++g)
+    for (int32_t c = 1; c <= columns; ++c) f(ControlGrid(g, c));
+}
+
+}  // namespace
+
+void Form13Window::Apply() {
+  auto number = [](const platform::TextBox& box) { return platform::Val(box.Text()); };
+  const double px = number(Text1), py = number(Text2), pz = number(Text3);
+  const double sx = number(Text4), sy = number(Text5), sz = number(Text6);
+  const double a = number(Text7), b = number(Text8), c = number(Text9);
+  const int32_t t = ToIndex(CurrentNode);
+  const Point3 position{float(px), float(py), float(pz)};
+  if (IsModelRow(t)) {
+    const bool solid = t >= 2 && IsSolidNode(ElementTable(t).ElementType);
+    if (solid && (sx != 1 || sy != 1 || sz != 1))
+      ForEachSolidPoint(t, position, [&](Point3& p) {
+        if (sx != 0) p.X = float(p.X * sx);
+        if (sy != 0) p.Y = float(p.Y * sy);
+        if (sz != 0) p.Z = float(p.Z * sz);
+      });
+    if (solid && (a != 0 || b != 0 || c != 0))
+      ForEachSolidPoint(t, position, [&](Point3& p) { RotatePointXYZ(p.X, p.Y, p.Z, a, b, c); });
+    if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;
+  }
+  Hide();
+  RedrawTopView();
+  RedrawFrontView();
+  RedrawSideView();
+  RedrawPerspView();
+}
+
+}  // namespace selkirn
