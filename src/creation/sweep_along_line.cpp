@@ -141,10 +141,7 @@ void SweepAlongSelectedLine() {
   TreeRowCount = static_cast<int16_t>(g + m);
 
   RefreshTreeView();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 }  // namespace selkirn

@@ -17,22 +17,13 @@ Form12Window::Form12Window() : Form("Form12") {
   Design("数値入力", 0, 0, 5160, 3150);
   PlaceControl(Label1, "要素中心位置座標", 120, 120, 2295, 255);
   PlaceControl(Label2, "要素回転角度", 2640, 120, 2295, 255);
-  const struct {
-    platform::Label* label;
-    const char* caption;
-    platform::TextBox* box;
-    float left, top;
-  } rows[] = {
+  PlaceLabelledBoxes({
       {&Label3, "X座標", &Text1, 120, 480},    {&Label4, "Y座標", &Text2, 120, 840},
       {&Label5, "Z座標", &Text3, 120, 1200},   {&Label6, "X回転", &Text4, 2640, 480},
       {&Label7, "Y回転", &Text5, 2640, 840},   {&Label8, "Z回転", &Text6, 2640, 1200},
       {&Label9, "X拡大小", &Text7, 120, 1680}, {&Label10, "Y拡大小", &Text8, 120, 2040},
       {&Label11, "Z拡大小", &Text9, 120, 2400},
-  };
-  for (const auto& row : rows) {
-    PlaceControl(*row.label, row.caption, row.left, row.top + 30, 855, 255);
-    PlaceControl(*row.box, "", row.left + 960, row.top, 1215, 270);
-  }
+  });
   PlaceControl(Command1, "OK", 2640, 2280, 1035, 375);
   PlaceControl(Command2, "キャンセル", 3840, 2280, 1035, 375);
   Command1.Click = [this] { Apply(); };
@@ -77,10 +68,7 @@ void Form12Window::Apply() {
     }
   PushUndoSnapshot(r);
   Hide();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 }  // namespace selkirn

@@ -18,22 +18,13 @@ Form13Window::Form13Window() : Form("Form13") {
   Design("物体数値変更", 0, 0, 5160, 3240);
   PlaceControl(Label1, "物体中心位置", 120, 120, 2295, 255);
   PlaceControl(Label2, "物体回転角度", 2640, 120, 2295, 255);
-  const struct {
-    platform::Label* label;
-    const char* caption;
-    platform::TextBox* box;
-    float left, top;
-  } rows[] = {
+  PlaceLabelledBoxes({
       {&Label3, "X座標", &Text1, 120, 480},   {&Label4, "Y座標", &Text2, 120, 840},
       {&Label5, "Z座標", &Text3, 120, 1200},  {&Label6, "X倍率", &Text4, 120, 1560},
       {&Label7, "Y倍率", &Text5, 120, 1920},  {&Label8, "Z倍率", &Text6, 120, 2280},
       {&Label9, "X回転", &Text7, 2640, 480},  {&Label10, "Y回転", &Text8, 2640, 840},
       {&Label11, "Z回転", &Text9, 2640, 1200},
-  };
-  for (const auto& row : rows) {
-    PlaceControl(*row.label, row.caption, row.left, row.top + 30, 855, 255);
-    PlaceControl(*row.box, "", row.left + 960, row.top, 1215, 270);
-  }
+  });
   PlaceControl(Command1, "OK", 2640, 1680, 1035, 375);
   PlaceControl(Command2, "キャンセル", 3840, 1680, 1035, 375);
   Command1.Click = [this] { Apply(); };
@@ -100,10 +91,7 @@ void Form13Window::Apply() {
     if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;
   }
   Hide();
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 }  // namespace selkirn

@@ -48,13 +48,6 @@ int16_t ModeOf(NodeNumericDialog::Kind kind) {
   }
 }
 
-void RedrawFourViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
-}
-
 }  // namespace
 
 NodeNumericDialog::NodeNumericDialog(const char* name, Kind kind) : Form(name), kind_(kind) {
@@ -62,12 +55,10 @@ NodeNumericDialog::NodeNumericDialog(const char* name, Kind kind) : Form(name), 
   const bool copy = kind == Kind::Copy;
   Design(t.caption, 0, 0, copy ? 4800 : 4080, copy ? 2640 : 2160);
   PlaceControl(Label1, t.heading, 120, 120, 2895, 255);
-  platform::Label* labels[] = {&Label2, &Label3, &Label4};
-  platform::TextBox* boxes[] = {&Text1, &Text2, &Text3};
-  for (int i = 0; i < 3; ++i) {
-    PlaceControl(*labels[i], t.labels[i], 120, 510 + 360 * i, 1095, 255);
-    PlaceControl(*boxes[i], "", 1320, 480 + 360 * i, 1215, 270);
-  }
+  PlaceLabelledBoxes({{&Label2, t.labels[0], &Text1, 120, 480},
+                      {&Label3, t.labels[1], &Text2, 120, 840},
+                      {&Label4, t.labels[2], &Text3, 120, 1200}},
+                     1095, 1200);
   if (copy) {
     PlaceControl(Label5, t.note, 2760, 510, 1095, 255);
     PlaceControl(Text4, "", 2760, 840, 1215, 270);

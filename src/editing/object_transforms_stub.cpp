@@ -167,10 +167,7 @@ void TransformObject(int16_t operation, double scaleX, double scaleY, double sca
   }
   if (EditMode <= 40) {
     if (Form13.IsLoaded()) Form13.Hide();
-    RedrawTopView();
-    RedrawFrontView();
-    RedrawSideView();
-    RedrawPerspView();
+    RedrawFourViews();
   }
 }
 

@@ -91,16 +91,6 @@ void RestoreUndoSnapshot(int16_t slot) {
   for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
 }
 
-namespace {
-
-void RedrawFourViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
-}
-
-}  // namespace
 
 void StepUndoForward() {
   UndoPosition = int16_t(UndoPosition + 1);

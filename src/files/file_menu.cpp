@@ -47,8 +47,7 @@ void ResetTreeToRoot() {
 
 void NewDocument() {
   InitDocumentDefaults();
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
   CurrentFileName.clear();
   ResetTreeToRoot();
 }

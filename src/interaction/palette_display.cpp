@@ -80,8 +80,7 @@ void ResetSolidPlacement() {
     return;
   }
   ElementTable(row).Position = {0, 0, 0};
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 void ResetViewRotation() {

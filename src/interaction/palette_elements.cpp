@@ -63,8 +63,7 @@ void MoveSelectedElementToOrigin() {
   const int32_t row = ToIndex(SelectedRow);
   ShowStatus("選択された要素（連続線、ポリゴン）の配置を原点にする");
   if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 void ElementPaletteWindow::WireButtons() {

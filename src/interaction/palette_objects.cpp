@@ -32,11 +32,6 @@
 namespace selkirn {
 namespace {
 
-void RedrawFourViews() {
-  RedrawOrthoViews();
-  RedrawPerspView();
-}
-
 std::string NumberText(double v) { return platform::DoubleToText(v); }
 
 }  // namespace

@@ -24,10 +24,7 @@ void CloneStorePlacement(ViewEditState&) {
     ElementTable(row).Position.X = CursorModelX;
     ElementTable(row).Position.Z = CursorModelZ;
   }
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-  RedrawPerspView();
+  RedrawFourViews();
   InputState = 0;
   EditMode = 0;
 }

@@ -20,18 +20,11 @@ float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Te
 Form35Window::Form35Window() : Form("Form35") {
   Design("配置位置", 0, 0, 2550, 2505);
   PlaceControl(Label1, "配置位置（親からの移動距離）", 120, 120, 2295, 255);
-  const struct {
-    platform::Label* label;
-    const char* caption;
-    platform::TextBox* box;
-  } rows[] = {{&Label2, "X移動分", &Text1}, {&Label3, "Y移動分", &Text2}, {&Label4, "Z移動分", &Text3}};
-  float top = 480;
-  for (const auto& row : rows) {
-    PlaceControl(*row.label, row.caption, 120, top + 30, 975, 255);
-    PlaceControl(*row.box, "", 1140, top, 1215, 270);
-    row.box->SetText("0");
-    top += 360;
-  }
+  PlaceLabelledBoxes({{&Label2, "X移動分", &Text1, 120, 480},
+                      {&Label3, "Y移動分", &Text2, 120, 840},
+                      {&Label4, "Z移動分", &Text3, 120, 1200}},
+                     975, 1020);
+  for (platform::TextBox* box : {&Text1, &Text2, &Text3}) box->SetText("0");
   PlaceControl(Command1, "OK", 120, 1620, 1035, 375);
   PlaceControl(Command2, "キャンセル", 1320, 1620, 1035, 375);
   Command1.Click = [this] { StorePlacement(); };

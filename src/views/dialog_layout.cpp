@@ -17,4 +17,11 @@ void PlaceControl(platform::Control& c, const std::string& caption, float left, 
   c.SetFont(DialogFont(points));
 }
 
+void PlaceLabelledBoxes(std::initializer_list<LabelledBox> rows, float labelWidth, float boxOffset) {
+  for (const LabelledBox& row : rows) {
+    PlaceControl(*row.label, row.caption, row.left, row.top + 30, labelWidth, 255);
+    PlaceControl(*row.box, "", row.left + boxOffset, row.top, 1215, 270);
+  }
+}
+
 }  // namespace selkirn

@@ -1,6 +1,7 @@
 #include "views/redraw.h"
 
 #include "views/ortho_redraw.h"
+#include "views/persp.h"
 
 namespace selkirn {
 
@@ -12,6 +13,11 @@ void RedrawOrthoViews() {
   RedrawTopView();
   RedrawFrontView();
   RedrawSideView();
+}
+
+void RedrawFourViews() {
+  RedrawOrthoViews();
+  RedrawPerspView();
 }
 
 }  // namespace selkirn

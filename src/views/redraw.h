@@ -9,5 +9,7 @@ void RedrawFrontView();  // Form1.Picture2
 void RedrawSideView();   // Form1.Picture3
 // The three in the order top, front, side.
 void RedrawOrthoViews();
+// The three and then the perspective view.
+void RedrawFourViews();
 
 }  // namespace selkirn

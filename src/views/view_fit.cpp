@@ -80,8 +80,7 @@ void FitExtentAndCamera() {
   ExtentMinZ = std::min(ExtentMinZ, ConeExtentMinZ);
   FitViewsToExtent();
   ConeSymbolScale = ViewZoom;
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
   if (EditMode == ModeEditCamera) {
     DrawViewConeEyeFixedTop();
     DrawViewConeEyeFixedFront();

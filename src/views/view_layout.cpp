@@ -101,8 +101,7 @@ void RestoreFourViewsFromPerspBar() {
   ShowStatus("全画面表示");
   if (SingleViewLayout == 0) return;
   RestoreLayout();
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
   GridIfOn();
 }
 
@@ -178,8 +177,7 @@ void MainBackgroundMouseUp(int16_t, int16_t, float, float) {
     p2.SetWidth(p2.Width() + dx);
     p3.SetWidth(p3.Width() - dx);
   }
-  RedrawOrthoViews();
-  RedrawPerspView();
+  RedrawFourViews();
 }
 
 }  // namespace selkirn
