@@ -1,8 +1,8 @@
 // The whole program worked as a restless user would: every button and menu
-// item of the main window, the tree window and the three palettes, in a
-// shuffled order, with presses and drags in the four views and clicks on
-// the tree's nodes between them, over a small model of lines, a polygon, a
-// grid solid and a Bezier solid. A message box is answered Yes or No at
+// item of the main window, the tree window, the three palettes and the
+// numeric dialogs, in a shuffled order, with presses and drags in the four
+// views and clicks on the tree's nodes between them, over a small model of
+// lines, a polygon, a grid solid and a Bezier solid. A message box is answered Yes or No at
 // random, any other question with its default. Nothing may crash, hang or
 // leave the model's counters outside their tables; under the sanitizers
 // this also catches reads and writes outside them.
@@ -11,6 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "editing/form12.h"
+#include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
 #include "interaction/palettes.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -77,7 +80,8 @@ TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
   testing_support::StartProgramForTest("every-control");
   BuildSmallModel();
   std::vector<platform::Control*> clickables;
-  for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38})
+  for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38,
+                                                                   &Form12, &Form13, &Form28, &Form29, &Form30, &Form31})
     CollectClickables(*form, clickables);
   platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
 
