@@ -2,6 +2,7 @@
 
 #include "creation/creation_commands.h"
 #include "interaction/front_side_view_mouse.h"
+#include "views/persp_rotation.h"
 #include "interaction/top_view_mouse.h"
 #include "model/startup.h"
 #include "views/dialog_layout.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow() : Form("Form1") {
   WireCreationCommands();
   WireTopViewMouse();
   WireFrontAndSideViewMouse();
+  WirePerspectiveMouse();
   EndDesign();
 }
 

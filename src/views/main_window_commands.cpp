@@ -31,6 +31,7 @@
 #include "views/form2.h"
 #include "views/main_window.h"
 #include "views/persp.h"
+#include "views/persp_rotation.h"
 #include "views/redraw.h"
 #include "views/view_grid.h"
 #include "views/view_layout.h"
@@ -39,16 +40,6 @@
 
 namespace selkirn {
 namespace {
-
-// The explanations of commands whose work belongs to subsystems not built
-// yet: the button writes its text and does nothing else.
-struct StatusOnly {
-  int16_t command;
-  const char* text;
-};
-constexpr StatusOnly kStatusOnlyButtons[] = {
-    {9, "３次元立体図（パース）の回転を止める"},
-};
 
 // The edit menu's object edits (items 1 to 6).
 constexpr int16_t kObjectEditModes[] = {ModeMoveObject, ModeRotateObject, ModeScaleObject,
@@ -129,11 +120,11 @@ void ShowHelpPages() {
 }  // namespace
 
 void MainWindow::WireCommands() {
-  for (const StatusOnly& s : kStatusOnlyButtons) {
-    auto* button = static_cast<platform::CommandButton*>(FindControl("Command" + std::to_string(s.command)));
-    const char* text = s.text;
-    button->Click = [text] { ShowStatus(text); };
-  }
+  // The perspective view's rotation display.
+  Command8.Click = [] { StartRotationDisplay(); };
+  Command9.Click = [] { StopRotationDisplay(); };
+  Command10.Click = [] { ResetRotationDisplay(); };
+  Command87.Click = [] { SetObjectRotationFromBoxes(); };
   // Layout (enlarge and restore).
   Command14.Click = Command17.Click = [] { EnlargeOrthoView(1); };
   Command5.Click = Command27.Click = [] { EnlargeOrthoView(2); };

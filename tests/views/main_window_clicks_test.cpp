@@ -114,10 +114,7 @@ TEST_F(MainWindowClickTest, OpenersShowTheirWindows) {
   EXPECT_EQ(HelpPage, 1);
 }
 
-TEST_F(MainWindowClickTest, CommandsOfLaterSubsystemsOnlyExplainThemselves) {
-  driver::Click(Form1.Command9);
-  EXPECT_EQ(Status(), "３次元立体図（パース）の回転を止める");
-  EXPECT_EQ(EditMode, 0);
+TEST_F(MainWindowClickTest, MapPicNmStepsTheActiveView) {
   driver::Click(Form1.Command34);  // "MapPicNm" steps the active view 1, 2, 3, 1
   driver::Click(Form1.Command34);
   driver::Click(Form1.Command34);

@@ -8,6 +8,7 @@
 #include "views/persp.h"
 #include "views/persp_edit_previews.h"
 #include "views/persp_rotation.h"
+#include "views/view_state.h"
 #include "view_fixture.h"
 
 namespace selkirn::testviews {
@@ -170,6 +171,42 @@ TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
   DrawSelectedColumnPersp(0, 0, 0, node, 2);
   EXPECT_EQ(At4(cx + 30, cy - 15), kRed);
   EXPECT_EQ(At4(cx - 30, cy - 15), platform::kWhite);
+}
+
+// 回転始, then the mouse over the perspective view: each movement turns
+// the model about Y by a tenth of the mouse's and the last press's x added,
+// against the direction of the motion; a right press ends it, 回転止 keeps
+// the rotation, 回転複帰 clears it.
+TEST_F(PerspTest, TheRotationDisplayTurnsTheModelWithTheMouse) {
+  AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}});
+  platform::PictureBox& persp = Form1.Picture4;
+  platform::testing::MouseDown(persp, 1, 0, 100, 50);
+  platform::testing::MouseUp(persp, 1, 0, 100, 50);
+  platform::testing::Click(Form1.Command8);  // 回転始
+  EXPECT_EQ(EditMode, ModeRotatePerspective);
+  platform::testing::MouseMove(persp, 0, 0, 120, 50);  // to the right
+  EXPECT_EQ(InputState, 7);
+  EXPECT_FLOAT_EQ(ObjectRotationY, -22);  // (120 + 100) / 10
+  const std::vector<uint32_t> turned = PixelsOf(persp);
+  platform::testing::MouseMove(persp, 0, 0, 110, 50);  // back to the left
+  EXPECT_FLOAT_EQ(ObjectRotationY, -1);
+  EXPECT_NE(PixelsOf(persp), turned);  // redrawn at each step
+  platform::testing::MouseDown(persp, 2, 0, 110, 50);  // a right press ends it
+  EXPECT_EQ(EditMode, 0);
+  platform::testing::MouseMove(persp, 0, 0, 150, 50);
+  EXPECT_FLOAT_EQ(ObjectRotationY, -1);
+
+  platform::testing::Click(Form1.Command8);
+  platform::testing::Click(Form1.Command9);  // 回転止
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(Form1.Text13.Text(), "３次元立体図（パース）の回転を止める");
+  EXPECT_FLOAT_EQ(ObjectRotationY, -1);
+  platform::testing::Click(Form1.Command10);  // 回転複帰
+  EXPECT_FLOAT_EQ(ObjectRotationY, 0);
+  platform::testing::Type(Form1.Text20, "90");  // 物体回転角指定
+  platform::testing::Click(Form1.Command87);
+  EXPECT_FLOAT_EQ(ObjectRotationZ, 90);
+  EXPECT_EQ(At4(cx, cy - 20), kBlue);  // the line now runs up the picture
 }
 
 }  // namespace
