@@ -219,6 +219,7 @@ void MainWindow::WireMenus() {
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
     if (index == 2) ToggleViewConeMode(1);
+    if (index == 7) StartRotationDisplay();  // "回転表示"
     if (index == 9) ArmSweepBody();
   };
   mnuSettei.Click = [] { Form19.Show(); };

@@ -196,7 +196,8 @@ TEST_F(PerspTest, TheRotationDisplayTurnsTheModelWithTheMouse) {
   platform::testing::MouseMove(persp, 0, 0, 150, 50);
   EXPECT_FLOAT_EQ(ObjectRotationY, -1);
 
-  platform::testing::Click(Form1.Command8);
+  platform::testing::Click(Form1.mnuToolItem(7));  // "回転表示" starts it too
+  EXPECT_EQ(EditMode, ModeRotatePerspective);
   platform::testing::Click(Form1.Command9);  // 回転止
   EXPECT_EQ(EditMode, 0);
   EXPECT_EQ(Form1.Text13.Text(), "３次元立体図（パース）の回転を止める");
