@@ -1,7 +1,7 @@
 // Stand-in until the line inspection and fix tools are built: the handle
-// drawers draw the handle boxes of the control row (not yet the handle
-// lines), the column handles draw nothing; the split and join markers are
-// complete. Every drawer stays an XOR pair.
+// drawers draw the handle boxes of the control row and the lines from each
+// knot to its handles, the column handles draw nothing; the split and join
+// markers are complete. Every drawer stays an XOR pair.
 #include "editing/line_fix_drawing.h"
 
 #include <algorithm>
@@ -18,13 +18,20 @@
 namespace selkirn {
 namespace {
 
-// The boxes at control points 1..columns of grid row g, filled at `selected`.
+// The boxes at control points 1..columns of grid row g, filled at
+// `selected`, and the lines from each knot (columns 1, 4, 7, ...) to the
+// handles beside it.
 void DrawGridRowBoxes(const ViewDescriptor& v, int32_t g, int32_t selected) {
   const int32_t columns = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
+  const platform::Color cyan = platform::RGB(0, 255, 255);
   for (int32_t c = 1; c <= columns; ++c) {
     const ScreenPoint s = MapPoint(v, ControlGrid(g, c), v.Hidden(kHiddenBezier));
-    DrawMarkerSquare(v, s, platform::RGB(0, 255, 255), c == selected);
+    DrawMarkerSquare(v, s, cyan, c == selected);
   }
+  for (int32_t knot = 1; knot <= columns; knot += 3)
+    for (int32_t handle : {knot - 1, knot + 1})
+      if (handle >= 1 && handle <= columns)
+        DrawMappedSegment(v, ControlGrid(g, knot), ControlGrid(g, handle), cyan, v.Hidden(kHiddenBezier));
 }
 
 // The current Bezier solid's offset, centre, XOR pen and grid rows.

@@ -188,6 +188,25 @@ TEST_F(BezierPaletteTest, TheLineFixShowsTheHandlesOfTheRowThePickLeft) {
   }
 }
 
+// Each knot of the row is joined to its handles; the drawing is an XOR pair.
+TEST_F(BezierPaletteTest, TheHandlesAreJoinedToTheirKnots) {
+  for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {100, 0, -100};  // the rest far off
+  ControlGrid(43, 1) = {0, 0, 0};     // knot 1
+  ControlGrid(43, 2) = {40, 0, 0};    // its handle, 40 pixels right
+  ControlGrid(43, 3) = {0, 0, 40};    // the next knot's handle, 40 down
+  ControlGrid(43, 4) = {0, 0, 80};    // knot 2
+  Form1.Picture1.Cls();
+  const std::vector<uint32_t> blank = Form1.Picture1.Pixels();
+  SelectedRow = head + 2;
+  SelectedPoint = 1;
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop), kCyanOnWhite);  // knot 1 to its handle
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop, ViewCentreYTop + 60), kCyanOnWhite);  // knot 2 to its handle
+  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop + 20), platform::kWhite);  // no line between handles
+  driver::Click(Form36.Command10);
+  EXPECT_EQ(Form1.Picture1.Pixels(), blank);
+}
+
 TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
   SolidTable(1).FirstGridRow = 7999;
   SelectedRow = head + 2;  // grid row 8002
