@@ -83,6 +83,23 @@ TEST_F(NumericElementTest, TheNumericMoveAndCopyUseTheMainWindowsOffsets) {
   EXPECT_EQ(TreeRowCount, rows + 1);
 }
 
+// A clone's master behind the copied row moves one row on; the clone still
+// finds it.
+TEST_F(NumericElementTest, TheNumericCopyKeepsTheClonesOfTheRowsBehindIt) {
+  const int32_t row = AddLine({{1, 2, 3}});
+  const int32_t master = AddLine({{5, 5, 5}});
+  ElementTable(master).CloneMark = kCloneMaster;
+  ElementTable(master).CloneNumber = 1;
+  const int32_t clone = AddLine({});
+  ElementTable(clone).CloneMark = kCloneInstance;
+  ElementTable(clone).CloneNumber = 1;
+  RebuildCloneLinkIndex();
+  RebuildNodeTree();
+  SelectedRow = row;
+  drv::Click(Form1.Command58);
+  EXPECT_EQ(CloneMasterOf(clone + 1, RowOneLink::Refuse), master + 1);
+}
+
 TEST_F(NumericElementTest, AMembersCopyJoinsItsSolidAndBezierMembersAreRefused) {
   const int32_t solid = AddRow(TypeSolid, KindSolidNode, {});
   ChildCountOf(solid) = 1;
