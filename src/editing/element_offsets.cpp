@@ -84,8 +84,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
   RowCountVar = last + 1;
   TreeRowCount = int16_t(last + 1);
   UpdateElementBounds(row + 1);
-  RebuildCloneLinkIndex();  // the masters behind the copy moved one row on
-  RebuildNodeTree();
+  RebuildNodeTree();  // and with it the clone links of the rows moved on
   RedrawThreeViews();
 }
 

@@ -70,6 +70,7 @@ void MirrorRowsIntoTreeList(bool withTypeAndKind) {
 }
 
 void RebuildNodeTree() {
+  RebuildCloneLinkIndex();  // rows may have moved under their clones
   MirrorRowsIntoTreeList(true);
   FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevel);
 }

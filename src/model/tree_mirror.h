@@ -15,7 +15,8 @@
 namespace selkirn {
 
 // Re-reads rows 2..RowCount into TreeList and refills the control (root
-// "NodeB"); TreeRowCount := RowCount, PastePlacement := 2.
+// "NodeB"); TreeRowCount := RowCount, PastePlacement := 2. The clone links
+// are read from the masters' rows again first.
 void RebuildNodeTree();
 // Refills the control from TreeList records 2..TreeRowCount as they stand
 // (root "Node"); only their TreeIndex is rewritten.
