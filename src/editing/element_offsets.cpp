@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editing/object_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/state.h"
@@ -19,19 +20,6 @@
 namespace selkirn {
 namespace {
 
-void RedrawThreeViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-}
-
-void Offset(int32_t row, double dx, double dy, double dz) {
-  for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
-    Point3& p = PointTable(row, k);
-    p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
-  }
-}
-
 double Typed(const platform::TextBox& box) { return platform::Val(box.Text()); }
 
 }  // namespace
@@ -47,15 +35,15 @@ bool IsNumericTarget(int32_t row) {
 void MoveElementByOffset(double dx, double dy, double dz, double rowValue) {
   const int32_t row = ToIndex(rowValue);
   if (!IsTableRow(row)) return;
-  Offset(row, dx, dy, dz);
+  MapRowPoints(row, MovedBy(dx, dy, dz));
   CurrentPointCount = PointCountOf(row);
   SetRowOffset(ElementTable(row).Position);
-  RedrawThreeViews();
+  RedrawOrthoViews();
 }
 
 void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
   const int32_t row = ToIndex(rowValue);
-  if (!IsModelRow(row) || !RowsFit(1)) return;
+  if (!IsModelRow(row) || !RowsFit(1)) return;  // refused before the owner's count changes
   if (ElementTable(row).ElementType == TypeMember) {
     // The copy joins the solid or group the member belongs to.
     int32_t owner = row - 1;
@@ -76,16 +64,12 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
     }
     ChildCountOf(owner) += 1;
   }
-  const int32_t last = ToIndex(RowCount);
-  for (int32_t r = last; r > row; --r) MoveRow(r, r + 1);
+  ShiftElementRows(row + 1, 1);
   MoveRow(row, row + 1);
-  Offset(row + 1, dx, dy, dz);
-  RowCount = float(last + 1);
-  RowCountVar = last + 1;
-  TreeRowCount = int16_t(last + 1);
+  MapRowPoints(row + 1, MovedBy(dx, dy, dz));
   UpdateElementBounds(row + 1);
-  RebuildNodeTree();  // and with it the clone links of the rows moved on
-  RedrawThreeViews();
+  RebuildNodeTree();  // TreeRowCount, and the clone links of the rows moved on
+  RedrawOrthoViews();
 }
 
 void MoveSelectedElementNumerically() {

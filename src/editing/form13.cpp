@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "editing/object_rows.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "platform/text.h"
@@ -47,30 +48,6 @@ void Form13Window::OnLoad() {
   for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("0");
 }
 
-namespace {
-
-// Every stored point of the solid: its members' and, for a Bezier solid,
-// its control net's; a Bezier solid first takes the typed position.
-void ForEachSolidPoint(int32_t t, const Point3& position, const std::function<void(Point3&)>& f) {
-  ElementRecord& e = ElementTable(t);
-  const bool bezier = e.ElementType == TypeBezierSolid;
-  if (bezier) e.Position = position;
-  const int32_t members = std::clamp(ToIndex(ChildCountOf(t)), 0, kLastRow - t);
-  for (int32_t r = t + 1; r <= t + members; ++r)
-    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) f(PointTable(r, k));
-  if (!bezier) return;
-  const int32_t s = ToIndex(SolidNumberOf(t));
-  if (s < 0 || s > kLastSolid) return;
-  const SolidRecord& solid = SolidTable(s);
-  const int32_t first = std::max(ToIndex(solid.FirstGridRow), 0);
-  const int32_t last = std::min(ToIndex(solid.LastGridRow), int32_t{kLastGridRow});
-  const int32_t columns = std::clamp(ToIndex(solid.Columns), 0, int32_t{kLastGridColumn});
-  for (int32_t g = first; g <= last; ++g)
-    for (int32_t c = 1; c <= columns; ++c) f(ControlGrid(g, c));
-}
-
-}  // namespace
-
 void Form13Window::Apply() {
   auto number = [](const platform::TextBox& box) { return platform::Val(box.Text()); };
   const double px = number(Text1), py = number(Text2), pz = number(Text3);
@@ -80,14 +57,20 @@ void Form13Window::Apply() {
   const Point3 position{float(px), float(py), float(pz)};
   if (IsModelRow(t)) {
     const bool solid = t >= 2 && IsSolidNode(ElementTable(t).ElementType);
-    if (solid && (sx != 1 || sy != 1 || sz != 1))
-      ForEachSolidPoint(t, position, [&](Point3& p) {
+    // A Bezier solid takes the typed position before its points change.
+    const bool bezier = ElementTable(t).ElementType == TypeBezierSolid;
+    if (solid && (sx != 1 || sy != 1 || sz != 1)) {
+      if (bezier) ElementTable(t).Position = position;
+      ForEachSolidPoint(t, [&](Point3& p) {
         if (sx != 0) p.X = float(p.X * sx);
         if (sy != 0) p.Y = float(p.Y * sy);
         if (sz != 0) p.Z = float(p.Z * sz);
       });
-    if (solid && (a != 0 || b != 0 || c != 0))
-      ForEachSolidPoint(t, position, [&](Point3& p) { RotatePointXYZ(p.X, p.Y, p.Z, a, b, c); });
+    }
+    if (solid && (a != 0 || b != 0 || c != 0)) {
+      if (bezier) ElementTable(t).Position = position;
+      ForEachSolidPoint(t, [&](Point3& p) { RotatePointXYZ(p.X, p.Y, p.Z, a, b, c); });
+    }
     if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;
   }
   Hide();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/object_rows.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
@@ -35,49 +36,16 @@ struct Mirror {
   }
 };
 
-int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
-
-int32_t AppendCopyOf(int32_t source) {
-  const int32_t r = ToIndex(RowCount) + 1;
-  MoveRow(source, r);
-  RowCount = float(r);
-  RowCountVar = r;
-  return r;
-}
-
-void MirrorPoints(int32_t r, const Mirror& m, const Point3& at) {
-  for (int32_t k = 1; k <= PointSlotsOf(r); ++k) PointTable(r, k) = m.Of(PointTable(r, k), at);
-}
-
+// The mirror of a solid: its head placed at the origin with its map range
+// mirrored, its members and net mirrored where the head placed them.
 void CopySolidMirrored(int32_t source, const Mirror& m) {
-  const int32_t members = MembersOf(source);
-  const bool bezier = ElementTable(source).ElementType == TypeBezierSolid;
-  const int32_t s = ToIndex(SolidNumberOf(source));
-  const bool hasNet = bezier && s >= 0 && s <= kLastSolid;
-  const int32_t first = hasNet ? std::max(ToIndex(SolidTable(s).FirstGridRow), 0) : 1;
-  const int32_t last = hasNet ? std::min(ToIndex(SolidTable(s).LastGridRow), int32_t{kLastGridRow}) : 0;
-  const int32_t columns = hasNet ? std::clamp(ToIndex(SolidTable(s).Columns), 0, int32_t{kLastGridColumn}) : 0;
-  if (!RowsFit(members + 1) || !NextSolidNumberFits() || !GridHasRoomFor(std::max(last - first + 1, 0))) return;
   const Point3 at = ElementTable(source).Position;
-  const int32_t head = AppendCopyOf(source);
+  const int32_t head = AppendSolidCopy(source, [&m, at](const Point3& p) { return m.Of(p, at); }, true);
+  if (head == 0) return;
   ElementTable(head).Position = {};
   PointTable(head, kMapMinSlot) = m.Of(PointTable(head, kMapMinSlot), at);
   PointTable(head, kMapMaxSlot) = m.Of(PointTable(head, kMapMaxSlot), at);
-  for (int32_t r = source + 1; r <= source + members; ++r) MirrorPoints(AppendCopyOf(r), m, at);
-  const float number = GiveOutSolidNumber();
-  for (int32_t r = head; r <= head + members; ++r) SolidNumberOf(r) = number;
-  if (hasNet) {
-    const int32_t newFirst = ToIndex(LastUsedGridRow) + 1;
-    SolidRecord& copy = SolidTable(ToIndex(number));
-    copy = SolidTable(s);
-    for (int32_t g = first; g <= last; ++g)
-      for (int32_t c = 1; c <= columns; ++c) ControlGrid(newFirst + g - first, c) = m.Of(ControlGrid(g, c), at);
-    copy.FirstGridRow = float(newFirst);
-    copy.LastGridRow = float(newFirst + last - first);
-    LastUsedGridRow = copy.LastGridRow;
-  }
-  for (int32_t r = head + 1; r <= head + members; ++r) UpdateElementBounds(r);
-  UpdateNodeBoundsFromChildren(head, members);
+  UpdateMemberAndNodeBounds(head, MembersOf(head));
 }
 
 }  // namespace
@@ -88,16 +56,16 @@ void CopyRowMirrored(double row, int16_t axis, float x0, float y0, float z0) {
   const Mirror m{axis, x0, y0, z0};
   const int16_t type = ElementTable(source).ElementType;
   if (type == TypeGroup) {
-    if (RowsFit(1)) AppendCopyOf(source);
+    if (RowsFit(1)) AppendRowCopy(source);
   } else if (type == TypeElement) {
     if (!RowsFit(1)) return;
     const Point3 at = ElementTable(source).Position;
-    const int32_t r = AppendCopyOf(source);
+    const int32_t r = AppendRowCopy(source);
     ElementRecord& e = ElementTable(r);
     e.TreeLevel = 2;
     e.RowPosition = 0;
     e.Position = {};
-    MirrorPoints(r, m, at);
+    MapRowPoints(r, [&m, at](const Point3& p) { return m.Of(p, at); });
     UpdateElementBounds(r);
   } else if (IsSolidNode(type)) {
     CopySolidMirrored(source, m);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editing/form13.h"
+#include "editing/object_rows.h"
 #include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "model/messages.h"
@@ -18,18 +19,6 @@
 namespace selkirn {
 namespace {
 
-int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
-
-// The solid's control rows, or an empty range.
-void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
-  first = 1, last = 0, columns = 0;
-  const int32_t s = ToIndex(SolidNumberOf(head));
-  if (s < 0 || s > kLastSolid) return;
-  first = std::max(ToIndex(SolidTable(s).FirstGridRow), 0);
-  last = std::min(ToIndex(SolidTable(s).LastGridRow), kLastGridRow);
-  columns = std::clamp(ToIndex(SolidTable(s).Columns), 0, kLastGridColumn);
-}
-
 // Calls f on every point the transform of `target` changes: an element's
 // own (only while copies change data), a solid's member points and, for a
 // Bezier solid, its control points.
@@ -41,14 +30,7 @@ void ForEachObjectPoint(int32_t target, F f) {
       for (int32_t k = 1; k <= PointSlotsOf(target); ++k) f(PointTable(target, k));
     return;
   }
-  if (!IsSolidNode(type)) return;
-  for (int32_t m = target + 1; m <= target + MembersOf(target); ++m)
-    for (int32_t k = 1; k <= PointSlotsOf(m); ++k) f(PointTable(m, k));
-  if (type != TypeBezierSolid) return;
-  int32_t first, last, columns;
-  GridRowsOf(target, first, last, columns);
-  for (int32_t g = first; g <= last; ++g)
-    for (int32_t c = 1; c <= columns; ++c) f(ControlGrid(g, c));
+  if (IsSolidNode(type)) ForEachSolidPoint(target, f);
 }
 
 void Offset(Point3& p, double dx, double dy, double dz) {
@@ -57,15 +39,6 @@ void Offset(Point3& p, double dx, double dy, double dz) {
   p.Z = float(p.Z + dz);
 }
 
-int32_t AppendCopyOf(int32_t source, double dx, double dy, double dz, bool movePoints) {
-  const int32_t r = ToIndex(RowCount) + 1;
-  MoveRow(source, r);
-  RowCount = float(r);
-  RowCountVar = r;
-  if (movePoints)
-    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) Offset(PointTable(r, k), dx, dy, dz);
-  return r;
-}
 
 }  // namespace
 
@@ -91,35 +64,15 @@ bool SubtreeCopyFits(int32_t node, int32_t count, int32_t times) {
 void CopyRowTranslated(double row, double dx, double dy, double dz) {
   const int32_t source = ToIndex(row);
   if (!IsModelRow(source)) return;
+  const PointMap moved = MovedBy(dx, dy, dz);
   const int16_t type = ElementTable(source).ElementType;
-  if (type == TypeGroup || type == TypeElement) {
-    if (RowsFit(1)) AppendCopyOf(source, dx, dy, dz, type == TypeElement);
-    return;
+  if (type == TypeGroup) {
+    if (RowsFit(1)) AppendRowCopy(source);
+  } else if (type == TypeElement) {
+    if (RowsFit(1)) MapRowPoints(AppendRowCopy(source), moved);
+  } else if (IsSolidNode(type)) {
+    AppendSolidCopy(source, moved, false);
   }
-  if (!IsSolidNode(type)) return;
-  const int32_t members = MembersOf(source);
-  if (!RowsFit(members + 1)) return;
-  int32_t first, last, columns;
-  GridRowsOf(source, first, last, columns);
-  const bool bezier = type == TypeBezierSolid;
-  const int32_t newFirst = ToIndex(LastUsedGridRow) + 1;
-  if (bezier && (!NextSolidNumberFits() || !GridHasRoomFor(std::max(last - first + 1, 0)))) return;
-  const int32_t head = AppendCopyOf(source, dx, dy, dz, false);
-  for (int32_t m = source + 1; m <= source + members; ++m) AppendCopyOf(m, dx, dy, dz, true);
-  if (!bezier) return;
-  const int32_t oldSolid = ToIndex(SolidNumberOf(source));
-  const float s = GiveOutSolidNumber();
-  SolidTable(ToIndex(s)) = SolidTable(oldSolid);
-  for (int32_t g = first; g <= last; ++g)
-    for (int32_t c = 1; c <= columns; ++c) {
-      Point3& p = ControlGrid(newFirst + g - first, c);
-      p = ControlGrid(g, c);
-      Offset(p, dx, dy, dz);
-    }
-  SolidTable(ToIndex(s)).FirstGridRow = float(newFirst);
-  SolidTable(ToIndex(s)).LastGridRow = float(newFirst + last - first);
-  LastUsedGridRow = float(newFirst + last - first);
-  for (int32_t r = head; r <= head + members; ++r) SolidNumberOf(r) = s;
 }
 
 void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,
