@@ -39,10 +39,9 @@ void DrawSymbolInView(const ViewDescriptor& v, const Point3& anchor) {
   SetViewCentre(v);
   platform::PictureBox& picture = v.Picture();
   picture.DrawMode = platform::DrawXorPen;
-  const float pan[3] = {ViewPanX, ViewPanY, ViewPanZ};
   auto at = [&](const Point3& q) {
-    return ScreenPoint{v.centreX + v.signX * (ViewZoom * AxisOf(anchor, v.axisX) + pan[v.axisX] + AxisOf(q, v.axisX)),
-                       v.centreY + v.signY * (ViewZoom * AxisOf(anchor, v.axisY) + pan[v.axisY] + AxisOf(q, v.axisY))};
+    return ScreenPoint{PixelOfModel(v, true, AxisOf(anchor, v.axisX), AxisOf(q, v.axisX)),
+                       PixelOfModel(v, false, AxisOf(anchor, v.axisY), AxisOf(q, v.axisY))};
   };
   ScreenPoint s[8];
   for (int i = 1; i <= 7; ++i) s[i] = at(ViewConeWorld(i));

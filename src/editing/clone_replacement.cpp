@@ -17,41 +17,11 @@ namespace {
 
 inline constexpr const char* kNotAClone = "クローンではないので中止";
 
-// A running box, taking values only when strictly beyond.
-struct Extent {
-  bool started = false;
-  Point3 max, min;
-  void Take(const Point3& hi, const Point3& lo) {
-    if (!started) {
-      max = hi, min = lo, started = true;
-      return;
-    }
-    max = {std::max(max.X, hi.X), std::max(max.Y, hi.Y), std::max(max.Z, hi.Z)};
-    min = {std::min(min.X, lo.X), std::min(min.Y, lo.Y), std::min(min.Z, lo.Z)};
-  }
-};
-
 }  // namespace
 
 void MarkSubtreeMoveBox(int32_t row) {
   if (!IsModelRow(row)) return;
-  const int32_t last = std::min(row + std::max(SubtreeSizeOfRow(row), 1) - 1, ToIndex(RowCount));
-  Extent extent;
-  for (int32_t r = row; r <= last;) {
-    const ElementRecord& e = ElementTable(r);
-    if (e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid) {
-      const int32_t members = std::clamp(ToIndex(ChildCountOf(r)), 0, kLastRow - r);
-      UpdateMemberAndNodeBounds(r, members);
-      extent.Take(e.BoundsMax, e.BoundsMin);
-      r += members + 1;
-    } else if (e.ElementType == TypeElement) {
-      UpdateElementBounds(r);
-      extent.Take(e.BoundsMax, e.BoundsMin);
-      ++r;
-    } else {
-      ++r;
-    }
-  }
+  const RunningBox extent = MeasureSubtreeBounds(row);
   ElementRecord& target = ElementTable(row);
   target.BoundsMax = extent.max;
   target.BoundsMin = extent.min;

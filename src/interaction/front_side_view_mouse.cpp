@@ -12,14 +12,6 @@ namespace {
 
 bool IsZoomMode() { return EditMode == ModeZoomIn || EditMode == ModeZoomOut; }
 
-// The pixel of model value m on a model axis the view shows across
-// (along x) or down (along y).
-float PixelOn(const ViewDescriptor& v, bool across, float m) {
-  const int8_t axis = across ? v.axisX : v.axisY;
-  return across ? v.centreX + v.signX * (ViewZoom * m + ViewPanOn(axis))
-                : v.centreY + v.signY * (ViewZoom * m + ViewPanOn(axis));
-}
-
 // The cross of another view follows the click along the axis it shares
 // with the pressed view; its other coordinate stays.
 void FollowAlongSharedAxis(ViewEditState& other, const ViewDescriptor& pressed) {
@@ -27,8 +19,8 @@ void FollowAlongSharedAxis(ViewEditState& other, const ViewDescriptor& pressed) 
   float x = other.clickCrossX, y = other.clickCrossY;
   for (int8_t axis : {pressed.axisX, pressed.axisY}) {
     const float m = CursorModel(axis);
-    if (axis == o.axisX) x = other.cursorX = PixelOn(o, true, m);
-    if (axis == o.axisY) y = other.cursorY = PixelOn(o, false, m);
+    if (axis == o.axisX) x = other.cursorX = PixelOfModel(o, true, m);
+    if (axis == o.axisY) y = other.cursorY = PixelOfModel(o, false, m);
   }
   o.Picture().DrawMode = platform::DrawXorPen;
   MoveClickCross(other, x, y);

@@ -12,20 +12,6 @@ namespace selkirn {
 
 namespace {
 
-// A running box, taking values only when strictly beyond.
-struct RunningBox {
-  Point3 max, min;
-  void Start(const Point3& hi, const Point3& lo) { max = hi, min = lo; }
-  void Take(const Point3& hi, const Point3& lo) {
-    if (hi.X > max.X) max.X = hi.X;
-    if (hi.Y > max.Y) max.Y = hi.Y;
-    if (hi.Z > max.Z) max.Z = hi.Z;
-    if (lo.X < min.X) min.X = lo.X;
-    if (lo.Y < min.Y) min.Y = lo.Y;
-    if (lo.Z < min.Z) min.Z = lo.Z;
-  }
-};
-
 Point3 Sum(const Point3& a, const Point3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 
 // The last row a walk may read: the model's, and never past the table.
@@ -107,21 +93,13 @@ void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi, const
 
 }  // namespace
 
-void MarkNodeBounds(double /*row*/) {
-  const int32_t r0 = ToIndex(CurrentNode);
-  if (!IsModelRow(r0)) return;
+RunningBox MeasureSubtreeBounds(int32_t r0) {
   // The subtree's size from the tree, counted without touching the
   // clipboard or SubtreeCount: a node edit must not disturb a pending paste.
   const int32_t c = std::max(SubtreeSizeOfRow(r0), 1);
   const int32_t end = std::min(r0 + c - 1, LastReadableRow());
-
   RunningBox box;
-  int32_t items = 0;
-  auto take = [&](int32_t row) {
-    const ElementRecord& e = ElementTable(row);
-    if (items++ == 0) box.Start(e.BoundsMax, e.BoundsMin);
-    else box.Take(e.BoundsMax, e.BoundsMin);
-  };
+  auto take = [&](int32_t row) { box.Take(ElementTable(row).BoundsMax, ElementTable(row).BoundsMin); };
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
     if (IsSolidNode(type)) {
@@ -138,6 +116,13 @@ void MarkNodeBounds(double /*row*/) {
     }
     ++r;
   }
+  return box;
+}
+
+void MarkNodeBounds(double /*row*/) {
+  const int32_t r0 = ToIndex(CurrentNode);
+  if (!IsModelRow(r0)) return;
+  const RunningBox box = MeasureSubtreeBounds(r0);
   ElementRecord& node = ElementTable(r0);
   node.BoundsMax = box.max;
   node.BoundsMin = box.min;

@@ -5,7 +5,26 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/point3.h"
+
 namespace selkirn {
+
+// A running box: the first box taken (or Start) sets it, later ones widen
+// it only where they go strictly beyond.
+struct RunningBox {
+  Point3 max, min;
+  bool started = false;
+  void Start(const Point3& hi, const Point3& lo) { max = hi, min = lo, started = true; }
+  void Take(const Point3& hi, const Point3& lo) {
+    if (!started) return Start(hi, lo);
+    if (hi.X > max.X) max.X = hi.X;
+    if (hi.Y > max.Y) max.Y = hi.Y;
+    if (hi.Z > max.Z) max.Z = hi.Z;
+    if (lo.X < min.X) min.X = lo.X;
+    if (lo.Y < min.Y) min.Y = lo.Y;
+    if (lo.Z < min.Z) min.Z = lo.Z;
+  }
+};
 
 // BoundsMax/BoundsMin of a row from its points 1..PointCount (started with
 // slot 1 whatever the count).
@@ -22,6 +41,10 @@ void CopyRowBoundsToExtents(int32_t r);
 // solid and map-face nodes stand for their members. On return row holds the
 // first row number past RowCount.
 void ComputeModelExtents(double& row);
+// The union of the boxes of the elements and objects in the row's subtree
+// (the tree's count of it), each measured first, an object's members
+// before its own box; nothing started when the subtree holds none.
+RunningBox MeasureSubtreeBounds(int32_t row);
 // Box and centre of CurrentNode's subtree, stored in the node's record and
 // drawn as a cyan XOR rectangle in the top, front and side views, with the
 // rubber boxes set for the node edit that follows; EditModeStep := 1. The

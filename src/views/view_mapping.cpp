@@ -28,6 +28,12 @@ const ViewDescriptor* const kAll[3] = {&kTop, &kFront, &kSide};
 
 }  // namespace
 
+float PixelOfModel(const ViewDescriptor& v, bool across, double m, double pixels) {
+  const int8_t axis = across ? v.axisX : v.axisY;
+  const double pan = axis == kAxisX ? ViewPanX : axis == kAxisY ? ViewPanY : ViewPanZ;
+  return float((across ? v.centreX : v.centreY) + (across ? v.signX : v.signY) * (ViewZoom * m + pan + pixels));
+}
+
 float& CursorModel(int8_t axis) {
   return axis == kAxisX ? CursorModelX : axis == kAxisY ? CursorModelY : CursorModelZ;
 }

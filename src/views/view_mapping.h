@@ -83,6 +83,10 @@ platform::PictureBox& SidePicture();
 void SetViewCentre(const ViewDescriptor& v);
 // RowOffsetX/Y/Z := ViewZoom times the given Position.
 void SetRowOffset(const Point3& position);
+// The pixel, across (x) or down (y), of the absolute model value m on the
+// axis the view shows that way, moved by `pixels` more along it: the view
+// mapping without a row offset.
+float PixelOfModel(const ViewDescriptor& v, bool across, double m, double pixels = 0);
 // CursorModelX, CursorModelY or CursorModelZ: the cursor's model point on
 // axis 0, 1 or 2.
 float& CursorModel(int8_t axis);
