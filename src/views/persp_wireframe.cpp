@@ -70,10 +70,9 @@ void DrawMemberGrid(const PerspProjection& projection, int32_t node, int32_t las
 // for the members that follow it, in the highlight too, so that it lies
 // over the object. Lines and polygons take their own Position too, so that
 // they stand where the other views show them.
-void DrawRange(const Point3& rotation, const RangeStyle& style) {
+void DrawRange(const PerspProjection& projection, const RangeStyle& style) {
   const int32_t first = std::max<int32_t>(PerspRangeFirst, 1);
   const int32_t last = std::min({int32_t(PerspRangeLast), ToIndex(RowCount), kLastRow, first + kMaxRangeRows - 1});
-  const PerspProjection projection(rotation);
   Point3 offset{RowOffsetX, RowOffsetY, RowOffsetZ};
   for (int32_t r = first; r <= last; ++r) {
     const ElementRecord& e = ElementTable(r);
@@ -103,44 +102,35 @@ void DrawRange(const Point3& rotation, const RangeStyle& style) {
 
 Point3 NodeRotationOf(int32_t row) { return PointTable(row, kNodeRotationSlot); }
 
-// Draws rows first..last with the object rotation turned by `delta` for
-// this call only.
-void DrawRangeTurned(int32_t first, int32_t last, const Point3& delta, const RangeStyle& style) {
-  const int16_t savedFirst = PerspRangeFirst, savedLast = PerspRangeLast;
+// Rows first..last, which the range then names.
+void DrawRows(int32_t first, int32_t last, const PerspProjection& projection, const RangeStyle& style) {
   PerspRangeFirst = int16_t(first);
   PerspRangeLast = int16_t(std::min(last, int32_t(INT16_MAX)));
-  const Point3 rotation = style.colouredTwin
-                              ? Point3{ObjectRotationX + delta.X, ObjectRotationY + delta.Y, ObjectRotationZ + delta.Z}
-                              : Point3{ObjectRotationX, ObjectRotationY, ObjectRotationZ};
-  DrawRange(rotation, style);
-  PerspRangeFirst = savedFirst;
-  PerspRangeLast = savedLast;
+  DrawRange(projection, style);
 }
+
+Point3 ObjectRotation() { return {ObjectRotationX, ObjectRotationY, ObjectRotationZ}; }
 
 bool IsShown(const ElementRecord& e) { return e.DisplayState == DisplayShown || e.DisplayState == DisplayReference; }
 
 // One row of the walk; returns the last row it drew (a solid's last member).
-int32_t DrawWalkRow(int32_t r) {
+// The repaint's drawer turns every row by the object rotation alone.
+int32_t DrawWalkRow(int32_t r, const PerspProjection& projection) {
   const ElementRecord& e = ElementTable(r);
   if (!IsShown(e)) return r;
   if (e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == TypeMapFace) {
     const int32_t last = std::min(r + std::max(ToIndex(ChildCountOf(r)), 0), ToIndex(RowCount));
-    DrawRangeTurned(r, last, NodeRotationOf(r), RangeStyle{});
-    PerspRangeFirst = int16_t(r);
-    PerspRangeLast = int16_t(std::min(last, int32_t(INT16_MAX)));
+    DrawRows(r, last, projection, RangeStyle{});
     return e.ElementType == TypeMapFace ? r : last;
   }
-  if (e.ElementType == TypeElement) {
-    DrawRangeTurned(r, r, {}, RangeStyle{});
-    PerspRangeFirst = PerspRangeLast = int16_t(std::min(r, int32_t(INT16_MAX)));
-  }
+  if (e.ElementType == TypeElement) DrawRows(r, r, projection, RangeStyle{});
   return r;
 }
 
 // A clone instance drawn as its master, or as the rows of a group or
 // map-face master's subtree, at the instance's place and display state;
 // every row gets its own values back.
-void DrawCloneInstance(int32_t instance) {
+void DrawCloneInstance(int32_t instance, const PerspProjection& projection) {
   const int32_t master = CloneMasterOf(instance, RowOneLink::Refuse);
   if (master == 0) return;
   const ElementRecord& inst = ElementTable(instance);
@@ -154,7 +144,7 @@ void DrawCloneInstance(int32_t instance) {
     const int16_t savedDisplay = row.DisplayState;
     row.Position = inst.Position;
     row.DisplayState = inst.DisplayState;
-    const int32_t drawn = DrawWalkRow(r);
+    const int32_t drawn = DrawWalkRow(r, projection);
     row.Position = savedPosition;
     row.DisplayState = savedDisplay;
     if (!subtree) return;
@@ -169,13 +159,14 @@ void RedrawPerspView() {
   platform::PictureBox& picture = Form1.Picture4;
   picture.DrawMode = platform::DrawCopyPen;
   picture.Cls();
+  const PerspProjection projection(ObjectRotation());
   const int32_t last = std::min(ToIndex(RowCount), kLastRow);
   for (int32_t r = 2; r <= last; ++r) {
     if (ElementTable(r).CloneMark == kCloneInstance) {
-      DrawCloneInstance(r);
+      DrawCloneInstance(r, projection);
       continue;
     }
-    r = DrawWalkRow(r);
+    r = DrawWalkRow(r, projection);
   }
 }
 
@@ -185,12 +176,14 @@ void HighlightElementPersp(double rowValue) {
   if (!IsModelRow(row)) return;
   const RangeStyle red{true, platform::RGB(255, 0, 0)};
   const int16_t type = ElementTable(row).ElementType;
+  // The highlight turns a solid by its node's rotation as well.
   if (type == TypeSolid || type == TypeBezierSolid || type == TypeMapFace) {
     const int32_t last = std::min(row + std::max(ToIndex(ChildCountOf(row)), 0), ToIndex(RowCount));
-    DrawRangeTurned(row, last, NodeRotationOf(row), red);
+    const Point3 turn = NodeRotationOf(row), base = ObjectRotation();
+    DrawRows(row, last, PerspProjection({base.X + turn.X, base.Y + turn.Y, base.Z + turn.Z}), red);
     return;
   }
-  if (type == TypeElement) DrawRangeTurned(row, row, {}, red);
+  if (type == TypeElement) DrawRows(row, row, PerspProjection(ObjectRotation()), red);
 }
 
 }  // namespace selkirn
