@@ -67,13 +67,7 @@ TEST_F(MirrorTest, APlacedRowIsMirroredWhereItStands) {
 
 TEST_F(MirrorTest, ABezierSolidIsCopiedOnceWithANetOfItsOwn) {
   const int32_t line = AddLine({{0, 0, 0}, {0, 0, 50}});  // the plane X = 0
-  const int32_t head = AddRow(TypeGroup, KindPointSet, {});
-  ChildCountOf(head) = 3;
-  for (float y : {0.0f, 10.0f, 20.0f})
-    AddRow(TypeElement, KindClosedPolygon, {{10, y, 0}, {20, y, 0}, {20, y, 10}, {10, y, 10}}, {}, 3);
-  RebuildNodeTree();
-  ASSERT_TRUE(MakeBezierSolidFromNode(head));
-  RebuildNodeTree();
+  const int32_t head = AddBezierSolid(10);
   const float rows = RowCount, grid = LastUsedGridRow, solids = SolidCounterCopy;
   MirrorBy(line, 1, head);
   ASSERT_EQ(RowCount, rows + 4);  // the head and its three members, once each

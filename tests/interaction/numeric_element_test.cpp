@@ -128,12 +128,7 @@ TEST_F(NumericElementTest, AMembersCopyJoinsItsSolidAndBezierMembersAreRefused) 
 // stored points scaled, then turned; a Bezier solid's net too.
 TEST_F(NumericElementTest, TheObjectDialogScalesTurnsAndPlacesTheSolid) {
   Form13.Unload();
-  const int32_t head = AddRow(TypeGroup, KindPointSet, {});
-  ChildCountOf(head) = 3;
-  for (float y : {0.0f, 10.0f, 20.0f})
-    AddRow(TypeElement, KindClosedPolygon, {{10, y, 0}, {20, y, 0}, {20, y, 10}, {10, y, 10}}, {}, 3);
-  RebuildNodeTree();
-  ASSERT_TRUE(MakeBezierSolidFromNode(head));
+  const int32_t head = AddBezierSolid(10);
   const int32_t first = ToIndex(SolidTable(ToIndex(SolidNumberOf(head))).FirstGridRow);
   CurrentNode = float(head);
   drv::Click(Form37Button());

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
@@ -67,6 +68,20 @@ class TopViewTest : public ::testing::Test {
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {},
                         int16_t level = 2) {
     return testing_support::AppendTestRow("r", level, type, kind, points, position);
+  }
+  // A Bezier solid made from a node of three square rings 10 apart in Y,
+  // sides of 10 from (x0, y, 0); the node at the given level, its rings one
+  // deeper, the tree rebuilt. Returns the node row.
+  static int32_t AddBezierSolid(float x0 = 0, int16_t level = 2) {
+    const int32_t head = AddRow(TypeGroup, KindPointSet, {}, {}, level);
+    ChildCountOf(head) = 3;
+    for (float y : {0.0f, 10.0f, 20.0f})
+      AddRow(TypeElement, KindClosedPolygon, {{x0, y, 0}, {x0 + 10, y, 0}, {x0 + 10, y, 10}, {x0, y, 10}}, {},
+             int16_t(level + 1));
+    RebuildNodeTree();
+    EXPECT_TRUE(MakeBezierSolidFromNode(head));
+    RebuildNodeTree();
+    return head;
   }
   static int32_t AddLine(std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, KindOpenLine, points, position);

@@ -127,14 +127,7 @@ TEST_F(TopViewTest, AnObjectMoveMovesTheMembersAndRecomputesTheBounds) {
 TEST_F(TopViewTest, ANodeCopyWithoutRoomForItsBezierSolidsNetCopiesNothing) {
   const int32_t group = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
   ChildCountOf(group) = 1;
-  const int32_t solid = AddRow(TypeGroup, KindPointSet, {}, {}, 3);
-  ChildCountOf(solid) = 3;
-  for (float y : {0.0f, 10.0f, 20.0f})
-    testing_support::AppendTestRow("m", 4, TypeElement, KindClosedPolygon,
-                                   {{0, y, 0}, {10, y, 0}, {10, y, 10}, {0, y, 10}});
-  RebuildNodeTree();
-  ASSERT_TRUE(MakeBezierSolidFromNode(solid));
-  RebuildNodeTree();
+  AddBezierSolid(0, 3);
   LastUsedGridRow = float(kLastGridRow - 2);
   const float rows = RowCount;
   CurrentNode = float(group);

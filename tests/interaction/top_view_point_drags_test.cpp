@@ -119,12 +119,7 @@ TEST_F(TopViewTest, AColumnDragMovesThePointOfThePickedRing) {
 // A Bezier solid's column names control rows: the dragged point is taken
 // relative to the solid's position, not to a table row of that number.
 TEST_F(TopViewTest, ABezierColumnDragIsRelativeToTheSolidsPosition) {
-  const int32_t head = AddRow(TypeGroup, KindPointSet, {});
-  ChildCountOf(head) = 3;
-  for (float y : {0.0f, 10.0f, 20.0f})
-    AddRow(TypeElement, KindClosedPolygon, {{0, y, 0}, {10, y, 0}, {10, y, 10}, {0, y, 10}}, {}, 3);
-  RebuildNodeTree();
-  ASSERT_TRUE(MakeBezierSolidFromNode(head));
+  const int32_t head = AddBezierSolid();
   ElementTable(head).Position = {5, 0, 5};
   CurrentRow = head;
   SelectedRow = ToIndex(SolidTable(ToIndex(SolidNumberOf(head))).FirstGridRow) + 2;

@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "model/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
-#include "views/form1.h"
+#include "platform/form.h"
 
 namespace selkirn::testing_support {
 
@@ -17,7 +18,9 @@ void StartProgramForTest(const std::string& tag) {
   std::filesystem::create_directories(home);
   ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
   platform::testing::Reset();
-  Form1.Unload();  // a new start: the pictures blank, the controls as designed
+  // A new start: every window as designed, the pictures blank.
+  for (platform::Form* form : std::vector<platform::Form*>(platform::Form::All()))
+    if (form->IsLoaded()) form->Unload();
   StartProgram();
 }
 
