@@ -13,11 +13,13 @@
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 
 namespace selkirn {
 
 platform::Table2<Point3, kLastTemplateRing + 1, kLastTemplateColumn + 1> PrimitiveTemplate;
+SELKIRN_STATE(PrimitiveTemplate);
 
 namespace {
 

@@ -46,6 +46,7 @@ void Form::EndDesign() {
   designTop_ = top_;
   designWidth_ = width_;
   designHeight_ = height_;
+  designMousePointer_ = mousePointer_;
   for (Control* c : controls_) c->SaveDesign();
   designing_ = false;
 }
@@ -114,6 +115,7 @@ void Form::Unload() {
   top_ = designTop_;
   width_ = designWidth_;
   height_ = designHeight_;
+  mousePointer_ = designMousePointer_;
   activeControl_ = nullptr;
   OnResetRunTime();
   for (Control* c : std::vector<Control*>(controls_)) c->ResetToDesign();
