@@ -166,14 +166,14 @@ TEST_F(FilesTest, PathsMapOntoDrivesIgnoringCase) {
   EXPECT_EQ(MapPath("c:/selkirn/New\\X.txt"), OnC("Selkirn/New/X.txt"));  // missing names keep their spelling
   EXPECT_EQ(MapPath("c:\\Selkirn\\.\\GXDAT\\..\\..\\..\\Selkirn"), OnC("Selkirn"));
   EXPECT_EQ(MapPath("d:\\GXSDK\\media\\headT.txt"), (base_ / "d/GXSDK/media/headT.txt").string());
-  EXPECT_EQ(ToProgramPath(OnC("Selkirn/GXDAT")), "c:\\Selkirn\\GXDAT");
+  EXPECT_EQ(ToProgramPath(OnC("Selkirn/GXDAT")), "C:\\Selkirn\\GXDAT");  // one spelling of a drive: upper case
   EXPECT_EQ(ToProgramPath("/elsewhere/x"), "/elsewhere/x");
 
   ExpectError(ErrDeviceUnavailable, [] { MapPath("q:\\x"); });
-  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"c:", "d:"}));
+  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"C:", "D:"}));
   setenv("SELKIRN_DRIVE_Q", (base_ / "d").c_str(), 1);
   EXPECT_EQ(MapPath("Q:\\x"), (base_ / "d/x").string());
-  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"c:", "d:", "q:"}));
+  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"C:", "D:", "Q:"}));
 }
 
 TEST_F(FilesTest, CurrentDriveAndFolder) {
@@ -185,14 +185,14 @@ TEST_F(FilesTest, CurrentDriveAndFolder) {
   EXPECT_EQ(CurDir(), "C:\\Selkirn");
   ExpectError(ErrPathNotFound, [] { ChDir("nosuch"); });
 
-  ChDrive("D:\\anything");
-  EXPECT_EQ(CurDrive(), "d:");
+  ChDrive("d:\\anything");
+  EXPECT_EQ(CurDrive(), "D:");
   EXPECT_EQ(CurDir(), "D:\\");
   EXPECT_EQ(CurDir("c"), "C:\\Selkirn");  // each drive keeps its folder
   EXPECT_EQ(MapPath("c:GXDAT"), OnC("Selkirn/GXDAT"));
   EXPECT_EQ(MapPath("\\x"), (base_ / "d/x").string());
   ExpectError(ErrDeviceUnavailable, [] { ChDrive("q"); });
-  EXPECT_EQ(CurDrive(), "d:");
+  EXPECT_EQ(CurDrive(), "D:");
 }
 
 TEST_F(FilesTest, ListingsAndWildcards) {
