@@ -66,19 +66,21 @@ Image LoadPicture(const std::string& path) {
   const uint64_t least = LeastPictureFileBytes(in.get(), w, h);
   const uint64_t size = std::filesystem::file_size(file, ec);
   if (ec || size < least || std::fseek(in.get(), 0, SEEK_SET) != 0) Raise(ErrInvalidPicture);
-  unsigned char* rgb = stbi_load_from_file(in.get(), &w, &h, &channels, 3);
-  if (!rgb) Raise(ErrInvalidPicture);
-  if (!PictureSizeIsSane(w, h)) {  // the decoder read the size again
-    stbi_image_free(rgb);
-    Raise(ErrInvalidPicture);
-  }
+  // The file's own channels, so that the pixels are copied once, here.
+  unsigned char* bytes = stbi_load_from_file(in.get(), &w, &h, &channels, 0);
+  if (!bytes) Raise(ErrInvalidPicture);
+  std::unique_ptr<unsigned char, void (*)(void*)> owned(bytes, &stbi_image_free);
+  if (!PictureSizeIsSane(w, h) || channels < 1 || channels > 4) Raise(ErrInvalidPicture);  // read again
   Image image;
   image.Width = w;
   image.Height = h;
   image.Pixels.resize(size_t(w) * size_t(h));
-  for (size_t i = 0; i < image.Pixels.size(); ++i)
-    image.Pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | uint32_t(rgb[3 * i + 2]);
-  stbi_image_free(rgb);
+  const bool grey = channels < 3;  // grey, or grey and alpha
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    const unsigned char* p = bytes + i * size_t(channels);
+    const uint32_t r = p[0], g = grey ? p[0] : p[1], b = grey ? p[0] : p[2];
+    image.Pixels[i] = (r << 16) | (g << 8) | b;
+  }
   return image;
 }
 

@@ -91,6 +91,14 @@ TEST_F(PictureHeaders, HonestPicturesLoad) {
   Write("one.gif", "GIF89a" + Le16(1) + Le16(1) + std::string("\x80\0\0\0\0\0\xff\xff\xff", 9) + "\x2c" + Le16(0) +
                        Le16(0) + Le16(1) + Le16(1) + std::string("\0\x02\x02\x4c\x01\0;", 7));
   EXPECT_EQ(LoadPicture("C:\\one.gif").Pixels, std::vector<uint32_t>{0xFFFFFF});
+  // Grey and grey-with-alpha become their grey; the alpha of a colour is dropped.
+  const unsigned char grey[] = {0x10, 0xF0}, greyAlpha[] = {0x20, 0x00}, rgba[] = {1, 2, 3, 4};
+  ASSERT_TRUE(stbi_write_png(Linux("grey.png").c_str(), 2, 1, 1, grey, 2));
+  ASSERT_TRUE(stbi_write_png(Linux("ga.png").c_str(), 1, 1, 2, greyAlpha, 2));
+  ASSERT_TRUE(stbi_write_png(Linux("rgba.png").c_str(), 1, 1, 4, rgba, 4));
+  EXPECT_EQ(LoadPicture("C:\\grey.png").Pixels, (std::vector<uint32_t>{0x101010, 0xF0F0F0}));
+  EXPECT_EQ(LoadPicture("C:\\ga.png").Pixels, std::vector<uint32_t>{0x202020});
+  EXPECT_EQ(LoadPicture("C:\\rgba.png").Pixels, std::vector<uint32_t>{0x010203});
   // Large flat pictures compress far below their pixels, and still load.
   const int side = 2000;
   const std::vector<unsigned char> white(size_t(side) * side * 3, 255);
