@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bezier_edit/bezier_point_drags.h"
 #include "interaction/top_view_crosses.h"
 #include "model/solids.h"
 #include "model/state.h"
