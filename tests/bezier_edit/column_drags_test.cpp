@@ -115,5 +115,18 @@ TEST_F(BezierDragTest, AColumnWithoutAWindowSkipsTheStepOnce) {
   }
 }
 
+// The smooth step on row 0 of a column of several rows has no window
+// either: its own message, and the caller's knot column raised to 1.
+TEST_F(BezierDragTest, TheSmoothColumnStepOnRow0SaysT002) {
+  MakeSolid();
+  const Point3 before = Col(1);
+  drv::ClearBoxes();
+  int32_t row = 0, knot = 0;
+  EXPECT_FALSE(DragBezierColumnPoint(row, knot, 2));
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"処理スキップ Err=T002"});
+  EXPECT_EQ(knot, 1);
+  ExpectPoint(Col(1), before);
+}
+
 }  // namespace
 }  // namespace selkirn::testbezier
