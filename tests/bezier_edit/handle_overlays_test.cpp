@@ -70,6 +70,26 @@ TEST_F(BezierDragTest, OverlaysWriteBackTheIndexTheyUse) {
   }
 }
 
+// Knot 1 of a closed row is shown with its two handles, 2 and the one
+// before the repeat in the last column, in the free-handle overlays too;
+// the repeat itself is drawn as knot 1.
+TEST_F(BezierDragTest, TheAnchorOverlayOfKnot1ShowsTheHandleBeforeTheRepeat) {
+  MakeSolid();
+  platform::PictureBox& pic = TopView().Picture();
+  for (int32_t c : {1, 13}) {
+    SCOPED_TRACE(c);
+    pic.Cls();
+    pic.DrawMode = platform::DrawXorPen;
+    const uint32_t white = pic.Pixels()[0];
+    DrawAnchorRowHandles(TopView(), head + 2, c);
+    for (int j : {12, 2}) {
+      const ScreenPoint s = Pixel(OrthoView::Top, Row(j));
+      EXPECT_NE(pic.Point(s.X + 3, s.Y + 3), platform::FromPixel(white)) << "box at " << j;
+    }
+    ExpectPoint({CursorModelX, CursorModelY, CursorModelZ}, Row(1));
+  }
+}
+
 // An index outside the row or column, or a row outside the solid's net,
 // draws nothing.
 TEST_F(BezierDragTest, AnOverlayOutsideTheNetDrawsNothing) {
