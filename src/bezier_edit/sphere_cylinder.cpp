@@ -225,14 +225,14 @@ OrthoView SphereView(int16_t view) {
 }  // namespace
 
 bool MakeBezierSphereArcs(int16_t view) {
-  if (PrimitiveDivisions < 4) PrimitiveDivisions = 4;
   // The meridian needs whole segments from pole to pole: an odd count of
   // divisions is made with one more.
-  int n = std::min<int>(PrimitiveDivisions, kMaxDivisions);
+  int n = std::clamp<int>(PrimitiveDivisions, 4, kMaxDivisions);
   if (n % 2 == 1) ++n;
   const double a = 360.0 / n;
   const int rows = n / 2 * 3 + 1, columns = 3 * n + 1;
   if (!AppendedSolidFits(kTemplateRings, rows)) return false;
+  if (PrimitiveDivisions < 4) PrimitiveDivisions = 4;
   const float s = AppendTemplateSolid({"ベジェ球体", "ベジェ球体", kKindBezierSolid, KindBezierSphereNode, {180, 180, 180}},
                                       "kyuu");
   BuildBezierSphereNet(SphereView(view), TemplateRadius, a, rows, columns);
