@@ -43,7 +43,8 @@ struct StripWalk {
 };
 
 StripWalk WalkOf(int32_t row) {
-  const int32_t children = std::max(ToIndex(ChildCountOf(row)), 0);
+  // Member rows past the end of the table are not read.
+  const int32_t children = std::clamp(ToIndex(ChildCountOf(row)), 0, kLastRow - row);
   const int32_t points = IsTableRow(row + 1) ? PointSlotsOf(row + 1) : 0;
   return {row, std::max(children - 1, 0), std::max(points - 1, 0)};
 }
