@@ -25,7 +25,10 @@ std::string CountLine(size_t n) { return BareNumberText(float(n)) + ";"; }
 
 std::string FaceLine(const XFace& f, size_t i, size_t count) {
   std::string line = BareNumberText(float(f.corners)) + ";";
-  for (int32_t k = 0; k < f.corners; ++k) line += (k > 0 ? "," : "") + BareNumberText(float(f.index[k]));
+  for (int32_t k = 0; k < f.corners; ++k) {
+    if (k > 0) line += ",";
+    line += BareNumberText(float(f.index[k]));
+  }
   return line + ";" + ListEnd(i, count);
 }
 

@@ -40,11 +40,9 @@ class ExportHelpWindows : public ::testing::Test {
     platform::InstallFrontEnd(nullptr);
   }
 
-  // Shows the form and saves the window's picture; with `inside`, checks
-  // that every control lies inside the window. (The other windows have the
-  // outer sizes of their design, whose inside the platform makes hold their
-  // controls.)
-  void Look(platform::Form& form, const char* file, bool inside = false) {
+  // Shows the form, checks that every control lies inside its window and
+  // saves the window's picture.
+  void Look(platform::Form& form, const char* file) {
     SCOPED_TRACE(form.Name());
     frontEnd_.Sync();
     QWidget* window = frontEnd_.WindowFor(form);
@@ -52,7 +50,7 @@ class ExportHelpWindows : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     for (platform::Control* c : form.Controls()) {
       QWidget* w = frontEnd_.WidgetFor(*c);
-      if (!inside || w == nullptr || !w->isVisibleTo(window)) continue;
+      if (w == nullptr || !w->isVisibleTo(window)) continue;
       const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
       EXPECT_TRUE(window->rect().contains(inWindow)) << c->Name() << " at " << inWindow.x() << "," << inWindow.y();
     }
@@ -69,7 +67,7 @@ TEST_F(ExportHelpWindows, EveryControlInsideItsWindow) {
   frontEnd_.RunUserAction([] { Form1.mnuHelpItem.Click(1); });
   Look(Form32, "help_form32.png");
   frontEnd_.RunUserAction([] { TreeViewForm.Command33.Click(); });
-  Look(Form40, "joiner_form40.png", true);
+  Look(Form40, "joiner_form40.png");
   frontEnd_.RunUserAction([] {
     Form8.Show();
     Form8.Command2.Click();
