@@ -145,23 +145,25 @@ TEST_F(PerspTest, TheHighlightOfAPlacedSolidLiesOverIt) {
   EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);  // red over every blue line
 }
 
-// The edits' marks in the perspective view: the picked segment with the XOR
-// pen (twice leaves the picture as it was), the edited row in its colour
-// where the current solid stands, the selected column of a grid solid.
+// The edits' marks in the perspective view: the picked line with the XOR
+// pen, whole and in magenta (twice leaves the picture as it was), the edited
+// row in its colour where the wireframe shows it, the selected column of a
+// grid solid.
 TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
   const int32_t line = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}, {40, 40, 0}});
   RedrawPerspView();
   const std::vector<uint32_t> drawn = PixelsOf(Form1.Picture4);
-  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);  // the upright segment
-  EXPECT_EQ(At4(cx + 30, cy - 15), platform::RGB(255, 0, 255));  // red XOR blue
-  EXPECT_EQ(At4(cx, cy), kBlue);                                  // segment 1 untouched
-  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);
+  DrawSelectedLineXorPersp(0, 255, 0, 0, 0, 0, line, 2);
+  EXPECT_EQ(At4(cx + 30, cy - 15), kRed);  // magenta XOR blue, whatever the colour given
+  EXPECT_EQ(At4(cx, cy), kRed);            // the whole line, not the one segment
+  DrawSelectedLineXorPersp(0, 255, 0, 0, 0, 0, line, 2);
   EXPECT_EQ(PixelsOf(Form1.Picture4), drawn);
 
   Form1.Picture4.Cls();
   CurrentRow = AddElement(KindPointSet, {}, {0, 40, 0});
   DrawCurrentElementPersp(0, 200, 0, 0, 0, 0, line);
-  EXPECT_EQ(At4(cx, cy - 30), platform::RGB(0, 200, 0));  // placed 40 up, by CurrentRow
+  EXPECT_EQ(At4(cx, cy), platform::RGB(0, 200, 0));  // where the line stands, whatever CurrentRow
+  EXPECT_EQ(At4(cx, cy - 30), platform::kWhite);
 
   Form1.Picture4.Cls();
   const int32_t node = testing_support::AppendTestRow("SD", 2, TypeSolid, KindSolidNode, 0);
