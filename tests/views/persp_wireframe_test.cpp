@@ -1,38 +1,10 @@
-// The perspective view's repaint: rows through a plain camera looking down
-// the Z axis from (0, 0, 100), so that a point at depth d = 100 - Z lands
-// 300 / (300 + d) times its X and Y away from the picture's centre.
-#include <cmath>
-
+// The perspective view's repaint and highlight: rows through the plain
+// camera of the fixture.
 #include "model/tree_mirror.h"
-#include "model_start.h"
-#include "views/persp.h"
-#include "views/persp_edit_previews.h"
-#include "views/persp_rotation.h"
-#include "views/view_state.h"
-#include "view_fixture.h"
+#include "persp_fixture.h"
 
 namespace selkirn::testviews {
 namespace {
-
-constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
-constexpr platform::Color kRed = platform::RGB(255, 0, 0);
-
-class PerspTest : public ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    EyeX = EyeY = 0, EyeZ = 100;
-    ViewAngleX = ViewAngleY = ViewAngleZ = 0;
-    ObjectRotationX = ObjectRotationY = ObjectRotationZ = 0;
-    ProjectionDistance = 300;
-    ProjectionZoom = 1;
-    // The pixels of the centre, half the picture's size (which may end in .5).
-    cx = int(std::floor(Form1.Picture4.ScaleWidth() / 2 + 0.5));
-    cy = int(std::floor(Form1.Picture4.ScaleHeight() / 2 + 0.5));
-  }
-  platform::Color At4(int x, int y) const { return At(Form1.Picture4, x, y); }
-  int cx = 0, cy = 0;
-};
 
 TEST_F(PerspTest, LinesAreProjectedAndCutWhereTheyPassBehindThePicture) {
   struct Case {
