@@ -160,12 +160,22 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
   const bool broken = Retain(chain, closed, kept);
   if (kept.empty()) return;
   platform::PictureBox& picture = projection.Picture();
-  std::vector<ScreenPoint> s;
-  s.reserve(kept.size());
-  for (const Kept& k : kept) s.push_back(projection.Project(k.q));
+  static std::vector<ScreenPoint> s;
+  s.clear();
+  bool unprojected = false;  // a point the projection gives no pixel for breaks the chain too
+  for (Kept& k : kept) {
+    s.push_back(projection.Project(k.q));
+    const bool finite = std::isfinite(s.back().X) && std::isfinite(s.back().Y);
+    unprojected = unprojected || !finite;
+    if (!finite) k.startsRun = true;
+  }
+  auto line = [&](size_t a, size_t b) {
+    if (std::isfinite(s[a].X) && std::isfinite(s[a].Y) && std::isfinite(s[b].X) && std::isfinite(s[b].Y))
+      picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, colour);
+  };
   for (size_t i = 1; i < s.size(); ++i)
-    if (!kept[i].startsRun) picture.Line(s[i - 1].X, s[i - 1].Y, s[i].X, s[i].Y, colour);
-  if (closed && !broken) picture.Line(s.back().X, s.back().Y, s.front().X, s.front().Y, colour);
+    if (!kept[i].startsRun) line(i - 1, i);
+  if (closed && !broken && !unprojected) line(s.size() - 1, 0);
 }
 
 void DrawDots(const PerspProjection& projection, const std::vector<CameraPoint>& points, platform::Color colour) {

@@ -182,6 +182,73 @@ TEST_F(PerspTest, TheRotationDisplayTurnsTheModelWithTheMouse) {
   platform::testing::Click(Form1.Command87);
   EXPECT_FLOAT_EQ(ObjectRotationZ, 90);
   EXPECT_EQ(At4(cx, cy - 20), kBlue);  // the line now runs up the picture
+
+  // A box that holds no number changes nothing and says so.
+  const std::vector<uint32_t> turned90 = PixelsOf(persp);
+  platform::testing::Type(Form1.Text11, "abc");
+  platform::testing::Click(Form1.Command87);
+  EXPECT_EQ(platform::testing::Messages().back(), "回転角度が数値でないので中止");
+  EXPECT_FLOAT_EQ(ObjectRotationZ, 90);
+  EXPECT_FLOAT_EQ(ObjectRotationX, 0);
+  EXPECT_EQ(PixelsOf(persp), turned90);
+  platform::testing::Click(Form1.Command95);  // 回転復帰 as 回転複帰
+  EXPECT_FLOAT_EQ(ObjectRotationZ, 0);
+}
+
+// The render window's projections: about the centre in PerspCentreX/Y,
+// without the zoom; the clamped one at depth max(z, F), a depth of 0 taken
+// as 1.
+TEST_F(PerspTest, TheRenderProjectionsDivideByTheDepthOrByF) {
+  PerspCentreX = 100, PerspCentreY = 50;
+  struct Case {
+    bool clamped;
+    double z, x, y, zAfter;
+  } const cases[] = {
+      {true, 0, 130, 20, 1},    {true, 150, 130, 20, 150}, {true, 600, 115, 35, 600},
+      {false, 600, 115, 35, 600}, {false, 150, 160, -10, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    double x = 30, y = 30, z = c.z;
+    if (c.clamped) ProjectPerspectiveClamped(x, y, z);
+    else ProjectPerspective(x, y, z);
+    EXPECT_DOUBLE_EQ(x, c.x);
+    EXPECT_DOUBLE_EQ(y, c.y);
+    EXPECT_DOUBLE_EQ(z, c.zAfter);
+  }
+}
+
+// A point that is not a number breaks the line there: the segments on
+// either side of it are not joined.
+TEST_F(PerspTest, APointThatIsNotANumberBreaksTheLine) {
+  AddElement(KindOpenLine, {{-40, 0, 0}, {0, 0, 0}, {std::nanf(""), 0, 0}, {40, 40, 0}, {40, 0, 0}});
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx - 15, cy), kBlue);              // the first segment
+  EXPECT_EQ(At4(cx + 30, cy - 15), kBlue);         // the last one
+  EXPECT_EQ(At4(cx + 15, cy - 15), platform::kWhite);  // no line across the gap
+}
+
+// A group master's subtree ends at the first row not below the master's
+// level, also when the instance stands at another level: the row after the
+// subtree is drawn once, at its own place.
+TEST_F(PerspTest, ACloneOfAGroupDrawsTheMastersSubtreeOnly) {
+  const int32_t master = testing_support::AppendTestRow("Node", 3, TypeGroup, KindPointSet, 0);
+  ElementTable(master).CloneMark = kCloneMaster;
+  ElementTable(master).CloneNumber = 1;
+  const int32_t member = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}});
+  ElementTable(member).TreeLevel = 4;
+  AddElement(KindOpenLine, {{60, -10, 0}, {60, 10, 0}});  // level 2: outside the subtree
+  const int32_t clone = testing_support::AppendTestRow("Node", 2, TypeGroup, KindPointSet, 0);
+  ElementTable(clone).CloneMark = kCloneInstance;
+  ElementTable(clone).CloneNumber = 1;
+  ElementTable(clone).Position = {0, 40, 0};
+  CloneLinkTable(1) = master;
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx + 10, cy), kBlue);        // the member at its own place
+  EXPECT_EQ(At4(cx + 10, cy - 30), kBlue);   // and at the clone's
+  EXPECT_EQ(At4(cx + 45, cy), kBlue);        // the row after the subtree, once
+  EXPECT_EQ(At4(cx + 45, cy - 30), platform::kWhite);
+  EXPECT_EQ(ElementTable(member).Position.Y, 0);
 }
 
 }  // namespace
