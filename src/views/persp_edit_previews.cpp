@@ -55,13 +55,14 @@ const std::vector<CameraPoint>& RowInCamera(const PerspProjection& projection, i
   return out;
 }
 
-// A row by its kind: dots, an open or a closed chain; other kinds nothing.
+// A row by its kind: dots, an open or a closed chain; other kinds (a Bezier
+// outline, whose wireframe is its curve, among them) nothing.
 void DrawRowByKind(const PerspProjection& projection, int32_t row, int kind, int32_t n, const Point3& offset,
                    platform::Color colour) {
   if (kind == KindPointSet) {
     DrawDots(projection, RowInCamera(projection, row, n, offset), colour);
-  } else if (kind == KindOpenLine || kind == KindClosedPolygon || kind == KindBezierOutline) {
-    DrawChain(projection, RowInCamera(projection, row, n, offset), kind != KindOpenLine, colour);
+  } else if (kind == KindOpenLine || kind == KindClosedPolygon) {
+    DrawChain(projection, RowInCamera(projection, row, n, offset), kind == KindClosedPolygon, colour);
   }
 }
 

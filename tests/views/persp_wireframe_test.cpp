@@ -145,6 +145,13 @@ TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
   DrawSelectedColumnPersp(0, 0, 0, node, 2);
   EXPECT_EQ(At4(cx + 30, cy - 15), kRed);
   EXPECT_EQ(At4(cx - 30, cy - 15), platform::kWhite);
+
+  // A member stands where its solid stands.
+  Form1.Picture4.Cls();
+  ElementTable(node).Position = {0, -40, 0};
+  DrawCurrentElementPersp(0, 200, 0, 0, 0, 0, node + 1);
+  EXPECT_EQ(At4(cx, cy + 30), platform::RGB(0, 200, 0));
+  EXPECT_EQ(At4(cx, cy), platform::kWhite);
 }
 
 // 回転始, then the mouse over the perspective view: each movement turns
