@@ -14,9 +14,11 @@
 //   [SECTION] Redraws and highlight          (persp_redraw.cpp)
 //   [SECTION] Row ranges                     (persp_range.cpp)
 //   [SECTION] Bezier curves                  (persp_bezier.cpp)
-//   [SECTION] Selected column and XOR column (persp_bezier.cpp, persp_edit_previews.cpp)
+//   [SECTION] Selected column, grid column XOR (persp_bezier.cpp, persp_edit_previews.cpp)
 #pragma once
 #include <cstdint>
+
+#include "views/persp_bezier_rows.h"
 
 namespace selkirn {
 
@@ -73,6 +75,7 @@ void DrawElementRangeClippedPersp(float da, float db, float dc, int32_t row);
 // The Bezier drawers load CurrentSolidColumns, CurrentSolidRows,
 // CurrentFirstGridRow, CurrentLastGridRow and CurrentPointCount from what
 // they draw (a caller that needs its own values saves them around the call).
+// The drags' row and column curves are in views/persp_bezier_rows.h.
 
 // A Bezier (or grid) solid node: the curves of every knot row and knot
 // column of its control net, in RGB(32, 136, 32) or the given colour.
@@ -80,28 +83,18 @@ void DrawBezierSolidPersp(float da, float db, float dc, int32_t row);
 void DrawBezierSolidColoredPersp(float da, float db, float dc, int32_t row, int16_t r, int16_t g, int16_t b);
 // An element of MemberKind 5: the closed curves of its own net, step 0.1.
 void DrawBezierOutlinePersp(float da, float db, float dc, int32_t row);
-// ControlGrid row gridRow of the solid at node `row` as a curve, in
-// PerspLineColourR/G/B or the given colour.
-void DrawBezierRowPersp(float da, float db, float dc, int32_t row, int32_t gridRow);
-void DrawBezierRowColoredPersp(int16_t r, int16_t g, int16_t b, float da, float db, float dc, int32_t row,
-                               int32_t gridRow);
 // The knot row of member `row` of the solid CurrentRow, in red; sets
 // CurrentControlRow to 3n - 2 (n = row - CurrentRow, at least 1).
 void DrawSelectedBezierRowPersp(float da, float db, float dc, int32_t row);
 
 //-----------------------------------------------------------------------------
-// [SECTION] Selected column and XOR column
+// [SECTION] Selected column, grid column XOR
 //-----------------------------------------------------------------------------
 
 // The selected column in red: of a grid solid the line through point
 // `column` of its members, of a Bezier solid the curve of knot column
 // `column` (control column 3k - 2), with the picture's pen.
 void DrawSelectedColumnPersp(float da, float db, float dc, int32_t row, int32_t column);
-// Knot column k of the Bezier solid CurrentRow as a curve in RGB(r, g, b)
-// with the XOR pen; k below 1 becomes 1, here and in the caller;
-// CurrentControlColumn := 3k - 2. The row argument is not read.
-void DrawBezierColumnXorPersp(int16_t r, int16_t g, int16_t b, float da, float db, float dc, int32_t row,
-                              int32_t& k);
 // The column through point k of the members of the grid solid CurrentRow,
 // with the XOR pen, always in cyan; CurrentSolidColumns/Rows := the points
 // per member and the members. The colour and row arguments are not read.

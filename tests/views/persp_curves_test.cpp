@@ -2,6 +2,7 @@
 // rows and knot columns, Bezier outlines, one control row, the selected
 // column and the XOR column of a column drag.
 #include "persp_fixture.h"
+#include "views/view_mapping.h"
 
 namespace selkirn::testviews {
 namespace {
@@ -159,6 +160,40 @@ TEST_F(PerspCurvesTest, ABezierOutlineIsDrawnAsItsNet) {
   EXPECT_EQ(At4(cx, cy - 30), kCurveGreen);
   EXPECT_EQ(At4(cx, cy + 15), platform::kWhite);  // the stored triangle
   EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);
+}
+
+// A user drags a knot of the Bezier solid's member in the top view: the
+// perspective view follows with the row's curve under the XOR pen, each
+// step taking the last one's curve away, so that only the first and the
+// last shape stay XORed into the picture.
+TEST_F(PerspCurvesTest, AKnotDraggedInTheTopViewFollowsInThePerspectiveView) {
+  ViewZoom = 1;
+  ViewPanX = ViewPanY = ViewPanZ = 0;
+  CrossHalfSize = 0;
+  SetViewCentre(TopView());
+  const float tx = ViewCentreXTop, ty = ViewCentreYTop;
+  const int32_t node = AddBezierSolid(KindOpenLine);
+  platform::Table<Point3, 5> first;
+  for (int c = 1; c <= 4; ++c) first(c) = ControlGrid(10, c);
+  CurrentRow = node;
+  SelectedRow = node + 1;
+  SelectedPoint = 2;
+  EditMode = ModeEditLinePoints;
+  RedrawTopView();
+  RedrawPerspView();
+  const std::vector<uint32_t> before = PixelsOf(Form1.Picture4);
+  platform::PictureBox& top = Form1.Picture1;
+  platform::testing::MouseDown(top, 1, 0, tx - 40, ty);
+  platform::testing::MouseMove(top, 1, 0, tx - 40, ty + 10);
+  platform::testing::MouseMove(top, 1, 0, tx - 40, ty + 20);
+  platform::testing::MouseUp(top, 1, 0, tx - 40, ty + 20);
+  ASSERT_FLOAT_EQ(ControlGrid(10, 1).Z, 20);
+
+  Form1.Picture4.DrawMode = platform::DrawXorPen;
+  DrawBezierRowPersp(0, 0, 0, node, 10);  // the last shape taken away
+  for (int c = 1; c <= 4; ++c) ControlGrid(10, c) = first(c);
+  DrawBezierRowPersp(0, 0, 0, node, 10);  // and the first
+  EXPECT_EQ(PixelsOf(Form1.Picture4), before);
 }
 
 }  // namespace
