@@ -10,6 +10,7 @@
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "views/persp.h"
 #include "views/persp_internal.h"
 #include "views/persp_projection.h"
@@ -17,6 +18,7 @@
 namespace selkirn {
 
 float PerspDragAngleX = 0, PerspDragAngleY = 0, PerspDragAngleZ = 0;
+SELKIRN_STATE(PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ);
 
 namespace {
 

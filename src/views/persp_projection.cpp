@@ -6,12 +6,14 @@
 #include "geometry/bezier.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp_rotation.h"
 
 namespace selkirn {
 
 float PerspCentreX = 0, PerspCentreY = 0;
+SELKIRN_STATE(PerspCentreX, PerspCentreY);
 
 //-----------------------------------------------------------------------------
 // [SECTION] The chain

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/persp_edit_previews.h"
@@ -21,6 +22,7 @@
 namespace selkirn {
 
 int16_t PerspRangeFirst = 0, PerspRangeLast = 0;
+SELKIRN_STATE(PerspRangeFirst, PerspRangeLast);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_state.h"
@@ -24,6 +25,8 @@ constexpr const char* kRotationNotNumber = "回転角度が数値でないので
 
 // The mouse at the previous rotation step, whole pixels.
 int16_t PerspDragPrevX = 0, PerspDragPrevY = 0;
+SELKIRN_STATE(ObjectRotationX, ObjectRotationY, ObjectRotationZ, PerspRotationAxis, RedrawCrossXPersp,
+              RedrawCrossYPersp, PerspDragPrevX, PerspDragPrevY);
 
 bool Rotating() { return InputState == 7 && EditMode == ModeRotatePerspective; }
 

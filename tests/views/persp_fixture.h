@@ -29,9 +29,6 @@ class PerspTest : public ViewTest {
     ProjectionDistance = 300;
     ProjectionZoom = 1;
     Form1.Picture4.DrawMode = platform::DrawCopyPen;  // the pen a repaint leaves
-    // Rows the tests of one process share: no node rotation left behind.
-    for (int32_t r = 0; r <= 50; ++r)
-      for (int32_t k = 0; k <= kLastPointSlot; ++k) PointTable(r, k) = {};
     // The pixels of the centre, half the picture's size (which may end in .5).
     cx = int(std::floor(Form1.Picture4.ScaleWidth() / 2 + 0.5));
     cy = int(std::floor(Form1.Picture4.ScaleHeight() / 2 + 0.5));
