@@ -1,0 +1,145 @@
+#include "render/shaded_fills.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "model/state.h"
+#include "render/depth_buffer.h"
+#include "render/lighting.h"
+#include "render/pixel_ray.h"
+#include "render/render_tables.h"
+#include "render/render_target.h"
+
+namespace selkirn {
+
+namespace {
+
+// What sets the three members apart.
+struct ShadedMember {
+  int planeA, planeB, planeC;  // CameraCorners of the plane
+  bool rejectByExtent;         // drop polygons wholly off the render area
+  bool zeroRayTakenAsOne;      // s == 0 becomes 1 (else the band test skips it)
+  bool skipGrazingRays;        // skip -0.005 < s < 0.005
+  bool nearTestOnT;            // the depth test asks t > 10 too
+  bool negatedNormal;          // ShadeColorNegatedNormal instead of ShadeColor
+};
+constexpr ShadedMember kShaded{2, 3, 0, true, true, true, true, false};
+constexpr ShadedMember kPhong{2, 3, 0, true, true, false, true, false};
+constexpr ShadedMember kShadedNegated{0, 1, 2, false, false, true, false, true};
+
+constexpr double kGrazing = 0.005;
+constexpr double kNearest = 10;  // nearer than this (t or depth) is never drawn
+
+// A normal and an eye vector, in doubles while they are interpolated.
+struct Vec {
+  double x = 0, y = 0, z = 0;
+};
+Vec ToVec(const Point3& p) { return {p.X, p.Y, p.Z}; }
+// (wa a + wb b) / d, per component.
+Vec Blend(const Vec& a, double wa, const Vec& b, double wb, double d) {
+  return {(wa * a.x + wb * b.x) / d, (wa * a.y + wb * b.y) / d, (wa * a.z + wb * b.z) / d};
+}
+
+struct Crossing {
+  double x;
+  Vec normal, eye;
+};
+
+// The crossings of scan line y with edges 0..n (edge n closes to corner
+// 0), half open, with the normal and eye vector interpolated along the
+// edge; sorted by x, equal x keeping their order. Returns their number.
+int ShadedCrossings(int n, double y, Crossing* out) {
+  int k = 0;
+  for (int i = 0; i <= n; ++i) {
+    const int j = i == n ? 0 : i + 1;
+    const double x1 = ProjectedCorners(i).X, y1 = ProjectedCorners(i).Y;
+    const double x2 = ProjectedCorners(j).X, y2 = ProjectedCorners(j).Y;
+    if (!((y1 <= y && y < y2) || (y2 <= y && y < y1))) continue;
+    if (k > kShadedCrossingLast) break;  // more edges than a scan line can hold
+    const double h = y2 - y1;
+    out[k++] = {x1 + (y - y1) * (x2 - x1) / h,
+                Blend(ToVec(CornerNormals(i)), y2 - y, ToVec(CornerNormals(j)), y - y1, h),
+                Blend(ToVec(CornerEyeVectors(i)), y2 - y, ToVec(CornerEyeVectors(j)), y - y1, h)};
+  }
+  for (int p = 0; p < k; ++p)
+    for (int q = p; q < k; ++q)
+      if (out[p].x > out[q].x) std::swap(out[p], out[q]);
+  return k;
+}
+
+template <const ShadedMember& M>
+void FillShaded(double r, double g, double b, int n) {
+  RenderTarget target(/*copyPen=*/false);
+  if (n < 0 || n > kCornerTableLast) return;
+  const CameraPlane plane = PlaneThrough(CameraCorners(M.planeA), CameraCorners(M.planeB), CameraCorners(M.planeC));
+  if (plane.D == 0) return;  // the plane passes through the eye
+
+  double xmin = ProjectedCorners(0).X, xmax = xmin, ymin = ProjectedCorners(0).Y, ymax = ymin;
+  for (int i = 1; i <= n; ++i) {
+    xmin = std::min<double>(xmin, ProjectedCorners(i).X), xmax = std::max<double>(xmax, ProjectedCorners(i).X);
+    ymin = std::min<double>(ymin, ProjectedCorners(i).Y), ymax = std::max<double>(ymax, ProjectedCorners(i).Y);
+  }
+  const double W = RenderWidth, H = RenderHeight;
+  if (M.rejectByExtent && (ymax < 1 || ymin > H || xmax < 1 || xmin > W)) return;
+
+  const PixelRays rays{PerspCentreX, PerspCentreY, ProjectionZoom, ProjectionDistance};
+  const bool depthTest = DepthTestOn == 1;
+  Crossing crossings[kShadedCrossingLast + 1];
+
+  for (double y = std::floor(ymin); y < ymax; y += 1) {
+    const int k = ShadedCrossings(n, y, crossings);
+    const double yRow = y;  // the depth row, floor(y): y is whole here
+    for (int c = 0; c + 1 < k; c += 2) {
+      const Crossing& a = crossings[c];
+      const Crossing& e = crossings[c + 1];
+      const double xa = a.x, xb = e.x;
+      const double xbSpan = xa == xb ? xb + 0.1 : xb;  // a span of one point still divides
+      const double span = xbSpan - xa;
+      for (double x = xa; x <= xb; x += 1) {
+        const double xi = std::floor(x + 0.5);  // the pixel column
+        double ux, uy, uz;
+        rays.Through(x, y, ux, uy, uz);
+        double s = plane.A * ux + plane.B * uy + plane.C * uz;
+        if (M.zeroRayTakenAsOne && s == 0) s = 1;
+        if (M.skipGrazingRays && -kGrazing < s && s < kGrazing) continue;
+        const double t = -plane.D / s;
+        target.ShowDistance(t);
+        const float depth = float(t * uz);
+        if (yRow <= 0) continue;
+
+        float* cell = nullptr;
+        if (depthTest) {
+          cell = &DepthCell(int(std::clamp(xi, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
+          const bool drawn = *cell >= depth && 1 < x && x < W && 1 < y && y < H && (!M.nearTestOnT || t > kNearest) &&
+                             depth > kNearest;
+          if (!drawn) continue;
+          *cell = depth;
+          target.ShowDepth(depth);
+        }
+        // The colour: the surface lit with the normal and eye vector at x.
+        const double wa = xbSpan - x, wb = x - xa;
+        Vec nrm = Blend(a.normal, wa, e.normal, wb, span);
+        const Vec eye = Blend(a.eye, wa, e.eye, wb, span);
+        double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
+        double rr = r, gg = g, bb = b;
+        if constexpr (M.negatedNormal)
+          ShadeColorNegatedNormal(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
+        else
+          ShadeColor(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
+        // With the depth test on, the point goes to column xi (the negated
+        // member sets it at x, which the pixel rule puts on xi all the same).
+        target.SetPoint(depthTest ? xi : x, y, RoundChannel(rr), RoundChannel(gg), RoundChannel(bb));
+        target.HandBack();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void FillPolygonShaded(double r, double g, double b, int n) { FillShaded<kShaded>(r, g, b, n); }
+void FillPolygonPhong(double r, double g, double b, int n) { FillShaded<kPhong>(r, g, b, n); }
+void FillPolygonShadedNegated(double r, double g, double b, int n) { FillShaded<kShadedNegated>(r, g, b, n); }
+
+}  // namespace selkirn
