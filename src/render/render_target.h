@@ -73,8 +73,12 @@ class RenderTarget {
 // A colour channel as the fills draw it: nearest whole number, halves to
 // even (100.5 -> 100, 101.5 -> 102), above 255 taken as 255.
 inline int RoundChannel(double v) {
-  const double r = std::nearbyint(v);
-  return r > 255 ? 255 : r < 0 ? 0 : int(r);
+  if (!(v < 255.5)) return 255;  // NaN too
+  if (!(v > -0.5)) return 0;
+  // Adding 1.5 * 2^52 leaves no fraction bits: the sum is rounded to a whole
+  // number in the current (nearest, ties to even) mode.
+  constexpr double kShift = 6755399441055744.0;
+  return int((v + kShift) - kShift);  // not an identity in IEEE arithmetic: never folded
 }
 
 }  // namespace selkirn

@@ -40,6 +40,10 @@ Vec ToVec(const Point3& p) { return {p.X, p.Y, p.Z}; }
 Vec Blend(const Vec& a, double wa, const Vec& b, double wb, double d) {
   return {(wa * a.x + wb * b.x) / d, (wa * a.y + wb * b.y) / d, (wa * a.z + wb * b.z) / d};
 }
+// The same with 1 / d given, for the pixels of a span.
+Vec BlendScaled(const Vec& a, double wa, const Vec& b, double wb, double inverse) {
+  return {(wa * a.x + wb * b.x) * inverse, (wa * a.y + wb * b.y) * inverse, (wa * a.z + wb * b.z) * inverse};
+}
 
 struct Crossing {
   double x;
@@ -95,7 +99,7 @@ void FillShaded(double r, double g, double b, int n) {
       const Crossing& e = crossings[c + 1];
       const double xa = a.x, xb = e.x;
       const double xbSpan = xa == xb ? xb + 0.1 : xb;  // a span of one point still divides
-      const double span = xbSpan - xa;
+      const double perSpan = 1 / (xbSpan - xa);
       for (double x = xa; x <= xb; x += 1) {
         const double xi = std::floor(x + 0.5);  // the pixel column
         double ux, uy, uz;
@@ -119,8 +123,8 @@ void FillShaded(double r, double g, double b, int n) {
         }
         // The colour: the surface lit with the normal and eye vector at x.
         const double wa = xbSpan - x, wb = x - xa;
-        Vec nrm = Blend(a.normal, wa, e.normal, wb, span);
-        const Vec eye = Blend(a.eye, wa, e.eye, wb, span);
+        Vec nrm = BlendScaled(a.normal, wa, e.normal, wb, perSpan);
+        const Vec eye = BlendScaled(a.eye, wa, e.eye, wb, perSpan);
         double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
         double rr = r, gg = g, bb = b;
         if constexpr (M.negatedNormal)
