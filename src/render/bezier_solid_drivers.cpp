@@ -1,18 +1,14 @@
 // The Bezier-solid drivers: place a solid's control net in the world, walk
 // its bicubic patches, and hand sample grids to the quad-grid renderers.
-//
-// Patch origins are knots (1, 4, 7, ...). A patch spans four control rows
-// and four control columns; the last patch of a ring closed in columns
-// (3n columns) takes column 1 as its fourth. Bands of control rows run while
-// a whole patch fits, so a net that does not end on a knot draws its whole
-// patches only. Neighbouring patches of a strip are written 4 samples apart:
-// their shared knot column is written twice, the same point both times.
+// Neighbouring patches of a strip are written 4 samples apart: their shared
+// knot column is written twice, the same point both times.
 #include <algorithm>
 #include <functional>
 
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
+#include "render/bezier_net.h"
 #include "render/quad_grids.h"
 #include "render/render_drivers.h"
 #include "render/render_tables.h"
@@ -23,51 +19,7 @@ namespace selkirn {
 
 namespace {
 
-constexpr int kSamples = 6;   // per patch side at the settings' Bezier step
 constexpr int kAdvance = 4;   // samples between neighbouring patches of a strip
-
-// The solid being rendered, as its record gives it.
-struct SolidNet {
-  int columns = 0, rows = 0, firstGridRow = 0, lastGridRow = 0;
-  double shade = 0;
-  double red = 0, green = 0, blue = 0;
-  bool usable = false;  // the net fits the placed-net table and the control grid
-};
-
-// Step 1 and 2 of every member: load the solid, centre, eye.
-SolidNet LoadSolid(int32_t row, int32_t solid) {
-  SolidNet net;
-  SetPerspCentreFromRenderPicture();
-  SetScaledEyeFromEye();
-  WorldScale = 1;
-  if (!IsTableRow(row) || solid < 0 || solid > kLastSolid) return net;
-  const SolidRecord& s = SolidTable(solid);
-  CurrentSolidColumns = s.Columns;
-  CurrentSolidRows = s.Rows;
-  CurrentFirstGridRow = s.FirstGridRow;
-  CurrentLastGridRow = s.LastGridRow;
-  net.columns = ToIndex(s.Columns);
-  net.rows = ToIndex(s.LastGridRow) - ToIndex(s.FirstGridRow) + 1;
-  net.rows = std::min(net.rows, ToIndex(s.Rows));
-  net.firstGridRow = ToIndex(s.FirstGridRow);
-  net.lastGridRow = net.firstGridRow + net.rows - 1;
-  net.shade = s.ShadeFactor;
-  const Colour3& c = ElementTable(row).Colour;
-  net.red = c.R, net.green = c.G, net.blue = c.B;
-  net.usable = net.columns >= 1 && net.columns <= kPatchGridLast && net.columns <= kLastGridColumn &&
-               net.rows >= 1 && net.rows <= kPatchGridLast && net.firstGridRow >= 0 &&
-               net.lastGridRow <= kLastGridRow;
-  return net;
-}
-
-// PatchControlGrid(k, i) := place(ControlGrid(first + k - 1, i)).
-void PlaceNet(const SolidNet& net, const std::function<Point3(Point3)>& place) {
-  for (int k = 1; k <= net.rows; ++k)
-    for (int i = 1; i <= net.columns; ++i) {
-      const Point3& g = ControlGrid(net.firstGridRow + k - 1, i);
-      PatchControlGrid(k, i) = place({WorldScale * g.X, WorldScale * g.Y, WorldScale * g.Z});
-    }
-}
 
 Point3 Plus(const Point3& p, const Point3& d) { return {p.X + d.X, p.Y + d.Y, p.Z + d.Z}; }
 Point3 Turned(Point3 p, double a, double b, double c) {
@@ -76,29 +28,6 @@ Point3 Turned(Point3 p, double a, double b, double c) {
 }
 Point3 TurnedByObject(const Point3& p) { return Turned(p, ObjectRotationX, ObjectRotationY, ObjectRotationZ); }
 Point3 Scaled(const Point3& p) { return {WorldScale * p.X, WorldScale * p.Y, WorldScale * p.Z}; }
-
-// The fourth column of the patch at origin c, or 0 when no whole patch starts there.
-int FourthColumn(const SolidNet& net, int c) {
-  if (c + 3 <= net.columns) return c + 3;
-  if (c + 2 == net.columns) return 1;  // a ring closed through its first column
-  return 0;
-}
-
-// Evaluates every patch: band (r, its index) outer, patch (c, its index) inner.
-void WalkPatchesByRows(const SolidNet& net, const std::function<void(int band, int patch)>& patchDone,
-                       const std::function<void(int band, int patches)>& bandDone) {
-  int band = 0;
-  for (int r = 1; r + 3 <= net.rows; r += 3, ++band) {
-    int patch = 0;
-    for (int c = 1; c <= net.columns - 1; c += 3) {
-      const int c4 = FourthColumn(net, c);
-      if (c4 == 0) break;
-      EvalBezierPatch(r, r + 1, r + 2, r + 3, c, c + 1, c + 2, c4);
-      patchDone(band, patch++);
-    }
-    if (bandDone) bandDone(band, patch);
-  }
-}
 
 // StripGrid(rowOffset + a, columnOffset + b) := PatchSampleGrid(a, b).
 void CopyPatchToStrip(int rowOffset, int columnOffset, int rowsCopied, int columnsCopied) {
@@ -110,7 +39,7 @@ void CopyPatchToStrip(int rowOffset, int columnOffset, int rowsCopied, int colum
 int CopyBound(float divisions) { return std::clamp(ToIndex(divisions) + 1, 1, kSamples); }
 
 // Place by the row's Position, then turn by the object rotation.
-Point3 PlaceByRowOffset(const Point3& p) { return TurnedByObject(Plus(p, {RowOffsetX, RowOffsetY, RowOffsetZ})); }
+Point3 PlaceByRowOffset(const Point3& p) { return TurnedByObject(Plus(Scaled(p), {RowOffsetX, RowOffsetY, RowOffsetZ})); }
 
 void SetRowOffsetFromRow(int32_t row) {
   const Point3& pos = ElementTable(row).Position;
@@ -191,7 +120,7 @@ void RenderBezierSphere(int32_t row, int32_t solid) {
   const SolidNet net = LoadSolid(row, solid);
   if (!IsTableRow(row) || !net.usable) return PrepareLightDirection();
   const Point3 position = Scaled(ElementTable(row).Position);
-  PlaceNet(net, [&](const Point3& p) { return Plus(TurnedByObject(p), position); });
+  PlaceNet(net, [&](const Point3& p) { return Plus(TurnedByObject(Scaled(p)), position); });
   PrepareLightDirection();
   WalkPatchesByRows(
       net,
@@ -207,7 +136,7 @@ void RenderBezierSolidByPatches(int32_t row, int32_t solid) {
   // The node's own rotation, for this solid only: the view keeps its rotation.
   const Point3 turn = PointTable(row, 5);
   const Point3 position = Scaled(ElementTable(row).Position);
-  PlaceNet(net, [&](const Point3& p) { return Plus(Turned(p, turn.X, turn.Y, turn.Z), position); });
+  PlaceNet(net, [&](const Point3& p) { return Plus(Turned(Scaled(p), turn.X, turn.Y, turn.Z), position); });
   PrepareLightDirection();
   WalkPatchesByRows(
       net,
@@ -223,7 +152,7 @@ void RenderBezierSolidFallback(int32_t row, int32_t solid) {
   const Point3 nodePosition = Scaled(PointTable(row, 6));
   const Point3& pos = ElementTable(row).Position;
   const Point3 rowOffset{WorldScale * pos.X, WorldScale * pos.Y, WorldScale * pos.Z};
-  PlaceNet(net, [&](const Point3& p) { return Plus(Plus(TurnedByObject(p), nodePosition), rowOffset); });
+  PlaceNet(net, [&](const Point3& p) { return Plus(Plus(TurnedByObject(Scaled(p)), nodePosition), rowOffset); });
   PrepareLightDirection();
   RenderRowStrips(net, kSamples, kSamples, kSamples - 1);
 }

@@ -9,6 +9,7 @@
 #include "render/pixel_ray.h"
 #include "render/render_tables.h"
 #include "render/render_target.h"
+#include "render/scanline.h"
 
 namespace selkirn {
 
@@ -16,28 +17,6 @@ namespace {
 
 // Rays closer than this to the plane (|n.u|, n not normalised) leave their pixel alone.
 constexpr double kGrazing = 0.005;
-
-// The crossings of scan line y with the edges of points(1..count), half
-// open (ya <= y < yb), in edge order into CrossingX; returns their number.
-int FlatCrossings(const Point3* points, int count, double y) {
-  int n = 0;
-  for (int i = 1; i <= count; ++i) {
-    const Point3& a = points[i];
-    const Point3& b = points[i == count ? 1 : i + 1];
-    if ((a.Y <= y && y < b.Y) || (b.Y <= y && y < a.Y)) {
-      if (n > kCrossingLast) break;
-      CrossingX(n++) = float(a.X + (y - a.Y) * (double(a.X) - b.X) / (double(a.Y) - b.Y));
-    }
-  }
-  return n;
-}
-
-// Exchange sort, ascending; equal values stay in order.
-void SortCrossings(float* x, int n) {
-  for (int i = 0; i < n - 1; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (x[i] > x[j]) std::swap(x[i], x[j]);
-}
 
 }  // namespace
 
@@ -70,8 +49,8 @@ void FillPolygonFlat(double r, double g, double b, const Point3* points, int cou
   float* x = &CrossingX(0);
 
   for (double y = ymin; y < ymax; y += 1) {
-    const int n = FlatCrossings(points, count, y);
-    SortCrossings(x, n);
+    const int n = PolygonCrossings(points, count, y);
+    SortPolygonCrossings(n);
     const int iy = DepthRow(y);
     for (int i = 0; i + 1 < n; i += 2) {
       for (double px = x[i]; px <= x[i + 1]; px += 1) {

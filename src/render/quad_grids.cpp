@@ -2,19 +2,21 @@
 
 #include <cmath>
 
+#include "geometry/matrix.h"
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
 #include "model/state.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
 #include "render/smooth_polygon.h"
+#include "render/textured_fills.h"
 #include "views/render_projection.h"
 
 namespace selkirn {
 
 namespace {
 
-enum class InteriorNormals { Averaged, FirstQuad };
+enum class InteriorNormals { Averaged, FirstQuad, Diagonals };
 
 struct GridMember {
   InteriorNormals interior;
@@ -69,9 +71,13 @@ void PointNormals(const QuadGrid<Grid>& g, int I, int J, const GridMember& m) {
     for (int j = 2; j <= J; ++j)
       for (int i = 2; i <= I; ++i)
         N(i, j) = Unit(Plus(Plus(F(i - 1, j - 1), F(i, j - 1)), Plus(F(i - 1, j), F(i, j))));
-  } else {
+  } else if (m.interior == InteriorNormals::FirstQuad) {
     for (int j = 2; j <= J; ++j)
       for (int i = 2; i <= I; ++i) N(i, j) = Unit(g.CornerCross(i, j, 1));
+  } else {  // one cross product over the four diagonal neighbours
+    for (int j = 2; j <= J; ++j)
+      for (int i = 2; i <= I; ++i)
+        N(i, j) = Unit(Cross(Minus(g.p(i + 1, j + 1), g.p(i - 1, j + 1)), Minus(g.p(i - 1, j + 1), g.p(i - 1, j - 1))));
   }
 
   if (m.horizontalNormals) {
@@ -124,9 +130,12 @@ void RenderGrid(Grid& points, int last, int I, int J, const GridMember& m, doubl
     }
 }
 
+void TexturedFill(double, double, double, int n) { FillQuadTexturedBezier(220, 220, 10, n); }
+
 constexpr GridMember kSmooth{InteriorNormals::Averaged, false, FillPolygonShadedNegated};
 constexpr GridMember kFlat{InteriorNormals::FirstQuad, false, FillPolygonShadedNegated};
 constexpr GridMember kPatch{InteriorNormals::Averaged, true, FillPolygonShaded};
+constexpr GridMember kTextured{InteriorNormals::Diagonals, false, TexturedFill};
 
 }  // namespace
 
@@ -140,6 +149,40 @@ void RenderQuadGridFlat(int I, int J, double, double red, double green, double b
 
 void RenderQuadGrid(int J, int I, double, double red, double green, double blue) {
   RenderGrid(PatchSampleGrid, kPatchGridLast, I, J, kPatch, red, green, blue);
+}
+
+void RenderQuadGridTextured(int I, int J, double, double, double, double) {
+  SetPerspCentreFromRenderPicture();
+  const double f = ProjectionDistance;
+  if (I < 1 || J < 1 || I + 1 > kPatchGridLast || J + 1 > kPatchGridLast || !(f > 0)) return;
+  const QuadGrid<decltype(PatchSampleGrid)> g{PatchSampleGrid};
+  PointNormals(g, I, J, kTextured);
+  const double ws = WorldScale, rs = RenderScale, k = ProjectionZoom, cx = PerspCentreX, cy = PerspCentreY;
+  for (int j = 1; j <= J; ++j)
+    for (int i = 1; i <= I; ++i) {
+      for (int c = 0; c <= 3; ++c) QuadCorners(c) = g.Corner(i, j, c);
+      CornerNormals(0) = VertexNormalGrid(i, j);
+      CornerNormals(1) = VertexNormalGrid(i, j + 1);
+      CornerNormals(2) = VertexNormalGrid(i + 1, j + 1);
+      CornerNormals(3) = VertexNormalGrid(i + 1, j);
+      for (int c = 0; c <= 3; ++c) {
+        const Point3& q = QuadCorners(c);
+        CornerEyeVectors(c) = UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
+      }
+      for (int c = 0; c <= 3; ++c) {
+        const Point3& q = QuadCorners(c);
+        const float x = float((q.X - EyeX * ws) * rs), y = float((q.Y - EyeY * ws) * rs), z = float((EyeZ * ws - q.Z) * rs);
+        Point3 cam;
+        ApplyCameraMatrix(x, y, z, cam.X, cam.Y, cam.Z);
+        CameraCorners(c) = cam;
+        if (f / 10 > cam.Z) return;  // too near: the rest of the patch is not drawn
+        float sx = cam.X, sy = cam.Y, sz = cam.Z;
+        ProjectPerspective(sx, sy, sz);
+        ProjectedCorners(c) = {float(k * (sx - cx) + cx), float(cy - k * (cy - sy)), float(k * cam.Z)};
+      }
+      FillCornerCount = 3;
+      TexturedFill(0, 0, 0, FillCornerCount);
+    }
 }
 
 }  // namespace selkirn

@@ -22,6 +22,12 @@ namespace selkirn {
 void RenderQuadGridSmooth(int I, int J, double shade, double red, double green, double blue);
 void RenderQuadGridFlat(int I, int J, double shade, double red, double green, double blue);
 void RenderQuadGrid(int J, int I, double shade, double red, double green, double blue);
+// The textured member: PatchSampleGrid (arguments I, J), interior normals
+// from one cross product of the four diagonal neighbours, corners through
+// the camera matrix (scaled by RenderScale) and the plain projection, each
+// quad to FillQuadTexturedBezier; a corner nearer than F / 10 ends the
+// patch. The shade factor and colour are not read.
+void RenderQuadGridTextured(int I, int J, double shade, double red, double green, double blue);
 
 // One quad of a grid: world corners in QuadCorners(0..3), normals in
 // CornerNormals(0..3). Forms the unit eye vectors (a corner on the eye gets

@@ -40,6 +40,12 @@ void RenderBezierSphere(int32_t row, int32_t solid);
 void RenderBezierSolidByPatches(int32_t row, int32_t solid);
 void RenderBezierSolidFallback(int32_t row, int32_t solid);
 
+// A Bezier solid with its texture map on: the net placed by the row's
+// animation pose (when AnimationFlag is 1) and the object rotation, each
+// patch through RenderQuadGridTextured; then Rotation and Placement step
+// on once, animated or not. The map values of the row must be set.
+void RenderTexturedBezierSolid(int32_t row, int32_t solid);
+
 // The samples of PatchSampleGrid (I by J quads) as shaded quads, each
 // sample's normal its direction from the origin; lit by FillPolygonPhong.
 void RenderSpherePatch(int I, int J, double shade, double red, double green, double blue);

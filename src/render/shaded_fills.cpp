@@ -10,6 +10,7 @@
 #include "render/pixel_ray.h"
 #include "render/render_tables.h"
 #include "render/render_target.h"
+#include "render/scanline.h"
 
 namespace selkirn {
 
@@ -31,47 +32,6 @@ constexpr ShadedMember kShadedNegated{0, 1, 2, false, false, true, false, true};
 constexpr double kGrazing = 0.005;
 constexpr double kNearest = 10;  // nearer than this (t or depth) is never drawn
 
-// A normal and an eye vector, in doubles while they are interpolated.
-struct Vec {
-  double x = 0, y = 0, z = 0;
-};
-Vec ToVec(const Point3& p) { return {p.X, p.Y, p.Z}; }
-// (wa a + wb b) / d, per component.
-Vec Blend(const Vec& a, double wa, const Vec& b, double wb, double d) {
-  return {(wa * a.x + wb * b.x) / d, (wa * a.y + wb * b.y) / d, (wa * a.z + wb * b.z) / d};
-}
-// The same with 1 / d given, for the pixels of a span.
-Vec BlendScaled(const Vec& a, double wa, const Vec& b, double wb, double inverse) {
-  return {(wa * a.x + wb * b.x) * inverse, (wa * a.y + wb * b.y) * inverse, (wa * a.z + wb * b.z) * inverse};
-}
-
-struct Crossing {
-  double x;
-  Vec normal, eye;
-};
-
-// The crossings of scan line y with edges 0..n (edge n closes to corner
-// 0), half open, with the normal and eye vector interpolated along the
-// edge; sorted by x, equal x keeping their order. Returns their number.
-int ShadedCrossings(int n, double y, Crossing* out) {
-  int k = 0;
-  for (int i = 0; i <= n; ++i) {
-    const int j = i == n ? 0 : i + 1;
-    const double x1 = ProjectedCorners(i).X, y1 = ProjectedCorners(i).Y;
-    const double x2 = ProjectedCorners(j).X, y2 = ProjectedCorners(j).Y;
-    if (!((y1 <= y && y < y2) || (y2 <= y && y < y1))) continue;
-    if (k > kShadedCrossingLast) break;  // more edges than a scan line can hold
-    const double h = y2 - y1;
-    out[k++] = {x1 + (y - y1) * (x2 - x1) / h,
-                Blend(ToVec(CornerNormals(i)), y2 - y, ToVec(CornerNormals(j)), y - y1, h),
-                Blend(ToVec(CornerEyeVectors(i)), y2 - y, ToVec(CornerEyeVectors(j)), y - y1, h)};
-  }
-  for (int p = 0; p < k; ++p)
-    for (int q = p; q < k; ++q)
-      if (out[p].x > out[q].x) std::swap(out[p], out[q]);
-  return k;
-}
-
 template <const ShadedMember& M>
 void FillShaded(double r, double g, double b, int n) {
   RenderTarget target(/*copyPen=*/false);
@@ -89,14 +49,14 @@ void FillShaded(double r, double g, double b, int n) {
 
   const PixelRays rays{PerspCentreX, PerspCentreY, ProjectionZoom, ProjectionDistance};
   const bool depthTest = DepthTestOn == 1;
-  Crossing crossings[kShadedCrossingLast + 1];
+  ShadedCrossing crossings[kShadedCrossingLast + 1];
 
   for (double y = std::floor(ymin); y < ymax; y += 1) {
     const int k = ShadedCrossings(n, y, crossings);
     const double yRow = y;  // the depth row, floor(y): y is whole here
     for (int c = 0; c + 1 < k; c += 2) {
-      const Crossing& a = crossings[c];
-      const Crossing& e = crossings[c + 1];
+      const ShadedCrossing& a = crossings[c];
+      const ShadedCrossing& e = crossings[c + 1];
       const double xa = a.x, xb = e.x;
       const double xbSpan = xa == xb ? xb + 0.1 : xb;  // a span of one point still divides
       const double perSpan = 1 / (xbSpan - xa);
@@ -123,8 +83,8 @@ void FillShaded(double r, double g, double b, int n) {
         }
         // The colour: the surface lit with the normal and eye vector at x.
         const double wa = xbSpan - x, wb = x - xa;
-        Vec nrm = BlendScaled(a.normal, wa, e.normal, wb, perSpan);
-        const Vec eye = BlendScaled(a.eye, wa, e.eye, wb, perSpan);
+        Vec3d nrm = BlendScaled(a.normal, wa, e.normal, wb, perSpan);
+        const Vec3d eye = BlendScaled(a.eye, wa, e.eye, wb, perSpan);
         double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
         double rr = r, gg = g, bb = b;
         if constexpr (M.negatedNormal)
