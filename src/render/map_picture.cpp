@@ -38,6 +38,9 @@ Form7Window::Form7Window() : Form("Form7") {
   Command1.Place(4080, 120, 1095, 270);
   Command1.SetCaption("画像読込");
   Command1.Click = [] { LoadMapPictureCommand(); };
+  platform::TextBox* stored[] = {&Text1, &Text2, &Text3, &Text4};
+  for (int i = 0; i < 4; ++i) stored[i]->Place(120 + 960 * float(i), 6720, 855, 270);
+  WireMapWindowMouse(*this);
   EndDesign();
 }
 

@@ -25,6 +25,10 @@ class Form7Window : public platform::Form {
   platform::TextBox Text6{*this, "Text6"};           // y1
   platform::TextBox Text7{*this, "Text7"};           // x2
   platform::TextBox Text8{*this, "Text8"};           // y2
+  platform::TextBox Text1{*this, "Text1"};           // the box stored in the node: x1
+  platform::TextBox Text2{*this, "Text2"};           // y1
+  platform::TextBox Text3{*this, "Text3"};           // x2
+  platform::TextBox Text4{*this, "Text4"};           // y2
   platform::CommandButton Command1{*this, "Command1"};  // 画像読込
 };
 
@@ -42,6 +46,12 @@ extern std::string MapFileNameCur;  // the map file name of the row rendered (60
 extern std::string MapPicturePath;  // the path of the picture opened last
 extern std::array<float, 4> MapBoxDefault;  // x1, y1, x2, y2
 extern float MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2;
+
+// The map window's picture mouse: a press (but with the right button)
+// picks a corner of the source box, a drag in EditMode 21 moves it with the
+// XOR pen, the release commits it, and the right button stores the box in
+// the node CurrentNode names.
+void WireMapWindowMouse(Form7Window& form);
 
 // The largest map picture the pixel table takes, each way.
 inline constexpr int32_t kMapPictureLimit = 8192;

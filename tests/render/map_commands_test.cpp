@@ -5,6 +5,7 @@
 #include "platform/testing.h"
 #include "render/map_paste_rect.h"
 #include "render/map_picture.h"
+#include "render/map_values.h"
 #include "render_fixture.h"
 #include "views/form1.h"
 #include "views/view_state.h"
@@ -98,6 +99,29 @@ TEST_F(MapCommands, SourceBoxCornersArePickedWithinTwoPixels) {
   int16_t which = -1;
   PickMapBoxCorner(11, 20, which);
   EXPECT_EQ(which, 1);
+}
+
+// In the map window the source box is dragged by a corner and stored in
+// the node with the right button.
+TEST_F(MapCommands, TheSourceBoxIsDraggedAndStoredInTheNode) {
+  Form7.Show();
+  MapBoxX1 = 10, MapBoxY1 = 20, MapBoxX2 = 100, MapBoxY2 = 80;
+  EditMode = 21;
+  const std::vector<uint32_t> before = Form7.Picture1.Pixels();
+  pt::MouseDown(Form7.Picture1, 1, 0, 11, 21);
+  EXPECT_EQ(PickedHandle, 1);
+  pt::MouseMove(Form7.Picture1, 1, 0, 31, 41);
+  pt::MouseUp(Form7.Picture1, 1, 0, 31, 41);
+  EXPECT_EQ(MapBoxX1, 31);
+  EXPECT_EQ(MapBoxX2, 121) << "the far corner moved with corner 1";
+  EXPECT_EQ(MapBoxY2, 101);
+  EXPECT_NE(Form7.Picture1.Pixels(), before) << "the box as last drawn stays shown";
+  pt::MouseDown(Form7.Picture1, 2, 0, 0, 0);
+  EXPECT_EQ(PointTable(node, 2).Y, 1);
+  EXPECT_EQ(PointTable(node, 9).X, 1);
+  EXPECT_EQ(PointTable(node, 11).X, 121);
+  EXPECT_EQ(MapBoxCentreX, 31 + 90 / 2.0f);
+  EXPECT_EQ(Form7.Text3.Text(), "121");
 }
 
 }  // namespace
