@@ -6,6 +6,7 @@
 
 #include "model/state.h"
 #include "render/depth_buffer.h"
+#include "render/form4.h"
 #include "render/lighting.h"
 #include "render/pixel_ray.h"
 #include "render/render_tables.h"
@@ -51,7 +52,16 @@ void FillShaded(double r, double g, double b, int n) {
   const bool depthTest = DepthTestOn == 1;
   ShadedCrossing crossings[kShadedCrossingLast + 1];
 
-  for (double y = std::floor(ymin); y < ymax; y += 1) {
+  // Only points inside (lowX, highX) by (lowY, highY) can change a pixel:
+  // with the depth test those the test lets through, without it those that
+  // land on the picture (yi > 0). A quad cut at depth 1 can project far
+  // beyond the picture, so the walk starts and ends there; only the last
+  // distance shown may differ, taken from the last point inside.
+  const double lowX = depthTest ? 1 : -1, highX = depthTest ? W : Form4.Picture1.ScaleWidth() + 1;
+  const double lowY = depthTest ? 1 : 0, highY = depthTest ? H : Form4.Picture1.ScaleHeight() + 1;
+  double y = std::floor(ymin);
+  if (y <= lowY) y += std::floor(lowY - y) + 1;
+  for (; y < ymax && y < highY; y += 1) {
     const int k = ShadedCrossings(n, y, crossings);
     const double yRow = y;  // the depth row, floor(y): y is whole here
     for (int c = 0; c + 1 < k; c += 2) {
@@ -60,7 +70,9 @@ void FillShaded(double r, double g, double b, int n) {
       const double xa = a.x, xb = e.x;
       const double xbSpan = xa == xb ? xb + 0.1 : xb;  // a span of one point still divides
       const double perSpan = 1 / (xbSpan - xa);
-      for (double x = xa; x <= xb; x += 1) {
+      double x = xa;
+      if (x <= lowX) x += std::floor(lowX - x) + 1;  // the first point past lowX, on the span's grid
+      for (; x <= xb && x < highX; x += 1) {
         const double xi = std::floor(x + 0.5);  // the pixel column
         double ux, uy, uz;
         rays.Through(x, y, ux, uy, uz);

@@ -1,8 +1,13 @@
 // The drivers end to end: model rows in front of the eye (at the origin,
 // looking down -Z), rendered into the picture through the whole path.
+#include <algorithm>
+#include <cmath>
+
 #include "model/tables.h"
 #include "render/render_drivers.h"
+#include "geometry/patch.h"
 #include "render/row_screen_tests.h"
+#include "render/smooth_polygon.h"
 #include "render_fixture.h"
 
 namespace selkirn::testrender {
@@ -127,6 +132,38 @@ TEST_F(Drivers, ThePatchMemberTurnsByTheNodeWithoutTurningTheView) {
   RenderBezierSolidByPatches(row, 1);
   EXPECT_EQ(ObjectRotationY, 0);
   EXPECT_NE(Lit(), 0);
+}
+
+// The per-face path: a patch evaluated, its sample normals computed, then
+// drawn smooth; a patch reaching behind the eye is cut at depth 1.
+TEST_F(Drivers, ASmoothPatchIsLitFromTheNormalsAtItsSamples) {
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 1; i <= 4; ++i) PatchControlGrid(k, i) = {-120 + 80.0f * float(i - 1), -120 + 80.0f * float(k - 1), -600};
+  SetScaledEyeFromEye();
+  EvalBezierPatch(1, 2, 3, 4, 1, 2, 3, 4);
+  ComputeSampleNormals(5, 5);
+  EXPECT_NEAR(std::fabs(VertexNormalGrid(3, 3).Z), 1, 1e-6);
+  EXPECT_NEAR(std::fabs(VertexNormalGrid(1, 6).Z), 1, 1e-6);
+  RenderSmoothPolygon(5, 5, 1, 100, 100, 100);
+  // The net's normal faces away (rows along +Y cross columns along +X):
+  // lit from behind, 110 + 10, without the highlight.
+  EXPECT_EQ(At(458, 258), RGB(120, 120, 120));
+  EXPECT_EQ(LitOutsidePatch(), 0);
+  EXPECT_NEAR(LightDirZ, 1, 1e-6);
+
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  for (int k = 1; k <= 4; ++k)  // from far in front to behind the eye
+    for (int i = 1; i <= 4; ++i)
+      PatchControlGrid(k, i) = {-120 + 80.0f * float(i - 1), -100, 200 - 300.0f * float(k - 1)};
+  EvalBezierPatch(1, 2, 3, 4, 1, 2, 3, 4);
+  ComputeSampleNormals(5, 5);
+  RenderSmoothPolygon(5, 5, 1, 100, 100, 100);
+  EXPECT_GT(Lit(), 0);
+  float nearest = kDepthFar;
+  for (int x = 1; x <= 917; ++x)
+    for (int y = 1; y <= 517; ++y) nearest = std::min(nearest, DepthBuffer(x, y));
+  EXPECT_GT(nearest, 10) << "nothing nearer than the fills draw";
 }
 
 TEST_F(Drivers, AnObjectIsOffScreenWhenBothBoxCornersFailOneRule) {
