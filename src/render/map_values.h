@@ -16,6 +16,15 @@ extern int16_t MapBlueKeyOn;   // 1: plane-paste texels of pure blue are transpa
 // The scales, picture pixels per model unit across and along the paste
 // range, are MapScaleH and MapScaleV (render/map_paste_rect.h).
 
+// floor(v) as a texture position; far-off or undefined positions (a
+// grazing ray) become positions beyond every picture.
+inline int TexelIndex(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (!(v < 1e9)) return 1000000000;
+  const int i = int(v);
+  return i > v ? i - 1 : i;
+}
+
 // The texel a textured fill carries from pixel to pixel: the position and
 // the colour start at 0, and a position beyond the right or bottom edge
 // keeps the colour the last texel left (black before the first).

@@ -29,15 +29,19 @@ inline CameraPlane PlaneThrough(const Point3& a, const Point3& b, const Point3& 
   return p;
 }
 
-// The unit ray through picture points, for one projection.
-struct PixelRays {
-  double cx, cy, k, f;
+// The unit ray through picture points, for one projection (zoom k, distance f).
+class PixelRays {
+ public:
+  PixelRays(double cx, double cy, double k, double f) : cx_(cx), cy_(cy), perZoom_(1 / k), f_(f) {}
   // u := the unit ray through (px, py).
   void Through(double px, double py, double& ux, double& uy, double& uz) const {
-    const double dx = (px - cx) / k, dy = (cy - py) / k;
-    const double inv = 1 / std::sqrt(dx * dx + dy * dy + f * f);
-    ux = dx * inv, uy = dy * inv, uz = f * inv;
+    const double dx = (px - cx_) * perZoom_, dy = (cy_ - py) * perZoom_;
+    const double inv = 1 / std::sqrt(dx * dx + dy * dy + f_ * f_);
+    ux = dx * inv, uy = dy * inv, uz = f_ * inv;
   }
+
+ private:
+  double cx_, cy_, perZoom_, f_;
 };
 
 }  // namespace selkirn

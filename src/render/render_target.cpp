@@ -8,14 +8,14 @@ namespace selkirn {
 
 namespace {
 
-// Texts are turned into strings once per this many hand-backs; the event
-// loop itself runs at most every 15 ms, far rarer than that.
+// Texts are turned into strings once per this many hand-backs (and when the
+// fill ends), so the boxes are never more than a few pixels behind.
 constexpr uint32_t kTextFlushEvery = 64;
 
 }  // namespace
 
 RenderTarget::RenderTarget(bool copyPen)
-    : picture_(Form4.Picture1),
+    : picture_((Form4.Picture1.ScaleWidth(), Form4.Picture1)),  // loads the window if need be
       pixels_(platform::CanvasAccess::Pixels(Form4.Picture1)),
       width_(Form4.Picture1.PixelWidth()),
       height_(Form4.Picture1.PixelHeight()),

@@ -6,9 +6,9 @@
 // platform's pixel rule (a coordinate v falls on pixel floor(v + 0.5),
 // off-picture points are ignored) and the copy pen; any other draw mode
 // goes through the picture's own PSet. The progress numbers are kept as
-// numbers and turned into text only when the texts are flushed: at each
-// real hand-back and when a fill ends, so the boxes show what they would
-// show had every pixel written them.
+// numbers and turned into text only when the texts are flushed: every few
+// dozen hand-backs and when a fill ends, so when the fill is done the boxes
+// show what they would show had every pixel written them.
 #pragma once
 #include <cmath>
 #include <cstdint>

@@ -34,14 +34,14 @@ void ExtentY(const Point3* corners, int n, double& ymin, double& ymax) {
 void PlanePosition(TexelWalk& texel, const Point3& p, bool side) {
   const float ox = MapBoxCentreX, oy = MapBoxCentreY, sx = MapScaleH, sy = MapScaleV;
   if (ActiveView == 1) {
-    texel.tx = int(std::floor(ox + sx * (p.X - PasteCentreX)));
-    texel.ty = int(std::floor(oy + sy * (p.Z - PasteCentreZ)));
+    texel.tx = TexelIndex(ox + sx * (p.X - PasteCentreX));
+    texel.ty = TexelIndex(oy + sy * (p.Z - PasteCentreZ));
   } else if (ActiveView == 2) {
-    texel.tx = int(std::floor(ox + sx * (p.X - PasteCentreX)));
-    texel.ty = int(std::floor(oy - sy * (p.Y - PasteCentreY)));
+    texel.tx = TexelIndex(ox + sx * (p.X - PasteCentreX));
+    texel.ty = TexelIndex(oy - sy * (p.Y - PasteCentreY));
   } else if (ActiveView == 3 && side) {
-    texel.tx = int(std::floor(ox + sx * (p.Z - PasteCentreZ)));
-    texel.ty = int(std::floor(oy - sy * (p.Y - PasteCentreY)));
+    texel.tx = TexelIndex(ox + sx * (p.Z - PasteCentreZ));
+    texel.ty = TexelIndex(oy - sy * (p.Y - PasteCentreY));
   }
 }
 
@@ -99,8 +99,8 @@ void FillPolygonTexturedWrapped(double, double, double, const Point3* corners, i
             PlanePosition(texel, p, false);
           } else if (ActiveView == 2) {
             EvalVectorAngle2D(e.ObjectCentre.X, e.ObjectCentre.Z, p.X, p.Z, angle, degenerate);
-            texel.tx = int(std::floor(MapBoxCentreX + MapScaleH * MapWrapRadius * (angle - kPi)));
-            texel.ty = int(std::floor(MapBoxCentreY - MapScaleV * (p.Y - PasteCentreY)));
+            texel.tx = TexelIndex(MapBoxCentreX + MapScaleH * MapWrapRadius * (angle - kPi));
+            texel.ty = TexelIndex(MapBoxCentreY - MapScaleV * (p.Y - PasteCentreY));
           }
         }
         if (y <= 0) continue;

@@ -25,17 +25,17 @@ void PlanePastePosition(TexelWalk& texel, const Point3& p, bool frontOnly) {
   switch (ActiveView) {
     case 1:
       if (frontOnly) return;
-      texel.tx = int(std::floor(ox + sx * (p.X - PasteCentreX) + 0.5f));
-      texel.ty = int(std::floor(oy + sy * (p.Z - PasteCentreZ)));
+      texel.tx = TexelIndex(ox + sx * (p.X - PasteCentreX) + 0.5f);
+      texel.ty = TexelIndex(oy + sy * (p.Z - PasteCentreZ));
       return;
     case 2:
-      texel.tx = int(std::floor(ox + sx * (p.X - PasteCentreX) + 0.5f));
-      texel.ty = int(std::floor(oy - sy * (p.Y - PasteCentreY)));
+      texel.tx = TexelIndex(ox + sx * (p.X - PasteCentreX) + 0.5f);
+      texel.ty = TexelIndex(oy - sy * (p.Y - PasteCentreY));
       return;
     case 3:
       if (frontOnly) return;
-      texel.tx = int(std::floor(ox - sx * (p.Z - PasteCentreZ) + 0.5f));
-      texel.ty = int(std::floor(oy - sy * (p.Y - PasteCentreY)));
+      texel.tx = TexelIndex(ox - sx * (p.Z - PasteCentreZ) + 0.5f);
+      texel.ty = TexelIndex(oy - sy * (p.Y - PasteCentreY));
       return;
     default:
       return;
