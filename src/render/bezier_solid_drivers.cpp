@@ -125,7 +125,7 @@ void RenderBezierSphere(int32_t row, int32_t solid) {
   WalkPatchesByRows(
       net,
       [&](int, int) {
-        RenderSpherePatch(ToIndex(FaceDivisionsU), ToIndex(FaceDivisionsV), net.shade, net.red, net.green, net.blue);
+        RenderSpherePatchPhong(ToIndex(FaceDivisionsU), ToIndex(FaceDivisionsV), net.shade, net.red, net.green, net.blue);
       },
       nullptr);
 }

@@ -48,6 +48,6 @@ void RenderTexturedBezierSolid(int32_t row, int32_t solid);
 
 // The samples of PatchSampleGrid (I by J quads) as shaded quads, each
 // sample's normal its direction from the origin; lit by FillPolygonPhong.
-void RenderSpherePatch(int I, int J, double shade, double red, double green, double blue);
+void RenderSpherePatchPhong(int I, int J, double shade, double red, double green, double blue);
 
 }  // namespace selkirn

@@ -9,7 +9,7 @@
 
 namespace selkirn {
 
-void RenderSpherePatch(int I, int J, double, double red, double green, double blue) {
+void RenderSpherePatchPhong(int I, int J, double, double red, double green, double blue) {
   SetPerspCentreFromRenderPicture();
   PrepareLightDirection();
   if (I + 1 > kPatchGridLast || J + 1 > kPatchGridLast) return;
