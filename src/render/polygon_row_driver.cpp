@@ -51,7 +51,7 @@ void RenderPolygonRow(int32_t row) {
 
   int32_t k = 0;
   const bool animated = e.AnimationFlag == 1;
-  if (animated) TransformAnimatedRowForRender(row, row, k, n);
+  if (animated) TransformPolygonRowsForRender(row, row, k, n);
   if (animated && k != 1) return;
   Point3 world[kLastPointSlot + 1];
   Point3 sum;

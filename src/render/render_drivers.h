@@ -17,12 +17,13 @@ namespace selkirn {
 // fewer than three points draw nothing.
 void RenderPolygonRow(int32_t row);
 
-// The animation pose of rows first..last into RenderWorkPoints(1.., 1..n):
-// each point minus the row's RotationCentre, turned by its Rotation
-// (RotatePointZXY), plus the centre and its Placement; count := the rows
-// done. Then the first row's Rotation and Placement advance one step.
-// Calls beyond RenderWorkPoints (over 200 rows or 80 points) do nothing.
-void TransformAnimatedRowForRender(int32_t first, int32_t last, int32_t& count, int32_t n);
+// The animation pose of the rendered row (first) applied to rows
+// first..last into RenderWorkPoints(1.., 1..n): each point minus its
+// RotationCentre, turned by its Rotation (RotatePointZXY), plus the centre
+// and its Placement; count := the rows done. Then that row's Rotation and
+// Placement advance one step. Calls beyond RenderWorkPoints (over 200 rows
+// or 80 points) do nothing.
+void TransformPolygonRowsForRender(int32_t first, int32_t last, int32_t& count, int32_t n);
 
 //-----------------------------------------------------------------------------
 // Bezier solids
