@@ -8,7 +8,6 @@
 #include "model/state.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
-#include "render/smooth_polygon.h"
 #include "render/textured_fills.h"
 #include "views/render_projection.h"
 
@@ -183,15 +182,6 @@ void RenderQuadGridTextured(int I, int J, double, double, double, double) {
       FillCornerCount = 3;
       TexturedFill(0, 0, 0, FillCornerCount);
     }
-}
-
-}  // namespace selkirn
-
-namespace selkirn {
-
-void ComputeSampleNormals(int divisionsU, int divisionsV) {
-  if (divisionsU < 1 || divisionsV < 1 || divisionsU + 1 > kPatchGridLast || divisionsV + 1 > kPatchGridLast) return;
-  PointNormals(QuadGrid<decltype(PatchSampleGrid)>{PatchSampleGrid}, divisionsU, divisionsV, kSmooth);
 }
 
 }  // namespace selkirn

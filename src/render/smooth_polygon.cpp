@@ -20,7 +20,7 @@ void RenderClippedPatchQuads(int divisionsU, int divisionsV, void (*fill)(double
       const int si[4] = {i, i, i + 1, i + 1}, sj[4] = {j, j + 1, j + 1, j};
       for (int c = 0; c <= 3; ++c) {
         const Point3& q = QuadCorners(c) = PatchSampleGrid(si[c], sj[c]);
-        CornerNormals(c) = VertexNormalGrid(si[c], sj[c]);
+        CornerNormals(c) = FaceNormalGrid(si[c], sj[c]);
         CornerEyeVectors(c) =
             UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
         float x = float(rs * (q.X - ws * EyeX)), y = float(rs * (q.Y - ws * EyeY)), z = float(rs * (ws * EyeZ - q.Z));

@@ -4,8 +4,10 @@
 //
 // The patch is in PatchSampleGrid (i = 1..divisionsU + 1, j = 1..
 // divisionsV + 1, world coordinates) and the unit normal of every sample in
-// VertexNormalGrid at the same indices: ComputeSampleNormals fills them
-// from the samples, so a caller evaluates the patch, calls it, and renders.
+// FaceNormalGrid at the same indices, as the patch normals of the mesh
+// export leave them (ComputePatchGridNormals): the per-face renderer
+// evaluates a patch, computes its normals and renders, and the shading is
+// smooth across the quads because every quad corner has its own normal.
 #pragma once
 
 namespace selkirn {
@@ -15,13 +17,7 @@ namespace selkirn {
 // Sets PerspCentreX/Y and LightDirX/Y/Z first. shadeFactor is not read.
 void RenderSmoothPolygon(int divisionsU, int divisionsV, double shadeFactor, double red, double green, double blue);
 
-// VertexNormalGrid(1..divisionsU + 1, 1..divisionsV + 1) := the unit normal
-// at each sample of PatchSampleGrid, by the averaging rule of the quad
-// grids (boundary points from their quads' corners, interior points from
-// the four unit face normals around them).
-void ComputeSampleNormals(int divisionsU, int divisionsV);
-
-// The quads of PatchSampleGrid with the normals of VertexNormalGrid,
+// The quads of PatchSampleGrid with the sample normals of FaceNormalGrid,
 // through the depth clip into fill; shared with the sphere patches.
 void RenderClippedPatchQuads(int divisionsU, int divisionsV, void (*fill)(double, double, double, int), double red,
                              double green, double blue);

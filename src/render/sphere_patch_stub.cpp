@@ -16,7 +16,7 @@ void RenderSpherePatchPhong(int I, int J, double, double red, double green, doub
   for (int i = 1; i <= I + 1; ++i)
     for (int j = 1; j <= J + 1; ++j) {
       const Point3& p = PatchSampleGrid(i, j);
-      VertexNormalGrid(i, j) = UnitVector(p.X, p.Y, p.Z);
+      FaceNormalGrid(i, j) = UnitVector(p.X, p.Y, p.Z);
     }
   RenderClippedPatchQuads(I, J, FillPolygonPhong, red, green, blue);
 }
