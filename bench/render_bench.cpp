@@ -1,7 +1,8 @@
 // The renderer's hot path on the render picture (917 by 517): each fill
-// kind over the whole picture and over a picture tiled with small quads
-// (items are pixels drawn), and one frame of a reference scene of polygon
-// rows and Bezier solids (items are pixels drawn in the frame).
+// kind (flat, the three shaded, the three textured) over the whole picture
+// and over a picture tiled with 8-pixel quads (items are pixels drawn), and
+// one frame of a reference scene of polygon rows and Bezier solids (items
+// are pixels drawn in the frame).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,13 @@
 #include "render/render_drivers.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
+#include "render/textured_fills.h"
+#include "render/map_paste_rect.h"
+#include "render/map_picture.h"
+#include "render/map_values.h"
+#include "geometry/matrix.h"
+#include "render/inverse_camera_matrix.h"
+#include "views/view_state.h"
 #include "views/persp_rotation.h"
 
 namespace {
@@ -109,6 +117,62 @@ void BM_ShadedFill(benchmark::State& state) {
 BENCHMARK(BM_ShadedFill<FillPolygonShaded>)->Name("BM_FillPolygonShaded")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadedFill<FillPolygonPhong>)->Name("BM_FillPolygonPhong")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadedFill<FillPolygonShadedNegated>)->Name("BM_FillPolygonShadedNegated")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A 256 by 256 texture over the front paste range of the quads below, and
+// the identity matrices of a camera looking down -Z.
+void SetUpTexture() {
+  MapWidth = MapHeight = 256;
+  MapWidthInt = MapHeightInt = 256;
+  MapPixels.assign(257 * 257, platform::kBlack);
+  for (int r = 1; r <= 256; ++r)
+    for (int c = 1; c <= 256; ++c) MapPixels[size_t(r) * 257 + size_t(c)] = platform::RGB(c, r, (c ^ r) & 255);
+  MapPixelsWork = MapPixels;
+  ActiveView = 2;
+  MapKindCur = 1;
+  MapBoxCentreX = MapBoxCentreY = 128;
+  MapScaleH = MapScaleV = 0.8f;
+  PasteCentreX = PasteCentreY = PasteCentreZ = 0;
+  BuildInverseObjectRotationMatrix(0, 0, 0);
+  BuildInverseCameraMatrix(0, 0, 0);
+  RowOffsetX = RowOffsetY = RowOffsetZ = 0;
+  CurrentRow = 1;
+}
+
+void BM_FillQuadTexturedBezier(benchmark::State& state) {
+  StartOnce();
+  SetUpTexture();
+  const int side = int(state.range(0));
+  const auto fill = [](float x0, float y0, float x1, float y1) {
+    SetShadedQuad(x0, y0, x1, y1);
+    FillQuadTexturedBezier(220, 220, 10, 3);
+  };
+  ClearFrame();
+  FillPicture(side, fill);
+  const int64_t perFrame = LitPixels();
+  for (auto _ : state) FillPicture(side, fill);
+  state.SetItemsProcessed(state.iterations() * perFrame);
+}
+BENCHMARK(BM_FillQuadTexturedBezier)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+template <void (*kFill)(double, double, double, const Point3*, int)>
+void BM_TexturedPolygon(benchmark::State& state) {
+  StartOnce();
+  SetUpTexture();
+  const int side = int(state.range(0));
+  CameraCorners(1) = {0, 0, 100}, CameraCorners(2) = CameraCorners(4) = {10, 0, 100};
+  CameraCorners(3) = CameraCorners(7) = {0, 10, 100};
+  const auto fill = [](float x0, float y0, float x1, float y1) {
+    const Point3 points[5] = {{}, {x0, y0, 100}, {x1, y0, 100}, {x1, y1, 100}, {x0, y1, 100}};
+    kFill(200, 150, 100, points, 4);
+  };
+  ClearFrame();
+  FillPicture(side, fill);
+  const int64_t perFrame = LitPixels();
+  for (auto _ : state) FillPicture(side, fill);
+  state.SetItemsProcessed(state.iterations() * perFrame);
+}
+BENCHMARK(BM_TexturedPolygon<FillPolygonTexturedWrapped>)->Name("BM_FillPolygonTexturedWrapped")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexturedPolygon<FillPolygonTexturedAxial>)->Name("BM_FillPolygonTexturedAxial")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The reference scene: 300 polygon rows (hexagons at several depths, some
 // overlapping) and 12 Bezier solids of 2 by 3 patches, wavy, by rows,

@@ -39,7 +39,7 @@ Form7Window::Form7Window() : Form("Form7") {
   Command1.SetCaption("画像読込");
   Command1.Click = [] { LoadMapPictureCommand(); };
   platform::TextBox* stored[] = {&Text1, &Text2, &Text3, &Text4};
-  for (int i = 0; i < 4; ++i) stored[i]->Place(120 + 960 * float(i), 6720, 855, 270);
+  for (int i = 0; i < 4; ++i) stored[i]->Place(5280 + 960 * float(i), 120, 855, 270);
   WireMapWindowMouse(*this);
   EndDesign();
 }

@@ -25,15 +25,18 @@ bool TexelWalk::Take(const std::vector<platform::Color>& table) {
 }
 
 Point3 ModelPointOfCameraPoint(double px, double py, double pz, bool unscale, bool rowOffset) {
+  // The scales are 1 in every render; dividing by 1 is skipped, not approximated.
   const double s = unscale ? RenderScale : 1;
+  if (s != 1) px /= s, py /= s, pz /= s;
   double u, v, w;
-  ApplyInverseCameraMatrix(px / s, py / s, pz / s, u, v, w);
+  ApplyInverseCameraMatrix(px, py, pz, u, v, w);
   const double ws = WorldScale;
   const double x = u + ws * EyeX, y = v + ws * EyeY, z = ws * EyeZ - w;
   double mx, my, mz;
   ApplyInverseObjectRotationMatrix(x, y, z, mx, my, mz);
   if (rowOffset) mx -= RowOffsetX, my -= RowOffsetY, mz -= RowOffsetZ;
-  return {float(mx / ws), float(my / ws), float(mz / ws)};
+  if (ws != 1) mx /= ws, my /= ws, mz /= ws;
+  return {float(mx), float(my), float(mz)};
 }
 
 }  // namespace selkirn
