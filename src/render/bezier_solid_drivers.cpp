@@ -3,7 +3,6 @@
 // Neighbouring patches of a strip are written 4 samples apart: their shared
 // knot column is written twice, the same point both times.
 #include <algorithm>
-#include <functional>
 
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
@@ -35,8 +34,10 @@ void CopyPatchToStrip(int rowOffset, int columnOffset, int rowsCopied, int colum
     for (int b = 1; b <= columnsCopied; ++b) StripGrid(rowOffset + a, columnOffset + b) = PatchSampleGrid(a, b);
 }
 
-// The face divisions plus one, held to the samples a patch yields.
+// The face divisions plus one, held to the samples a patch yields (so no
+// quad reaches samples the patch did not write).
 int CopyBound(float divisions) { return std::clamp(ToIndex(divisions) + 1, 1, kSamples); }
+int Divisions(float divisions) { return CopyBound(divisions) - 1; }
 
 // Place by the row's Position, then turn by the object rotation.
 Point3 PlaceByRowOffset(const Point3& p) { return TurnedByObject(Plus(Scaled(p), {RowOffsetX, RowOffsetY, RowOffsetZ})); }
@@ -70,7 +71,7 @@ void RenderBezierSolidByRows(int32_t row, int32_t solid) {
   if (!net.usable) return PrepareLightDirection();
   PlaceNet(net, PlaceByRowOffset);
   PrepareLightDirection();
-  RenderRowStrips(net, CopyBound(FaceDivisionsV), CopyBound(FaceDivisionsU), ToIndex(FaceDivisionsV));
+  RenderRowStrips(net, CopyBound(FaceDivisionsV), CopyBound(FaceDivisionsU), Divisions(FaceDivisionsV));
 }
 
 void RenderBezierSolidByColumns(int32_t row, int32_t solid) {
@@ -90,7 +91,7 @@ void RenderBezierSolidByColumns(int32_t row, int32_t solid) {
       CopyPatchToStrip(offset, 0, rowsCopied, columnsCopied);
       offset += kAdvance;
     }
-    if (offset > 0) RenderQuadGridSmooth(offset + 1, ToIndex(FaceDivisionsU), net.shade, net.red, net.green, net.blue);
+    if (offset > 0) RenderQuadGridSmooth(offset + 1, Divisions(FaceDivisionsU), net.shade, net.red, net.green, net.blue);
   }
 }
 
@@ -125,7 +126,8 @@ void RenderBezierSphere(int32_t row, int32_t solid) {
   WalkPatchesByRows(
       net,
       [&](int, int) {
-        RenderSpherePatchPhong(ToIndex(FaceDivisionsU), ToIndex(FaceDivisionsV), net.shade, net.red, net.green, net.blue);
+        RenderSpherePatchPhong(Divisions(FaceDivisionsU), Divisions(FaceDivisionsV), net.shade, net.red, net.green,
+                               net.blue);
       },
       nullptr);
 }
@@ -141,7 +143,7 @@ void RenderBezierSolidByPatches(int32_t row, int32_t solid) {
   WalkPatchesByRows(
       net,
       [&](int, int) {
-        RenderQuadGrid(ToIndex(FaceDivisionsU), ToIndex(FaceDivisionsV), net.shade, net.red, net.green, net.blue);
+        RenderQuadGrid(Divisions(FaceDivisionsU), Divisions(FaceDivisionsV), net.shade, net.red, net.green, net.blue);
       },
       nullptr);
 }

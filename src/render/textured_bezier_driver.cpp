@@ -1,6 +1,8 @@
 // The textured Bezier-solid driver: the net placed by the row's animation
 // pose and the object rotation matrix, each patch drawn textured; the
 // animation then steps once.
+#include <algorithm>
+
 #include "geometry/matrix.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
@@ -43,7 +45,8 @@ void RenderTexturedBezierSolid(int32_t row, int32_t solid) {
     WalkPatchesByRows(
         net,
         [&](int, int) {
-          RenderQuadGridTextured(ToIndex(FaceDivisionsU), ToIndex(FaceDivisionsV), net.shade, 220, 220, 10);
+          RenderQuadGridTextured(std::clamp(ToIndex(FaceDivisionsU), 0, kSamples - 1),
+                                 std::clamp(ToIndex(FaceDivisionsV), 0, kSamples - 1), net.shade, 220, 220, 10);
         },
         nullptr);
   } else {
