@@ -23,7 +23,7 @@ inline float& DepthCell(int x, int y) {
 }
 
 // floor(v) held to the buffer: at or beyond the last index the last one
-// (the Parts' limits), below 0 entry 0 (which no clear ever fills, so
+// (the fills' limits), below 0 entry 0 (which no clear ever fills, so
 // nothing is drawn there), and NaN entry 0.
 inline int DepthIndex(double v, int last) {
   if (!(v >= 0)) return 0;
