@@ -160,8 +160,9 @@ void MainWindow::WireCommands() {
   Command82.Click = [] { ShowViewPopup(2, Form1.Picture2); };
   Command83.Click = [] { ShowViewPopup(3, Form1.Picture3); };
   Command11.Click = [] { ShowViewPopup(4, Form1.Picture4); };
-  // The map commands as far as the views rely on them.
+  // The map commands.
   Command70.Click = [] { StartMapPastePlacement(); };
+  Command71.Click = [] { ShowMapSourceWindow(); };
   // File buttons.
   Command64.Click = [] { LoadViewPictureCommand(); };
   Command75.Click = [] { OpenCameraCommand(); };
