@@ -167,17 +167,17 @@ void ShowBox(platform::TextBox& x1, platform::TextBox& y1, platform::TextBox& x2
 
 }  // namespace
 
-void LoadMapPicture() {
+bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t& refusedHeight) {
   platform::CloseAll();
-  MapPicturePath = MapPictureName();
+  refusedWidth = refusedHeight = 0;
   std::array<uint8_t, kHeaderBytes> header{};
   std::vector<uint8_t> data;
   int64_t length = 0;
   const int16_t f = platform::FreeFile();
-  const bool opened = IsRegularFile(MapPicturePath);
+  const bool opened = IsRegularFile(path);
   if (opened) {
     try {
-      platform::Open(MapPicturePath, platform::FileMode::Binary, f);
+      platform::Open(path, platform::FileMode::Binary, f);
       length = platform::Lof(f);
       platform::GetBytes(f, 1, header.data(), header.size());
     } catch (const platform::RuntimeError&) {
@@ -195,8 +195,8 @@ void LoadMapPicture() {
   const bool sized = bitmap && h >= 2 && int64_t(w) * h <= kMapPixelBudget;
   if (!sized || length < kHeaderBytes + rowBytes * h) {
     platform::CloseAll();
-    RefuseMapPicture(bitmap && h >= 0 && h <= 1 ? MapSize{w, h} : MapSize{});
-    return;
+    if (bitmap && h >= 0 && h <= 1) refusedWidth = w, refusedHeight = h;
+    return false;
   }
   data.resize(size_t(rowBytes) * size_t(h));
   platform::GetBytes(f, kHeaderBytes + 1, data.data(), data.size());
@@ -212,10 +212,14 @@ void LoadMapPicture() {
   }
   MapPixelsWork = MapPixels;
   SetMapBox(5);
+  platform::CloseAll();
+  return true;
+}
+
+void ShowMapBoxes() {
   ShowBox(Form7.Text5, Form7.Text6, Form7.Text7, Form7.Text8);
   DragState = 0;
   InputState = 0;
-  platform::CloseAll();
   ShowBox(Form4.Text5, Form4.Text6, Form4.Text7, Form4.Text8);
   const int32_t node = ToIndex(CurrentRow);
   if (!IsTableRow(node)) return;
@@ -223,6 +227,13 @@ void LoadMapPicture() {
   Form4.Text10.SetText(platform::SingleToText(PointTable(node, 10).Y));
   Form4.Text11.SetText(platform::SingleToText(PointTable(node, 11).X));
   Form4.Text12.SetText(platform::SingleToText(PointTable(node, 11).Y));
+}
+
+void LoadMapPicture() {
+  MapPicturePath = MapPictureName();
+  int32_t w = 0, h = 0;
+  if (!ReadMapPictureFile(MapPicturePath, w, h)) return RefuseMapPicture({w, h});
+  ShowMapBoxes();
 }
 
 }  // namespace selkirn

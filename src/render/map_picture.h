@@ -77,4 +77,21 @@ inline constexpr int64_t kMapPixelBudget = int64_t(4096) * 4096;
 // was too small) and the boxes as they were.
 void LoadMapPicture();
 
+// The reading behind LoadMapPicture: the picture at path into the two
+// pixel tables, MapWidth/Height and the source box (5, 5, W - 5, H - 5).
+// False, with the tables untouched, for a picture LoadMapPicture refuses;
+// refusedWidth/Height then hold the size such a refusal keeps (W and H of a
+// picture too low to hold rows, else 0).
+bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t& refusedHeight);
+// The source box into Form7.Text5..8 and Form4.Text5..8, CurrentRow's
+// stored source box into Form4.Text9..12; DragState and InputState := 0.
+void ShowMapBoxes();
+
+// 背景読: the picture "C:\Selkirn\GXDAT\mapfile\" + name becomes the texture
+// picture (as LoadMapPicture reads it) and is drawn into Form4.Picture1,
+// stretched over the render area when mode is 1, else at its own size from
+// (1, 1). A picture that cannot be read, or one of 10 pixels or less across
+// or down for the stretched mode, is told and changes nothing.
+void LoadBackgroundPicture(double mode, const std::string& name);
+
 }  // namespace selkirn
