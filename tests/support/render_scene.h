@@ -28,6 +28,9 @@ inline int32_t AppendSceneRow(const char* name, int16_t level, int16_t type, flo
   MemberKindOf(r) = kind;
   SolidNumberOf(r) = 0;
   PointCountOf(r) = float(points);
+  TreeList(r) = TreeRecord{};  // the tree the makers rebuild reads it
+  TreeList(r).Level = level;
+  TreeList(r).Text = name;
   return r;
 }
 
@@ -101,7 +104,7 @@ inline void UsePlainRenderCamera() {
   LightSettings(7) = 0.0, LightSettings(8) = 0.0, LightSettings(9) = 0.0;
 }
 
-// The whole scene after the program's start; returns the sphere's row.
+// The whole scene after the program's start.
 inline void BuildRenderScene() {
   UsePlainRenderCamera();
   SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\check.bmp", 128, 96);
