@@ -27,7 +27,8 @@ Form6Window::Form6Window() : Form("Form6") {
   PlaceControl(Label4, "から", 2520, 900, 495, 255);
   PlaceControl(Text6, "", 3120, 840, 855, 270);
   PlaceControl(Label5, "ファイル名称", 120, 1260, 1335, 255);
-  PlaceControl(Text2, "Text2", 1560, 1200, 2415, 270);
+  PlaceControl(Text2, "", 1560, 1200, 2415, 270);
+  Text2.SetText("Text2");
   PlaceControl(Label6, "画像横値、縦値", 120, 1620, 1335, 255);
   PlaceControl(Text3, "", 1560, 1560, 855, 270);
   PlaceControl(Text4, "", 2520, 1560, 855, 270);
@@ -79,7 +80,8 @@ void Form6Window::OnLoad() {
 Form34Window::Form34Window() : Form("Form34") {
   Design("読込設定", 0, 0, 4800, 2880);
   PlaceControl(Label1, "背景用画像名", 120, 180, 1215, 255);
-  PlaceControl(Text1, "Text1", 1440, 120, 3135, 270);
+  PlaceControl(Text1, "", 1440, 120, 3135, 270);
+  Text1.SetText("Text1");
   PlaceControl(Frame2, "背景画像", 120, 540, 2175, 975);
   PlaceControl(Frame1, "Z値設定", 2400, 540, 2175, 975);
   const struct {
