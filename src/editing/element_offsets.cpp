@@ -1,9 +1,9 @@
-// Stand-in until the element edits are built: the numeric move and copy.
 #include "editing/element_offsets.h"
 
 #include <algorithm>
 
 #include "editing/object_rows.h"
+#include "editing/typed_numbers.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/state.h"
@@ -18,12 +18,6 @@
 #include "views/view_mapping.h"
 
 namespace selkirn {
-namespace {
-
-double Typed(const platform::TextBox& box) { return platform::Val(box.Text()); }
-
-}  // namespace
-
 bool IsNumericTarget(int32_t row) {
   if (IsModelRow(row) && row > 1) {
     const int16_t type = ElementTable(row).ElementType;
@@ -75,10 +69,11 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
 void MoveSelectedElementNumerically() {
   ShowStatus("要素の数値移動を行う");
   const int32_t row = ToIndex(SelectedRow);
-  if (IsNumericTarget(row)) {
-    MoveElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
-    RedrawPerspView();
-  }
+  if (IsNumericTarget(row))
+    if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24})) {
+      MoveElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
+      RedrawPerspView();
+    }
   InputState = 0;
   EditMode = ModeIdle;
 }
@@ -87,7 +82,8 @@ void CopySelectedElementNumerically() {
   ShowStatus("移動量数値指定による複写");
   const int32_t row = ToIndex(SelectedRow);
   if (IsNumericTarget(row))
-    CopyElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
+    if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24}))
+      CopyElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
 }
 
 }  // namespace selkirn

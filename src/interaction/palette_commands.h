@@ -40,7 +40,8 @@ void StartColumnFix();
 // "横縁調査" / "縁調査" (Form1.Command66): mode 13.
 void StartEdgeSelect();
 // The object edits (the edit menu's items 1 to 6): the mode and its status
-// text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds.
+// text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds;
+// a refused row leaves EditMode 0.
 void StartObjectEdit(int16_t mode);
 
 // "１点全座記憶" / "１点全座転写": the selected point (and for a Bezier

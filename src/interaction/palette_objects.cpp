@@ -86,7 +86,8 @@ void StartObjectEdit(int16_t mode) {
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
-  MarkObjectBounds(SelectedRow);
+  // A refused object leaves no mode armed with another edit's click count.
+  if (!MarkObjectBounds(SelectedRow)) EditMode = ModeIdle;
 }
 
 //-----------------------------------------------------------------------------
@@ -121,6 +122,7 @@ void RememberSelectedPoint() {
   }
   CopySourceRow = r;
   CopySourcePoint = k;
+  CopySourceSet = true;
 }
 
 void TransferSavedPoint() {
@@ -263,7 +265,7 @@ void JoinSelectedEdges() {
 
 void ShowPartialCopyWindow() {
   Form20.Show();
-  Form20.Text(3).SetText(NumberText(CopySourceRow));
+  Form20.Text(3).SetText(CopySourceSet ? NumberText(CopySourceRow) : "");  // empty until remembered
   Form20.Text(4).SetText(NumberText(SelectedRow));
 }
 

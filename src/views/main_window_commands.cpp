@@ -56,10 +56,12 @@ void StartNumericNodeEdit(int16_t index) {
   StartNodeEdit(item.mode);
   const int32_t node = ToIndex(CurrentNode);
   if (index >= 10 && IsTableRow(node)) {
+    // The middle of the box as it is drawn: the node's Position places it,
+    // and the transform takes its centre where the rows are drawn.
     const ElementRecord& e = ElementTable(node);
-    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2;
-    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2;
-    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2;
+    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2 + e.Position.X;
+    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2 + e.Position.Y;
+    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2 + e.Position.Z;
   }
   item.dialog->Show();
 }

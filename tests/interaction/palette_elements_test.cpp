@@ -142,6 +142,7 @@ class BezierPaletteTest : public PaletteTest {
       SolidNumberOf(r) = 1;
     }
     SolidTable(1).FirstGridRow = 40;
+    SolidTable(1).LastGridRow = 43;
     SolidTable(1).Columns = 13;
     for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {float(c), 1, float(-c)};
     CurrentRow = head;
@@ -209,6 +210,7 @@ TEST_F(BezierPaletteTest, TheHandlesAreJoinedToTheirKnots) {
 
 TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
   SolidTable(1).FirstGridRow = 7999;
+  SolidTable(1).LastGridRow = 8000;
   SelectedRow = head + 2;  // grid row 8002
   driver::Click(Form36.Command10);
   EXPECT_EQ(UndoNewest, 1);
