@@ -137,8 +137,11 @@ bool AnsweredOne(const std::string& title, const std::string& prompt) {
   return platform::Val(platform::InputBox(prompt, title, "0")) == 1;
 }
 
+// The map picture's own checks come first: a picture they refuse is neither
+// loaded nor offered to the node.
 void OpenMapPicture(const std::string& name) {
   frmOpenSave.HandNameToFileList(name);
+  if (!ReadMapPictureHeader(name)) return;
   LoadBackground(Form7.Picture1, name);
   const int32_t node = ToIndex(CurrentNode);
   if (AnsweredOne("マップ図", "読込んだ原図をこのノードのマップ図としますか。y=1　no=0") && IsModelRow(node)) {
@@ -146,7 +149,6 @@ void OpenMapPicture(const std::string& name) {
     if (AnsweredOne("マップ図", "指定のノードに現在のマップ面を該当させますか。y=1　no=0"))
       PointTable(node, 9).Z = float(ActiveView);  // NodeParameters.MapView
   }
-  ReadMapPictureHeader(name);
 }
 
 void OpenViewPicture(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "geometry/patch_interior.h"
 
 #include "geometry/net_arrays.h"
+#include "model/tables.h"
 #include "platform/runtime.h"
 
 namespace selkirn {
@@ -8,7 +9,9 @@ namespace {
 
 // One coordinate of one block: the four knot-row handle vectors first, then
 // the four interior points from the knot-column handles beside them.
-void FillBlock(NetAnchorArray& p, int r, int c) {
+// p(r, c) is that coordinate of net point (r, c).
+template <class Coordinate>
+void FillBlock(Coordinate&& p, int r, int c) {
   const float a = p(r, c + 1) - p(r, c);              // upper row, left end
   const float b = p(r, c + 2) - p(r, c + 3);          // upper row, right end
   const float d = p(r + 3, c + 1) - p(r + 3, c);      // lower row, left end
@@ -19,17 +22,32 @@ void FillBlock(NetAnchorArray& p, int r, int c) {
   p(r + 2, c + 2) = p(r + 2, c + 3) + e;
 }
 
+template <class Block>
+void ForEachBlock(int columns, int rows, Block&& block) {
+  for (int r = 1; r <= rows - 3; r += 3)
+    for (int c = 1; c <= columns - 3; c += 3) block(r, c);
+}
+
 }  // namespace
 
 void BuildPatchInteriorPoints(int columns, int rows, int /*unused*/) {
   if (!NetFitsAnchors(columns, rows)) platform::Raise(platform::ErrSubscript);
-  for (int r = 1; r <= rows - 3; r += 3) {
-    for (int c = 1; c <= columns - 3; c += 3) {
-      FillBlock(NetAnchorX, r, c);
-      FillBlock(NetAnchorY, r, c);
-      FillBlock(NetAnchorZ, r, c);
-    }
-  }
+  ForEachBlock(columns, rows, [](int r, int c) {
+    FillBlock(NetAnchorX, r, c);
+    FillBlock(NetAnchorY, r, c);
+    FillBlock(NetAnchorZ, r, c);
+  });
+}
+
+void BuildPatchInteriorPointsInGrid(int firstGridRow, int rows, int columns) {
+  if (firstGridRow < 0 || rows < 0 || firstGridRow + rows - 1 > kLastGridRow || columns > kLastGridColumn)
+    platform::Raise(platform::ErrSubscript);
+  const int base = firstGridRow - 1;  // net row r is grid row firstGridRow + r - 1
+  ForEachBlock(columns, rows, [base](int r, int c) {
+    FillBlock([base](int i, int j) -> float& { return ControlGrid(base + i, j).X; }, r, c);
+    FillBlock([base](int i, int j) -> float& { return ControlGrid(base + i, j).Y; }, r, c);
+    FillBlock([base](int i, int j) -> float& { return ControlGrid(base + i, j).Z; }, r, c);
+  });
 }
 
 }  // namespace selkirn

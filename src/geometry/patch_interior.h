@@ -16,4 +16,10 @@ namespace selkirn {
 // raises a subscript error before anything is written.
 void BuildPatchInteriorPoints(int columns, int rows, int unused = 0);
 
+// The same in place on a net held in ControlGrid: net row r is grid row
+// firstGridRow + r - 1, columns 1..columns. Any net ControlGrid can hold
+// is rebuilt, however many rows or columns it has; a net reaching outside
+// ControlGrid raises a subscript error before anything is written.
+void BuildPatchInteriorPointsInGrid(int firstGridRow, int rows, int columns);
+
 }  // namespace selkirn

@@ -14,9 +14,6 @@ namespace {
 
 constexpr double kReach = 3.2;  // pixels, on each axis
 
-bool WithinReach(const ScreenPoint& s, float x, float y) {
-  return s.X - kReach <= x && x <= s.X + kReach && s.Y - kReach <= y && y <= s.Y + kReach;
-}
 
 // The preamble of both picks; the head row of the current solid, or -1 when
 // CurrentRow is no row of the table.
@@ -54,6 +51,10 @@ int DragItemFor(int32_t i, int32_t columns, bool closed) {
 
 }  // namespace
 
+bool WithinPickReach(const ScreenPoint& s, float x, float y) {
+  return s.X - kReach <= x && x <= s.X + kReach && s.Y - kReach <= y && y <= s.Y + kReach;
+}
+
 void PickAnchorRowPointInView(const ViewDescriptor& v, float x, float y, int32_t row, int32_t& column) {
   const int32_t head = PrepareSolidPick(v, row);
   if (head < 0 || head >= kLastRow) return;
@@ -73,7 +74,7 @@ void PickAnchorRowPointInView(const ViewDescriptor& v, float x, float y, int32_t
   const ViewMapper map(v);
   for (int32_t i = 1; i <= columns; ++i) {
     const Point3& p = ControlGrid(g, i);
-    if (!WithinReach(map(p), x, y)) continue;
+    if (!WithinPickReach(map(p), x, y)) continue;
     column = i;
     const int item = DragItemFor(i, columns, kind == KindClosedPolygon);
     DragCtrlX(item) = p.X;
@@ -102,7 +103,7 @@ void PickBezierColumnPointInView(const ViewDescriptor& v, float x, float y, int3
         row = 0;
         return;
       }
-      if (WithinReach(map(PointTable(head + i, column)), x, y)) {
+      if (WithinPickReach(map(PointTable(head + i, column)), x, y)) {
         row = head + i;
         return;
       }
@@ -124,7 +125,7 @@ void PickBezierColumnPointInView(const ViewDescriptor& v, float x, float y, int3
         row = 0;
         return;
       }
-      if (WithinReach(map(ControlGrid(first + i - 1, c)), x, y)) {
+      if (WithinPickReach(map(ControlGrid(first + i - 1, c)), x, y)) {
         row = i;
         return;
       }

@@ -15,6 +15,10 @@
 
 namespace selkirn {
 
+// Whether a screen point lies within the pick reach (3.2 pixels on both
+// axes, bounds included) of (x, y).
+bool WithinPickReach(const ScreenPoint& s, float x, float y);
+
 // Candidates: every column of the knot row of member `row` in the solid's
 // ControlGrid net. column := the lowest hit column, or 0; left as it came
 // when the first member row is neither open (MemberKind 1) nor closed (2).

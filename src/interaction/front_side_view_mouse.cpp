@@ -3,6 +3,7 @@
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
 #include "model/state.h"
+#include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "views/form1.h"
@@ -11,6 +12,27 @@ namespace selkirn {
 namespace {
 
 bool IsZoomMode() { return EditMode == ModeZoomIn || EditMode == ModeZoomOut; }
+
+// The point and column edits of a Bezier solid run in these views as in the
+// top view; their other kinds of row come with the views' own editing.
+bool IsBezierPointEdit() {
+  return (EditMode == ModeEditLinePoints || EditMode == ModeEditColumn) && CurrentRowIsBezier();
+}
+
+void BezierPointPress(ViewEditState& e, int16_t button, float x, float y) {
+  const bool left = button == platform::LeftButton, right = button == platform::RightButton;
+  if (EditMode == ModeEditLinePoints && right) LinePointsCommit(e);
+  else if (EditMode == ModeEditLinePoints && left) LinePointsPickOrPlace(e, x, y);
+  else if (EditMode == ModeEditColumn && right) ColumnPointsCommit(e);
+  else if (EditMode == ModeEditColumn && left) ColumnPointsPickOrPlace(e, x, y);
+}
+
+void BezierPointMove(ViewEditState& e, float x, float y) {
+  CursorModel(e.view.axisX) = e.ModelAcross(x);
+  CursorModel(e.view.axisY) = e.ModelDown(y);
+  if (EditMode == ModeEditLinePoints) LinePointsDrag(e);
+  else ColumnPointsDrag(e);
+}
 
 // The cross of another view follows the click along the axis it shares
 // with the pressed view; its other coordinate stays.
@@ -32,7 +54,7 @@ void ShowModelPoint(const ViewDescriptor& v) {
   for (int8_t axis : {v.axisX, v.axisY}) boxes[axis]->SetText(platform::SingleToText(CursorModel(axis)));
 }
 
-void Press(ViewEditState& e, float x, float y) {
+void Press(ViewEditState& e, int16_t button, float x, float y) {
   if (ViewZoom == 0) ViewZoom = 1;  // never divide by 0
   SetViewCentre(e.view);
   e.cursorX = e.dragStartX = x;
@@ -48,10 +70,17 @@ void Press(ViewEditState& e, float x, float y) {
   e.anchorY = y;
   for (ViewEditState* other : {&TopEdit(), &FrontEdit(), &SideEdit()})
     if (&other->view != &e.view) FollowAlongSharedAxis(*other, e.view);
+  if (IsBezierPointEdit()) {
+    // The crosses above read the model point of the click; the edit reads it too.
+    CursorModel(e.view.axisX) = e.ModelAcross(x);
+    CursorModel(e.view.axisY) = e.ModelDown(y);
+    BezierPointPress(e, button, x, y);
+  }
 }
 
 void Move(ViewEditState& e, float x, float y) {
   if (DragState == 4 && IsZoomMode()) ZoomBoxDrag(e, x, y);
+  if (DragState == 4 && IsBezierPointEdit()) BezierPointMove(e, x, y);
 }
 
 void Release(ViewEditState& e) {
@@ -61,9 +90,14 @@ void Release(ViewEditState& e) {
 }
 
 void Wire(platform::PictureBox& picture, ViewEditState& (*edit)()) {
-  picture.MouseDown = [edit](int16_t, int16_t, float x, float y) { Press(edit(), x, y); };
+  picture.MouseDown = [edit](int16_t button, int16_t, float x, float y) { Press(edit(), button, x, y); };
   picture.MouseMove = [edit](int16_t, int16_t, float x, float y) { Move(edit(), x, y); };
   picture.MouseUp = [edit](int16_t, int16_t, float, float) { Release(edit()); };
+  // Shift held over the view chooses the drags with free handles.
+  picture.KeyDown = [](int16_t&, int16_t shift) {
+    if (shift & 1) ShiftHeld = 1;
+  };
+  picture.KeyUp = [](int16_t&, int16_t) { ShiftHeld = 0; };
 }
 
 }  // namespace

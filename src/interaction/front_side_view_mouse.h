@@ -2,8 +2,10 @@
 // the top view's edits rely on them: a press moves the view's cross to the
 // click, the crosses of the other two views along the axis each shares with
 // it, and shows the model point; in the zoom modes a drag draws the box and
-// the release zooms, as in the top view. Their other modes come with the
-// front and side views' own editing.
+// the release zooms, as in the top view; the point and column edits of a
+// Bezier solid (modes 6 and 17) pick, drag and commit as in the top view,
+// and Shift held over the view chooses the free-handle drags. Their other
+// modes come with the front and side views' own editing.
 #pragma once
 
 namespace selkirn {

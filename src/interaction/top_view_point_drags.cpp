@@ -2,13 +2,16 @@
 // left press on a point picks it, a left press beside the points places the
 // picked point at the mouse, a held drag moves it, a right press commits.
 //
-// Plain rows store the point as they go; Bezier solids move their control
-// points through the Bezier drags and write the knots back at the commit.
-// DragPoint(1, 1) holds the new place relative to the row's Position.
+// Plain rows store the point as they go (top view). Bezier solids move their
+// control points through the Bezier drags, in whichever orthographic view
+// the mouse is, and write the knots back at the commit. DragPoint(1, 1)
+// holds the new place relative to the row's Position; for a Bezier solid
+// that is the solid's (CurrentRow's) Position, on press and move alike.
+#include <algorithm>
+
 #include "bezier_edit/bezier_point_drags.h"
 #include "editing/line_fix_drawing.h"
 #include "editing/line_fix_handles.h"
-#include "geometry/net_arrays.h"
 #include "geometry/patch_interior.h"
 #include "interaction/bezier_point_picks.h"
 #include "interaction/point_drag_preview.h"
@@ -22,12 +25,11 @@
 #include "views/persp_edit_previews.h"
 #include "views/point_markers.h"
 #include "views/point_pick.h"
+#include "views/redraw.h"
 #include "views/solid_drag_preview.h"
 
 namespace selkirn {
 namespace {
-
-constexpr int16_t kTopViewNumber = 1;
 
 int32_t Head() { return ToIndex(CurrentRow); }
 bool HeadIsSolid() { return IsTableRow(Head()) && IsSolidNode(ElementTable(Head()).ElementType); }
@@ -36,27 +38,32 @@ bool GridRowsEditable() { return CurrentRowIsBezier() && ControlLineDisplay == 1
 
 Point3 PositionOf(int32_t row) { return IsTableRow(row) ? ElementTable(row).Position : Point3{}; }
 
-// The position the dragged point is relative to: the row's own, or the
-// solid's when r names a grid row (it is no element row then).
-Point3 DragOrigin(int32_t r) { return GridRowsEditable() ? PositionOf(Head()) : PositionOf(r); }
+// The position the dragged point is relative to: a Bezier solid's control
+// points lie relative to the solid (r names a member or a grid row, whose
+// own Position plays no part); a plain row's to the row.
+Point3 DragOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
 
 float StoredY(int32_t r, int32_t p) {
   if (GridRowsEditable()) return (r >= 0 && r <= kLastGridRow && p >= 0 && p <= kLastGridColumn) ? ControlGrid(r, p).Y : 0;
   return (IsTableRow(r) && p >= 0 && p <= kLastPointSlot) ? PointTable(r, p).Y : 0;
 }
 
-// DragPoint := the mouse's model point relative to the origin, Y kept.
-void SetDragPointFromMouse(int32_t r, int32_t p) {
+// DragPoint := the mouse's model point on the two axes the view shows,
+// relative to the origin; the third keeps the stored value (the Bezier
+// drags take it from the grid themselves).
+void SetDragPointFromMouse(const ViewDescriptor& v, int32_t r, int32_t p) {
   const Point3 origin = DragOrigin(r);
-  DragPoint(1, 1) = {CursorModelX - origin.X, StoredY(r, p), CursorModelZ - origin.Z};
+  Point3& d = DragPoint(1, 1);
+  if (v.id == OrthoView::Top) d.Y = StoredY(r, p);
+  for (int8_t a : {v.axisX, v.axisY}) AxisOf(d, a) = CursorModel(a) - AxisOf(origin, a);
 }
 
 // The drag of one step by the variant the selection calls for.
-void DragLinePoint(int32_t r, int32_t p) {
+void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
   if (CurrentRowIsBezier()) {
-    if (ControlLineDisplay == 1) DragGridRowPointTop(r, p);
-    else if (ShiftHeld == 1) DragAnchorRowPointTop(r, p);
-    else DragBezierControlPointTop(r, p);
+    if (ControlLineDisplay == 1) DragGridRowPoint(v.id, r, p);
+    else if (ShiftHeld == 1) DragAnchorRowPoint(v.id, r, p);
+    else DragBezierControlPoint(v.id, r, p);
     return;
   }
   PreviewElementPointDragTop(r, p);
@@ -82,7 +89,8 @@ void SetPerspRange(int32_t r) {
 }
 
 // Rebuilds the inner control points of every patch of the current solid's
-// net. A net too large for the work arrays keeps its points as dragged.
+// net, in place in ControlGrid, so that a net of any size ControlGrid can
+// hold gets them (its rows up to the record's Rows).
 void RebuildPatchInteriors() {
   const int32_t s = ToIndex(SolidNumberOf(Head()));
   if (s < 0 || s > kLastSolid) return;
@@ -90,17 +98,15 @@ void RebuildPatchInteriors() {
   const SolidRecord& solid = SolidTable(s);
   const int32_t columns = ToIndex(solid.Columns), rows = ToIndex(solid.Rows);
   const int32_t first = ToIndex(solid.FirstGridRow), last = ToIndex(solid.LastGridRow);
-  const int32_t n = last - first + 1;
-  if (first < 0 || last > kLastGridRow || n < 1 || columns > kLastGridColumn) return;
-  if (!NetFitsAnchors(columns, std::max(rows, n))) return;
-  for (int32_t k = 1; k <= n; ++k)
-    for (int32_t j = 1; j <= columns; ++j) {
-      const Point3& c = ControlGrid(first + k - 1, j);
-      NetAnchorX(k, j) = c.X, NetAnchorY(k, j) = c.Y, NetAnchorZ(k, j) = c.Z;
-    }
-  BuildPatchInteriorPoints(columns, rows);
-  for (int32_t k = 1; k <= n; ++k)
-    for (int32_t j = 1; j <= columns; ++j) ControlGrid(first + k - 1, j) = {NetAnchorX(k, j), NetAnchorY(k, j), NetAnchorZ(k, j)};
+  const int32_t n = std::min(rows, last - first + 1);
+  if (first < 0 || last > kLastGridRow || n < 1 || columns < 1 || columns > kLastGridColumn) return;
+  BuildPatchInteriorPointsInGrid(first, n, columns);
+}
+
+// A Bezier edit ends with all four views drawn afresh, so that no XOR
+// curve or overlay of the drag stays behind.
+void RedrawAfterBezierEdit() {
+  if (CurrentRowIsBezier()) RedrawFourViews();
 }
 
 void SyncJoinIfInRange() {
@@ -119,15 +125,16 @@ void EndDrag() {
 
 }  // namespace
 
-void LinePointsPickOrPlace(ViewEditState&, float x, float y) {
+void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
+  const ViewDescriptor& v = e.view;
   const int32_t r = ToIndex(SelectedRow), old = ToIndex(SelectedPoint);
   int32_t p = 0;
   Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
   Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
   if (GridRowsEditable()) {
-    PickGridRowPointTop(x, y, r, p);
+    PickGridRowPoint(v, x, y, r, p);
   } else if (CurrentRowIsBezier()) {
-    PickAnchorRowPointTop(x, y, r, p);
+    PickAnchorRowPointInView(v, x, y, r, p);
   } else {
     float mx = CursorModelX, mz = CursorModelZ;
     PickElementPointTop(mx, mz, r, p);
@@ -151,15 +158,15 @@ void LinePointsPickOrPlace(ViewEditState&, float x, float y) {
     return;
   }
   // Beside the points: the selected point jumps to the mouse.
-  SetDragPointFromMouse(r, old);
-  DragLinePoint(r, old);
+  SetDragPointFromMouse(v, r, old);
+  DragLinePoint(v, r, old);
 }
 
-void LinePointsDrag(ViewEditState&) {
+void LinePointsDrag(ViewEditState& e) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
-  SetDragPointFromMouse(r, p);
+  SetDragPointFromMouse(e.view, r, p);
   SetPerspRange(r);
-  DragLinePoint(r, p);
+  DragLinePoint(e.view, r, p);
   if (CurrentRowIsBezier()) PreviewTransformPersp(0, 0, 0, 0, 0, 0, r, p);
 }
 
@@ -182,6 +189,7 @@ void LinePointsCommit(ViewEditState&) {
   EndDrag();
   if (CurrentRowIsBezier()) WriteBackControlPoints(Head());
   SyncJoinIfInRange();
+  RedrawAfterBezierEdit();
 }
 
 // The position a column's dragged point is relative to: a Bezier column
@@ -189,15 +197,30 @@ void LinePointsCommit(ViewEditState&) {
 // placed by its own.
 Point3 ColumnOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
 
-void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
+namespace {
+
+// DragPoint := the mouse on the two axes the view shows, relative to the
+// column's origin.
+void SetColumnDragPoint(const ViewDescriptor& v, int32_t r) {
+  const Point3 origin = ColumnOrigin(r);
+  for (int8_t a : {v.axisX, v.axisY}) AxisOf(DragPoint(1, 1), a) = CursorModel(a) - AxisOf(origin, a);
+}
+
+// A skipped column step ends the drag, so that its message shows once.
+void EndDragIfSkipped(bool ran) {
+  if (!ran) DragState = 0;
+}
+
+}  // namespace
+
+void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y) {
+  const ViewDescriptor& v = e.view;
   int32_t p = ToIndex(SelectedPoint), r = ToIndex(SelectedRow);
-  const int32_t before = r;
-  PickBezierColumnPointTop(x, y, r, p);
+  int32_t before = r;
+  PickBezierColumnPointInView(v, x, y, r, p);
   if (r == 0) {  // beside the column: its selected point comes to the mouse
-    const Point3 origin = ColumnOrigin(before);
-    DragPoint(1, 1).X = CursorModelX - origin.X;
-    DragPoint(1, 1).Z = CursorModelZ - origin.Z;
-    if (CurrentRowIsBezier()) PreviewBezierColumnDragDown(before, p, kTopViewNumber);
+    SetColumnDragPoint(v, before);
+    if (CurrentRowIsBezier()) EndDragIfSkipped(PreviewBezierColumnDragDown(before, p, int16_t(v.id)));
     else PreviewSolidPointDragTop(before, p);
     SelectedPoint = p;
     SelectedRow = before;
@@ -211,14 +234,13 @@ void ColumnPointsPickOrPlace(ViewEditState&, float x, float y) {
   }
 }
 
-void ColumnPointsDrag(ViewEditState&) {
-  const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
-  const Point3 origin = ColumnOrigin(r);
-  DragPoint(1, 1).X = CursorModelX - origin.X;
-  DragPoint(1, 1).Z = CursorModelZ - origin.Z;
+void ColumnPointsDrag(ViewEditState& e) {
+  const ViewDescriptor& v = e.view;
+  int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  SetColumnDragPoint(v, r);
   if (!CurrentRowIsBezier()) PreviewSolidPointDragTop(r, p);
-  else if (ShiftHeld == 1) PreviewBezierColumnDragMove(r, p, kTopViewNumber);
-  else DragBezierColumnPoint(r, p, kTopViewNumber);
+  else if (ShiftHeld == 1) EndDragIfSkipped(PreviewBezierColumnDragMove(r, p, int16_t(v.id)));
+  else EndDragIfSkipped(DragBezierColumnPoint(r, p, int16_t(v.id)));
 }
 
 void ColumnPointsCommit(ViewEditState&) {
@@ -234,6 +256,7 @@ void ColumnPointsCommit(ViewEditState&) {
   }
   SyncJoinIfInRange();
   EndDrag();
+  RedrawAfterBezierEdit();
 }
 
 }  // namespace selkirn

@@ -223,6 +223,7 @@ extern platform::Table<platform::Variant, kLastLightSetting + 1> LightSettings; 
 
 inline constexpr int kHeaderSlot = 0;
 inline constexpr int kChildCountSlot = 4;  // NodeParameters.ChildCount is slot 4.Y
+inline constexpr int kNodeRotationSlot = 5;  // NodeParameters.NodeRotation, degrees
 
 inline float& MemberKindOf(int32_t row) { return PointTable(row, kHeaderSlot).X; }
 inline float& SolidNumberOf(int32_t row) { return PointTable(row, kHeaderSlot).Y; }

@@ -276,11 +276,7 @@ DriveListBox::DriveListBox(Form& owner, std::string name, int16_t index)
   p_.BackColor = kWindowColor;
 }
 
-static std::string DriveOf(const std::string& text) {
-  if (text.empty()) return {};
-  char letter = char(std::tolower(static_cast<unsigned char>(text[0])));
-  return std::string(1, letter) + ":";
-}
+static std::string DriveOf(const std::string& text) { return text.empty() ? std::string() : DriveName(text[0]); }
 
 void DriveListBox::SetDrive(const std::string& drive) {
   Touch();
@@ -322,7 +318,6 @@ static std::string ChildFolder(const std::string& path, const std::string& child
 static std::string NormaliseFolder(const std::string& path) {
   std::string full = ToProgramPath(MapPath(path));
   if (full.size() > 3 && full.back() == '\\') full.pop_back();
-  if (!full.empty()) full[0] = char(std::toupper(static_cast<unsigned char>(full[0])));
   return full;
 }
 

@@ -139,7 +139,8 @@ class ComboBox : public ListBox {
 class DriveListBox : public Control {
  public:
   DriveListBox(Form& owner, std::string name, int16_t index = -1);
-  // "c:" style; setting takes the drive letter and fires Change when it differs.
+  // "C:" style; setting takes the drive letter in either case and fires Change
+  // when it differs.
   const std::string& Drive() const { Touch(); return drive_; }
   void SetDrive(const std::string& drive);
   std::vector<std::string> List() const;  // the mapped drives

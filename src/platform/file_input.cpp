@@ -2,6 +2,7 @@
 //
 // The reader works on the decoded UTF-8 text; every separator it looks for
 // is ASCII, and a CP932 trail byte can never look like one after decoding.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cctype>
@@ -78,7 +79,9 @@ struct Decimal {
   uint64_t mantissa = 0;  // the significant digits, while they fit
   int digits = 0;         // significant digits seen
   int power = 0;          // value = mantissa * 10^power (while digits fit)
-  bool exponentNegative = false;
+  // True when the value is at least 1: out of range, it is an overflow, else
+  // an underflow. The mantissa's leading digit stands at 10^(kept - 1 + power).
+  bool AtLeastOne() const { return mantissa != 0 && std::min(digits, 19) - 1 + power >= 0; }
 };
 
 bool ScanDecimal(std::string_view s, Decimal& d) {
@@ -105,13 +108,14 @@ bool ScanDecimal(std::string_view s, Decimal& d) {
   if (count == 0) return false;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.exponentNegative = s[i++] == '-';
+    bool exponentNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exponentNegative = s[i++] == '-';
     int exponent = 0;
     size_t expDigits = 0;
     for (; i < s.size() && isDigit(s[i]); ++i, ++expDigits)
       if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
     if (expDigits == 0) return false;
-    d.power += d.exponentNegative ? -exponent : exponent;
+    d.power += exponentNegative ? -exponent : exponent;
   }
   return i == s.size();
 }
@@ -150,7 +154,7 @@ bool ParseNumber(std::string_view s, T& out) {
   const char* end = clean.data() + clean.size();
   const auto [ptr, ec] = std::from_chars(clean.data(), end, out);
   if (ec == std::errc::result_out_of_range) {
-    if (!d.exponentNegative) Raise(ErrOverflow);
+    if (d.AtLeastOne()) Raise(ErrOverflow);
     out = d.negative ? -T(0) : T(0);  // too small to hold: zero
     return true;
   }

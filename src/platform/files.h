@@ -41,7 +41,7 @@ namespace selkirn::platform {
 // take the spelling on disk; missing ones keep the spelling given. An unknown
 // drive raises ErrDeviceUnavailable.
 std::string MapPath(std::string_view programPath);
-// The program path ("c:\Selkirn\GXDAT") of a Linux path under a drive's
+// The program path ("C:\Selkirn\GXDAT") of a Linux path under a drive's
 // folder; a path under no drive comes back unchanged.
 std::string ToProgramPath(std::string_view linuxPath);
 
@@ -53,7 +53,9 @@ void ChDir(std::string_view programPath);
 // The current folder of a drive ("C:\Selkirn\GXDAT", "C:\" at the root);
 // without a drive, that of the current drive.
 std::string CurDir(std::string_view drive = {});
-// The current drive as "c:".
+// A drive as the user sees it: "C:" for 'c' or 'C'.
+std::string DriveName(char letter);
+// The current drive as "C:".
 std::string CurDrive();
 
 //-----------------------------------------------------------------------------
@@ -61,7 +63,7 @@ std::string CurDrive();
 //-----------------------------------------------------------------------------
 // Names starting with "." count as hidden and are never listed.
 
-// "c:", "d:", ... for every drive whose folder exists.
+// "C:", "D:", ... for every drive whose folder exists.
 std::vector<std::string> ListDrives();
 // The subfolders of a folder, sorted case-insensitively.
 std::vector<std::string> ListFolders(std::string_view programFolder);

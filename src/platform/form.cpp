@@ -39,8 +39,48 @@ void Form::Design(const std::string& caption, float left, float top, float width
   height_ = height;
 }
 
+// The place of a control in its form's inside, through its containers.
+static void PlaceInForm(const Control& c, float& right, float& bottom) {
+  float left = 0, top = 0;
+  for (const Control* outer = c.Container(); outer; outer = outer->Container()) {
+    left += outer->Left();
+    top += outer->Top();
+  }
+  right = left + c.Left() + c.Width();
+  bottom = top + c.Top() + c.Height();
+}
+
+static bool HasPlace(const Control& c) {
+  return c.Kind() != ControlKind::Menu && c.Kind() != ControlKind::CommonDialog;
+}
+
+// A design size is the window's outer size while its inside holds every
+// control; where it would cut one off, that size is the inside, and where
+// even that is too small the inside grows to the controls with the margin of
+// the control nearest the top-left corner.
+void Form::FitDesignToControls() {
+  float needWidth = 0, needHeight = 0;
+  const Control* topLeft = nullptr;
+  for (const Control* c : controls_) {
+    if (!HasPlace(*c)) continue;
+    float right = 0, bottom = 0;
+    PlaceInForm(*c, right, bottom);
+    needWidth = std::max(needWidth, right);
+    needHeight = std::max(needHeight, bottom);
+    if (!c->Container() && (!topLeft || c->Left() + c->Top() < topLeft->Left() + topLeft->Top())) topLeft = c;
+  }
+  if (!topLeft) return;
+  const auto inside = [](float given, float need, float margin) {
+    return need <= given ? given : need + std::max(0.0f, margin);
+  };
+  const float frameWidth = width_ - ScaleWidth(), frameHeight = height_ - ScaleHeight();
+  if (needWidth > ScaleWidth()) width_ = frameWidth + inside(width_, needWidth, topLeft->Left());
+  if (needHeight > ScaleHeight()) height_ = frameHeight + inside(height_, needHeight, topLeft->Top());
+}
+
 void Form::EndDesign() {
   if (!designing_) return;
+  FitDesignToControls();
   designCaption_ = caption_;
   designLeft_ = left_;
   designTop_ = top_;

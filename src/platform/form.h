@@ -116,7 +116,10 @@ class Form {
   // Runs after the design reset of Unload, for arrays loaded at run time.
   virtual void OnResetRunTime() {}
 
-  // Design layout: form placement and caption, set in the constructor.
+  // Design layout: form placement and caption, set in the constructor. The
+  // size is the outer size while the inside holds every control; EndDesign
+  // makes it the inside where it would not, and grows it where even that is
+  // too small.
   void Design(const std::string& caption, float left, float top, float width, float height);
   // Ends the design layout: the constructor of every window calls it last.
   // Until then property access does not load the form.
@@ -130,6 +133,7 @@ class Form {
  private:
   void Changed() { ++version_; }
   void SaveDesignOfAll();
+  void FitDesignToControls();
 
   std::string name_;
   std::string caption_, designCaption_;

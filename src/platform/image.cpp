@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/files_internal.h"
+#include "platform/picture_header.h"
 #include "platform/runtime.h"
 
 // stb is third-party code: its own warnings are not ours to fix.
@@ -23,10 +24,12 @@
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
 #define STBI_ONLY_GIF
+#define STBI_MAX_DIMENSIONS 16384  // kMaxPictureSide: the decoder's own guard as well
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
+static_assert(STBI_MAX_DIMENSIONS == selkirn::platform::kMaxPictureSide);
 
 namespace selkirn::platform {
 namespace {
@@ -56,16 +59,28 @@ Image LoadPicture(const std::string& path) {
   if (!std::filesystem::is_regular_file(file, ec)) Raise(ErrFileNotFound);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) Raise(ErrFileNotFound);
+  // The header first: a picture too large to take, or a file too short for
+  // the pixels its header claims, is refused before its pixels are decoded.
   int w = 0, h = 0, channels = 0;
-  unsigned char* rgb = stbi_load_from_file(in.get(), &w, &h, &channels, 3);
-  if (!rgb) Raise(ErrInvalidPicture);
+  if (!stbi_info_from_file(in.get(), &w, &h, &channels) || !PictureSizeIsSane(w, h)) Raise(ErrInvalidPicture);
+  const uint64_t least = LeastPictureFileBytes(in.get(), w, h);
+  const uint64_t size = std::filesystem::file_size(file, ec);
+  if (ec || size < least || std::fseek(in.get(), 0, SEEK_SET) != 0) Raise(ErrInvalidPicture);
+  // The file's own channels, so that the pixels are copied once, here.
+  unsigned char* bytes = stbi_load_from_file(in.get(), &w, &h, &channels, 0);
+  if (!bytes) Raise(ErrInvalidPicture);
+  std::unique_ptr<unsigned char, void (*)(void*)> owned(bytes, &stbi_image_free);
+  if (!PictureSizeIsSane(w, h) || channels < 1 || channels > 4) Raise(ErrInvalidPicture);  // read again
   Image image;
   image.Width = w;
   image.Height = h;
   image.Pixels.resize(size_t(w) * size_t(h));
-  for (size_t i = 0; i < image.Pixels.size(); ++i)
-    image.Pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | uint32_t(rgb[3 * i + 2]);
-  stbi_image_free(rgb);
+  const bool grey = channels < 3;  // grey, or grey and alpha
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    const unsigned char* p = bytes + i * size_t(channels);
+    const uint32_t r = p[0], g = grey ? p[0] : p[1], b = grey ? p[0] : p[2];
+    image.Pixels[i] = (r << 16) | (g << 8) | b;
+  }
   return image;
 }
 

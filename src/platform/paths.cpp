@@ -110,6 +110,13 @@ static char UpperLetter(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+}  // namespace files_detail
+
+// A drive as the user sees it, "C:", upper case as the desktop writes it.
+std::string DriveName(char letter) { return std::string(1, files_detail::UpperLetter(letter)) + ":"; }
+
+namespace files_detail {
+
 ResolvedPath Resolve(std::string_view programPath) {
   ResolvedPath r;
   std::string_view rest = programPath;
@@ -198,7 +205,7 @@ std::string ToProgramPath(std::string_view linuxPath) {
   std::string below = path.substr(std::min(bestLength, path.size()));
   while (!below.empty() && below.front() == '/') below.erase(0, 1);
   std::replace(below.begin(), below.end(), '/', '\\');
-  return std::string(1, static_cast<char>(std::tolower(bestDrive))) + ":\\" + below;
+  return DriveName(bestDrive) + "\\" + below;
 }
 
 //-----------------------------------------------------------------------------
@@ -223,20 +230,18 @@ std::string CurDir(std::string_view drive) {
   char letter = g_currentDrive;
   if (!drive.empty()) letter = UpperLetter(drive.front());
   if (!DriveRoot(letter)) RaiseDeviceUnavailable();
-  std::string out = std::string(1, letter) + ":\\";
+  std::string out = DriveName(letter) + "\\";
   const auto& names = g_currentFolder[letter];
   for (size_t i = 0; i < names.size(); ++i) out += (i ? "\\" : "") + names[i];
   return out;
 }
 
-std::string CurDrive() {
-  return std::string(1, static_cast<char>(std::tolower(g_currentDrive))) + ":";
-}
+std::string CurDrive() { return DriveName(g_currentDrive); }
 
 std::vector<std::string> ListDrives() {
   std::vector<std::string> drives;
   for (char letter = 'A'; letter <= 'Z'; ++letter)
-    if (DriveIsReady(letter)) drives.push_back(std::string(1, static_cast<char>(std::tolower(letter))) + ":");
+    if (DriveIsReady(letter)) drives.push_back(DriveName(letter));
   return drives;
 }
 

@@ -44,9 +44,11 @@ bool ReadMapPictureHeader(const std::string& path) {
   std::array<uint8_t, 14> fileHeader{};
   std::array<uint8_t, 40> infoHeader{};
   int16_t f = 0;
+  int64_t fileLength = 0;
   try {
     f = platform::FreeFile();
     platform::Open(path, platform::FileMode::Binary, f);
+    fileLength = platform::Lof(f);
     platform::GetBytes(f, 1, fileHeader.data(), fileHeader.size());
     platform::GetBytes(f, -1, infoHeader.data(), infoHeader.size());
     platform::Close(f);
@@ -56,13 +58,15 @@ bool ReadMapPictureHeader(const std::string& path) {
     return false;
   }
   // Only what the size comes from is trusted, and only after these checks:
-  // a top-down picture (negative height) or a huge one would size the table
-  // from outside input.
+  // a top-down picture (negative height), a huge one or one whose file ends
+  // before its rows would size the table from outside input.
   const int32_t w = platform::ReadInt32LE(infoHeader.data() + 4);
   const int32_t h = platform::ReadInt32LE(infoHeader.data() + 8);
   const uint16_t bits = platform::ReadUInt16LE(infoHeader.data() + 14);
+  const uint32_t pixelsAt = platform::ReadUInt32LE(fileHeader.data() + 10);
   const bool sane = fileHeader[0] == 'B' && fileHeader[1] == 'M' && bits == 24 && w > 0 && h > 0 &&
-                    w <= kMapPictureLimit && h <= kMapPictureLimit;
+                    w <= kMapPictureLimit && h <= kMapPictureLimit &&
+                    int64_t(pixelsAt) + int64_t(h) * ((int64_t(w) * 3 + 3) / 4 * 4) <= fileLength;
   if (!sane) {
     platform::MsgBox(kBadMapPicture, platform::vbExclamation);
     return false;

@@ -43,7 +43,8 @@ extern float MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2;
 inline constexpr int32_t kMapPictureLimit = 8192;
 
 // Reads the two headers of the BMP at `path` and, when it is a 24-bit
-// picture of a size the table takes, sizes MapPixels to it and resets the
+// picture of a size the table takes whose file holds all of its rows, sizes
+// MapPixels to it and resets the
 // source box to (2, 2, W - 2, H - 2), shown in Form7.Text5..Text8. False
 // (and told) otherwise, with everything as it was.
 bool ReadMapPictureHeader(const std::string& path);

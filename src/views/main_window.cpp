@@ -24,8 +24,9 @@ struct MenuLayout {
 MainWindow Form1;
 
 MainWindow::MainWindow() : Form("Form1") {
-  // The client area is 12945 by 9045 twips under the title and menu bars.
-  Design("Grahpic", 480, 1635, platform::OuterWidthFor(12945), platform::OuterHeightFor(9045, true));
+  // The client area is 12945 by 9045 twips under the title and menu bars,
+  // grown where the controls need more.
+  Design("Grahpic", 480, 1635, 12945, 9045);
   SetFont(DialogFont());
   LayOutControls();
   BuildMenus();

@@ -151,7 +151,12 @@ void MainBackgroundMouseDown(int16_t, int16_t, float x, float y) {
 }
 
 void MainBackgroundMouseUp(int16_t, int16_t, float, float) {
-  if (InputState != 15) return;
+  // A release ends the background press, splitter or not: a DragState left
+  // at 4 would keep the size arrow outside the band.
+  if (InputState != 15) {
+    if (DragState == 4) DragState = 0;
+    return;
+  }
   InputState = 0;
   DragState = 0;
   Form1.SetMousePointer(platform::PointerDefault);

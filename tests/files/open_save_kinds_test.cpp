@@ -34,7 +34,8 @@ class OpenSaveKinds : public FilesTest {
   static std::string Here(const std::string& name) { return platform::MapPath(platform::CurDir() + "\\" + name); }
   // A 24-bit BMP of w x h in the current folder, with its header bytes
   // changed at the given offsets.
-  static void WriteBmp(const std::string& name, int w, int h, int32_t heightField = 0, int16_t bits = 24) {
+  static void WriteBmp(const std::string& name, int w, int h, int32_t heightField = 0, int16_t bits = 24,
+                       int cut = 0) {
     platform::SavePicture(platform::Image{w, h, std::vector<uint32_t>(size_t(w * h), 0x00102030)},
                           platform::CurDir() + "\\" + name);
     std::fstream f(Here(name), std::ios::in | std::ios::out | std::ios::binary);
@@ -44,6 +45,8 @@ class OpenSaveKinds : public FilesTest {
     }
     f.seekp(28);
     f.write(reinterpret_cast<const char*>(&bits), 2);
+    f.close();
+    if (cut != 0) fs::resize_file(Here(name), fs::file_size(Here(name)) - uintmax_t(cut));
   }
 };
 
@@ -87,20 +90,26 @@ TEST_F(OpenSaveKinds, TheMapWindowsButtonOpensAPicture) {
   EXPECT_EQ(Form7.Picture1.Picture().Width, 5);
 }
 
+// The map's own checks run before the picture is loaded: a refused picture
+// is neither shown nor offered to the node.
 TEST_F(OpenSaveKinds, MapPictureHeadersOutsideTheTableAreRefused) {
   struct Case {
     const char* name;
     int32_t heightField;
     int16_t bits;
-  } cases[] = {{"top_down.bmp", -3, 24}, {"deep.bmp", 0, 32}, {"huge.bmp", 100000, 24}};
+    int cut;  // bytes missing at the end
+  } cases[] = {{"top_down.bmp", -3, 24, 0}, {"deep.bmp", 0, 32, 0}, {"huge.bmp", 100000, 24, 0},
+               {"short.bmp", 0, 24, 1}};
   for (const Case& c : cases) {
     MapWidth = 77;
+    Form7.Unload();  // no picture shown
     pt::ClearBoxes();
-    WriteBmp(c.name, 4, 3, c.heightField, c.bits);
-    pt::AnswerInputBox("0");
+    WriteBmp(c.name, 4, 3, c.heightField, c.bits, c.cut);
     Run(kOpenMapPicture, 0, 0, c.name);
     EXPECT_EQ(MapWidth, 77) << c.name;
+    EXPECT_EQ(pt::Boxes().size(), 1u) << c.name;  // the refusal, and no question
     EXPECT_EQ(pt::Messages().size(), 1u) << c.name;
+    EXPECT_TRUE(Form7.Picture1.Picture().Empty()) << c.name;
   }
 }
 

@@ -53,12 +53,14 @@ class OpenSave : public FilesTest {
 
 TEST_F(OpenSave, WindowIsLaidOutAsDesignedAndCentred) {
   frmOpenSave.EnsureLoaded();
-  EXPECT_EQ(frmOpenSave.Width(), 7770);
-  EXPECT_EQ(frmOpenSave.Height(), 3675);
+  // 7770 by 3675 is the inside: the outer size would cut off the buttons and
+  // the folder list.
+  EXPECT_EQ(frmOpenSave.ScaleWidth(), 7770);
+  EXPECT_EQ(frmOpenSave.ScaleHeight(), 3675);
   EXPECT_EQ(frmOpenSave.BorderStyle(), platform::BorderFixedDialog);
   EXPECT_FALSE(frmOpenSave.MinButton || frmOpenSave.MaxButton);
-  EXPECT_EQ(frmOpenSave.Left(), platform::ScreenWidth() / 2 - 7770.0f / 2);
-  EXPECT_EQ(frmOpenSave.Top(), platform::ScreenHeight() / 2 - 3675.0f / 2);
+  EXPECT_EQ(frmOpenSave.Left(), platform::ScreenWidth() / 2 - frmOpenSave.Width() / 2);
+  EXPECT_EQ(frmOpenSave.Top(), platform::ScreenHeight() / 2 - frmOpenSave.Height() / 2);
   struct Expected {
     platform::Control* control;
     float left, top, width, height;

@@ -24,8 +24,9 @@ TEST(ProgramSmokeTest, StartsShowsItsWindowsAndEnds) {
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
   const QImage image(shot);
   ASSERT_FALSE(image.isNull());
-  // The main window: a client area of 12945 by 9045 twips under its menu bar.
-  ASSERT_EQ(image.width(), 12945 / 15);
+  // The main window: a client area of 12945 by 9045 twips under its menu bar,
+  // widened to 12975 by the right edge of Text8.
+  ASSERT_EQ(image.width(), 12975 / 15);
   const int menuBar = image.height() - 9045 / 15;
   ASSERT_GT(menuBar, 0);
   // Each of the four views, at its place in the layout, shows its XOR centre

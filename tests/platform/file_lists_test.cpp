@@ -73,6 +73,9 @@ TEST_F(FileListsTest, TheChangeChainEndsAndLeavesTheListsAgreeing) {
 
   // Another drive: the folder list follows and the file list with it.
   testing::SelectDrive(f.Drive1, "d:");
+  EXPECT_EQ(f.Drive1.Drive(), "D:");
+  EXPECT_EQ(f.driveChanges, 1);
+  testing::SelectDrive(f.Drive1, "D:");  // the same drive in the other case
   EXPECT_EQ(f.driveChanges, 1);
   EXPECT_EQ(f.File1.Path(), "D:\\");
   EXPECT_EQ(f.File1.ListCount(), 0);

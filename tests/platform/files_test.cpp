@@ -137,7 +137,7 @@ TEST_F(FilesTest, ReadingFollowsTheItemRules) {
 
 TEST_F(FilesTest, MalformedNumbersAreErrors) {
   struct Case {
-    const char* text;
+    std::string text;
     int error;
     std::function<void()> read;
   };
@@ -148,14 +148,26 @@ TEST_F(FilesTest, MalformedNumbersAreErrors) {
       {".", ErrTypeMismatch, [] { InputInteger(1); }},
       {"40000", ErrOverflow, [] { InputInteger(1); }},
       {"1E+99", ErrOverflow, [] { InputSingle(1); }},
+      // Too large for the field despite the negative exponent: 1E+39 and 1E+318.
+      {"10000000000000000000000000000000000000000E-1", ErrOverflow, [] { InputSingle(1); }},
+      {"1" + std::string(319, '0') + "E-1", ErrOverflow, [] { InputDouble(1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    WriteRaw("bad.txt", std::string(c.text) + "\r\n");
+    WriteRaw("bad.txt", c.text + "\r\n");
     Open("c:\\bad.txt", FileMode::Input, 1);
     ExpectError(c.error, c.read);
     Close(1);
   }
+}
+
+TEST_F(FilesTest, ANumberTooSmallForItsFieldIsZero) {
+  // 1E-50, and 1E-391 written with a positive exponent.
+  WriteRaw("tiny.txt", "1E-50,-1E-50,0." + std::string(400, '0') + "1E+10\r\n");
+  Open("c:\\tiny.txt", FileMode::Input, 1);
+  EXPECT_EQ(InputSingle(1), 0.0f);
+  EXPECT_EQ(InputSingle(1), 0.0f);
+  EXPECT_EQ(InputDouble(1), 0.0);
 }
 
 // ---- paths and folders -----------------------------------------------------
@@ -166,14 +178,14 @@ TEST_F(FilesTest, PathsMapOntoDrivesIgnoringCase) {
   EXPECT_EQ(MapPath("c:/selkirn/New\\X.txt"), OnC("Selkirn/New/X.txt"));  // missing names keep their spelling
   EXPECT_EQ(MapPath("c:\\Selkirn\\.\\GXDAT\\..\\..\\..\\Selkirn"), OnC("Selkirn"));
   EXPECT_EQ(MapPath("d:\\GXSDK\\media\\headT.txt"), (base_ / "d/GXSDK/media/headT.txt").string());
-  EXPECT_EQ(ToProgramPath(OnC("Selkirn/GXDAT")), "c:\\Selkirn\\GXDAT");
+  EXPECT_EQ(ToProgramPath(OnC("Selkirn/GXDAT")), "C:\\Selkirn\\GXDAT");  // one spelling of a drive: upper case
   EXPECT_EQ(ToProgramPath("/elsewhere/x"), "/elsewhere/x");
 
   ExpectError(ErrDeviceUnavailable, [] { MapPath("q:\\x"); });
-  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"c:", "d:"}));
+  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"C:", "D:"}));
   setenv("SELKIRN_DRIVE_Q", (base_ / "d").c_str(), 1);
   EXPECT_EQ(MapPath("Q:\\x"), (base_ / "d/x").string());
-  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"c:", "d:", "q:"}));
+  EXPECT_EQ(ListDrives(), (std::vector<std::string>{"C:", "D:", "Q:"}));
 }
 
 TEST_F(FilesTest, CurrentDriveAndFolder) {
@@ -185,14 +197,14 @@ TEST_F(FilesTest, CurrentDriveAndFolder) {
   EXPECT_EQ(CurDir(), "C:\\Selkirn");
   ExpectError(ErrPathNotFound, [] { ChDir("nosuch"); });
 
-  ChDrive("D:\\anything");
-  EXPECT_EQ(CurDrive(), "d:");
+  ChDrive("d:\\anything");
+  EXPECT_EQ(CurDrive(), "D:");
   EXPECT_EQ(CurDir(), "D:\\");
   EXPECT_EQ(CurDir("c"), "C:\\Selkirn");  // each drive keeps its folder
   EXPECT_EQ(MapPath("c:GXDAT"), OnC("Selkirn/GXDAT"));
   EXPECT_EQ(MapPath("\\x"), (base_ / "d/x").string());
   ExpectError(ErrDeviceUnavailable, [] { ChDrive("q"); });
-  EXPECT_EQ(CurDrive(), "d:");
+  EXPECT_EQ(CurDrive(), "D:");
 }
 
 TEST_F(FilesTest, ListingsAndWildcards) {

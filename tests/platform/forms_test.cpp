@@ -155,6 +155,43 @@ TEST_F(FormsTest, PictureSizeFollowsTwipsAndResizeOrHideClears) {
   EXPECT_EQ(f.Picture1.Point(3, 3), kWhite);
 }
 
+// A window of 4800 by 3600 twips whose top-left button stands at (120, 240)
+// and whose framed button reaches to (right, bottom).
+class SizedForm : public Form {
+ public:
+  SizedForm(float right, float bottom) : Form("SizedForm") {
+    Design("寸法", 0, 0, 4800, 3600);
+    Corner.Place(120, 240, 600, 300);
+    Frame1.Place(1000, 1000, right - 1000, bottom - 1000);
+    Inner.SetContainer(&Frame1);
+    Inner.Place(right - 1500, bottom - 1300, 500, 300);
+    EndDesign();
+  }
+  CommandButton Corner{*this, "Corner"};
+  Frame Frame1{*this, "Frame1"};
+  CommandButton Inner{*this, "Inner"};
+};
+
+TEST_F(FormsTest, AWindowIsNeverSmallerThanItsControlsNeed) {
+  struct Case {
+    float right, bottom;              // the controls' extent
+    float scaleWidth, scaleHeight;    // the window's inside
+  } const cases[] = {
+      {3000, 2000, 4800 - 120, 3600 - 450},  // the size holds them: it is the outer size
+      {4750, 3500, 4800, 3600},              // it would cut them off: it is the inside
+      {5000, 3900, 5000 + 120, 3900 + 240},  // even that is too small: the corner's margins
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.right << " x " << c.bottom);
+    SizedForm f(c.right, c.bottom);
+    EXPECT_EQ(f.ScaleWidth(), c.scaleWidth);
+    EXPECT_EQ(f.ScaleHeight(), c.scaleHeight);
+    f.Move(0, 0, 1000, 1000);
+    f.Unload();  // the fitted size is the design size
+    EXPECT_EQ(f.ScaleWidth(), c.scaleWidth);
+  }
+}
+
 class TreeForm : public Form {
  public:
   TreeForm() : Form("TreeForm") { EndDesign(); }

@@ -36,8 +36,10 @@ TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
   EXPECT_EQ(w.Caption(), "TreeForm");
   EXPECT_EQ(w.Left(), 60);
   EXPECT_EQ(w.Top(), 345);
-  EXPECT_EQ(w.Width(), 4545);
-  EXPECT_EQ(w.Height(), 8400);
+  // 4545 by 8400 is the inside: the outer size would cut off the right of
+  // the button column and the bottom row.
+  EXPECT_EQ(w.ScaleWidth(), 4545);
+  EXPECT_EQ(w.ScaleHeight(), 8400);
   EXPECT_EQ(w.Controls().size(), 63u);  // every control of the design table
   for (const platform::Control* c : w.Controls()) {
     EXPECT_EQ(c->Font().Name, "ＭＳ Ｐゴシック") << c->Name();

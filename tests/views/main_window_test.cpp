@@ -28,7 +28,7 @@ class MainWindowTest : public ViewTest {
 
 TEST_F(MainWindowTest, TheWindowHoldsEveryControlOfItsLayout) {
   EXPECT_EQ(window.Caption(), "Grahpic");
-  EXPECT_FLOAT_EQ(window.ScaleWidth(), 12945);
+  EXPECT_FLOAT_EQ(window.ScaleWidth(), 12975);  // 12945 would cut off Text8 at the right
   EXPECT_FLOAT_EQ(window.ScaleHeight(), 9045);
   EXPECT_FLOAT_EQ(window.Left(), 480);
   EXPECT_FLOAT_EQ(window.Top(), 1635);

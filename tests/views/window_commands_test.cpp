@@ -157,13 +157,19 @@ TEST_F(SplitterTest, ADragNeverLeavesAPictureWithoutSize) {
   }
 }
 
-TEST_F(SplitterTest, APressAwayFromTheBandChangesNothing) {
+TEST_F(SplitterTest, APressAwayFromTheBandChangesNothingAndItsReleaseEndsTheDrag) {
   const float x = SplitterLeft() - 300;
   platform::testing::FormMouseMove(Form1, 0, 0, x, 8800);
   platform::testing::FormMouseDown(Form1, 1, 0, x, 8800);
   platform::testing::FormMouseMove(Form1, 1, 0, x + 200, 8800);
   platform::testing::FormMouseUp(Form1, 1, 0, x + 200, 8800);
   ExpectFourViewLayout();
+  EXPECT_EQ(DragState, 0);
+  // The size arrow comes and goes with the band again.
+  platform::testing::FormMouseMove(Form1, 0, 0, SplitterLeft() - 7, 8800);
+  EXPECT_EQ(Form1.MousePointer(), platform::PointerSizeAll);
+  platform::testing::FormMouseMove(Form1, 0, 0, SplitterLeft() + 100, 8800);
+  EXPECT_EQ(Form1.MousePointer(), platform::PointerDefault);
 }
 
 TEST_F(SplitterTest, ThePerspectiveBarSavesOnlyAFourViewLayout) {

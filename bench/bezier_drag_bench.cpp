@@ -1,0 +1,82 @@
+// One mouse step of the Bezier control-point drags on a closed solid of 7
+// control rows by 238 columns (rings of 79 points), and the patch rebuild
+// that ends the edit. A step erases and redraws two segments in the three
+// views with the handle overlays; its cost does not grow with the row.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "bezier_edit/bezier_point_drags.h"
+#include "geometry/patch_interior.h"
+#include "model/startup.h"
+#include "model/tables.h"
+#include "platform/testing.h"
+#include "views/view_state.h"
+
+namespace {
+
+using namespace selkirn;
+
+constexpr int kColumns = 238, kRows = 7;
+
+void BuildSolid() {
+  static bool built = false;
+  if (built) return;
+  built = true;
+  const auto home = std::filesystem::temp_directory_path() / "selkirn-bezier-drag-bench";
+  std::filesystem::create_directories(home);
+  ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
+  platform::testing::Reset();
+  StartProgram();
+  ElementRecord& node = ElementTable(2);
+  node.ElementType = TypeBezierSolid;
+  node.CurveFlag = 1;
+  SolidNumberOf(2) = 1;
+  MemberKindOf(3) = KindClosedPolygon;
+  SolidRecord& s = SolidTable(1);
+  s.Columns = kColumns;
+  s.Rows = kRows;
+  s.FirstGridRow = 1;
+  s.LastGridRow = kRows;
+  for (int r = 1; r <= kRows; ++r)
+    for (int j = 1; j <= kColumns; ++j) {
+      const double a = 2 * 3.14159265358979 * (j - 1) / (kColumns - 1);
+      ControlGrid(r, j) = {float(90 * std::cos(a)), float(10 * r), float(90 * std::sin(a))};
+    }
+  RowCount = 3;
+  CurrentRow = 2;
+  ViewZoom = 1;
+}
+
+void BM_SmoothKnotDragStep(benchmark::State& state) {
+  BuildSolid();
+  int i = 0;
+  for (auto _ : state) {
+    DragPoint(1, 1).X = float(40 + (i++ & 7));
+    DragPoint(1, 1).Z = 20;
+    int32_t column = 118;
+    DragBezierControlPointTop(3, column);
+  }
+}
+BENCHMARK(BM_SmoothKnotDragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_ColumnDragStep(benchmark::State& state) {
+  BuildSolid();
+  int i = 0;
+  for (auto _ : state) {
+    DragPoint(1, 1).Y = float(30 + (i++ & 7));
+    DragPoint(1, 1).Z = 20;
+    int32_t row = 4, knot = 40;
+    DragBezierColumnPoint(row, knot, 3);
+  }
+}
+BENCHMARK(BM_ColumnDragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PatchRebuildOfTheNet(benchmark::State& state) {
+  BuildSolid();
+  for (auto _ : state) BuildPatchInteriorPointsInGrid(1, kRows, kColumns);
+}
+BENCHMARK(BM_PatchRebuildOfTheNet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
