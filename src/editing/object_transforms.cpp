@@ -56,7 +56,7 @@ void CopyObject(int32_t target, double dx, double dy, double dz) {
   if (head == 0) return;
   if (!moveData) Offset(ElementTable(head).Position, dx, dy, dz);
   ElementTable(head).TreeLevel = 2;
-  for (int32_t m = head + 1; m <= head + MembersOf(head); ++m) ElementTable(m).TreeLevel = 3;
+  for (int32_t m = head + 1; m <= head + MembersOf(target); ++m) ElementTable(m).TreeLevel = 3;
   RebuildNodeTree();
 }
 
