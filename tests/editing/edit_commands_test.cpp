@@ -198,3 +198,36 @@ TEST_F(EditCommandTest, TheMemoryHoldsEightyPointsAndOnlyItsOwnKnotRow) {
 
 }  // namespace
 }  // namespace selkirn::testediting
+
+namespace selkirn::testediting {
+namespace {
+
+// "部分複写" then "実行": a range of the remembered line onto the same
+// points of the picked one, the two joined over the range.
+TEST_F(EditCommandTest, ThePartialCopyCopiesARangeAndJoinsTheRows) {
+  const int32_t from = AddLine({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+  const int32_t to = AddLine({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  SelectedRow = from;
+  drv::Click(Form1.Command62);  // "全点記憶"
+  SelectedRow = to;
+  drv::Click(Form1.Command65);  // "部分複写"
+  EXPECT_EQ(Form20.Text(1).Text(), "1");
+  drv::Type(Form20.Text(1), "2");
+  drv::Type(Form20.Text(2), "3");
+  drv::Click(Form20.Command(1));  // "実行"
+  Expect(PointTable(to, 1), 0, 0, 0);
+  Expect(PointTable(to, 2), 2, 2, 2);
+  Expect(PointTable(to, 3), 3, 3, 3);
+  Expect(PointTable(to, 4), 0, 0, 0);
+  EXPECT_EQ(ElementTable(to).JoinGroup, 1);
+  EXPECT_EQ(ElementTable(from).JoinGroup, 1);
+  EXPECT_EQ(ElementTable(to).JoinLastPoint, 3);
+  EXPECT_FALSE(Form20.Visible());
+  drv::Click(Form1.Command65);
+  EXPECT_EQ(Form20.Text(1).Text(), "2");  // only hidden, it keeps the range
+  drv::Click(Form20.Command(2));
+  EXPECT_FALSE(Form20.Visible());
+}
+
+}  // namespace
+}  // namespace selkirn::testediting
