@@ -50,7 +50,7 @@ void CopyRowMirrored(double row, int16_t axis, float x0, float y0, float z0) {
   const int16_t type = ElementTable(source).ElementType;
   const Point3 at = ElementTable(source).Position;
   if (type == TypeGroup) {
-    if (CopiesFit(CopyNeedsOf(source))) AppendRowCopy(source);
+    AppendGroupCopy(source);
   } else if (type == TypeElement) {
     const int32_t r = AppendElementCopy(source, m.PlacedAt(at));
     if (r == 0) return;

@@ -162,6 +162,8 @@ void AppendNetCopy(int32_t from, int32_t to, const PointMap& map) {
 
 }  // namespace
 
+int32_t AppendGroupCopy(int32_t source) { return CopiesFit(CopyNeedsOf(source)) ? AppendRowCopy(source) : 0; }
+
 int32_t AppendElementCopy(int32_t source, const PointMap& map) {
   if (!CopiesFit(CopyNeedsOf(source))) return 0;
   const int32_t from = OwnSolidOf(source);

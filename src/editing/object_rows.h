@@ -68,6 +68,9 @@ PointMap MovedBy(double dx, double dy, double dz);
 void MapRowPoints(int32_t row, const PointMap& map);
 // Appends a copy of the row (record and header) after the last row.
 int32_t AppendRowCopy(int32_t source);
+// Appends a group node's copy, record and node parameters as they are;
+// 0 after the message when there is no row left.
+int32_t AppendGroupCopy(int32_t source);
 // Appends an element's copy: type 0, row position 0, its points through
 // map and its bounds from them; a Bezier outline takes a solid number and
 // a copy of its control row through map, so that it is drawn where its

@@ -75,7 +75,7 @@ void CopyRowTranslated(double row, double dx, double dy, double dz) {
   if (source < 2 || !IsModelRow(source)) return;
   const int16_t type = ElementTable(source).ElementType;
   if (type == TypeGroup) {
-    if (CopiesFit(CopyNeedsOf(source))) AppendRowCopy(source);
+    AppendGroupCopy(source);
   } else if (type == TypeElement) {
     AppendElementCopy(source, MovedBy(dx, dy, dz));
   } else if (IsSolidNode(type)) {

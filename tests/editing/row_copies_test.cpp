@@ -2,6 +2,7 @@
 // row gives, the new solid records and nets, the rows passed over.
 #include "bezier_edit/bezier_primitives.h"
 #include "editing/mirror_copy.h"
+#include "editing/node_numeric_dialogs.h"
 #include "editing/object_transforms.h"
 #include "editing_fixture.h"
 #include "model/messages.h"
@@ -158,6 +159,38 @@ TEST_F(RowCopyTest, ACopyOfAFullTableIsRefusedWithOneMessage) {
   CopyRowMirrored(head, 1, 0, 0, 0);
   EXPECT_EQ(RowCount, rows);
   EXPECT_EQ(Messages(), std::vector<std::string>{msg::kSolidsFull});
+}
+
+}  // namespace
+}  // namespace selkirn::testediting
+
+namespace selkirn::testediting {
+namespace {
+
+// A node copy that does not fit whole is refused before its first row,
+// with one message: no half of a subtree is left behind.
+TEST_F(RowCopyTest, NodeCopiesThatDoNotFitAreRefusedWhole) {
+  const int32_t group = AddRow(TypeGroup, KindPointSet, {});
+  ChildCountOf(group) = 2;
+  AddLine({{0, 0, 0}, {50, 0, 0}}, {}, 3);
+  AddBezierSolid(0, 3);
+  CurrentNode = float(group);
+  const float rows = RowCount;
+
+  drv::Click(Form1.mnuEditItem(9));  // "ノード全体数値複写"
+  drv::Type(Form29.Text4, "5000");   // 5000 blocks of 6 rows
+  drv::Click(Form29.Command1);
+  EXPECT_EQ(RowCount, rows);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_FALSE(Form29.Visible());
+
+  drv::ClearBoxes();
+  LastUsedGridRow = float(kLastGridRow - 3);  // no room for the solid's net
+  SelectedRow = group + 1;
+  LinePickView = 1;
+  drv::Click(Form1.Command3);  // "ﾐﾗｰ複写"
+  EXPECT_EQ(RowCount, rows);
+  EXPECT_EQ(Messages(), std::vector<std::string>{msg::kGridFull});
 }
 
 }  // namespace
