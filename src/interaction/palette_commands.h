@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "editing/edit_commands.h"  // the object, node and placement commands the palettes share
+
 namespace selkirn {
 
 //-----------------------------------------------------------------------------
@@ -19,9 +21,6 @@ namespace selkirn {
 // SelectedRow, or for a Bezier CurrentRow the handles of its knot row, in
 // the top, front and side views, and an undo snapshot.
 void StartElementPointEdit();
-// "原点" (Form1.Command56): the Position of SelectedRow := (0, 0, 0); the
-// four views are redrawn; the mode stays.
-void MoveSelectedElementToOrigin();
 
 //-----------------------------------------------------------------------------
 // [SECTION] Line fixes, object edits, memory, split and join (Form37)
@@ -39,11 +38,6 @@ void StartColumnSelect();
 void StartColumnFix();
 // "横縁調査" / "縁調査" (Form1.Command66): mode 13.
 void StartEdgeSelect();
-// The object edits (the edit menu's items 1 to 6): the mode and its status
-// text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds;
-// a refused row leaves EditMode 0.
-void StartObjectEdit(int16_t mode);
-
 // "１点全座記憶" / "１点全座転写": the selected point (and for a Bezier
 // member its knot's control point) into and out of the memory.
 void RememberSelectedPoint();
@@ -58,10 +52,6 @@ void SplitSelectedEdge();
 // "２結合" (Form1.Command68): point SelectedPoint + 1 leaves the row (or
 // every ring of its solid), joining two edges into one.
 void JoinSelectedEdges();
-// "部分複写" (Form1.Command65): the partial copy window Form20, with the
-// remembered row and SelectedRow in its boxes.
-void ShowPartialCopyWindow();
-
 //-----------------------------------------------------------------------------
 // [SECTION] Display and processing (Form38)
 //-----------------------------------------------------------------------------
@@ -72,20 +62,10 @@ void ZoomByInputBox();
 // "全画面" of the palette: the four views from an enlarged one; the grid
 // is drawn again in either case.
 void RestoreFourViewsFromPalette();
-// "配置復帰" (Form1.Command72): the Position of the solid CurrentNode :=
-// (0, 0, 0); other rows are refused.
-void ResetSolidPlacement();
 // "回転復帰" (Form1.Command95): the perspective's drag angles and, when the
 // model has an element or a solid, the object rotation back to 0.
 void ResetViewRotation();
 // "ﾌﾗｲﾃｽﾄ": the camera stepped along the stored fly path.
 void RunFlyTest();
-// "ﾐﾗｰ複写" (Form1.Command3, the edit menu's item 7): the mirror copy of
-// CurrentNode across the selected line, then the tree rebuilt.
-void MirrorCopySelectedObject();
-// "N複写", "N移動", "N拡大", "N回転" (Form1.Command104, 103, 46, 100):
-// the mode and its status text, DragState 0, SelectedRow := CurrentNode,
-// the subtree's box (MarkNodeBounds).
-void StartNodeEdit(int16_t mode);
 
 }  // namespace selkirn

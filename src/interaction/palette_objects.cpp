@@ -12,7 +12,6 @@
 #include "editing/line_fix_drawing.h"
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
-#include "editing/object_bounds.h"
 #include "editing/point_memory.h"
 #include "geometry/nets.h"
 #include "interaction/palette_commands.h"
@@ -64,30 +63,6 @@ void StartEdgeSelect() {
   EditMode = ModeSelectEdge;
   DragState = 0;
   ShowStatus("ラインの中の構成要素１本を選ぶ（ドラッグ）");
-}
-
-namespace {
-
-const char* ObjectEditText(int16_t mode) {
-  switch (mode) {
-    case ModeMoveObject: return "現在選択されている物体を移動させる";
-    case ModeRotateObject: return "現在選択されている物体を回転させる";
-    case ModeScaleObject: return "現在選択されている物体の拡大縮小をする";
-    case ModeCopyObject: return "現在選択されている物体を複写する";
-    case ModePlaceObject: return "現在選択されている物体を配置する";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-void StartObjectEdit(int16_t mode) {
-  ShowStatus(ObjectEditText(mode));
-  EditMode = mode;
-  DragState = 0;
-  SelectedRow = CurrentNode;
-  // A refused object leaves no mode armed with another edit's click count.
-  if (!MarkObjectBounds(SelectedRow)) EditMode = ModeIdle;
 }
 
 //-----------------------------------------------------------------------------
@@ -262,12 +237,6 @@ void JoinSelectedEdges() {
 //-----------------------------------------------------------------------------
 // [SECTION] Buttons
 //-----------------------------------------------------------------------------
-
-void ShowPartialCopyWindow() {
-  Form20.Show();
-  Form20.Text(3).SetText(CopySourceSet ? NumberText(CopySourceRow) : "");  // empty until remembered
-  Form20.Text(4).SetText(NumberText(SelectedRow));
-}
 
 void ObjectPaletteWindow::WireButtons() {
   Command1.Click = [] { StartLineSelect(); };
