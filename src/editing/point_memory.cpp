@@ -4,6 +4,7 @@
 
 #include "editing/object_rows.h"
 #include "geometry/nets.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -14,6 +15,7 @@ platform::Table<Point3, kLastGridColumn + 1> ControlCopyBuffer;
 double CopySourceRow = 0;
 double CopySourcePoint = 0;
 bool CopySourceSet = false;
+SELKIRN_STATE(SavedPoint, PointCopyBuffer, ControlCopyBuffer, CopySourceRow, CopySourcePoint, CopySourceSet);
 
 int32_t KnotGridRowOf(int32_t row) {
   const int32_t head = ToIndex(CurrentRow);

@@ -164,7 +164,7 @@ void MainWindow::WireCommands() {
   Command58.Click = [] { CopySelectedElementNumerically(); };
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
-  Command95.Click = [] { ResetViewRotation(); };
+  Command95.Click = [] { ResetRotationDisplay(); };
   Command59.Click = [] { RunFlyTest(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
   Command34.Click = [] {
