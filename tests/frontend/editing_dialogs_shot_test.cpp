@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
 #include "model/startup.h"
+#include "model_start.h"
 #include "platform/frontend.h"
 #include "platform/qt/fonts_qt.h"
 #include "platform/qt/qt_frontend.h"
@@ -22,6 +25,10 @@ namespace selkirn {
 namespace {
 
 TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  qputenv("SELKIRN_DRIVE_C", home.path().toUtf8());
+  testing_support::ResetProgramForTest();  // whatever an earlier test left loaded or ended
   QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
   const QSize screen = QApplication::primaryScreen()->size();
   platform::SetScreenSize(screen.width(), screen.height());
@@ -42,6 +49,8 @@ TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
     window->grab().toImage().save(QString::fromStdString(std::string(SELKIRN_SHOT_DIR) + "/" + form->Name() + ".png"));
     form->Hide();
   }
+  for (platform::Form* f : std::vector<platform::Form*>(platform::Form::All()))
+    if (f->IsLoaded()) f->Unload();
   platform::InstallFrontEnd(nullptr);
 }
 
