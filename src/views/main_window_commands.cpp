@@ -2,6 +2,7 @@
 // grid and fit commands of the views, the openers of other windows, and for
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
+#include "camera/fly_path.h"
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
 #include "editing/clone_replacement.h"
@@ -197,8 +198,11 @@ void MainWindow::WireCommands() {
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetViewRotation(); };
-  Command59.Click = [] { RunFlyTest(); };
+  Command59.Click = [] { FlyTestCommand(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
+  Command35.Click = [] { ResetCamera(); };
+  Command4.Click = [] { LightPositionCommand("光源位置の表示及び変更を行なう"); };
+  Command74.Click = [] { FlyPositionCommand(); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -218,9 +222,7 @@ void MainWindow::WireMenus() {
   };
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
-    if (index == 2) ToggleViewConeMode(1);
-    if (index == 7) StartRotationDisplay();  // "回転表示"
-    if (index == 9) ArmSweepBody();
+    else ToolMenuItemClick(index);
   };
   mnuSettei.Click = [] { Form19.Show(); };
   mnuHelpItem.Click = [](int16_t index) {
