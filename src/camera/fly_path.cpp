@@ -56,7 +56,8 @@ float WholeNumberOr(const std::string& text, float keep) {
 Form33Window::Form33Window() : Form("Form33") {
   Design("フライスルー設定", 0, 0, 4575, 3345);
   PlaceControl(Label1, "一区間分割数(2０-５)", 120, 150, 2055, 255);
-  PlaceControl(Text1, "60", 2280, 120, 855, 270);
+  PlaceControl(Text1, "", 2280, 120, 855, 270);
+  Text1.SetText("60");
   PlaceControl(Label2, "分割数が多いほどより滑らかな曲線となる", 120, 480, 4215, 255);
   PlaceControl(Option1, "進行方向を注視点とする", 120, 840, 4215, 255);
   PlaceControl(Option2, "指定点（下記）を注視点とする", 120, 1200, 4215, 255);
