@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "render/map_picture.h"
@@ -30,6 +31,8 @@ namespace selkirn {
 platform::Table<ScreenPoint, 4> ConeScreenTop, ConeScreenFront, ConeScreenSide;
 int16_t ConeEditState3 = 0, ConeEditState4 = 0, ConeEditState5 = 0, ConeEditState6 = 0;
 int16_t ConeShown = 0;
+SELKIRN_STATE(ConeScreenTop, ConeScreenFront, ConeScreenSide, ConeEditState3, ConeEditState4, ConeEditState5,
+              ConeEditState6, ConeShown);
 
 //-----------------------------------------------------------------------------
 // [SECTION] Camera reset and the symbol toggle

@@ -19,6 +19,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "render/render_run_flags.h"
@@ -32,6 +33,7 @@ namespace selkirn {
 
 int16_t FlyLookAtFixed = 0;
 float FlyLookAtY = 0;
+SELKIRN_STATE(FlyLookAtFixed, FlyLookAtY);
 Form33Window Form33;
 
 //-----------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -23,6 +24,8 @@ namespace selkirn {
 float ConeExtentMaxX = 0, ConeExtentMaxY = 0, ConeExtentMaxZ = 0;
 float ConeExtentMinX = 0, ConeExtentMinY = 0, ConeExtentMinZ = 0;
 platform::Table<Point3, kLastViewConePoint + 1> ViewConeWorld;
+SELKIRN_STATE(ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ, ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ,
+              ViewConeWorld);
 
 //-----------------------------------------------------------------------------
 // [SECTION] Placement and the XOR drawing in one view
