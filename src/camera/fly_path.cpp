@@ -211,7 +211,8 @@ void SetCameraFromFlyPath(double value) {
 }
 
 void FlyPositionCommand() {
-  SetCameraFromFlyPath(platform::Val(platform::InputBox("何番目の位置にしますか？（Ｙ＝１　Ｎ＝０）", "InputBox 位置Ｘ", "1")));
+  const std::string answer = platform::InputBox("何番目の位置にしますか？（Ｙ＝１　Ｎ＝０）", "InputBox 位置Ｘ", "1");
+  SetCameraFromFlyPath(platform::Val(answer));
 }
 
 void FlyTestCommand() {

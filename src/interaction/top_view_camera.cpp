@@ -38,7 +38,9 @@ ConeEditView ConeEditOf(OrthoView view) {
 }
 
 float& CameraAngleOn(int8_t axis) { return axis == 0 ? CameraAngle1 : axis == 1 ? CameraAngle2 : CameraAngle3; }
-float& CopyAngleOn(int8_t axis) { return axis == 0 ? CameraAngleCopy1 : axis == 1 ? CameraAngleCopy2 : CameraAngleCopy3; }
+float& CopyAngleOn(int8_t axis) {
+  return axis == 0 ? CameraAngleCopy1 : axis == 1 ? CameraAngleCopy2 : CameraAngleCopy3;
+}
 // The projection angle of a camera angle: -angle about X and Y, +angle about Z.
 void SetViewAngleOn(int8_t axis, float camera) {
   (axis == 0 ? ViewAngleX : axis == 1 ? ViewAngleY : ViewAngleZ) = axis == 2 ? camera : -camera;
