@@ -5,6 +5,7 @@
 //   [SECTION] Camera reset and the symbol toggle
 //   [SECTION] Light position
 //   [SECTION] Tools menu
+#include <algorithm>
 #include <cstdint>
 
 #include "camera/fly_path.h"
@@ -23,7 +24,6 @@
 #include "render/render_run_flags.h"
 #include "views/form1.h"
 #include "views/persp.h"
-#include "views/persp_rotation.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -167,6 +167,34 @@ void SetSurfaceColourCommand() {
   }
 }
 
+namespace {
+
+bool IsShownOrReference(int32_t r) {
+  const int16_t state = ElementTable(r).DisplayState;
+  return state == DisplayShown || state == DisplayReference;
+}
+
+// "回転表示": the perspective view cleared and drawn again row by row, the
+// solids and elements that are shown, each once; then the drag rotation.
+// The rows carry no member ranges of their own, so a solid is drawn alone.
+void ShowRotationDisplay() {
+  platform::PictureBox& persp = Form1.Picture4;
+  persp.DrawMode = platform::DrawCopyPen;
+  persp.Cls();
+  const int32_t last = std::min(ToIndex(RowCountVar), kLastRow);
+  for (int32_t r = 1; r <= last; ++r) {
+    const int16_t type = ElementTable(r).ElementType;
+    const bool solid = type == TypeSolid || type == TypeBezierSolid;
+    if ((solid || type == TypeElement) && IsShownOrReference(r)) {
+      PerspRangeFirst = PerspRangeLast = int16_t(r);
+      DrawElementRangePersp(0, 0, 0, r);
+    }
+  }
+  EditMode = ModeRotatePerspective;
+}
+
+}  // namespace
+
 void ToolMenuItemClick(int16_t index) {
   switch (index) {
     case 2: ToggleViewConeMode(1); break;
@@ -183,7 +211,7 @@ void ToolMenuItemClick(int16_t index) {
       break;
     case 7:
       ShowStatus("３次元立体図（パース）の回転をマウスドラッグで行なう");
-      StartRotationDisplay();
+      ShowRotationDisplay();
       break;
     case 8:
       ShowStatus("ポリゴン等のレンダリングを行なう");

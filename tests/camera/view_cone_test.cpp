@@ -191,6 +191,26 @@ TEST_F(ViewConeTest, TheSurfaceColourGoesToTheCurrentNodeOnly) {
   }
 }
 
+TEST_F(ViewConeTest, TheRotationDisplayDrawsEveryShownRowUpToTheLast) {
+  const int32_t hidden = testing_support::AppendTestRow("h", 2, TypeElement, KindClosedPolygon,
+                                                        {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}});
+  ElementTable(hidden).DisplayState = DisplayHidden;
+  auto drawn = [] {
+    int n = 0;
+    for (uint32_t px : Form1.Picture4.Pixels()) n += px != platform::ToPixel(platform::RGB(255, 255, 255));
+    return n;
+  };
+  drv::Click(Form1.mnuToolItem(7));
+  EXPECT_EQ(drawn(), 0);
+  EXPECT_EQ(EditMode, ModeRotatePerspective);
+  EXPECT_EQ(Form1.Text13.Text(), "３次元立体図（パース）の回転をマウスドラッグで行なう");
+  // A shown row as the last row in use is drawn too.
+  testing_support::AppendTestRow("s", 2, TypeElement, KindClosedPolygon,
+                                 {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}});
+  drv::Click(Form1.mnuToolItem(7));
+  EXPECT_GT(drawn(), 0);
+}
+
 TEST_F(ViewConeTest, TheLightCommandShowsTheLightAndTakesTheTypedValues) {
   ViewPanX = 10;
   LightSettings(1) = 200.0;
