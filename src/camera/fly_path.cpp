@@ -33,7 +33,8 @@ namespace selkirn {
 
 int16_t FlyLookAtFixed = 0;
 float FlyLookAtY = 0;
-SELKIRN_STATE(FlyLookAtFixed, FlyLookAtY);
+bool FlyWalkRunning = false;
+SELKIRN_STATE(FlyLookAtFixed, FlyLookAtY, FlyWalkRunning);
 Form33Window Form33;
 
 //-----------------------------------------------------------------------------
@@ -216,19 +217,16 @@ void FlyPositionCommand() {
 }
 
 void FlyTestCommand() {
-  // Each placement hands control to the event loop; a second start
-  // meanwhile would interleave two walks along the path.
-  static bool running = false;
-  if (running) return;
+  if (FlyWalkRunning) return;
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::min(ToIndex(FlyPath(0).Z), kLastFlyPathPoint);
   if (n <= 0) {
     Refuse("回数不可");
     return;
   }
-  running = true;
+  FlyWalkRunning = true;
   struct Done {
-    ~Done() { running = false; }
+    ~Done() { FlyWalkRunning = false; }
   } done;
   platform::MsgBox(platform::SingleToText(float(n)));
   platform::MsgBox("TyutenX ST");

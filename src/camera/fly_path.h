@@ -13,6 +13,9 @@ namespace selkirn {
 // point FlyLookAtX/Y/Z (X and Z in interaction/top_view_state.h).
 extern int16_t FlyLookAtFixed;
 extern float FlyLookAtY;
+// True while a walk along the path (FlyTst, or the palette's fly test)
+// runs: each hands control to the event loop at every step.
+extern bool FlyWalkRunning;
 
 class Form33Window : public platform::Form {
  public:
@@ -54,7 +57,8 @@ void SetCameraFromFlyPath(double i);
 // "フライ位置" (Command74): asks for the sample and places the camera.
 void FlyPositionCommand();
 // "FlyTst" (Command59): flies the camera along samples 1..N-2 in the
-// perspective view. A press while it runs is ignored.
+// perspective view. A press while it or the palette's fly test runs is
+// ignored.
 void FlyTestCommand();
 
 }  // namespace selkirn

@@ -180,6 +180,13 @@ TEST_F(FlyPathTest, TheFlyTestShowsItsMessagesAndWalksTheSamples) {
   EXPECT_EQ(Form1.Text10.Text(), "1");
   EXPECT_EQ(LookAtZ, 10);
   EXPECT_EQ(Form1.Text13.Text(), "現在選択されている線に沿ってフライスルーを行う");
+
+  // A press while a walk runs (from inside its event-loop hand-over) does nothing.
+  drv::ClearBoxes();
+  FlyWalkRunning = true;
+  drv::Click(Form1.Command59);
+  EXPECT_TRUE(drv::Messages().empty());
+  FlyWalkRunning = false;
 }
 
 }  // namespace
