@@ -126,6 +126,25 @@ TEST_F(ElementViewEditTest, RowsThatAreNoElementAreLeftAlone) {
   EXPECT_TRUE(Same(PointTable(node, 1), (Point3{5, 5, 5})));
 }
 
+TEST_F(ElementViewEditTest, RowsMovedOnCarryTheirAnimationAndAFullTableIsRefused) {
+  const int32_t after = AddLine({{50, 0, 50}});
+  ElementTable(row).AnimationFlag = 1;
+  ElementTable(row).RotationStep = {0, 5, 0};
+  ElementTable(after).AnimationFlag = 0;
+  ASSERT_TRUE(CopyElementTop(0, 0, row));
+  EXPECT_EQ(ElementTable(row + 1).AnimationFlag, 1);  // the copy has the source's
+  EXPECT_EQ(ElementTable(row + 1).RotationStep.Y, 5);
+  EXPECT_EQ(ElementTable(after + 1).AnimationFlag, 0);  // not handed to the row after it
+  EXPECT_EQ(ElementTable(after + 1).RotationStep.Y, 0);
+
+  RowCount = float(kLastRow);
+  RowCountVar = kLastRow;
+  drv::ClearBoxes();
+  EXPECT_FALSE(CopyElementTop(0, 0, row));
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"行数が上限（24000行）を超えるので中止"});
+  EXPECT_EQ(RowCount, kLastRow);
+}
+
 TEST_F(ElementViewEditTest, AnInsertionKeepsStoredRowNumbersOnTheirRows) {
   const int32_t after = AddLine({{50, 0, 50}});
   CurrentNode = float(after);
