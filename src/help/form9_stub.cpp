@@ -4,12 +4,14 @@
 #include "help/form9.h"
 #include "model/node_pages.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "views/dialog_layout.h"
 
 namespace selkirn {
 
 Form9Window Form9;
 int16_t NodeContentPage = 0;
+SELKIRN_STATE(NodeContentPage);
 
 Form9Window::Form9Window() : Form("Form9") {
   Design("ノード内容表示", 0, 0, 3885, 8250);

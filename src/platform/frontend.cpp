@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/state_reset.h"
 namespace selkirn::platform {
 
 FrontEnd& HeadlessFrontEnd();  // testing.cpp
@@ -9,6 +10,7 @@ FrontEnd& HeadlessFrontEnd();  // testing.cpp
 static FrontEnd* g_frontEnd = nullptr;
 static bool g_ended = false;
 static int g_screenWidth = 1920, g_screenHeight = 1080;
+SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight);
 
 FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd(); }
 

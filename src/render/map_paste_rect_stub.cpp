@@ -4,6 +4,7 @@
 
 #include "model/state.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "render/map_paste_state.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
@@ -17,6 +18,9 @@ float PasteWidth = 0, PasteHeight = 0;
 float MapScaleH = 0, MapScaleV = 0;
 float PasteCentreX = 0, PasteCentreY = 0, PasteCentreZ = 0;
 float MapBoxWidth = 0, MapBoxHeight = 0;
+SELKIRN_STATE(PasteRectPixelsTop, PasteCorner1XTop, PasteCorner1YTop, PasteCorner2XTop, PasteCorner2YTop,
+              PasteMinX, PasteMinY, PasteMinZ, PasteMaxX, PasteMaxY, PasteMaxZ, PasteWidth, PasteHeight,
+              MapScaleH, MapScaleV, PasteCentreX, PasteCentreY, PasteCentreZ, MapBoxWidth, MapBoxHeight);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 
 namespace selkirn {
@@ -19,6 +20,8 @@ int16_t MapWidthInt = 0, MapHeightInt = 0;
 std::vector<platform::Color> MapPixels;
 std::array<float, 4> MapBoxDefault{};
 float MapBoxX1 = 0, MapBoxY1 = 0, MapBoxX2 = 0, MapBoxY2 = 0;
+SELKIRN_STATE(MapFileHeader, MapInfoHeader, MapWidth, MapHeight, MapWidthInt, MapHeightInt, MapPixels,
+              MapBoxDefault, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
 
 Form7Window::Form7Window() : Form("Form7") {
   Design("マップ図", 0, 0, 9600, 7200);

@@ -6,6 +6,7 @@
 #include "creation/creation_state.h"
 #include "model/state.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_state.h"
@@ -21,6 +22,8 @@ namespace {
 
 // The mouse at the previous rotation step, whole pixels.
 int16_t PerspDragPrevX = 0, PerspDragPrevY = 0;
+SELKIRN_STATE(ObjectRotationX, ObjectRotationY, ObjectRotationZ, PerspRotationAxis, RedrawCrossXPersp,
+              RedrawCrossYPersp, PerspDragPrevX, PerspDragPrevY);
 
 bool Rotating() { return InputState == 7 && EditMode == ModeRotatePerspective; }
 

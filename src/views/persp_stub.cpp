@@ -2,6 +2,7 @@
 // the perspective view's issue; the repaint is in persp_wireframe.cpp.
 #include "model/tables.h"
 #include "platform/control.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/view_state.h"
@@ -19,6 +20,7 @@ void RedrawPerspViewIfRotating() {
 }
 
 int16_t PerspRangeFirst = 0, PerspRangeLast = 0;
+SELKIRN_STATE(PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ, PerspRangeFirst, PerspRangeLast);
 
 // Keeps the pen and the shared state the column edit relies on; the
 // projected column itself is left to the perspective view.
