@@ -14,11 +14,13 @@
 #include "editing/line_fix_handles.h"
 #include "editing/line_overlay_steps.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 
 namespace selkirn {
 
 double LineFixEntryColumn = 0;
+SELKIRN_STATE(LineFixEntryColumn);
 
 namespace {
 
