@@ -4,6 +4,7 @@
 
 #include "editing/line_fix_drawing.h"
 #include "model/messages.h"
+#include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tables.h"
@@ -58,6 +59,14 @@ void JoinRowAt(int32_t row, int32_t k) {
   DrawSegmentAllViews(row, k);
 }
 
+// A Bezier solid is built anew from its rings: a ring count the net cannot
+// take is refused before any ring changes, not after.
+bool NetTakesRings(int32_t head, int32_t pointsEach) {
+  if (ElementTable(head).ElementType != TypeBezierSolid) return true;
+  if (pointsEach >= 3 && pointsEach <= kMaxNetKnots) return true;
+  return Refuse(msg::kNetSizeUnfit);
+}
+
 void RebuildIfBezier(int32_t head) {
   if (ElementTable(head).ElementType == TypeBezierSolid) RebuildBezierSolid(head);
 }
@@ -74,6 +83,7 @@ void SplitMembers(int32_t head, int32_t k) {
       return;
     }
   }
+  if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) + 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) SplitRowAt(m, k);
   RebuildIfBezier(head);
 }
@@ -85,6 +95,7 @@ void JoinMembers(int32_t head, int32_t k) {
       Refuse(kMemberTooShort);
       return;
     }
+  if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) - 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) JoinRowAt(m, k);
   RebuildIfBezier(head);
 }

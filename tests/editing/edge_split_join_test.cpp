@@ -113,6 +113,14 @@ TEST_F(LineFixTest, TheSplitOfABezierSolidRebuildsItsNetOnce) {
   EXPECT_FLOAT_EQ(SolidTable(s).Columns, float(3 * (n + 1) - 2));
   const int32_t g = int32_t(SolidTable(s).FirstGridRow);
   ExpectPoint(ControlGrid(g, 4), PointTable(head + 1, 2));  // the new knot in the net
+  // Joins down to three points a ring, the fewest a net is built from.
+  drv::ClearBoxes();
+  while (Count(head + 1) > 3) drv::Click(Form1.Command68);
+  drv::Click(Form1.Command68);
+  EXPECT_EQ(drv::Messages().back(), "要素の数または点数がベジェ立体に合わないので中止");
+  EXPECT_EQ(drv::Messages().size(), size_t(n + 1 - 3 + 1));
+  for (int32_t m = 1; m <= 3; ++m) EXPECT_EQ(Count(head + m), 3);
+  EXPECT_FLOAT_EQ(SolidTable(s).Columns, 7);
 }
 
 }  // namespace
