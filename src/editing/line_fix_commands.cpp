@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bezier_edit/bezier_edit_context.h"
 #include "editing/edge_split_join.h"
 #include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
@@ -39,24 +40,29 @@ void ArmLinePointEdit(bool gridRowHandles) {
 
 bool ControlLinesEditable() { return CurrentRowIsBezier() && ControlLineDisplay == 1; }
 
-// Turns the newest snapshot, just taken of the solid's head row, into one
-// of the edited control row: restoring it puts back the head's own slots
-// as they stand and that control row. A row outside the solid's net keeps
-// no control points.
-void KeepControlRowInNewestSnapshot(double gridRow) {
-  const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
-  UndoRowInfo(slot, UndoBezierFlag) = 0;
-  const int32_t solid = ToIndex(SolidNumberOf(ToIndex(CurrentRow)));
-  if (!SolidTable.InRange(solid)) return;
-  const SolidRecord& record = SolidTable(solid);
-  const int32_t g = ToIndex(gridRow), first = ToIndex(record.FirstGridRow);
-  if (g < first || g > ToIndex(record.LastGridRow) || g < 0 || g > kLastGridRow) return;
-  const int32_t columns = std::clamp(ToIndex(record.Columns), 0, kLastGridColumn);
-  UndoRowInfo(slot, UndoBezierFlag) = 1;
-  UndoRowInfo(slot, UndoSolidNumber) = int16_t(solid);
-  UndoRowInfo(slot, UndoControlRow) = int16_t(g - first + 1);
-  UndoRowInfo(slot, UndoColumns) = int16_t(columns);
-  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(g, c);
+// While the control lines are editable the selection names a ControlGrid
+// row g of the solid CurrentRow: the snapshot saves the member whose knot
+// row is at or above g, with g itself as its control points, never a row of
+// the table that only shares g's number. A row outside the solid's net
+// saves the head row's own slots alone.
+void SnapshotControlLine(double gridRow, void (*take)(double)) {
+  BezierEditContext ctx;
+  const int32_t g = ToIndex(gridRow);
+  if (!ReadBezierEditContext(ctx) || !ctx.HasGridRow(g)) {
+    take(CurrentRow);
+    UndoRowInfo(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), UndoBezierFlag) = 0;
+    return;
+  }
+  const int32_t controlRow = g - ctx.firstGridRow + 1;
+  const int32_t members = std::max(ToIndex(ChildCountOf(ctx.head)), 1);
+  take(ctx.head + std::min((controlRow + 2) / 3, members));
+  const int newest = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  const int32_t columns = std::clamp(ctx.columns, 0, kLastUndoControlPoint);
+  UndoRowInfo(newest, UndoBezierFlag) = 1;
+  UndoRowInfo(newest, UndoSolidNumber) = int16_t(ToIndex(SolidNumberOf(ctx.head)));
+  UndoRowInfo(newest, UndoControlRow) = int16_t(controlRow);
+  UndoRowInfo(newest, UndoColumns) = int16_t(columns);
+  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(newest, c) = ControlGrid(g, c);
 }
 
 }  // namespace
@@ -108,8 +114,7 @@ void PushLineFixSnapshot(double row) {
     PushUndoSnapshot(row);
     return;
   }
-  PushUndoSnapshot(CurrentRow);
-  KeepControlRowInNewestSnapshot(row);
+  SnapshotControlLine(row, &PushUndoSnapshot);
 }
 
 void RetakeLineFixSnapshot(double row) {
@@ -117,8 +122,7 @@ void RetakeLineFixSnapshot(double row) {
     RetakeUndoSnapshot(row);
     return;
   }
-  RetakeUndoSnapshot(CurrentRow);
-  KeepControlRowInNewestSnapshot(row);
+  SnapshotControlLine(row, &RetakeUndoSnapshot);
 }
 
 }  // namespace selkirn

@@ -32,9 +32,9 @@ void FixMenuClick(int16_t index);
 
 // The undo snapshot of a line fix. While the control lines are editable
 // the selection names a ControlGrid row of the solid CurrentRow: the
-// snapshot then keeps that control row (and the head row's own slots), never
-// a row of the table that only shares its number. Push appends a snapshot,
-// Retake writes the newest one again.
+// snapshot then keeps that control row and the member whose knot row is at
+// or above it, never a row of the table that only shares its number. Push
+// appends a snapshot, Retake writes the newest one again.
 void PushLineFixSnapshot(double row);
 void RetakeLineFixSnapshot(double row);
 

@@ -3,7 +3,6 @@
 // preview. After every press in modes 6 to 9 the selected row is saved again
 // into the newest undo slot.
 #include "editing/element_view_edits.h"
-#include "editing/line_fix_commands.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
@@ -99,8 +98,7 @@ void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
 // rotation, or Undo could no longer bring it back.
 void ElementUndoRetake() {
   if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  if (EditMode == ModeEditLinePoints) RetakeLineFixSnapshot(SelectedRow);
-  else RetakeUndoSnapshot(SelectedRow);
+  RetakeUndoSnapshot(SelectedRow);
 }
 
 }  // namespace selkirn

@@ -87,7 +87,7 @@ TEST_F(LineFixTest, WithEditableControlLinesTheFixShowsAndSavesTheGridRow) {
   const Point3 p = NetPoint(4, 2);
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + p.X, ViewCentreYTop + p.Z), kCyanOnWhite);
   ASSERT_EQ(UndoNewest, 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoRow), head);
+  EXPECT_EQ(UndoRowInfo(1, UndoRow), head + 2);  // the member whose knot row it is
   EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
   EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
   EXPECT_EQ(UndoRowInfo(1, UndoColumns), 7);
