@@ -13,10 +13,12 @@
 #include "platform/controls.h"
 #include "model/state.h"
 #include "views/view_state.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 
 platform::Table2<Point3, kLastTemplateRing + 1, kLastTemplateColumn + 1> PrimitiveTemplate;
+SELKIRN_STATE(PrimitiveTemplate);
 
 namespace {
 
