@@ -6,7 +6,6 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/form12.h"
-#include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
@@ -16,7 +15,6 @@
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/persp.h"
-#include "views/point_markers.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 

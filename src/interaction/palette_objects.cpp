@@ -9,7 +9,6 @@
 //   [SECTION] Buttons
 #include <algorithm>
 
-#include "editing/line_fix_drawing.h"
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"
@@ -18,8 +17,6 @@
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
 #include "model/messages.h"
-#include "model/solid_rows.h"
-#include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
