@@ -9,16 +9,15 @@
 #pragma once
 #include <cstdint>
 
+#include "editing/edge_split_join.h"
+#include "editing/line_fix_commands.h"
+
 namespace selkirn {
 
 //-----------------------------------------------------------------------------
 // [SECTION] Element commands (Form36)
 //-----------------------------------------------------------------------------
 
-// "修正" (Form36.Command10, Form1.Command92): mode 6, the markers of
-// SelectedRow, or for a Bezier CurrentRow the handles of its knot row, in
-// the top, front and side views, and an undo snapshot.
-void StartElementPointEdit();
 // "原点" (Form1.Command56): the Position of SelectedRow := (0, 0, 0); the
 // four views are redrawn; the mode stays.
 void MoveSelectedElementToOrigin();
@@ -27,18 +26,6 @@ void MoveSelectedElementToOrigin();
 // [SECTION] Line fixes, object edits, memory, split and join (Form37)
 //-----------------------------------------------------------------------------
 
-// "横線調査" (Form1.Command38, Command80): mode 51 while the intermediate
-// control lines are editable, else 1; DragState 0.
-void StartLineSelect();
-// "横線修正" (Form1.Command39): as StartElementPointEdit, but the handles of
-// an editable intermediate control line are drawn for its grid row.
-void StartLineFix();
-// "縦線調査" (Form1.Command2): mode 21.  "縦線修正" (Form1.Command25): mode 17
-// and the handles of the selected column.
-void StartColumnSelect();
-void StartColumnFix();
-// "横縁調査" / "縁調査" (Form1.Command66): mode 13.
-void StartEdgeSelect();
 // The object edits (the edit menu's items 1 to 6): the mode and its status
 // text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds.
 void StartObjectEdit(int16_t mode);
@@ -50,13 +37,6 @@ void TransferSavedPoint();
 // "横線転写": the remembered row (header included) onto SelectedRow.
 void TransferRememberedLine();
 
-// "２分割" (Form1.Command67): a new point halfway along edge SelectedPoint
-// of SelectedRow, or of every ring of its solid. A row already holding 80
-// points, or a ring's closing edge, is refused with a message.
-void SplitSelectedEdge();
-// "２結合" (Form1.Command68): point SelectedPoint + 1 leaves the row (or
-// every ring of its solid), joining two edges into one.
-void JoinSelectedEdges();
 // "部分複写" (Form1.Command65): the partial copy window Form20, with the
 // remembered row and SelectedRow in its boxes.
 void ShowPartialCopyWindow();

@@ -75,20 +75,6 @@ void EditMenuClick(int16_t index) {
   }
 }
 
-// The fix menu: the same commands as the line-tool buttons.
-void FixMenuClick(int16_t index) {
-  switch (index) {
-    case 1: StartLineSelect(); break;
-    case 2: StartLineFix(); break;
-    case 3: StartEdgeSelect(); break;
-    case 4: SplitSelectedEdge(); break;
-    case 5: JoinSelectedEdges(); break;
-    case 6: StartColumnSelect(); break;
-    case 7: StartColumnFix(); break;
-    default: break;
-  }
-}
-
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
 // and discards its state, in turn.
 void ToggleTreeWindow() {
@@ -177,7 +163,7 @@ void MainWindow::WireCommands() {
   Command54.Click = [] { StartElementCopy(); };
   Command55.Click = [] { StartElementRotate(); };
   Command56.Click = [] { MoveSelectedElementToOrigin(); };
-  Command92.Click = [] { StartElementPointEdit(); };
+  Command92.Click = [] { StartLineFix(); };
   Command38.Click = Command80.Click = [] { StartLineSelect(); };
   Command39.Click = [] { StartLineFix(); };
   Command2.Click = [] { StartColumnSelect(); };
