@@ -1,7 +1,5 @@
 // The numeric move and copy of the selected element by the three offsets of
-// the main window ("数値移動", "数値複写"), and the two engines they call
-// (stand-ins until the element edits of the views are built:
-// element_offsets_stub.cpp).
+// the main window ("数値移動", "数値複写"), and the two engines they call.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
-#include "render/face_normal_grid.h"
+#include "render/render_tables.h"
 #include "views/persp_rotation.h"
 
 namespace selkirn {

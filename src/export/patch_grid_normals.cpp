@@ -9,7 +9,7 @@
 
 #include "geometry/patch.h"
 #include "platform/table.h"
-#include "render/face_normal_grid.h"
+#include "render/render_tables.h"
 #include "platform/state_reset.h"
 
 namespace selkirn {

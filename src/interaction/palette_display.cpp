@@ -4,6 +4,7 @@
 // a line and the node edits.
 #include <algorithm>
 
+#include "camera/fly_path.h"
 #include "camera/view_cone.h"
 #include "creation/sweeps.h"
 #include "files/file_menu.h"
@@ -86,9 +87,9 @@ void ResetViewRotation() {
 }
 
 void RunFlyTest() {
-  // Each step hands control to the event loop; a second start meanwhile
-  // would interleave two walks along the path.
-  static bool running = false;
+  // Each step hands control to the event loop; a second start of either
+  // walk meanwhile would interleave two walks along the path.
+  bool& running = FlyWalkRunning;
   if (running) return;
   running = true;
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");

@@ -2,6 +2,7 @@
 // grid and fit commands of the views, the openers of other windows, and for
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
+#include "camera/fly_path.h"
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
 #include "editing/clone_replacement.h"
@@ -41,20 +42,6 @@
 
 namespace selkirn {
 namespace {
-
-// The fix menu: the same commands as the line-tool buttons.
-void FixMenuClick(int16_t index) {
-  switch (index) {
-    case 1: StartLineSelect(); break;
-    case 2: StartLineFix(); break;
-    case 3: StartEdgeSelect(); break;
-    case 4: SplitSelectedEdge(); break;
-    case 5: JoinSelectedEdges(); break;
-    case 6: StartColumnSelect(); break;
-    case 7: StartColumnFix(); break;
-    default: break;
-  }
-}
 
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
 // and discards its state, in turn.
@@ -128,8 +115,9 @@ void MainWindow::WireCommands() {
   Command82.Click = [] { ShowViewPopup(2, Form1.Picture2); };
   Command83.Click = [] { ShowViewPopup(3, Form1.Picture3); };
   Command11.Click = [] { ShowViewPopup(4, Form1.Picture4); };
-  // The map commands as far as the views rely on them.
+  // The map commands.
   Command70.Click = [] { StartMapPastePlacement(); };
+  Command71.Click = [] { ShowMapSourceWindow(); };
   // File buttons.
   Command64.Click = [] { LoadViewPictureCommand(); };
   Command75.Click = [] { OpenCameraCommand(); };
@@ -143,7 +131,7 @@ void MainWindow::WireCommands() {
   Command54.Click = [] { StartElementCopy(); };
   Command55.Click = [] { StartElementRotate(); };
   Command56.Click = [] { MoveSelectedElementToOrigin(); };
-  Command92.Click = [] { StartElementPointEdit(); };
+  Command92.Click = [] { StartLineFix(); };
   Command38.Click = Command80.Click = [] { StartLineSelect(); };
   Command39.Click = [] { StartLineFix(); };
   Command2.Click = [] { StartColumnSelect(); };
@@ -165,8 +153,11 @@ void MainWindow::WireCommands() {
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetRotationDisplay(); };
-  Command59.Click = [] { RunFlyTest(); };
+  Command59.Click = [] { FlyTestCommand(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
+  Command35.Click = [] { ResetCamera(); };
+  Command4.Click = [] { LightPositionCommand("光源位置の表示及び変更を行なう"); };
+  Command74.Click = [] { FlyPositionCommand(); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -186,9 +177,7 @@ void MainWindow::WireMenus() {
   };
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
-    if (index == 2) ToggleViewConeMode(1);
-    if (index == 7) StartRotationDisplay();  // "回転表示"
-    if (index == 9) ArmSweepBody();
+    else ToolMenuItemClick(index);
   };
   mnuSettei.Click = [] { Form19.Show(); };
   mnuHelpItem.Click = [](int16_t index) {

@@ -248,4 +248,20 @@ void ProjectPerspective(double& x, double& y, double& z) {
   y = PerspCentreY - f * y / d;
 }
 
+namespace {
+template <void (*project)(double&, double&, double&)>
+void ProjectSingles(float& x, float& y, float& z) {
+  double dx = x, dy = y, dz = z;
+  project(dx, dy, dz);
+  x = float(dx), y = float(dy), z = float(dz);
+}
+}  // namespace
+
+void ProjectPerspectiveClamped(float& x, float& y, float& z) {
+  ProjectSingles<static_cast<void (*)(double&, double&, double&)>(ProjectPerspectiveClamped)>(x, y, z);
+}
+void ProjectPerspective(float& x, float& y, float& z) {
+  ProjectSingles<static_cast<void (*)(double&, double&, double&)>(ProjectPerspective)>(x, y, z);
+}
+
 }  // namespace selkirn

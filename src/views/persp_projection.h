@@ -130,5 +130,8 @@ void DrawProjectedCurve(const PerspProjection& projection, const std::vector<Cam
 void ProjectPerspectiveClamped(double& x, double& y, double& z);
 // Depth z; for points with z >= F / 10.
 void ProjectPerspective(double& x, double& y, double& z);
+// The same for the renderer's single-precision points (computed in double).
+void ProjectPerspectiveClamped(float& x, float& y, float& z);
+void ProjectPerspective(float& x, float& y, float& z);
 
 }  // namespace selkirn

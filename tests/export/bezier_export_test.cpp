@@ -6,7 +6,7 @@
 #include "export/x_export.h"
 #include "export_fixture.h"
 #include "geometry/patch.h"
-#include "render/face_normal_grid.h"
+#include "render/render_tables.h"
 #include "views/persp_rotation.h"
 
 namespace selkirn::testexport {

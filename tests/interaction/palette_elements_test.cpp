@@ -143,6 +143,7 @@ class BezierPaletteTest : public PaletteTest {
     }
     SolidTable(1).FirstGridRow = 40;
     SolidTable(1).LastGridRow = 43;
+    SolidTable(1).Rows = 4;
     SolidTable(1).Columns = 13;
     for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {float(c), 1, float(-c)};
     CurrentRow = head;
@@ -210,7 +211,6 @@ TEST_F(BezierPaletteTest, TheHandlesAreJoinedToTheirKnots) {
 
 TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
   SolidTable(1).FirstGridRow = 7999;
-  SolidTable(1).LastGridRow = 8000;
   SelectedRow = head + 2;  // grid row 8002
   driver::Click(Form36.Command10);
   EXPECT_EQ(UndoNewest, 1);

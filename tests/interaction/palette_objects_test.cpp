@@ -116,11 +116,16 @@ TEST_F(GridSolidPaletteTest, SplitAndJoinChangeEveryRingAtTheSameEdge) {
   }
 }
 
-TEST_F(GridSolidPaletteTest, SplittingARingsClosingEdgeIsRefused) {
+// Each closed ring splits its own closing edge: the new point goes last.
+TEST_F(GridSolidPaletteTest, SplittingTheClosingEdgeAppendsToEveryRing) {
   SelectedRow = head + 1, SelectedPoint = 4;
   driver::Click(Form37.Command23);
-  for (int32_t q = head + 1; q <= head + 3; ++q) EXPECT_EQ(Count(q), 4);
-  EXPECT_EQ(driver::Messages(), std::vector<std::string>{"立体の閉じ目の縁は分割できません"});
+  for (int32_t q = head + 1; q <= head + 3; ++q) {
+    EXPECT_EQ(Count(q), 5);
+    ExpectPoint(PointTable(q, 5), 0, float(q - head - 1), 1);
+    ExpectPoint(PointTable(q, 4), 0, float(q - head - 1), 2);
+  }
+  EXPECT_TRUE(driver::Messages().empty());
 }
 
 TEST_F(GridSolidPaletteTest, RememberedRingTransfersOntoAnotherRingHeaderIncluded) {
