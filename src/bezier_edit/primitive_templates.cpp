@@ -12,11 +12,13 @@
 #include "creation/template_plane.h"
 #include "platform/controls.h"
 #include "model/state.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 
 namespace selkirn {
 
 platform::Table2<Point3, kLastTemplateRing + 1, kLastTemplateColumn + 1> PrimitiveTemplate;
+SELKIRN_STATE(PrimitiveTemplate);
 
 namespace {
 
