@@ -11,8 +11,10 @@
 #include "creation/dozud.h"
 #include "interaction/top_view_crosses.h"
 #include "model/messages.h"
+#include "model/row_ops.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "model/tree_mirror.h"
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
@@ -209,10 +211,19 @@ void FinishPendingLine() {
 
 void CancelCreation() {
   if (LineInProgress == 1) {
-    if (lineRow == ToIndex(RowCount)) {
-      RowCount -= 1;
-      RowCountVar -= 1;
-      TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+    // The half-made row goes wherever it stands: rows another window
+    // appended after it meanwhile move up, as a delete moves them.
+    if (lineRow >= 2 && lineRow <= ToIndex(RowCount)) {
+      const bool last = lineRow == ToIndex(RowCount);
+      RemoveRows(lineRow, 1);
+      if (!last) {
+        // The selections stay on their rows.
+        if (ToIndex(CurrentNode) > lineRow) CurrentNode -= 1;
+        if (ToIndex(SelectedRow) > lineRow) SelectedRow -= 1;
+        if (ToIndex(CurrentRow) > lineRow) CurrentRow -= 1;
+        RebuildNodeTree();
+        RebuildCloneLinkIndex();
+      }
     }
     LineInProgress = 0;
     lineRow = 0;

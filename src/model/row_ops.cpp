@@ -108,14 +108,18 @@ bool DeleteSelectedRows() {
     return Refuse(msg::kBadSelection);
   }
   if (m < 0 || node + m - 1 > TreeRowCount) return false;
-  int32_t target = node;
-  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) TreeList(target) = TreeList(i);
-  target = node;
-  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) MoveRow(i, target);
-  TreeRowCount = static_cast<int16_t>(TreeRowCount - m);
-  RowCountVar -= m;
-  RowCount -= static_cast<float>(m);
+  RemoveRows(node, m);
   return true;
+}
+
+void RemoveRows(int32_t first, int32_t n) {
+  int32_t target = first;
+  for (int32_t i = first + n; i <= TreeRowCount; ++i, ++target) TreeList(target) = TreeList(i);
+  target = first;
+  for (int32_t i = first + n; i <= ToIndex(RowCount); ++i, ++target) MoveRow(i, target);
+  TreeRowCount = static_cast<int16_t>(std::max(TreeRowCount - n, first - 1));
+  RowCountVar -= n;
+  RowCount -= static_cast<float>(n);
 }
 
 }  // namespace selkirn
