@@ -36,10 +36,12 @@ constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
 // The row the first point opened and whether it is a polygon. Kept apart
 // from EditMode, so a line can still be closed after another command has
 // changed the mode, and from RowCount, so a row appended meanwhile by
-// another window is never taken for it.
+// another window is never taken for it; it follows its row when another
+// window opens or closes a gap before it.
 int32_t lineRow = 0;
 bool lineIsPolygon = false;
 SELKIRN_STATE(lineRow, lineIsPolygon);
+[[maybe_unused]] const bool lineRowFollowed = FollowRowMoves(lineRow);
 
 // The per-view positions of the line, pixels.
 // One view's marks of the line, and where its green click cross stands.
@@ -163,6 +165,10 @@ void CloseLineRow(LineCloser closer) {
 //-----------------------------------------------------------------------------
 
 void AddLinePointTop() {
+  if (LineInProgress == 1 && lineRow == 0) {  // another window removed the open row
+    LineInProgress = 0;
+    CurrentPointCount = 0;
+  }
   if (LineInProgress == 0) {
     OpenLineRow();
     return;
@@ -213,14 +219,15 @@ void CancelCreation() {
   if (LineInProgress == 1) {
     // The half-made row goes wherever it stands: rows another window
     // appended after it meanwhile move up, as a delete moves them.
-    if (lineRow >= 2 && lineRow <= ToIndex(RowCount)) {
-      const bool last = lineRow == ToIndex(RowCount);
-      RemoveRows(lineRow, 1);
+    const int32_t r = lineRow;
+    if (r >= 2 && r <= ToIndex(RowCount)) {
+      const bool last = r == ToIndex(RowCount);
+      RemoveRows(r, 1);
       if (!last) {
         // The selections stay on their rows.
-        if (ToIndex(CurrentNode) > lineRow) CurrentNode -= 1;
-        if (ToIndex(SelectedRow) > lineRow) SelectedRow -= 1;
-        if (ToIndex(CurrentRow) > lineRow) CurrentRow -= 1;
+        if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
+        if (ToIndex(SelectedRow) > r) SelectedRow -= 1;
+        if (ToIndex(CurrentRow) > r) CurrentRow -= 1;
         RebuildNodeTree();
         RebuildCloneLinkIndex();
       }

@@ -145,6 +145,27 @@ TEST_F(LineCreationTest, CancelDropsTheOpenRowBeforeRowsAppendedMeanwhile) {
   EXPECT_EQ(LineInProgress, 0);
 }
 
+// A node the tree window adds before the open row pushes it down; the line
+// goes on in its own row and "中止" removes that row, not the node.
+TEST_F(LineCreationTest, TheOpenRowFollowsRowsAddedBeforeIt) {
+  const int32_t a = testing_support::AppendTestRow("a", 2, TypeElement, KindOpenLine, {{1, 2, 3}});
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  ASSERT_EQ(Rows(), a + 1);
+  CurrentNode = float(a);
+  TreeViewForm.Show();
+  driver::Click(TreeViewForm.Command7);  // 次に追加
+  ASSERT_EQ(Rows(), a + 2);
+  ASSERT_EQ(NameOf(a + 1), "Node        ");
+  PlacePointTop(ScreenX(5), ScreenY(5));
+  EXPECT_EQ(PointCountOf(a + 2), 2);
+  EXPECT_EQ(PointCountOf(a + 1), kNodeParameterSlots);  // the node keeps its slots
+  driver::Click(Form1.Command49);  // "中止"
+  EXPECT_EQ(Rows(), a + 1);
+  EXPECT_EQ(NameOf(a + 1), "Node        ");
+  EXPECT_EQ(NameOf(a), "a           ");
+}
+
 TEST_F(LineCreationTest, RearmingClosesTheLineInProgressAsOkWould) {
   const int32_t before = Rows();
   driver::Click(Form1.Command40);
