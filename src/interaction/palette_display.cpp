@@ -19,6 +19,7 @@
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "views/form1.h"
@@ -98,12 +99,19 @@ void ResetViewRotation() {
   RedrawPerspView();
 }
 
+// Each step of the fly test hands control to the event loop; a second start
+// meanwhile would interleave two walks along the path.
+namespace {
+bool flyTestRunning = false;
+SELKIRN_STATE(flyTestRunning);
+}  // namespace
+
 void RunFlyTest() {
-  // Each step hands control to the event loop; a second start meanwhile
-  // would interleave two walks along the path.
-  static bool running = false;
-  if (running) return;
-  running = true;
+  if (flyTestRunning) return;
+  flyTestRunning = true;
+  struct Done {  // an error in a step must not keep the test from running again
+    ~Done() { flyTestRunning = false; }
+  } done;
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::clamp(ToIndex(FlyPath(0).Z), 0, kLastFlyPathPoint);
   for (int32_t i = 1; i <= n - 1; ++i) {
@@ -136,7 +144,6 @@ void RunFlyTest() {
     RedrawPerspView();
     Form1.Text10.SetText(platform::IntegerToText(i));
   }
-  running = false;
 }
 
 namespace {
