@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 

@@ -14,6 +14,7 @@
 #include "model/state.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 

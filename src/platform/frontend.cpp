@@ -1,6 +1,8 @@
 #include "platform/frontend.h"
 
-#include <chrono>
+#include <time.h>
+
+#include <cstdint>
 
 #include "platform/state_reset.h"
 namespace selkirn::platform {
@@ -17,10 +19,13 @@ FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd
 void InstallFrontEnd(FrontEnd* frontEnd) { g_frontEnd = frontEnd; }
 
 void DoEvents() {
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point last{};
-  const auto now = Clock::now();
-  if (now - last < std::chrono::milliseconds(15)) return;
+  // The coarse clock (a few milliseconds fine) costs a fraction of the
+  // precise one, and the renderer calls this after every pixel it draws.
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  const int64_t now = int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  static int64_t last = INT64_MIN / 2;
+  if (now - last < 15) return;
   last = now;
   CurrentFrontEnd().ProcessEvents();
 }
