@@ -18,6 +18,7 @@
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "views/form1.h"
@@ -89,9 +90,11 @@ void ResetViewRotation() {
 void RunFlyTest() {
   // Each step hands control to the event loop; a second start of either
   // walk meanwhile would interleave two walks along the path.
-  bool& running = FlyWalkRunning;
-  if (running) return;
-  running = true;
+  if (FlyWalkRunning) return;
+  FlyWalkRunning = true;
+  struct Done {  // an error in a step must not keep the test from running again
+    ~Done() { FlyWalkRunning = false; }
+  } done;
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::clamp(ToIndex(FlyPath(0).Z), 0, kLastFlyPathPoint);
   for (int32_t i = 1; i <= n - 1; ++i) {
@@ -124,7 +127,6 @@ void RunFlyTest() {
     RedrawPerspView();
     Form1.Text10.SetText(platform::IntegerToText(i));
   }
-  running = false;
 }
 
 void DisplayPaletteWindow::WireButtons() {
