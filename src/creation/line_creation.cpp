@@ -11,8 +11,10 @@
 #include "creation/dozud.h"
 #include "interaction/top_view_crosses.h"
 #include "model/messages.h"
+#include "model/row_ops.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "model/tree_mirror.h"
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
@@ -34,10 +36,12 @@ constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
 // The row the first point opened and whether it is a polygon. Kept apart
 // from EditMode, so a line can still be closed after another command has
 // changed the mode, and from RowCount, so a row appended meanwhile by
-// another window is never taken for it.
+// another window is never taken for it; it follows its row when another
+// window opens or closes a gap before it.
 int32_t lineRow = 0;
 bool lineIsPolygon = false;
 SELKIRN_STATE(lineRow, lineIsPolygon);
+[[maybe_unused]] const bool lineRowFollowed = FollowRowMoves(lineRow);
 
 // The per-view positions of the line, pixels.
 // One view's marks of the line, and where its green click cross stands.
@@ -161,6 +165,10 @@ void CloseLineRow(LineCloser closer) {
 //-----------------------------------------------------------------------------
 
 void AddLinePointTop() {
+  if (LineInProgress == 1 && lineRow == 0) {  // another window removed the open row
+    LineInProgress = 0;
+    CurrentPointCount = 0;
+  }
   if (LineInProgress == 0) {
     OpenLineRow();
     return;
@@ -209,10 +217,20 @@ void FinishPendingLine() {
 
 void CancelCreation() {
   if (LineInProgress == 1) {
-    if (lineRow == ToIndex(RowCount)) {
-      RowCount -= 1;
-      RowCountVar -= 1;
-      TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+    // The half-made row goes wherever it stands: rows another window
+    // appended after it meanwhile move up, as a delete moves them.
+    const int32_t r = lineRow;
+    if (r >= 2 && r <= ToIndex(RowCount)) {
+      const bool last = r == ToIndex(RowCount);
+      RemoveRows(r, 1);
+      if (!last) {
+        // The selections stay on their rows.
+        if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
+        if (ToIndex(SelectedRow) > r) SelectedRow -= 1;
+        if (ToIndex(CurrentRow) > r) CurrentRow -= 1;
+        RebuildNodeTree();
+        RebuildCloneLinkIndex();
+      }
     }
     LineInProgress = 0;
     lineRow = 0;

@@ -149,6 +149,8 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
     SelectedPoint = p;
     if (GridRowsEditable()) {
       DrawControlHandlesDirectTop(r, old, p);
+      DrawControlHandlesDirectEmpty(r, old, p);
+      DrawControlHandlesDirectEmpty(r, old, p);
     } else if (CurrentRowIsBezier()) {
       DrawControlHandlesTop(r, old, p);
       DrawControlHandlesFront(r, old, p);
@@ -176,14 +178,8 @@ void LinePointsDrag(ViewEditState& e) {
 void LinePointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
   if (CurrentRowIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
-  if (GridRowsEditable()) {
-    DrawHorizontalLineHandlesDirectSide(r, p);
-    DrawHorizontalLineHandlesDirectFront(r, p);
-    DrawHorizontalLineHandlesDirectTop(r, p);
-  } else if (CurrentRowIsBezier()) {
-    DrawHorizontalLineHandlesSide(r, p);
-    DrawHorizontalLineHandlesFront(r, p);
-    DrawHorizontalLineHandlesTop(r, p);
+  if (CurrentRowIsBezier()) {
+    EraseHorizontalLineHandles(r, p, GridRowsEditable());
   } else {
     DrawSelectedElementSide(r, p);
     DrawSelectedElementFront(r, p);
