@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "camera/fly_camera.h"
+#include "camera/fly_path.h"
 #include "files/current_file.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
