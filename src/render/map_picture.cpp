@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/file_menu.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -15,7 +14,6 @@
 
 namespace selkirn {
 
-Form7Window Form7;
 
 std::array<uint8_t, 14> MapFileHeader{};
 std::array<uint8_t, 40> MapInfoHeader{};
@@ -29,23 +27,6 @@ std::array<float, 4> MapBoxDefault{};
 float MapBoxX1 = 0, MapBoxY1 = 0, MapBoxX2 = 0, MapBoxY2 = 0;
 SELKIRN_STATE(MapFileHeader, MapInfoHeader, MapWidth, MapHeight, MapWidthInt, MapHeightInt, MapPixels,
               MapPixelsWork, MapFileNameCur, MapPicturePath, MapBoxDefault, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
-
-Form7Window::Form7Window() : Form("Form7") {
-  Design("マップ図", 0, 0, 9600, 7200);
-  Picture1.Place(120, 600, 6000, 6000);
-  Picture1.AutoSize = true;
-  Text5.Place(120, 120, 855, 270);
-  Text6.Place(1080, 120, 855, 270);
-  Text7.Place(2040, 120, 855, 270);
-  Text8.Place(3000, 120, 855, 270);
-  Command1.Place(4080, 120, 1095, 270);
-  Command1.SetCaption("画像読込");
-  Command1.Click = [] { LoadMapPictureCommand(); };
-  platform::TextBox* stored[] = {&Text1, &Text2, &Text3, &Text4};
-  for (int i = 0; i < 4; ++i) stored[i]->Place(5280 + 960 * float(i), 120, 855, 270);
-  WireMapWindowMouse(*this);
-  EndDesign();
-}
 
 namespace {
 
@@ -84,6 +65,7 @@ bool ReadMapPictureHeader(const std::string& path) {
     platform::MsgBox(kBadMapPicture, platform::vbExclamation);
     return false;
   }
+  (void)Form7.Picture1.ScaleWidth();  // the window loads (its load sets a box) before the box is set
   MapFileHeader = fileHeader;
   MapInfoHeader = infoHeader;
   MapWidth = w;
@@ -230,6 +212,9 @@ void ShowMapBoxes() {
 }
 
 void LoadMapPicture() {
+  // The map window loads first: its load sets a box of its own, which must
+  // not replace the picture's box whether or not the window was ever shown.
+  (void)Form7.Picture1.ScaleWidth();
   MapPicturePath = MapPictureName();
   int32_t w = 0, h = 0;
   if (!ReadMapPictureFile(MapPicturePath, w, h)) return RefuseMapPicture({w, h});
