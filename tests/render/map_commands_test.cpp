@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "platform/testing.h"
 #include "render/map_paste_rect.h"
+#include "render/form15.h"
 #include "render/map_picture.h"
 #include "render/map_values.h"
 #include "render_fixture.h"
@@ -156,6 +157,33 @@ TEST_F(MapCommands, TheMapWindowButtonsStoreTheBoxOnlyInANode) {
   EXPECT_EQ(EditMode, 0);
   EXPECT_FALSE(Form7.Visible());
   EXPECT_EQ(Form7.Picture1.Pixels(), clean);
+}
+
+TEST_F(MapCommands, MapSettingsShowTheSelectedNodeAndStoreIntoIt) {
+  PointTable(node, 2).Y = 1, PointTable(node, 9) = {1, 0, 2};
+  PointTable(node, 10) = {4, 5, 0}, PointTable(node, 11) = {60, 70, 0};
+  PointTable(node, 12) = {-1, -2, -3}, PointTable(node, 13) = {7, 8, 9};
+  ElementTable(node).MapFileName = "wall.bmp";
+  Form15.ShowForCurrentNode();
+  EXPECT_EQ(Form15.Text1.Text(), "2");
+  EXPECT_EQ(Form15.Text4.Text(), "60");
+  EXPECT_EQ(Form15.Text8.Text(), "-3");
+  EXPECT_EQ(Form15.Text14.Text().substr(0, 8), "wall.bmp");
+  // Another node shows its own values, and ＯＫ stores the chosen method.
+  const int32_t other = AppendTestRow("other", 2, TypeGroup, KindPointSet, 0);
+  CurrentNode = float(other);
+  pt::Click(Form15.Command2);
+  Form15.ShowForCurrentNode();
+  EXPECT_EQ(Form15.Text4.Text(), "0");
+  pt::Type(Form15.Text9, "12.5abc");
+  pt::Click(Form15.Option6);
+  pt::ClearBoxes();
+  pt::Click(Form15.Command1);
+  EXPECT_EQ(PointTable(other, 13).X, 12.5f);
+  EXPECT_EQ(PointTable(other, 2).Y, 6);
+  EXPECT_EQ(PointTable(node, 13).X, 7) << "the first node keeps its range";
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{"Num", std::to_string(other), "opt", "6"}));
+  EXPECT_FALSE(Form15.Visible());
 }
 
 TEST_F(MapCommands, PasteCornersArePickedWithinTheirViewsTolerance) {
