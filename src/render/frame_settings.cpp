@@ -15,7 +15,12 @@ namespace selkirn {
 Form6Window Form6;
 Form34Window Form34;
 
-std::string FrameBase() { return FrameBaseName.empty() ? CurrentFileName : FrameBaseName; }
+std::string FrameBase() {
+  if (!FrameBaseName.empty()) return FrameBaseName;
+  // The model's name without its folder: the frames go to their own folders.
+  const size_t cut = CurrentFileName.find_last_of("\\/:");
+  return cut == std::string::npos ? CurrentFileName : CurrentFileName.substr(cut + 1);
+}
 
 Form6Window::Form6Window() : Form("Form6") {
   Design("連続保存名設定", 0, 0, 5400, 3720);

@@ -60,7 +60,7 @@ extern Form6Window Form6;
 extern Form34Window Form34;
 
 // The base name the saved frames take: the one set in Form6, or the
-// model's name while none was set.
+// model's file name (without its folder) while none was set.
 std::string FrameBase();
 
 }  // namespace selkirn

@@ -99,6 +99,13 @@ TEST_F(RenderRun, FrameNumbersAreTheLastThreeDigits) {
   for (const auto& c : cases) EXPECT_EQ(FrameNumberText(c.frame), c.text) << c.frame;
 }
 
+TEST_F(RenderRun, FramesTakeTheModelsNameWithoutItsFolderUntilNamed) {
+  CurrentFileName = "C:\\models\\house";
+  EXPECT_EQ(FrameBase(), "house");
+  FrameBaseName = "walk";
+  EXPECT_EQ(FrameBase(), "walk");
+}
+
 TEST_F(RenderRun, TheSceneRendersAsOneFrameAndSavesNothing) {
   testing_support::BuildRenderScene();
   Click(Form4.Command1);
