@@ -1,13 +1,18 @@
-// The line fix dialogs Form20 to Form27 that the object palette opens. The
-// object's numeric transform Form13 is in editing/form13.h, the node
-// dialogs Form28 to Form31 in editing/node_numeric_dialogs.h.
-// Their text boxes are Text1..TextN by design name; the palette shows a
-// dialog first and then fills some of its boxes.
+// The numeric line fix windows Form20 to Form27 that the object palette
+// (and, for Form20, the main window's "部分複写") opens. The object's
+// numeric transform Form13 is in editing/form13.h, the node dialogs Form28
+// to Form31 in editing/node_numeric_dialogs.h; what their buttons do is in
+// editing/numeric_line_fixes.h.
 //
-// Stand-ins until the line fix tools are built (numeric_dialogs_stub.cpp):
-// the windows with their text boxes; their buttons are not there yet.
+// Each window is laid out from a table of rows: captions, text boxes,
+// option buttons and command buttons in reading order. The controls keep
+// their design names (Text1.., Option1..3, Command1..); the palette shows a
+// window first and then fills some of its boxes. OK and Cancel only hide a
+// window, so its boxes keep what was typed.
 #pragma once
+#include <array>
 #include <deque>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -16,12 +21,47 @@ namespace selkirn {
 
 class NumericDialog : public platform::Form {
  public:
-  NumericDialog(const char* name, const char* caption, int boxes);
-  // Box Text1..TextN by its number.
-  platform::TextBox& Text(int number) { return texts_.at(size_t(number - 1)); }
+  // One control of a layout row.
+  struct Item {
+    enum Kind { Caption, Box, Option, Button } kind;
+    int number;           // TextN, OptionN, CommandN
+    const char* caption;  // a label's or button's text
+  };
+  // A row of controls, left to right, in the left (0) or right (1) half.
+  struct Row {
+    int half;
+    std::vector<Item> items;
+  };
+  using Wiring = void (*)(NumericDialog&);
+
+  NumericDialog(const char* name, const char* caption, std::vector<Row> rows, Wiring wire, Wiring load = nullptr);
+
+  platform::TextBox& Text(int number) { return *Find(boxes_, number); }
+  platform::OptionButton& Option(int number) { return *Find(options_, number); }
+  platform::CommandButton& Command(int number) { return *Find(buttons_, number); }
+
+ protected:
+  void OnLoad() override;
 
  private:
+  template <typename T>
+  static T* Find(const std::array<T*, 10>& all, int number) {
+    T* c = number >= 0 && number < int(all.size()) ? all[size_t(number)] : nullptr;
+    if (!c) NoSuchControl();
+    return c;
+  }
+  [[noreturn]] static void NoSuchControl();
+  void Place(const std::vector<Row>& rows);
+
+  std::deque<platform::Label> labels_;
   std::deque<platform::TextBox> texts_;
+  std::deque<platform::OptionButton> optionButtons_;
+  std::deque<platform::CommandButton> commandButtons_;
+  std::deque<platform::Frame> lines_;  // Line1, Line2: the divider of two halves
+  std::array<platform::TextBox*, 10> boxes_{};
+  std::array<platform::OptionButton*, 10> options_{};
+  std::array<platform::CommandButton*, 10> buttons_{};
+  Wiring load_;
 };
 
 extern NumericDialog Form20;  // 線部分転写
