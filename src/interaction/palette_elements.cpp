@@ -30,13 +30,6 @@ void StartPlainLineSelect() {
 
 }  // namespace
 
-void MoveSelectedElementToOrigin() {
-  const int32_t row = ToIndex(SelectedRow);
-  ShowStatus("選択された要素（連続線、ポリゴン）の配置を原点にする");
-  if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
-  RedrawFourViews();
-}
-
 void ElementPaletteWindow::WireButtons() {
   Command1.Click = [] { ArmCreation(ModeCreatePolyline); };
   Command2.Click = [] { ArmCreation(ModeCreatePolygon); };

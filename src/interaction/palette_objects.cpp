@@ -1,17 +1,16 @@
 // The object and line palette Form37 "物体修正": line and column picks and
 // fixes, the object edits, the point and line memory with its transfers,
 // the edge split and join, and the numeric dialogs. The line tools
-// themselves are the main window's (editing/line_fix_commands.h).
+// themselves are the main window's (editing/line_fix_commands.h), the
+// object edits editing/edit_commands.h.
 //
 // Index:
-//   [SECTION] Object edits
 //   [SECTION] Point and line memory
 //   [SECTION] Buttons
 #include <algorithm>
 
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
-#include "editing/object_bounds.h"
 #include "editing/point_memory.h"
 #include "geometry/nets.h"
 #include "interaction/palette_commands.h"
@@ -32,33 +31,6 @@ namespace {
 std::string NumberText(double v) { return platform::DoubleToText(v); }
 
 }  // namespace
-
-//-----------------------------------------------------------------------------
-// [SECTION] Object edits
-//-----------------------------------------------------------------------------
-
-namespace {
-
-const char* ObjectEditText(int16_t mode) {
-  switch (mode) {
-    case ModeMoveObject: return "現在選択されている物体を移動させる";
-    case ModeRotateObject: return "現在選択されている物体を回転させる";
-    case ModeScaleObject: return "現在選択されている物体の拡大縮小をする";
-    case ModeCopyObject: return "現在選択されている物体を複写する";
-    case ModePlaceObject: return "現在選択されている物体を配置する";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-void StartObjectEdit(int16_t mode) {
-  ShowStatus(ObjectEditText(mode));
-  EditMode = mode;
-  DragState = 0;
-  SelectedRow = CurrentNode;
-  MarkObjectBounds(SelectedRow);
-}
 
 //-----------------------------------------------------------------------------
 // [SECTION] Point and line memory
@@ -92,6 +64,7 @@ void RememberSelectedPoint() {
   }
   CopySourceRow = r;
   CopySourcePoint = k;
+  CopySourceSet = true;
 }
 
 void TransferSavedPoint() {
@@ -123,12 +96,6 @@ void TransferRememberedLine() {
 //-----------------------------------------------------------------------------
 // [SECTION] Buttons
 //-----------------------------------------------------------------------------
-
-void ShowPartialCopyWindow() {
-  Form20.Show();
-  Form20.Text(3).SetText(NumberText(CopySourceRow));
-  Form20.Text(4).SetText(NumberText(SelectedRow));
-}
 
 void ObjectPaletteWindow::WireButtons() {
   Command1.Click = [] { StartLineSelect(); };
