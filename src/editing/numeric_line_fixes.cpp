@@ -25,6 +25,8 @@ int32_t Whole(double v) {
 }
 
 bool IsPoint(int32_t k) { return k >= 1 && k <= kLastPointSlot; }
+// A row whose slots hold points: 2..RowCount (row 1 is the root node).
+bool IsLineRow(int32_t row) { return row >= 2 && IsModelRow(row); }
 
 // Coordinate 1 X, 2 Y, 3 Z of a point; nullptr for any other axis.
 float* Coordinate(Point3& p, int16_t axis) {
@@ -50,7 +52,7 @@ struct Range {
 
 // first..last held to 1..the point count of `row` (none outside the model).
 Range LimitRange(double first, double last, int32_t row) {
-  const int32_t n = IsModelRow(row) ? PointSlotsOf(row) : 0;
+  const int32_t n = IsLineRow(row) ? PointSlotsOf(row) : 0;
   return {std::max(Whole(first), 1), std::min(Whole(last), n)};
 }
 
@@ -100,7 +102,7 @@ void UpdateKnot(int32_t t, int32_t c, Change change) {
 
 template <typename Change>
 void ForPoints(int32_t row, const Range& r, Change change) {
-  if (!IsModelRow(row) || r.first > r.last) return;
+  if (!IsLineRow(row) || r.first > r.last) return;
   for (int32_t i = r.first; i <= r.last; ++i) change(PointTable(row, i), i);
   UpdateElementBounds(row);
 }
@@ -120,7 +122,7 @@ void Shift(Point3& p, double dx, double dy, double dz) {
 
 void CopyLinePartAndJoin(double first, double last) {
   const int32_t source = ToIndex(CopySourceRow), target = ToIndex(SelectedRow), head = ToIndex(CurrentRow);
-  if (!IsModelRow(source) || !IsModelRow(target) || !IsTableRow(head)) return;
+  if (!IsLineRow(source) || !IsLineRow(target) || !IsTableRow(head)) return;
   // The join keeps the range as typed; the copy holds it to the line.
   float group = float(Whole(ElementTable(source).JoinGroup));
   if (group == 0) {
@@ -152,7 +154,7 @@ void SetSelectedPointTo(double row, double point, double x, double y, double z) 
   if (!IsPoint(j)) return;
   const Point3 value{float(x), float(y), float(z)};
   ForPoints(t, {j, j}, [&](Point3& p, int32_t) { p = value; });
-  if (!IsModelRow(t)) return;
+  if (!IsLineRow(t)) return;
   const KnotRow k = KnotRowOf(t);
   UpdateKnot(t, std::clamp(KnotControlIndex(j), 1, std::max(k.columns, 1)), [&](Point3& knot) { knot = value; });
 }
@@ -162,7 +164,7 @@ void CopyRememberedCoordinate(double first, double last) {
   const int32_t t = ToIndex(SelectedRow);
   const Range r = LimitRange(first, last, t);
   ForPoints(t, r, [](Point3& p, int32_t i) { CopyCoordinate(p, PointCopyBuffer(i), FixAxis); });
-  if (IsModelRow(t) && r.first <= r.last)
+  if (IsLineRow(t) && r.first <= r.last)
     UpdateKnots(t, r, [](Point3& knot, int32_t c) { CopyCoordinate(knot, ControlCopyBuffer(c), FixAxis); });
 }
 
@@ -170,7 +172,7 @@ void SpreadSavedCoordinate(double row, double first, double last) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row);
   const Range r = LimitRange(first, last, ToIndex(SelectedRow));
-  if (!IsModelRow(t) || r.first > r.last) return;
+  if (!IsLineRow(t) || r.first > r.last) return;
   ForPoints(t, r, [](Point3& p, int32_t) { CopyCoordinate(p, SavedPoint, FixAxis); });
   UpdateKnots(t, r, [](Point3& knot, int32_t) { CopyCoordinate(knot, ControlCopyBuffer(1), FixAxis); });
 }
@@ -178,7 +180,7 @@ void SpreadSavedCoordinate(double row, double first, double last) {
 void SetPointCoordinate(double row, double point, double value) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row), j = Whole(point);
-  if (!IsModelRow(t) || !IsPoint(j)) return;
+  if (!IsLineRow(t) || !IsPoint(j)) return;
   const float v = float(value);
   ForPoints(t, {j, j}, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
   UpdateKnot(t, KnotControlIndex(j), [&](Point3& knot) { SetCoordinate(knot, FixAxis, v); });
@@ -188,7 +190,7 @@ void SetRangeCoordinate(double row, double first, double last, double value) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row);
   const Range r = LimitRange(first, last, t);
-  if (!IsModelRow(t) || r.first > r.last) return;
+  if (!IsLineRow(t) || r.first > r.last) return;
   const float v = float(value);
   ForPoints(t, r, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
   UpdateKnots(t, r, [&](Point3& knot, int32_t) { SetCoordinate(knot, FixAxis, v); });
@@ -196,7 +198,7 @@ void SetRangeCoordinate(double row, double first, double last, double value) {
 
 void SetColumnCoordinate(double row, double column, int16_t axis, double value) {
   const int32_t h = Whole(row);
-  if (!IsModelRow(h) || h >= kLastRow) return;
+  if (!IsLineRow(h) || h >= kLastRow) return;
   const int16_t type = ElementTable(h).ElementType;
   if (type != TypeSolid && type != TypeBezierSolid) return;
   const float n = PointCountOf(h + 1);
