@@ -68,9 +68,18 @@ void NumericDialog::Place(const std::vector<Row>& rows) {
       if (right[0] == 0 || std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.half == 1; })) break;
       left[1] = right[0] + 3 * kMargin;
     }
+    // A caption that leads a row to its box takes the width of the widest
+    // such caption of the half, so that those boxes stand in one column.
+    auto leadsToBox = [](const Row& r) {
+      return r.items.size() > 1 && r.items[0].kind == Item::Caption && r.items[1].kind == Item::Box;
+    };
+    float lead = 0;
+    for (const Row& row : rows)
+      if (row.half == half && leadsToBox(row)) lead = std::max(lead, CaptionWidth(row.items[0].caption));
     for (const Row& row : rows) {
       if (row.half != half) continue;
       float x = left[half];
+      const bool aligned = leadsToBox(row);
       const float y = bottom[half];
       bool buttons = false;
       for (const Item& it : row.items) {
@@ -78,7 +87,7 @@ void NumericDialog::Place(const std::vector<Row>& rows) {
         switch (it.kind) {
           case Item::Caption: {
             platform::Label& l = labels_.emplace_back(*this, "Label" + std::to_string(labels_.size() + 1));
-            w = CaptionWidth(it.caption);
+            w = aligned && &it == &row.items[0] ? lead : CaptionWidth(it.caption);
             PlaceControl(l, it.caption, x, y + 30, w, 255);
             break;
           }
@@ -113,11 +122,10 @@ void NumericDialog::Place(const std::vector<Row>& rows) {
     }
   }
   if (left[1] > 0) {
-    // Line1 parts the halves, Line2 runs under the two headings.
-    const float mid = right[0] + 1.5f * kMargin, height = std::max(bottom[0], bottom[1]);
-    PlaceControl(lines_.emplace_back(*this, "Line1"), "", mid, kMargin, 30, height - kMargin);
-    PlaceControl(lines_.emplace_back(*this, "Line2"), "", kMargin, kMargin + kRowHeight - 45,
-                 right[1] - kMargin, 30);
+    // Line1 and Line2, one above the other, part the halves.
+    const float mid = right[0] + 1.5f * kMargin, half = (std::max(bottom[0], bottom[1]) - kMargin) / 2;
+    PlaceControl(lines_.emplace_back(*this, "Line1"), "", mid, kMargin, 30, half);
+    PlaceControl(lines_.emplace_back(*this, "Line2"), "", mid, kMargin + half, 30, half);
   }
 }
 
