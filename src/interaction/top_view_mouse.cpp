@@ -14,13 +14,13 @@
 // hence plain ordered tests and not a switch.
 #include "interaction/top_view_mouse.h"
 
-#include "creation/dozud.h"
 #include "creation/line_creation.h"
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "interaction/view_press_frame.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -67,27 +67,6 @@ void MoveRubberBox(ViewEditState& e, float x, float y) {
 
 namespace {
 
-// The front cross goes sideways to the model X, the side cross to the model
-// Z (its axis points left), each at the given height. Each cross is kept
-// where it was drawn, so that the next erase meets it.
-void MoveFrontAndSideCrosses(float frontY, float sideY) {
-  platform::PictureBox& front = Form1.Picture2;
-  front.DrawMode = platform::DrawXorPen;
-  CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
-  DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
-  DrawGreenCross(front, CursorXFront, frontY);
-  ClickCrossXFront = CursorXFront;
-  ClickCrossYFront = frontY;
-
-  platform::PictureBox& side = Form1.Picture3;
-  side.DrawMode = platform::DrawXorPen;
-  CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
-  DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
-  DrawGreenCross(side, CursorXSide, sideY);
-  ClickCrossXSide = CursorXSide;
-  ClickCrossYSide = sideY;
-}
-
 // Modes that only the top view's handlers name.
 constexpr int16_t kMapRectangleMode = 20;   // "貼付位置"
 constexpr int16_t kSweepBodyMode = 49;      // "掃引体"
@@ -106,42 +85,6 @@ bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
 // arrives then waits for no one and is dropped, so that two edits never
 // interleave.
 bool g_pressRunning = false;
-
-void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
-  if (ViewZoom == 0) ViewZoom = 1;  // as the move frame does: never divide by 0
-  e.cursorX = x;
-  e.cursorY = y;
-  e.dragStartX = x;
-  e.dragStartY = y;
-  CursorModelX = e.ModelAcross(x);
-  CursorModelZ = e.ModelDown(y);
-  LineLastPointX = CursorModelX;
-  LineLastPointZ = CursorModelZ;
-  FlyLookAtX = CursorModelX;
-  FlyLookAtZ = CursorModelZ;
-  DragState = 4;
-  const std::string xText = platform::SingleToText(CursorModelX);
-  const std::string zText = platform::SingleToText(CursorModelZ);
-  Dozud.Text1.SetText(xText);
-  Form1.Text1.SetText(xText);
-  Dozud.Text3.SetText(zText);
-  Form1.Text3.SetText(zText);
-  if (IsAnyOf(EditMode, {ModeSelectLine, ModeEditLinePoints, ModeEditColumn, ModeSelectColumn})) {
-    Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
-    Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
-  }
-  if (EditMode == ModeIdle) InputState = 1;
-  LastButton = button == platform::LeftButton ? 1 : 2;
-
-  platform::PictureBox& top = e.view.Picture();
-  top.DrawMode = platform::DrawXorPen;
-  MoveClickCross(e, e.cursorX, e.cursorY);
-  e.anchorX = e.cursorX;
-  e.anchorY = e.cursorY;
-
-  // The press keeps the heights of the front and side crosses.
-  MoveFrontAndSideCrosses(ClickCrossYFront, ClickCrossYSide);
-}
 
 void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool right = button == platform::RightButton;
@@ -233,7 +176,7 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 
   if (IdleDrag()) {  // rubber box, the crosses follow
     MoveRubberBox(e, x, y);
-    MoveFrontAndSideCrosses(CursorYFront, CursorYSide);
+    FollowInOtherViews(e, true);
   }
   if (DragState != 4) return;  // every move block needs a held button
   auto mode = [](int16_t m) { return EditMode == m; };

@@ -5,7 +5,7 @@
 namespace selkirn {
 
 int16_t ShiftHeld = 0;
-float FlyLookAtX = 0, FlyLookAtZ = 0;
+float FlyLookAtX = 0, FlyLookAtY = 0, FlyLookAtZ = 0;
 int16_t LinePickView = 0;
 
 double PivotReferenceDistance = 0, PivotCurrentDistance = 0;

@@ -10,8 +10,10 @@
 
 namespace selkirn {
 
-PasteRectPixels PasteRectPixelsTop;
+PasteRectPixels PasteRectPixelsTop, PasteRectPixelsFront, PasteRectPixelsSide;
 float PasteCorner1XTop = 0, PasteCorner1YTop = 0, PasteCorner2XTop = 0, PasteCorner2YTop = 0;
+float PasteCorner1XFront = 0, PasteCorner1YFront = 0, PasteCorner2XFront = 0, PasteCorner2YFront = 0;
+float PasteCorner1XSide = 0, PasteCorner1YSide = 0, PasteCorner2XSide = 0, PasteCorner2YSide = 0;
 float PasteMinX = 0, PasteMinY = 0, PasteMinZ = 0, PasteMaxX = 0, PasteMaxY = 0, PasteMaxZ = 0;
 float PasteWidth = 0, PasteHeight = 0;
 float MapScaleH = 0, MapScaleV = 0;
@@ -23,6 +25,13 @@ namespace {
 bool Near(float x, float y, float cx, float cy) { return cx - 2 <= x && x <= cx + 2 && cy - 2 <= y && y <= cy + 2; }
 
 }  // namespace
+
+PasteRectOfView PasteRectOf(int16_t view) {
+  if (view == 2)
+    return {PasteRectPixelsFront, PasteCorner1XFront, PasteCorner1YFront, PasteCorner2XFront, PasteCorner2YFront};
+  if (view == 3) return {PasteRectPixelsSide, PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide};
+  return {PasteRectPixelsTop, PasteCorner1XTop, PasteCorner1YTop, PasteCorner2XTop, PasteCorner2YTop};
+}
 
 void StartMapPastePlacement() {
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
@@ -47,10 +56,9 @@ void StartMapPastePlacement() {
   SetRowOffset(e.Position);
   const ViewMapper map(v);
   const ScreenPoint c1 = map(lo), c2 = map(hi);
-  if (v.id == OrthoView::Top) {
-    PasteCorner1XTop = c1.X, PasteCorner1YTop = c1.Y, PasteCorner2XTop = c2.X, PasteCorner2YTop = c2.Y;
-    PasteRectPixelsTop = {c1.X, c1.Y, c2.X, c2.Y};
-  }
+  const PasteRectOfView rect = PasteRectOf(ActiveView);
+  rect.corner1X = c1.X, rect.corner1Y = c1.Y, rect.corner2X = c2.X, rect.corner2Y = c2.Y;
+  rect.live = {c1.X, c1.Y, c2.X, c2.Y};
   platform::PictureBox& picture = v.Picture();
   const platform::Color red = platform::RGB(255, 0, 0);
   picture.Box(c1.X, c1.Y, c2.X, c2.Y, red, false);
@@ -58,10 +66,12 @@ void StartMapPastePlacement() {
   picture.Box(c2.X - 2.4f, c2.Y - 2.4f, c2.X + 2.4f, c2.Y + 2.4f, red, true);
 }
 
-void PickPasteRectCornerTop(float x, float y, int16_t& which) {
-  which = Near(x, y, PasteCorner1XTop, PasteCorner1YTop)   ? 1
-          : Near(x, y, PasteCorner2XTop, PasteCorner2YTop) ? 2
-                                                           : 0;
+void PickPasteRectCorner(int16_t view, float x, float y, int16_t& which) {
+  const PasteRectOfView r = PasteRectOf(view);
+  which = Near(x, y, r.corner1X, r.corner1Y) ? 1 : Near(x, y, r.corner2X, r.corner2Y) ? 2 : 0;
 }
+
+void PickPasteRectCornerTop(float x, float y, int16_t& which) { PickPasteRectCorner(1, x, y, which); }
+void PickPasteRectCornerFront(float x, float y, int16_t& which) { PickPasteRectCorner(2, x, y, which); }
 
 }  // namespace selkirn
