@@ -1,5 +1,5 @@
 // Stand-in until the element edits are built: the row changes of the copy,
-// move, scale and rotate of the top view and their result drawing.
+// move, scale and rotate in a view and their result drawing.
 #include "editing/element_view_edits.h"
 
 #include <algorithm>
@@ -23,34 +23,52 @@ namespace {
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
 
+ViewEditState& EditOf(OrthoView view) {
+  return view == OrthoView::Front ? FrontEdit() : view == OrthoView::Side ? SideEdit() : TopEdit();
+}
+
 // The row as it is now, by its kind, with the copy pen.
-void DrawRowTop(int32_t row, platform::Color c) {
-  const ViewDescriptor& v = TopView();
+void DrawRowInView(const ViewDescriptor& v, int32_t row, platform::Color c) {
   v.Picture().DrawMode = platform::DrawCopyPen;
   if (PrepareRowInView(v, row)) DrawRowByKind(v, row, c);
 }
 
 // The row's outline before the edit, from the newest undo slot, at the
 // row's position.
-void DrawPreviousOutlineTop(int32_t row) {
+void DrawPreviousOutline(const ViewDescriptor& v, int32_t row) {
   const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
   const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, kLastPointSlot);
-  const ViewDescriptor& v = TopView();
   v.Picture().DrawMode = platform::DrawCopyPen;
   if (!PrepareRowInView(v, row)) return;
   DrawMappedPolyline(v, n, KindIs(UndoPoints(slot, 0).X, KindClosedPolygon), kLightGrey, v.Hidden(kHiddenStored),
                      [slot](int32_t j) -> const Point3& { return UndoPoints(slot, j); });
 }
 
-void EraseBaseMarkerAndBox() {
-  ViewEditState& e = TopEdit();
+void EraseBaseMarkerAndBox(ViewEditState& e) {
   DrawPivotMarker(e, e.basePointX, e.basePointY);
   DrawRubberCorners(e);
 }
 
+// Moves points 1.. of the row by the screen offset along the view's axes.
+void OffsetPoints(const ViewDescriptor& v, int32_t row, float across, float down) {
+  for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
+    Point3& p = PointTable(row, k);
+    AxisOf(p, v.axisX) += v.signX * across;
+    AxisOf(p, v.axisY) += v.signY * down;
+  }
+}
+
+// The model value, relative to the row's position, of a pixel on one of
+// the view's axes.
+double ModelOfPixel(const ViewDescriptor& v, bool across, float pixel, float position) {
+  const int8_t axis = across ? v.axisX : v.axisY;
+  const float sign = across ? v.signX : v.signY, centre = across ? v.centreX : v.centreY;
+  return (sign * pixel - sign * centre - ViewPanOn(axis)) / ViewZoom - position;
+}
+
 }  // namespace
 
-bool CopyElementTop(float dX, float dZ, int32_t row) {
+bool CopyElementInView(OrthoView view, float across, float down, int32_t row) {
   if (!IsModelRow(row)) return false;
   int32_t parent = 0;
   if (ElementTable(row).ElementType == TypeMember) {
@@ -69,61 +87,73 @@ bool CopyElementTop(float dX, float dZ, int32_t row) {
   if (!RowsFit(1) || !ShiftElementRows(row + 1, 1)) return false;
   MoveRow(row, row + 1);
   const int32_t copy = row + 1;
-  for (int32_t k = 1; k <= PointSlotsOf(copy); ++k) {
-    PointTable(copy, k).X += dX;
-    PointTable(copy, k).Z += dZ;
-  }
+  const ViewDescriptor& v = ViewOf(view);
+  OffsetPoints(v, copy, across, down);
   if (parent > 0) ChildCountOf(parent) += 1;
   RebuildNodeTree();
-  DrawRowTop(copy, kRed);
-  EraseBaseMarkerAndBox();
+  DrawRowInView(v, copy, kRed);
+  EraseBaseMarkerAndBox(EditOf(view));
   return true;
 }
 
-void MoveElementTop(float dX, float dZ, int32_t row) {
+void MoveElementInView(OrthoView view, float across, float down, int32_t row) {
   if (!IsTableRow(row)) return;
-  for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
-    PointTable(row, k).X += dX;
-    PointTable(row, k).Z += dZ;
-  }
-  DrawPreviousOutlineTop(row);
-  DrawRowTop(row, kRed);
-  EraseBaseMarkerAndBox();
+  const ViewDescriptor& v = ViewOf(view);
+  OffsetPoints(v, row, across, down);
+  DrawPreviousOutline(v, row);
+  DrawRowInView(v, row, kRed);
+  EraseBaseMarkerAndBox(EditOf(view));
 }
 
-void ScaleElementTop(int32_t row) {
+void ScaleElementInView(OrthoView view, int32_t row) {
   if (!IsTableRow(row)) return;
-  const ViewEditState& e = TopEdit();
-  SetViewCentre(e.view);
+  const ViewEditState& e = EditOf(view);
+  const ViewDescriptor& v = e.view;
+  SetViewCentre(v);
   const Point3& at = ElementTable(row).Position;
-  const double px = (e.basePointX - ViewCentreXTop - ViewPanX) / ViewZoom - at.X;
-  const double pz = (e.basePointY - ViewCentreYTop - ViewPanZ) / ViewZoom - at.Z;
+  const double pa = ModelOfPixel(v, true, e.basePointX, AxisOf(at, v.axisX));
+  const double pb = ModelOfPixel(v, false, e.basePointY, AxisOf(at, v.axisY));
   for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
     Point3& p = PointTable(row, k);
-    p.X = float(px + PivotScaleFactor * (p.X - px));
-    p.Z = float(pz + PivotScaleFactor * (p.Z - pz));
+    AxisOf(p, v.axisX) = float(pa + PivotScaleFactor * (AxisOf(p, v.axisX) - pa));
+    AxisOf(p, v.axisY) = float(pb + PivotScaleFactor * (AxisOf(p, v.axisY) - pb));
   }
-  DrawPreviousOutlineTop(row);
-  DrawRowTop(row, kRed);
+  DrawPreviousOutline(v, row);
+  DrawRowInView(v, row, kRed);
 }
 
-void RotateElementTop(float a, float b, float c, int32_t row) {
+// The points turn where they are drawn: their screen offsets from the pivot
+// (upwards positive where the view's axis points up) with the hidden axis
+// as it is, turned by RotatePointZXY.
+void RotateElementInView(OrthoView view, float a, float b, float c, int32_t row) {
   if (!IsTableRow(row)) return;
-  const ViewEditState& e = TopEdit();
-  SetViewCentre(e.view);
-  const Point3& at = ElementTable(row).Position;  // the points turn where they are drawn
+  const ViewEditState& e = EditOf(view);
+  const ViewDescriptor& v = e.view;
+  SetViewCentre(v);
+  const Point3& at = ElementTable(row).Position;
   for (int32_t k = 1; k <= PointSlotsOf(row); ++k) {
     Point3& p = PointTable(row, k);
-    float u = ViewCentreXTop + ViewZoom * (p.X + at.X) + ViewPanX - e.basePointX;
-    float y = p.Y;
-    float v = ViewCentreYTop + ViewZoom * (p.Z + at.Z) + ViewPanZ - e.basePointY;
-    RotatePointZXY(u, y, v, a, b, c);
-    p.X = (e.basePointX + u - ViewCentreXTop - ViewPanX) / ViewZoom - at.X;
-    p.Y = y;
-    p.Z = (e.basePointY + v - ViewCentreYTop - ViewPanZ) / ViewZoom - at.Z;
+    float q[3] = {p.X, p.Y, p.Z};
+    const float sx = PixelOfModel(v, true, AxisOf(p, v.axisX) + AxisOf(at, v.axisX));
+    const float sy = PixelOfModel(v, false, AxisOf(p, v.axisY) + AxisOf(at, v.axisY));
+    q[v.axisX] = v.signX * (sx - e.basePointX);
+    q[v.axisY] = v.signY * (sy - e.basePointY);
+    RotatePointZXY(q[0], q[1], q[2], a, b, c);
+    AxisOf(p, v.axisX) = float(ModelOfPixel(v, true, e.basePointX + v.signX * q[v.axisX], AxisOf(at, v.axisX)));
+    AxisOf(p, v.axisY) = float(ModelOfPixel(v, false, e.basePointY + v.signY * q[v.axisY], AxisOf(at, v.axisY)));
+    AxisOf(p, v.hiddenAxis) = q[v.hiddenAxis];
   }
-  DrawPreviousOutlineTop(row);
-  DrawRowTop(row, kRed);
+  DrawPreviousOutline(v, row);
+  DrawRowInView(v, row, kRed);
 }
+
+bool CopyElementTop(float dX, float dZ, int32_t row) { return CopyElementInView(OrthoView::Top, dX, dZ, row); }
+void MoveElementTop(float dX, float dZ, int32_t row) { MoveElementInView(OrthoView::Top, dX, dZ, row); }
+void ScaleElementTop(int32_t row) { ScaleElementInView(OrthoView::Top, row); }
+void RotateElementTop(float a, float b, float c, int32_t row) { RotateElementInView(OrthoView::Top, a, b, c, row); }
+bool CopyElementFront(float dX, float dY, int32_t row) { return CopyElementInView(OrthoView::Front, dX, dY, row); }
+void MoveElementFront(float dX, float dY, int32_t row) { MoveElementInView(OrthoView::Front, dX, dY, row); }
+void ScaleElementFront(int32_t row) { ScaleElementInView(OrthoView::Front, row); }
+void RotateElementFront(float a, float b, float c, int32_t row) { RotateElementInView(OrthoView::Front, a, b, c, row); }
 
 }  // namespace selkirn

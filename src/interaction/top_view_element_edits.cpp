@@ -17,15 +17,21 @@ namespace {
 
 int32_t Selected() { return ToIndex(SelectedRow); }
 
-// After an execution: the other views repainted, the row in red in all
-// views (the top view's own procedure drew it there already when skipTop).
-void ShowEditedRow(int32_t row, bool skipTop) {
-  RedrawFrontView();
-  RedrawSideView();
+// The other two views and the perspective view repainted after an edit in
+// this one, whose own picture keeps what the edit drew.
+void RedrawOtherViews(const ViewDescriptor& own) {
+  if (own.id != OrthoView::Top) RedrawTopView();
+  if (own.id != OrthoView::Front) RedrawFrontView();
+  if (own.id != OrthoView::Side) RedrawSideView();
   RedrawPerspView();
-  DrawElementFront(255, 0, 0, row);
-  if (!skipTop) DrawElementTop(255, 0, 0, row);
-  DrawElementSide(255, 0, 0, row);
+}
+
+// After an execution: the other views repainted, the row in red in all
+// views (the view's own procedure drew it there already when skipOwn).
+void ShowEditedRow(const ViewDescriptor& own, int32_t row, bool skipOwn) {
+  RedrawOtherViews(own);
+  for (const ViewDescriptor* v : {&FrontView(), &TopView(), &SideView()})
+    if (!skipOwn || v != &own) DrawElementInView(*v, platform::RGB(255, 0, 0), row);
   PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
   DrawCurrentElementPersp(255, 0, 0, PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ, row);
 }
@@ -44,12 +50,10 @@ float OffsetDown(const ViewEditState& e) { return (e.lastClickY - e.basePointY) 
 void ElementCopyRightPress(ViewEditState& e, float x, float y) {
   if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
   const int32_t row = Selected();
-  if (CopyElementTop(OffsetAcross(e), OffsetDown(e), row)) {
-    ShowEditedRow(row + 1, false);
+  if (CopyElementInView(e.view.id, OffsetAcross(e), OffsetDown(e), row)) {
+    ShowEditedRow(e.view, row + 1, false);
   } else {  // a refused copy made no row to show in red
-    RedrawFrontView();
-    RedrawSideView();
-    RedrawPerspView();
+    RedrawOtherViews(e.view);
   }
   EndEdit();
 }
@@ -59,8 +63,8 @@ void ElementCopyLeftPress(ViewEditState& e, float x, float y) { TwoClickLeftPres
 void ElementMoveRightPress(ViewEditState& e, float x, float y) {
   if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
   const int32_t row = Selected();
-  MoveElementTop(OffsetAcross(e), OffsetDown(e), row);
-  ShowEditedRow(row, false);
+  MoveElementInView(e.view.id, OffsetAcross(e), OffsetDown(e), row);
+  ShowEditedRow(e.view, row, false);
   EndEdit();
 }
 
@@ -70,8 +74,8 @@ void ElementScaleRightPress(ViewEditState& e, float x, float y) {
   if (ThreeClickRightPress(e, x, y, true) != ClickStage::Execute) return;
   EraseThreeClickPreview(e);
   const int32_t row = Selected();
-  ScaleElementTop(row);
-  ShowEditedRow(row, false);
+  ScaleElementInView(e.view.id, row);
+  ShowEditedRow(e.view, row, false);
   EndEdit();
 }
 
@@ -85,8 +89,8 @@ void ElementRotateRightPress(ViewEditState& e, float x, float y) {
   if (ThreeClickRightPress(e, x, y, false) != ClickStage::Execute) return;
   EraseThreeClickPreview(e);
   const int32_t row = Selected();
-  RotateElementTop(PivotRotationX, PivotRotationY, PivotRotationZ, row);
-  ShowEditedRow(row, true);
+  RotateElementInView(e.view.id, PivotRotationX, PivotRotationY, PivotRotationZ, row);
+  ShowEditedRow(e.view, row, true);
 }
 
 void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
