@@ -130,7 +130,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreatePolyline) && right) AddLinePointTop();            // A 35
   if (mode(ModeCreatePolyline) && left) DrawRubberSegmentTop();        // A 36
   if (mode(ModeEditCamera) && left) CameraPickHandle(e, x, y);         // A 37
-  if (mode(ModeEditCamera) && right) CameraSymbolOff();                // A 38
+  if (mode(ModeEditCamera) && right) CameraSymbolOff(e);                // A 38
   if (mode(ModeCreateCircle)) CirclePressTop(button, x, y);            // A 39
   // A 40, 41 (modes 24, 36): never set, never reached.
   if (mode(ModeCreateSphere)) SpherePressTop(button, x, y);            // A 42
