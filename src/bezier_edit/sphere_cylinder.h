@@ -35,6 +35,17 @@ void DrawCylinderTemplateHandlesTop();
 // 1.9 pixels in both directions. Leaves the top picture in XOR mode.
 void PickTemplateHandleCoarseTop(float x, float ignored, float y, int16_t& handle);
 
+// The front view's templates (sphere_cylinder_front_stub.cpp, a stand-in
+// until the primitives are built): rings 1..7 by 13 points about the Z
+// axis, in the front view's plane at the middle ring; point 1 of a ring on
+// the -X side, 4 above the centre, 7 on the +X side. The handles: 0 the
+// centre, 4 the +Y point and 7 the +X point of ring 4.
+void BuildSphereTemplateCoarseFront(float r);
+void BuildCylinderTemplateCoarseFront(float r, float h);
+void DrawSphereTemplateCoarseFront();
+void DrawCylinderTemplateHandlesFront();
+void PickTemplateHandleCoarseFront(float x, float y, float ignored, int16_t& handle);
+
 // Append the node ("ベジェ球体" / "ベジェ円柱") after RowCount and its
 // member rings of PrimitiveDivisions points and a closing copy, radius
 // TemplateRadius about the node: the sphere's PrimitiveDivisions / 2 + 1

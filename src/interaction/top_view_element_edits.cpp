@@ -2,6 +2,9 @@
 // two right presses, scale (9) and rotate (7) with three; left presses
 // preview. After every press in modes 6 to 9 the selected row is saved again
 // into the newest undo slot.
+#include <algorithm>
+
+#include "bezier_edit/bezier_edit_context.h"
 #include "editing/element_view_edits.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
@@ -100,9 +103,31 @@ void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
 // Saves the selected row into the newest undo slot again. Not after an
 // executed rotation (step 6): the slot must keep the shape from before the
 // rotation, or Undo could no longer bring it back.
+//
+// With the intermediate control lines editable the point edit's SelectedRow
+// is a grid row of the solid, not a table row: the slot takes the member
+// whose knot row is at or above it, and the grid row itself as its control
+// points, so that Undo brings back the row the drag changes.
 void ElementUndoRetake() {
   if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  RetakeUndoSnapshot(SelectedRow);
+  if (EditMode != ModeEditLinePoints || !CurrentRowIsBezier() || ControlLineDisplay != 1) {
+    RetakeUndoSnapshot(SelectedRow);
+    return;
+  }
+  BezierEditContext ctx;
+  const int32_t g = ToIndex(SelectedRow);
+  if (!ReadBezierEditContext(ctx) || !ctx.HasGridRow(g)) return;
+  const int32_t controlRow = g - ctx.firstGridRow + 1;
+  const int32_t members = std::max(ToIndex(ChildCountOf(ctx.head)), 1);
+  const int32_t member = ctx.head + std::min((controlRow + 2) / 3, members);
+  RetakeUndoSnapshot(member);
+  const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  const int32_t columns = std::clamp(ctx.columns, 0, kLastUndoControlPoint);
+  UndoRowInfo(slot, UndoBezierFlag) = 1;
+  UndoRowInfo(slot, UndoSolidNumber) = int16_t(ToIndex(SolidNumberOf(ctx.head)));
+  UndoRowInfo(slot, UndoControlRow) = int16_t(controlRow);
+  UndoRowInfo(slot, UndoColumns) = int16_t(columns);
+  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(g, c);
 }
 
 }  // namespace selkirn

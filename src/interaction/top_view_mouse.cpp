@@ -20,7 +20,7 @@
 #include "creation/sweeps.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
-#include "interaction/view_press_frame.h"
+#include "interaction/view_event_frames.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -68,7 +68,6 @@ void MoveRubberBox(ViewEditState& e, float x, float y) {
 namespace {
 
 // Modes that only the top view's handlers name.
-constexpr int16_t kMapRectangleMode = 20;   // "貼付位置"
 constexpr int16_t kSweepBodyMode = 49;      // "掃引体"
 
 bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
@@ -91,8 +90,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool left = button == platform::LeftButton;
   auto mode = [](int16_t m) { return EditMode == m; };
 
-  if (mode(kMapRectangleMode) && left) MapRectPickCorner(e, x, y);                    // A 1
-  if (mode(kMapRectangleMode) && right) MapRectStore(e);                              // A 2
+  if (mode(ModeMapRectangle) && left) MapRectPickCorner(e, x, y);                    // A 1
+  if (mode(ModeMapRectangle) && right) MapRectStore(e);                              // A 2
   if (mode(ModeCopyElement) && right) ElementCopyRightPress(e, x, y);  // A 3
   if (mode(ModeCopyElement) && left) ElementCopyLeftPress(e, x, y);    // A 4
   // The object and node modes share one right and one left entry per
@@ -160,12 +159,6 @@ void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
 // [SECTION] Move: frame and blocks B 1-14
 //-----------------------------------------------------------------------------
 
-// A drag begun by a press in mode 0. InputState is also 1 after a document
-// reset, before any release: without the mode test the first pick or point
-// drag after a start would draw the idle box over its own and lose its
-// anchor at the release.
-bool IdleDrag() { return DragState == 4 && InputState == 1 && EditMode == ModeIdle; }
-
 void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   ViewEditState& e = TopEdit();
   if (ViewZoom == 0) ViewZoom = 1;
@@ -180,7 +173,7 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   }
   if (DragState != 4) return;  // every move block needs a held button
   auto mode = [](int16_t m) { return EditMode == m; };
-  if (mode(kMapRectangleMode)) MapRectDrag(e, x, y);                                                      // B 1
+  if (mode(ModeMapRectangle)) MapRectDrag(e, x, y);                                                      // B 1
   if (IsAnyOf(EditMode, {ModeSelectLine, ModeSelectColumn, ModeSelectEdge, ModeSelectControlLine}))
     PickBoxDrag(e, x, y);                                                                  // B 2
   if (mode(ModeEditLinePoints)) LinePointsDrag(e);                                         // B 3
@@ -200,38 +193,11 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 // [SECTION] Release: blocks C 1-8
 //-----------------------------------------------------------------------------
 
-void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  ViewEditState& e = TopEdit();
-  if (EditMode == kMapRectangleMode) MapRectRelease(e);  // C 1
-  if (IdleDrag()) {  // C 2: idle release; the cross stays
-    DragState = 0;
-    InputState = 0;
-    platform::PictureBox& picture = e.view.Picture();
-    picture.DrawMode = platform::DrawXorPen;
-    DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
-    e.anchorX = x;
-    e.anchorY = y;
-  }
-  if (EditMode == ModeSelectLine) LinePickRelease(e, x, y);               // C 3
-  if (EditMode == ModeSelectColumn) ColumnPickRelease(e, x, y);           // C 4
-  if (EditMode == ModeSelectEdge) EdgePickRelease(e, x, y);               // C 5
-  if (EditMode == ModeSelectControlLine) ControlLinePickRelease(e, x, y); // C 6
-  if (ZoomBoxApplies(e)) ZoomBoxRelease(e);                               // C 7
-  // C 8: the end of every release. The point, column and camera drags keep
-  // InputState across their releases.
-  DragState = 0;
-  if (!IsAnyOf(EditMode, {ModeEditLinePoints, ModeEditColumn, ModeEditCamera})) InputState = 0;
-}
+void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) { ReleaseBlocks(TopEdit(), x, y); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Keys and wiring
 //-----------------------------------------------------------------------------
-
-void TopViewKeyDown(int16_t& /*keyCode*/, int16_t shift) {
-  if (shift & 1) ShiftHeld = 1;
-}
-
-void TopViewKeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) { ShiftHeld = 0; }
 
 // The double click comes after the first press's down and up: it closes a
 // line under construction.
@@ -244,8 +210,8 @@ void WireTopViewMouse() {
   top.MouseDown = TopViewMouseDown;
   top.MouseMove = TopViewMouseMove;
   top.MouseUp = TopViewMouseUp;
-  top.KeyDown = TopViewKeyDown;
-  top.KeyUp = TopViewKeyUp;
+  top.KeyDown = ShiftKeyDown;
+  top.KeyUp = ShiftKeyUp;
   top.DblClick = TopViewDblClick;
   top.GotFocus = [] {};
 }

@@ -1,6 +1,6 @@
-// What every press in an orthographic view does before the view's mode
-// blocks, and the crosses of the other views that follow the mouse. One
-// procedure for the three views, by the view's axes.
+// What the orthographic views' mouse handlers share, by the view's axes:
+// the prologue of every press, the crosses of the other views that follow
+// the mouse, the idle drag's test and the mouse-up's blocks.
 #pragma once
 #include <cstdint>
 
@@ -25,7 +25,24 @@ void FollowAlongSharedAxis(ViewEditState& other, const ViewDescriptor& moved, bo
 // Both other views of e.
 void FollowInOtherViews(const ViewEditState& e, bool fromCursor);
 
-// LineLastPointX/Y/Z and CursorModelX/Y/Z by axis (0 X, 1 Y, 2 Z).
+// LineLastPointX/Y/Z by axis (0 X, 1 Y, 2 Z).
 float& LineLastPointOn(int8_t axis);
+
+// A drag begun by a press in mode 0. InputState is also 1 after a document
+// reset, before any release: without the mode test the first pick or point
+// drag after a start would draw the idle box over its own and lose its
+// anchor at the release.
+bool IdleDrag();
+
+// The mouse-up, in this order: the map rectangle's corners committed; the
+// idle box erased; the line, column, edge and control-line picks of the box
+// from the press; the zoom box; the end of the drag (the point, column and
+// camera edits keep InputState across their releases).
+void ReleaseBlocks(ViewEditState& e, float x, float y);
+
+// The views' keys: a key pressed with Shift down sets ShiftHeld, which
+// chooses the drags with free handles; any key released clears it.
+void ShiftKeyDown(int16_t& keyCode, int16_t shift);
+void ShiftKeyUp(int16_t& keyCode, int16_t shift);
 
 }  // namespace selkirn

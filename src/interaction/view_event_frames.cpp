@@ -1,7 +1,8 @@
-#include "interaction/view_press_frame.h"
+#include "interaction/view_event_frames.h"
 
 #include "creation/creation_state.h"
 #include "creation/dozud.h"
+#include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -70,5 +71,33 @@ void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
   e.anchorY = y;
   FollowInOtherViews(e, false);
 }
+
+bool IdleDrag() { return DragState == 4 && InputState == 1 && EditMode == ModeIdle; }
+
+void ReleaseBlocks(ViewEditState& e, float x, float y) {
+  if (EditMode == ModeMapRectangle) MapRectRelease(e);
+  if (IdleDrag()) {  // the cross stays
+    DragState = 0;
+    InputState = 0;
+    platform::PictureBox& picture = e.view.Picture();
+    picture.DrawMode = platform::DrawXorPen;
+    DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
+    e.anchorX = x;
+    e.anchorY = y;
+  }
+  if (EditMode == ModeSelectLine) LinePickRelease(e, x, y);
+  if (EditMode == ModeSelectColumn) ColumnPickRelease(e, x, y);
+  if (EditMode == ModeSelectEdge) EdgePickRelease(e, x, y);
+  if (EditMode == ModeSelectControlLine) ControlLinePickRelease(e, x, y);
+  if (ZoomBoxApplies(e)) ZoomBoxRelease(e);
+  DragState = 0;
+  if (EditMode != ModeEditLinePoints && EditMode != ModeEditColumn && EditMode != ModeEditCamera) InputState = 0;
+}
+
+void ShiftKeyDown(int16_t& /*keyCode*/, int16_t shift) {
+  if (shift & 1) ShiftHeld = 1;
+}
+
+void ShiftKeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) { ShiftHeld = 0; }
 
 }  // namespace selkirn
