@@ -236,7 +236,11 @@ TEST_F(FrontElementTest, ScaleAndRotateAboutThePivot) {
   FClick(2, FX(0), FY(0));
   FClick(1, FX(10), FY(0));  // reference to the right
   FClick(2, FX(0), FY(0));
+  const RubberBox box = RubberBoxFront;
   FClick(1, FX(0), FY(10));  // target straight up: +90 degrees
+  // The preview box turns the same way, counter-clockwise on the screen.
+  EXPECT_NEAR(RubberCornersFront(2).X, FX(0) + (box.Y1 - FY(0)), 1e-3);
+  EXPECT_NEAR(RubberCornersFront(2).Y, FY(0) - (box.X2 - FX(0)), 1e-3);
   FClick(2, FX(0), FY(0));
   EXPECT_NEAR(P(2).X, 0, 1e-4);
   EXPECT_NEAR(P(2).Y, 20, 1e-4);
