@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite.
-# With CI set, the suite runs twice: optimised and under ASan + UBSan.
+# With CI set, the suite runs twice: optimised and under ASan + UBSan, and each
+# test program runs once more as one process in shuffled order.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -14,4 +15,13 @@ for p in "${presets[@]}"; do
   cmake --build --preset "$p" -- -k 0
   echo "== $p: tests"
   ctest --preset "$p"
+  if [ -n "${CI:-}" ]; then
+    # Each test program once more as one process, its tests in a random order
+    # (the seed is printed): a test that relies on what another left fails here.
+    for t in $(find "build/$p" -maxdepth 3 -type f -executable -name 'test_*' | sort); do
+      echo "== $p: $(basename "$t") shuffled"
+      QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$t" --gtest_shuffle --gtest_brief=1
+    done
+  fi
 done

@@ -10,6 +10,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libstb-dev
   xvfb xauth
+  assimp-utils
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "views/view_state.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 
@@ -15,6 +16,7 @@ platform::Table<float, kLastDragCtrl + 1> DragCtrlX;
 platform::Table<float, kLastDragCtrl + 1> DragCtrlY;
 platform::Table<float, kLastDragCtrl + 1> DragCtrlZ;
 int32_t WindowFirstColumn = 0, WindowLastColumn = 0, WindowLength = 0, WindowDragSlot = 0;
+SELKIRN_STATE(DragCtrlX, DragCtrlY, DragCtrlZ, WindowFirstColumn, WindowLastColumn, WindowLength, WindowDragSlot);
 
 void LoadDragWindow(int m, const WindowPoint& at) {
   for (int i = 1; i <= m; ++i) {

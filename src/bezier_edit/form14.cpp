@@ -10,12 +10,16 @@ namespace selkirn {
 Form14Window Form14;
 
 Form14Window::Form14Window() : Form("Form14") {
-  Design("球及び円柱", 0, 0, platform::OuterWidthFor(2400), platform::OuterHeightFor(1680, false));
-  PlaceControl(Text1, "", 120, 120, 2160, 270);
-  PlaceControl(Text2, "", 120, 480, 2160, 270);
-  PlaceControl(Text3, "", 120, 840, 2160, 270);
-  PlaceControl(Command1, "OK", 120, 1200, 975, 375);
-  PlaceControl(Command2, "キャンセル", 1200, 1200, 1080, 375);
+  // The buttons stand below the given height: that size is the inside.
+  Design("球及び円柱", 0, 0, platform::OuterWidthFor(3030), platform::OuterHeightFor(2175, false));
+  PlaceControl(Label1, "球及び円柱分割数", 240, 240, 1455, 255);
+  PlaceControl(Text1, "", 1800, 240, 975, 270);
+  PlaceControl(Label2, "円柱高さ", 240, 840, 1455, 255);
+  PlaceControl(Text2, "", 1800, 720, 975, 270);
+  PlaceControl(Label3, "高さ分割数", 240, 1200, 1455, 255);
+  PlaceControl(Text3, "", 1800, 1080, 975, 270);
+  PlaceControl(Command1, "OK", 240, 1680, 1215, 375);
+  PlaceControl(Command2, "キャンセル", 1560, 1680, 1215, 375);
   Command1.Click = [this] {
     StorePrimitiveSettings();
     Hide();

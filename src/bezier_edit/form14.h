@@ -13,8 +13,11 @@ class Form14Window : public platform::Form {
  public:
   Form14Window();
 
+  platform::Label Label1{*this, "Label1"};
   platform::TextBox Text1{*this, "Text1"};  // PrimitiveDivisions
+  platform::Label Label2{*this, "Label2"};
   platform::TextBox Text2{*this, "Text2"};  // CylinderHeight
+  platform::Label Label3{*this, "Label3"};
   platform::TextBox Text3{*this, "Text3"};  // CylinderHeightDivisions
   platform::CommandButton Command1{*this, "Command1"};  // OK
   platform::CommandButton Command2{*this, "Command2"};  // キャンセル

@@ -11,6 +11,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -23,6 +24,8 @@ namespace {
 // The symbol's points 1 to 7 as the last drawing turned and scaled them,
 // relative to the point it was drawn around.
 platform::Table<Point3, 8> ViewConeWorld;
+SELKIRN_STATE(ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ, ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ,
+              ViewConeWorld);
 
 Point3 Turned(Point3 p, double a, double b, double c) {
   RotatePointXYZ(p.X, p.Y, p.Z, a, b, c);

@@ -4,6 +4,7 @@
 
 #include "camera/view_cone.h"
 #include "model/state.h"
+#include "platform/state_reset.h"
 #include "render/form4.h"
 #include "views/form1.h"
 #include "views/persp.h"
@@ -13,6 +14,8 @@ namespace selkirn {
 platform::Table<ScreenPoint, 4> ConeScreenTop, ConeScreenFront, ConeScreenSide;
 int16_t ConeEditState3 = 3, ConeEditState4 = 3, ConeEditState5 = 3, ConeEditState6 = 3;
 int16_t ConeShown = 0;
+SELKIRN_STATE(ConeScreenTop, ConeScreenFront, ConeScreenSide, ConeEditState3, ConeEditState4, ConeEditState5,
+              ConeEditState6, ConeShown);
 
 namespace {
 

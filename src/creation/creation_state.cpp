@@ -1,5 +1,7 @@
 #include "creation/creation_state.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 int16_t LastButton = 0;
@@ -17,5 +19,10 @@ float LineEndXTop = 0, LineEndYTop = 0, LineEndXFront = 0, LineEndYFront = 0, Li
 platform::Table<Point3, kLastTemplatePoint + 1> ShapeTemplate;
 float TemplateRadius = 0;
 int16_t TemplateHandle = 0;
+SELKIRN_STATE(LastButton, ElementNameCounter, LineLastPointX, LineLastPointY, LineLastPointZ, LineFirstPointX,
+              LineFirstPointY, LineFirstPointZ, LineStartXTop, LineStartYTop, LineStartXFront,
+              LineStartYFront, LineStartXSide, LineStartYSide, LinePrevXTop, LinePrevYTop, LinePrevXFront,
+              LinePrevYFront, LinePrevXSide, LinePrevYSide, LineEndXTop, LineEndYTop, LineEndXFront,
+              LineEndYFront, LineEndXSide, LineEndYSide, ShapeTemplate, TemplateRadius, TemplateHandle);
 
 }  // namespace selkirn

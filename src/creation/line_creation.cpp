@@ -13,6 +13,7 @@
 #include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
@@ -36,6 +37,7 @@ constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
 // another window is never taken for it.
 int32_t lineRow = 0;
 bool lineIsPolygon = false;
+SELKIRN_STATE(lineRow, lineIsPolygon);
 
 // The per-view positions of the line, pixels.
 // One view's marks of the line, and where its green click cross stands.

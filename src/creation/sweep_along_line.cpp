@@ -14,6 +14,7 @@
 #include "model/row_ops.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/redraw.h"
@@ -28,6 +29,7 @@ inline constexpr const char* kPathTooShort = "掃引する線に２点以上必�
 // The angle helper hands control to the event loop: a second "掃引" pressed
 // meanwhile is ignored.
 bool sweepRunning = false;
+SELKIRN_STATE(sweepRunning);
 
 struct Direction {
   double heading = 0, tilt = 0;

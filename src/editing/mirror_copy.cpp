@@ -12,12 +12,14 @@
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "platform/state_reset.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 
 namespace selkirn {
 
 int16_t MirrorAxis = 0;
+SELKIRN_STATE(MirrorAxis);
 
 namespace {
 

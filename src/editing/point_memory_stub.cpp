@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "geometry/nets.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -14,6 +15,7 @@ platform::Table<Point3, kLastPointSlot + 1> PointCopyBuffer;
 platform::Table<Point3, kLastGridColumn + 1> ControlCopyBuffer;
 double CopySourceRow = 0;
 double CopySourcePoint = 0;
+SELKIRN_STATE(SavedPoint, PointCopyBuffer, ControlCopyBuffer, CopySourceRow, CopySourcePoint);
 
 int32_t KnotGridRowOf(int32_t row) {
   const int32_t head = ToIndex(CurrentRow);

@@ -11,6 +11,7 @@
 #include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/redraw.h"
@@ -22,6 +23,7 @@ namespace selkirn {
 platform::Table2<int16_t, kLastUndoSlot + 1, kUndoInfoFields> UndoRowInfo;
 platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoPoint + 1> UndoPoints;
 platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoControlPoint + 1> UndoControlPoints;
+SELKIRN_STATE(UndoRowInfo, UndoPoints, UndoControlPoints);
 
 namespace {
 

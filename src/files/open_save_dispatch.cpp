@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "render/map_picture.h"
@@ -31,6 +32,7 @@ namespace selkirn {
 int16_t OpenMode = 0;
 int16_t SaveMode = 0;
 int16_t TextFileExpected = 1;
+SELKIRN_STATE(OpenMode, SaveMode, TextFileExpected);
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "geometry/bezier.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 platform::Table<double, kCurveCtrlLast + 1> CurveCtrlX;
 platform::Table<double, kCurveCtrlLast + 1> CurveCtrlY;
 platform::Table<double, kCurveCtrlLast + 1> CurveCtrlZ;
+SELKIRN_STATE(CurveCtrlX, CurveCtrlY, CurveCtrlZ);
 
 void EvalCubicBernstein(double t, double& b0, double& b1, double& b2, double& b3) {
   const double u = 1 - t;

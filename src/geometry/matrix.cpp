@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/angle_constants.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 
@@ -10,6 +11,7 @@ RotationMatrix ObjectRotationMatrix;
 RotationMatrix InverseObjectRotationMatrix;
 RotationMatrix CameraMatrix;
 RotationMatrix InverseCameraMatrix;
+SELKIRN_STATE(ObjectRotationMatrix, InverseObjectRotationMatrix, CameraMatrix, InverseCameraMatrix);
 
 namespace {
 

@@ -1,10 +1,14 @@
 #include "geometry/net_arrays.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 NetAnchorArray NetAnchorX, NetAnchorY, NetAnchorZ;
 NetRowPassArray NetRowPassX, NetRowPassY, NetRowPassZ;
 NetFullArray NetFullX, NetFullY, NetFullZ;
+SELKIRN_STATE(NetAnchorX, NetAnchorY, NetAnchorZ, NetRowPassX, NetRowPassY, NetRowPassZ, NetFullX, NetFullY,
+              NetFullZ);
 
 static_assert(3 * kRowPassMaxKnots - 2 <= kNetRowPassControlLast &&
               3 * (kRowPassMaxKnots + 1) - 2 > kNetRowPassControlLast);

@@ -2,11 +2,13 @@
 
 #include "geometry/bezier.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 
 platform::Table2<Point3, kPatchGridLast + 1, kPatchGridLast + 1> PatchControlGrid;
 platform::Table2<Point3, kPatchGridLast + 1, kPatchGridLast + 1> PatchSampleGrid;
+SELKIRN_STATE(PatchControlGrid, PatchSampleGrid);
 
 namespace {
 

@@ -1,7 +1,6 @@
-// The node content window Form9 ("ノード内容表示").
-//
-// A stand-in until the help and settings windows are built: its picture at
-// the design size and font, and the close and page buttons.
+// The node content window Form9 ("ノード内容表示"): the stored values of the
+// node selected in the tree window, four pages, paged like the help
+// windows. Each press prints a page of the node selected at that moment.
 #pragma once
 #include <cstdint>
 
@@ -18,9 +17,6 @@ class Form9Window : public platform::Form {
   platform::CommandButton Command2{*this, "Command2"};  // 次頁
   platform::CommandButton Command3{*this, "Command3"};  // 前頁
   platform::PictureBox Picture1{*this, "Picture1"};
-
- private:
-  void StepPage(int delta);
 };
 
 extern Form9Window Form9;

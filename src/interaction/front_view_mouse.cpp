@@ -20,6 +20,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 
@@ -33,6 +34,7 @@ namespace {
 // A press that arrives while a block waits in a message box is dropped, so
 // that two edits never interleave.
 bool g_pressRunning = false;
+SELKIRN_STATE(g_pressRunning);
 
 bool IsElementEdit(int16_t mode) {
   return mode == ModeEditLinePoints || mode == ModeRotateElement || mode == ModeMoveElement ||

@@ -1,5 +1,7 @@
 #include "interaction/pivot_drag_state.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 PivotDrag ObjectDragTop;
@@ -9,5 +11,7 @@ PivotDrag ObjectDragSide;
 float BasePointXTop = 0, BasePointYTop = 0;
 float BasePointXFront = 0, BasePointYFront = 0;
 float BasePointXSide = 0, BasePointYSide = 0;
+SELKIRN_STATE(ObjectDragTop, ObjectDragFront, ObjectDragSide, BasePointXTop, BasePointYTop, BasePointXFront,
+              BasePointYFront, BasePointXSide, BasePointYSide);
 
 }  // namespace selkirn

@@ -20,7 +20,7 @@ namespace {
 
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 
-PasteRectOfView RectOf(const ViewEditState& e) { return PasteRectOf(int16_t(e.view.id)); }
+PasteCorners RectOf(const ViewEditState& e) { return CornersOf(e.view.id); }
 
 void DrawRedBox(ViewEditState& e, float x1, float y1, float x2, float y2) {
   platform::PictureBox& picture = e.view.Picture();
@@ -65,10 +65,16 @@ const char* StoredMessage(OrthoView view) {
 
 }  // namespace
 
-void MapRectPickCorner(ViewEditState& e, float x, float y) { PickPasteRectCorner(int16_t(e.view.id), x, y, PickedHandle); }
+void MapRectPickCorner(ViewEditState& e, float x, float y) {
+  switch (e.view.id) {
+    case OrthoView::Top: PickPasteRectCornerTop(x, y, PickedHandle); break;
+    case OrthoView::Front: PickPasteRectCornerFront(x, y, PickedHandle); break;
+    case OrthoView::Side: PickPasteRectCornerSide(x, y, PickedHandle); break;
+  }
+}
 
 void MapRectDrag(ViewEditState& e, float x, float y) {
-  const PasteRectOfView rect = RectOf(e);
+  const PasteCorners rect = RectOf(e);
   PasteRectPixels& r = rect.live;
   if (PickedHandle == 1) {  // the whole rectangle follows corner 1
     DrawPasteRect(e);
@@ -78,9 +84,9 @@ void MapRectDrag(ViewEditState& e, float x, float y) {
     r.Y1 = y;
     DrawPasteRect(e);
   } else if (PickedHandle == 2) {  // corner 1 stays
-    DrawRedBox(e, rect.corner1X, rect.corner1Y, r.X2, r.Y2);
+    DrawRedBox(e, rect.x1, rect.y1, r.X2, r.Y2);
     DrawHandle(e, r.X2, r.Y2, 2.4f);
-    DrawRedBox(e, rect.corner1X, rect.corner1Y, x, y);
+    DrawRedBox(e, rect.x1, rect.y1, x, y);
     DrawHandle(e, x, y, 2.4f);
     r.X2 = x;
     r.Y2 = y;
@@ -89,12 +95,12 @@ void MapRectDrag(ViewEditState& e, float x, float y) {
 
 void MapRectRelease(ViewEditState& e) {
   DragState = 0;
-  const PasteRectOfView rect = RectOf(e);
+  const PasteCorners rect = RectOf(e);
   const PasteRectPixels& r = rect.live;
-  rect.corner1X = r.X1;
-  rect.corner1Y = r.Y1;
-  rect.corner2X = r.X2;
-  rect.corner2Y = r.Y2;
+  rect.x1 = r.X1;
+  rect.y1 = r.Y1;
+  rect.x2 = r.X2;
+  rect.y2 = r.Y2;
 }
 
 // Only the view the rectangle was shown in stores it: another view holds

@@ -24,6 +24,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 
@@ -84,6 +85,7 @@ bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
 // arrives then waits for no one and is dropped, so that two edits never
 // interleave.
 bool g_pressRunning = false;
+SELKIRN_STATE(g_pressRunning);
 
 void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool right = button == platform::RightButton;

@@ -66,6 +66,9 @@ bool HasPointToPlace(int32_t r, int32_t p) { return r != 0 && p >= 1; }
 // The drag of one step by the variant the selection calls for.
 void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
   if (CurrentRowIsBezier()) {
+    // The perspective row curves are drawn before and after each step: under
+    // the XOR pen from the first step on, so that each pair erases itself.
+    Form1.Picture4.DrawMode = platform::DrawXorPen;
     if (ControlLineDisplay == 1) DragGridRowPoint(v.id, r, p);
     else if (ShiftHeld == 1) DragAnchorRowPoint(v.id, r, p);
     else DragBezierControlPoint(v.id, r, p);

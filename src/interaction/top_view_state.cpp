@@ -1,6 +1,7 @@
 #include "interaction/top_view_state.h"
 
 #include "model/state.h"
+#include "platform/state_reset.h"
 
 namespace selkirn {
 
@@ -20,6 +21,12 @@ float DragStartXFront = 0, DragStartYFront = 0, DragLastXFront = 0, DragLastYFro
 float LastClickXFront = 0, LastClickYFront = 0;
 float DragStartXSide = 0, DragStartYSide = 0, DragLastXSide = 0, DragLastYSide = 0;
 float LastClickXSide = 0, LastClickYSide = 0;
+SELKIRN_STATE(ShiftHeld, FlyLookAtX, FlyLookAtY, FlyLookAtZ, LinePickView, PivotReferenceDistance, PivotCurrentDistance,
+              PivotScaleFactor, PivotRotationX, PivotRotationY, PivotRotationZ, NodeCentreX, NodeCentreY,
+              NodeCentreZ, PreviewClickX, PreviewClickY, PreviewClickZ, DragStartXTop, DragStartYTop,
+              DragLastXTop, DragLastYTop, LastClickXTop, LastClickYTop, DragStartXFront, DragStartYFront,
+              DragLastXFront, DragLastYFront, LastClickXFront, LastClickYFront, DragStartXSide,
+              DragStartYSide, DragLastXSide, DragLastYSide, LastClickXSide, LastClickYSide);
 
 float& ViewPanOn(int8_t axis) { return axis == 0 ? ViewPanX : axis == 1 ? ViewPanY : ViewPanZ; }
 

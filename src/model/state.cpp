@@ -1,5 +1,7 @@
 #include "model/state.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 // ---- edit mode ----
@@ -108,5 +110,25 @@ float ExtentMinX = 0, ExtentMinY = 0, ExtentMinZ = 0;
 // ---- subtree highlight walk ----
 float SubtreeStartRow = 0;
 int16_t SubtreeStop = 0;
+SELKIRN_STATE(EditMode, EditModeStep, ViewZoom, ViewPanX, ViewPanY, ViewPanZ, CursorModelX, CursorModelY,
+              CursorModelZ, CrossHalfSize, ViewCentreXTop, ViewCentreYTop, ViewCentreXFront, ViewCentreYFront,
+              ViewCentreXSide, ViewCentreYSide, ClickCrossXTop, ClickCrossYTop, ClickCrossXFront,
+              ClickCrossYFront, ClickCrossXSide, ClickCrossYSide, ClickCrossXPersp, ClickCrossYPersp,
+              CursorXTop, CursorYTop, CursorXFront, CursorYFront, CursorXSide, CursorYSide, CursorXPersp,
+              CursorYPersp, CentreLinesOn, GridOn, ActiveView, SelectionView, TreeWindowShown, ViewLayout,
+              EnlargedRect, SingleViewLayout, InputState, CurrentPointCount, LineInputState1, LineInputState2,
+              LineInProgress, CreationFlag2, ObjectCopyMode, UndoLimit, UndoNewest, UndoPosition,
+              CameraAngle1, CameraAngle2, CameraAngle3, CameraAngleCopy1, CameraAngleCopy2, CameraAngleCopy3,
+              ViewAngleX, ViewAngleY, ViewAngleZ, EyeX, EyeY, EyeZ, ProjectionDistance, ProjectionZoom,
+              ConeWidth, ConeHeight, ConePicHeight, ConePicWidth, FlyPath, LookAtX, LookAtY, LookAtZ,
+              ConeEditState1, ConeEditState2, ConeView, ConeSymbolScale, WorldScale, PerspLineColourR,
+              PerspLineColourG, PerspLineColourB, DepthTestOn, RenderWidth, RenderHeight, DepthClearWidth,
+              DepthClearHeight, DepthReadFlag, MapPasteMethod, PickedHandle, RenderScale, RenderPicHeight,
+              BezierStep, BezierCurveCoefficient, FaceDivisionsU, FaceDivisionsV, ControlLineDisplay,
+              PrimitiveDivisions, CylinderHeight, CylinderHeightDivisions, PrimitiveInProgress,
+              TemplateActive, DefaultRenderMethod, HandleFactorAfter, HandleFactorBefore, HandleHalfSize,
+              HandleColourR, HandleColourG, HandleColourB, SolidColourR, SolidColourG, SolidColourB,
+              InheritOn, DataVersion, XFileCounter, ExtentMaxX, ExtentMaxY, ExtentMaxZ, ExtentMinX,
+              ExtentMinY, ExtentMinZ, SubtreeStartRow, SubtreeStop);
 
 }  // namespace selkirn

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 // ---- tables ----
@@ -65,6 +67,16 @@ float ClipCutRow = 0;
 float ClipCutLoweredRow = 0;
 ElementRecord ClipCutFirstRecord;
 TreeRecord ClipCutFirstTree;
+SELKIRN_STATE(ElementTable, PointTable, SolidTable, ControlGrid, TreeList, TreeLevelMap, ClipTreeList,
+              ClipElementTable, ClipPointTable, CloneLinkTable, SolidCloneBuffer, ControlGridCloneBuffer,
+              ViewCone, LightSettings, RowCount, RowCountVar, TreeRowCount, TreeIndexCounter, SolidCounter,
+              SolidCounterCopy, LastUsedGridRow, NewLastGridRow, NewSolidRows, NewSolidColumns, CloneCount,
+              CurrentClone, CloneSlotCounter, CloneGridLastRow, CloneGridNewLastRow, SubtreeCount,
+              ClipRowCount, CurrentNode, SelectedRow, SelectedPoint, CurrentRow, PastePlacement,
+              ContinuousMoveMode, CopyPasteMode, LastClickedNode, ClipSourceRow, ClipSourceCount,
+              TreeCommandFlag, CurrentSolidColumns, CurrentSolidRows, CurrentFirstGridRow, CurrentLastGridRow,
+              ClipHeldKind, ClipHeldCount, ClipHeldTree, ClipHeldSolidNumber, ClipCutRow, ClipCutLoweredRow,
+              ClipCutFirstRecord, ClipCutFirstTree);
 
 // ---- records and helpers ----
 

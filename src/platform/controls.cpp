@@ -474,7 +474,13 @@ void FileListBox::ResetToDesign() {
   Control::ResetToDesign();
   pattern_ = "*.*";
   path_ = NormaliseFolder(CurDir());
-  Refresh();
+  // Only a load reads the disk: an unload never fails on a folder that has gone.
+  if (Owner().IsLoaded()) {
+    Refresh();
+  } else {
+    files_.clear();
+    listIndex_ = -1;
+  }
 }
 
 // ---- PictureBox -----------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/treeview.h"
 
 namespace selkirn::platform {
 
 static Control* g_capture = nullptr;
+SELKIRN_STATE(g_capture);
 
 Control* MouseCapture() { return g_capture; }
 

@@ -86,6 +86,7 @@ void Form::EndDesign() {
   designTop_ = top_;
   designWidth_ = width_;
   designHeight_ = height_;
+  designMousePointer_ = mousePointer_;
   for (Control* c : controls_) c->SaveDesign();
   designing_ = false;
 }
@@ -154,6 +155,7 @@ void Form::Unload() {
   top_ = designTop_;
   width_ = designWidth_;
   height_ = designHeight_;
+  mousePointer_ = designMousePointer_;
   activeControl_ = nullptr;
   OnResetRunTime();
   for (Control* c : std::vector<Control*>(controls_)) c->ResetToDesign();

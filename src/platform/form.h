@@ -142,7 +142,7 @@ class Form {
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;
   FontSpec font_;
-  int16_t mousePointer_ = 0;
+  int16_t mousePointer_ = 0, designMousePointer_ = 0;
   std::vector<Control*> controls_;
   Control* activeControl_ = nullptr;
   bool designing_ = true;

@@ -1,7 +1,10 @@
 #include "platform/frontend.h"
 
-#include <chrono>
+#include <time.h>
 
+#include <cstdint>
+
+#include "platform/state_reset.h"
 namespace selkirn::platform {
 
 FrontEnd& HeadlessFrontEnd();  // testing.cpp
@@ -9,16 +12,20 @@ FrontEnd& HeadlessFrontEnd();  // testing.cpp
 static FrontEnd* g_frontEnd = nullptr;
 static bool g_ended = false;
 static int g_screenWidth = 1920, g_screenHeight = 1080;
+SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight);
 
 FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd(); }
 
 void InstallFrontEnd(FrontEnd* frontEnd) { g_frontEnd = frontEnd; }
 
 void DoEvents() {
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point last{};
-  const auto now = Clock::now();
-  if (now - last < std::chrono::milliseconds(15)) return;
+  // The coarse clock (a few milliseconds fine) costs a fraction of the
+  // precise one, and the renderer calls this after every pixel it draws.
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  const int64_t now = int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  static int64_t last = INT64_MIN / 2;
+  if (now - last < 15) return;
   last = now;
   CurrentFrontEnd().ProcessEvents();
 }

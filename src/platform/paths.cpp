@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 
 namespace selkirn::platform {
@@ -99,6 +100,7 @@ static std::optional<std::string> FindName(const std::string& folder, const std:
 
 static char g_currentDrive = 'C';                                // upper-case letter
 static std::map<char, std::vector<std::string>> g_currentFolder;  // names below each root
+SELKIRN_STATE(g_currentDrive, g_currentFolder);
 
 static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 

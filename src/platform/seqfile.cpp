@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 
 namespace selkirn::platform {
 
@@ -296,6 +297,7 @@ void Abandon(int16_t fileNumber) {
 void AbandonAll() {
   for (OpenFile& f : g_table.slots) Drop(f);
 }
+SELKIRN_STATE_RESET(AbandonAll);
 
 bool Eof(int16_t fileNumber) {
   const OpenFile& f = OpenSlot(fileNumber);

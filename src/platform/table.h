@@ -4,9 +4,11 @@
 // Every index is checked: one outside the table raises RuntimeError
 // ErrSubscript instead of touching other memory.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/runtime.h"
@@ -14,6 +16,23 @@
 namespace selkirn::platform {
 
 [[noreturn]] void RaiseSubscript();
+void ClearTableMemory(void* memory, size_t bytes);  // state_reset.cpp
+
+// Sets n entries back to their value-initialised state; entries that are
+// then all zero bytes are cleared as memory.
+template <class T>
+void ClearEntries(T* entries, size_t n) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    const T cleared{};
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &cleared, sizeof(T));
+    if (std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; })) {
+      ClearTableMemory(entries, n * sizeof(T));
+      return;
+    }
+  }
+  std::fill(entries, entries + n, T{});
+}
 
 // A table of N entries, indexed 0..N-1.
 template <class T, size_t N>
@@ -33,6 +52,8 @@ class Table {
   template <class I>
   static bool InRange(I i) { return i >= 0 && static_cast<uint64_t>(i) < N; }
   void Fill(const T& v) { data_.fill(v); }
+  // Every entry as a new process holds it.
+  void Clear() { ClearEntries(data_.data(), N); }
   T* begin() { return data_.data(); }
   T* end() { return data_.data() + N; }
 
@@ -69,6 +90,8 @@ class Table2 {
     return &data_[static_cast<size_t>(r) * C];
   }
   void Fill(const T& v) { data_.fill(v); }
+  // Every entry as a new process holds it.
+  void Clear() { ClearEntries(data_.data(), R * C); }
 
  private:
   std::array<T, R * C> data_{};

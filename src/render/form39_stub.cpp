@@ -3,12 +3,14 @@
 #include "render/form39.h"
 
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "views/dialog_layout.h"
 
 namespace selkirn {
 
 Form39Window Form39;
 float ChosenRenderMethod = 0;
+SELKIRN_STATE(ChosenRenderMethod);
 
 namespace {
 

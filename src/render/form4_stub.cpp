@@ -1,4 +1,5 @@
-// Stand-in of the render window: only its load and its picture.
+// Stand-in of the render window: its load, its picture and the boxes the
+// renderer writes.
 #include <algorithm>
 
 #include "files/current_file.h"
@@ -16,6 +17,11 @@ Form4Window::Form4Window() : Form("Form4") {
   Picture1.Place(120, 600, 917 * 15, 517 * 15);
   Picture1.SetBackColor(platform::kBlack);
   Text4.Place(120, 120, 855, 270);
+  Text2.Place(5760, 120, 3255, 270);
+  Text3.Place(9120, 120, 1095, 270);
+  Text15.Place(10320, 120, 1095, 270);
+  platform::TextBox* boxes[] = {&Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12};
+  for (int i = 0; i < 8; ++i) boxes[i]->Place(120 + 960 * float(i), 8520, 855, 270);
   Text22.Place(1080, 120, 1335, 270);
   Text23.Place(2520, 120, 2655, 270);
   EndDesign();

@@ -1,6 +1,5 @@
 // State of the map commands of the main window that the views read.
-//
-// A stand-in until the map commands are built (map_paste_state_stub.cpp).
+
 #pragma once
 #include <cstdint>
 

@@ -1,12 +1,17 @@
 #include "render/map_picture.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "files/file_menu.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
+#include "model/tables.h"
+#include "render/form4.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 
@@ -17,8 +22,13 @@ std::array<uint8_t, 40> MapInfoHeader{};
 int32_t MapWidth = 0, MapHeight = 0;
 int16_t MapWidthInt = 0, MapHeightInt = 0;
 std::vector<platform::Color> MapPixels;
+std::vector<platform::Color> MapPixelsWork;
+std::string MapFileNameCur;
+std::string MapPicturePath;
 std::array<float, 4> MapBoxDefault{};
 float MapBoxX1 = 0, MapBoxY1 = 0, MapBoxX2 = 0, MapBoxY2 = 0;
+SELKIRN_STATE(MapFileHeader, MapInfoHeader, MapWidth, MapHeight, MapWidthInt, MapHeightInt, MapPixels,
+              MapPixelsWork, MapFileNameCur, MapPicturePath, MapBoxDefault, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
 
 Form7Window::Form7Window() : Form("Form7") {
   Design("マップ図", 0, 0, 9600, 7200);
@@ -31,6 +41,9 @@ Form7Window::Form7Window() : Form("Form7") {
   Command1.Place(4080, 120, 1095, 270);
   Command1.SetCaption("画像読込");
   Command1.Click = [] { LoadMapPictureCommand(); };
+  platform::TextBox* stored[] = {&Text1, &Text2, &Text3, &Text4};
+  for (int i = 0; i < 4; ++i) stored[i]->Place(5280 + 960 * float(i), 120, 855, 270);
+  WireMapWindowMouse(*this);
   EndDesign();
 }
 
@@ -88,6 +101,128 @@ bool ReadMapPictureHeader(const std::string& path) {
   Form7.Text7.SetText(platform::SingleToText(MapBoxX2));
   Form7.Text8.SetText(platform::SingleToText(MapBoxY2));
   return true;
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Texture pictures for the renderer
+//-----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kHeaderBytes = 54;  // file header 14, info header 40; pixels from here
+
+// The size a refused picture leaves: W and H when only its height is too
+// small to hold a picture, else none at all.
+struct MapSize {
+  int32_t w = 0, h = 0;
+};
+
+void SetMapSize(MapSize size) {
+  MapWidth = size.w;
+  MapHeight = size.h;
+  MapWidthInt = int16_t(size.w);
+  MapHeightInt = int16_t(size.h);
+  const size_t cells = size_t(size.h + 1) * size_t(size.w + 1);
+  MapPixels.assign(cells, platform::Color{});
+  MapPixelsWork.assign(cells, platform::Color{});
+}
+
+void SetMapBox(float border) {
+  MapBoxDefault = {border, border, float(MapWidth) - border, float(MapHeight) - border};
+  MapBoxX1 = MapBoxDefault[0];
+  MapBoxY1 = MapBoxDefault[1];
+  MapBoxX2 = MapBoxDefault[2];
+  MapBoxY2 = MapBoxDefault[3];
+}
+
+void RefuseMapPicture(MapSize size) {
+  SetMapSize(size);
+  SetMapBox(2);
+  platform::MsgBox("画像" + MapPicturePath + "のデータが有りません！！", platform::vbOKOnly);
+  platform::MsgBox("プログラム実行の中断可能性有り!!", platform::vbOKOnly);
+}
+
+std::string MapPictureName() {
+  std::string name = MapFileNameCur;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.size() >= 2 && name[0] == 'C' && name[1] == ':') return name;
+  return "C:\\Selkirn\\GXDAT\\mapfile\\" + name;
+}
+
+bool IsRegularFile(const std::string& programPath) {
+  std::error_code error;
+  try {
+    return std::filesystem::is_regular_file(platform::MapPath(programPath), error);
+  } catch (const platform::RuntimeError&) {
+    return false;  // a drive that does not exist
+  }
+}
+
+void ShowBox(platform::TextBox& x1, platform::TextBox& y1, platform::TextBox& x2, platform::TextBox& y2) {
+  x1.SetText(platform::SingleToText(MapBoxX1));
+  y1.SetText(platform::SingleToText(MapBoxY1));
+  x2.SetText(platform::SingleToText(MapBoxX2));
+  y2.SetText(platform::SingleToText(MapBoxY2));
+}
+
+}  // namespace
+
+void LoadMapPicture() {
+  platform::CloseAll();
+  MapPicturePath = MapPictureName();
+  std::array<uint8_t, kHeaderBytes> header{};
+  std::vector<uint8_t> data;
+  int64_t length = 0;
+  const int16_t f = platform::FreeFile();
+  const bool opened = IsRegularFile(MapPicturePath);
+  if (opened) {
+    try {
+      platform::Open(MapPicturePath, platform::FileMode::Binary, f);
+      length = platform::Lof(f);
+      platform::GetBytes(f, 1, header.data(), header.size());
+    } catch (const platform::RuntimeError&) {
+      length = 0;
+    }
+  }
+  const uint8_t* info = header.data() + 14;
+  const int32_t w = platform::ReadInt32LE(info + 4), h = platform::ReadInt32LE(info + 8);
+  const uint16_t bits = platform::ReadUInt16LE(info + 14);
+  const uint32_t compression = platform::ReadUInt32LE(info + 16);
+  const bool bitmap = length >= kHeaderBytes && header[0] == 'B' && header[1] == 'M' && bits == 24 &&
+                      compression == 0 && w >= 1 && w <= 32767 && h <= 32767;
+  // Only a 24-bit picture with rows, of a size the tables take, is read.
+  const int64_t rowBytes = (int64_t(3) * w + 3) / 4 * 4;
+  const bool sized = bitmap && h >= 2 && int64_t(w) * h <= kMapPixelBudget;
+  if (!sized || length < kHeaderBytes + rowBytes * h) {
+    platform::CloseAll();
+    RefuseMapPicture(bitmap && h >= 0 && h <= 1 ? MapSize{w, h} : MapSize{});
+    return;
+  }
+  data.resize(size_t(rowBytes) * size_t(h));
+  platform::GetBytes(f, kHeaderBytes + 1, data.data(), data.size());
+  std::memcpy(MapFileHeader.data(), header.data(), MapFileHeader.size());
+  std::memcpy(MapInfoHeader.data(), info, MapInfoHeader.size());
+  SetMapSize({w, h});
+  // The file holds the bottom row first; row 1 of the tables is the top.
+  const size_t stride = size_t(w) + 1;
+  for (int32_t row = h, fileRow = 0; row >= 1; --row, ++fileRow) {
+    const uint8_t* bgr = data.data() + size_t(fileRow) * size_t(rowBytes);
+    platform::Color* out = MapPixels.data() + size_t(row) * stride;
+    for (int32_t col = 1; col <= w; ++col, bgr += 3) out[col] = platform::RGB(bgr[2], bgr[1], bgr[0]);
+  }
+  MapPixelsWork = MapPixels;
+  SetMapBox(5);
+  ShowBox(Form7.Text5, Form7.Text6, Form7.Text7, Form7.Text8);
+  DragState = 0;
+  InputState = 0;
+  platform::CloseAll();
+  ShowBox(Form4.Text5, Form4.Text6, Form4.Text7, Form4.Text8);
+  const int32_t node = ToIndex(CurrentRow);
+  if (!IsTableRow(node)) return;
+  Form4.Text9.SetText(platform::SingleToText(PointTable(node, 10).X));
+  Form4.Text10.SetText(platform::SingleToText(PointTable(node, 10).Y));
+  Form4.Text11.SetText(platform::SingleToText(PointTable(node, 11).X));
+  Form4.Text12.SetText(platform::SingleToText(PointTable(node, 11).Y));
 }
 
 }  // namespace selkirn

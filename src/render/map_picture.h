@@ -25,6 +25,10 @@ class Form7Window : public platform::Form {
   platform::TextBox Text6{*this, "Text6"};           // y1
   platform::TextBox Text7{*this, "Text7"};           // x2
   platform::TextBox Text8{*this, "Text8"};           // y2
+  platform::TextBox Text1{*this, "Text1"};           // the box stored in the node: x1
+  platform::TextBox Text2{*this, "Text2"};           // y1
+  platform::TextBox Text3{*this, "Text3"};           // x2
+  platform::TextBox Text4{*this, "Text4"};           // y2
   platform::CommandButton Command1{*this, "Command1"};  // 画像読込
 };
 
@@ -34,10 +38,20 @@ extern std::array<uint8_t, 14> MapFileHeader;
 extern std::array<uint8_t, 40> MapInfoHeader;
 extern int32_t MapWidth, MapHeight;        // of the map picture, pixels
 extern int16_t MapWidthInt, MapHeightInt;  // their 16-bit copies for the fills
-// Rows 0..MapHeight, columns 0..MapWidth, row-major.
+// Rows 0..MapHeight, columns 0..MapWidth, row-major, row 1 the top of the
+// picture; row 0 and column 0 stay black. MapPixelsWork holds the same.
 extern std::vector<platform::Color> MapPixels;
+extern std::vector<platform::Color> MapPixelsWork;
+extern std::string MapFileNameCur;  // the map file name of the row rendered (60 characters, padded)
+extern std::string MapPicturePath;  // the path of the picture opened last
 extern std::array<float, 4> MapBoxDefault;  // x1, y1, x2, y2
 extern float MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2;
+
+// The map window's picture mouse: a press (but with the right button)
+// picks a corner of the source box, a drag in EditMode 21 moves it with the
+// XOR pen, the release commits it, and the right button stores the box in
+// the node CurrentNode names.
+void WireMapWindowMouse(Form7Window& form);
 
 // The largest map picture the pixel table takes, each way.
 inline constexpr int32_t kMapPictureLimit = 8192;
@@ -48,5 +62,19 @@ inline constexpr int32_t kMapPictureLimit = 8192;
 // source box to (2, 2, W - 2, H - 2), shown in Form7.Text5..Text8. False
 // (and told) otherwise, with everything as it was.
 bool ReadMapPictureHeader(const std::string& path);
+
+// The pixel budget of a texture picture: larger pictures are refused.
+inline constexpr int64_t kMapPixelBudget = int64_t(4096) * 4096;
+
+// Reads the picture MapFileNameCur names (under "C:\Selkirn\GXDAT\mapfile\"
+// unless it starts with "C:") into MapPixels and MapPixelsWork, sets the
+// source box and MapBoxDefault to (5, 5, W - 5, H - 5), shows it in
+// Form7.Text5..8 and Form4.Text5..8 and CurrentRow's stored source box in
+// Form4.Text9..12, and clears DragState and InputState. A picture that is
+// missing, shorter than its pixels, not an uncompressed 24-bit BMP, less
+// than 1 by 2 pixels or beyond the budget is refused with the two messages
+// and leaves zeroed tables (a picture of no pixels, unless only its height
+// was too small) and the boxes as they were.
+void LoadMapPicture();
 
 }  // namespace selkirn

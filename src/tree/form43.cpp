@@ -6,6 +6,7 @@
 
 #include "model/messages.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 #include "views/dialog_layout.h"
@@ -16,6 +17,7 @@ namespace selkirn {
 Form43Window Form43;
 float AnimationOn = 0;
 float AnimationFrames = 0;
+SELKIRN_STATE(AnimationOn, AnimationFrames);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The tree window's mesh export buttons and its inherit switch. A row is
 // exported by its kind: a closed polygon, a grid solid node or a Bezier
-// solid node; any other row is passed over without a word.
+// solid node; any other row is passed over without a word. A row the
+// export refuses (or a file it cannot write) says why.
 #include <algorithm>
 #include <string>
 
@@ -17,37 +18,43 @@ namespace selkirn {
 
 namespace {
 
-// Exports the row when it has an exportable kind; false when passed over.
-bool ExportRow(int32_t row) {
-  if (!IsModelRow(row)) return false;
+// What became of a row handed to the export.
+enum class RowExport { Passed, Written, Refused };
+
+// Exports the row when it has an exportable kind. A refused row has shown
+// its message.
+RowExport ExportRow(int32_t row) {
+  if (!IsModelRow(row)) return RowExport::Passed;
   const ElementRecord& e = ElementTable(row);
-  double r = row;  // the writers get their own copy, so a loop over rows keeps its place
+  bool written;
   if (ToIndex(MemberKindOf(row)) == KindClosedPolygon && e.ElementType == TypeElement)
-    ExportPolygonToXFile(r);
+    written = ExportPolygonToXFile(row);
   else if (e.ElementType == TypeSolid)
-    ExportGridSolidToXFile(r);
+    written = ExportGridSolidToXFile(row);
   else if (e.ElementType == TypeBezierSolid)
-    ExportBezierSolidToXFile(r);
+    written = ExportBezierSolidToXFile(row);
   else
-    return false;
-  return true;
+    return RowExport::Passed;
+  return written ? RowExport::Written : RowExport::Refused;
 }
 
 // Exports rows first..last (held to the model's rows 2..RowCountVar) and
-// reports the first row after them, or the first when none was visited.
+// reports the first row after them, or the first when none was visited. A
+// refused row stops the run with its own message.
 void ExportRange(double first, double last) {
   const auto row = [](double v) { return ToIndex(std::clamp(v, -1e9, 1e9)); };
   const int32_t from = std::max(row(first), 2);
   const int32_t to = std::min(row(last), ToIndex(RowCountVar));
   int32_t r = from;
-  for (; r <= to; ++r) ExportRow(r);
+  for (; r <= to; ++r)
+    if (ExportRow(r) == RowExport::Refused) return;
   platform::MsgBox(platform::Str(r) + "行をDirectX9用へ変換(全終了)");
 }
 
 // XfileMake: the selected node, or row 2 when the root is selected.
 void ExportSelected() {
   const int32_t row = std::max(ToIndex(CurrentNode), 2);
-  if (ExportRow(row)) platform::MsgBox(platform::Str(row) + "行をDirectX9用へ変換");
+  if (ExportRow(row) == RowExport::Written) platform::MsgBox(platform::Str(row) + "行をDirectX9用へ変換");
 }
 
 void AskInherit(TreeViewFormWindow& form) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bezier_edit/bezier_primitives.h"
 #include "model/clipboard.h"
 #include "model/paste.h"
 #include "model/solid_nets.h"
@@ -81,7 +82,7 @@ void RebuildBezierSolidAbove(int32_t row) {
       ElementTable(r).BezierFlag = 0;
       PointCountOf(r) = static_cast<float>(OpenPointCount(r));
     }
-    MakeBezierSolidFromNode(node);
+    MakeBezierSolidFromSubtree(node);
     CurrentNode = static_cast<float>(node);
     return;
   }

@@ -8,6 +8,7 @@
 #include "model/row_ops.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "tree/tree_button_wiring.h"
 #include "tree/tree_messages.h"
@@ -18,6 +19,7 @@ namespace selkirn {
 
 TreeViewFormWindow TreeViewForm;
 int16_t TreeClickPending = 0;
+SELKIRN_STATE(TreeClickPending);
 
 namespace {
 

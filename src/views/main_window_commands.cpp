@@ -160,8 +160,9 @@ void MainWindow::WireCommands() {
   Command82.Click = [] { ShowViewPopup(2, Form1.Picture2); };
   Command83.Click = [] { ShowViewPopup(3, Form1.Picture3); };
   Command11.Click = [] { ShowViewPopup(4, Form1.Picture4); };
-  // The map commands as far as the views rely on them.
+  // The map commands.
   Command70.Click = [] { StartMapPastePlacement(); };
+  Command71.Click = [] { ShowMapSourceWindow(); };
   // File buttons.
   Command64.Click = [] { LoadViewPictureCommand(); };
   Command75.Click = [] { OpenCameraCommand(); };
@@ -196,7 +197,7 @@ void MainWindow::WireCommands() {
   Command58.Click = [] { CopySelectedElementNumerically(); };
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
-  Command95.Click = [] { ResetViewRotation(); };
+  Command95.Click = [] { ResetRotationDisplay(); };
   Command59.Click = [] { RunFlyTest(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
   Command34.Click = [] {

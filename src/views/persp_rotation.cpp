@@ -6,6 +6,8 @@
 #include "creation/creation_state.h"
 #include "model/state.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_state.h"
@@ -19,8 +21,12 @@ float RedrawCrossXPersp = 0, RedrawCrossYPersp = 0;
 
 namespace {
 
+constexpr const char* kRotationNotNumber = "回転角度が数値でないので中止";
+
 // The mouse at the previous rotation step, whole pixels.
 int16_t PerspDragPrevX = 0, PerspDragPrevY = 0;
+SELKIRN_STATE(ObjectRotationX, ObjectRotationY, ObjectRotationZ, PerspRotationAxis, RedrawCrossXPersp,
+              RedrawCrossYPersp, PerspDragPrevX, PerspDragPrevY);
 
 bool Rotating() { return InputState == 7 && EditMode == ModeRotatePerspective; }
 
@@ -112,6 +118,12 @@ void ResetRotationDisplay() {
 }
 
 void SetObjectRotationFromBoxes() {
+  // All three boxes are read before anything changes.
+  for (const platform::TextBox* box : {&Form1.Text11, &Form1.Text19, &Form1.Text20})
+    if (!platform::IsNumeric(box->Text())) {
+      platform::MsgBox(kRotationNotNumber);
+      return;
+    }
   if (ViewZoom == 0) ViewZoom = 1;
   ObjectRotationX = float(platform::Val(Form1.Text11.Text()));
   ObjectRotationY = float(platform::Val(Form1.Text19.Text()));

@@ -1,5 +1,7 @@
 #include "views/view_state.h"
 
+#include "platform/state_reset.h"
+
 namespace selkirn {
 
 float RowOffsetX = 0, RowOffsetY = 0, RowOffsetZ = 0;
@@ -25,5 +27,12 @@ float CurrentControlColumn = 0;
 float CurrentControlRow = 0;
 
 platform::Table2<Point3, 4, 4> DragPoint;
+SELKIRN_STATE(RowOffsetX, RowOffsetY, RowOffsetZ, RedrawCrossXTop, RedrawCrossYTop, RedrawCrossXFront,
+              RedrawCrossYFront, RedrawCrossXSide, RedrawCrossYSide, RubberBoxTop, RubberBoxFront,
+              RubberBoxSide, RubberCornersTop, RubberCornersFront, RubberCornersSide, LineFromXTop,
+              LineFromYTop, LineToXTop, LineToYTop, LineFromXFront, LineFromYFront, LineToXFront,
+              LineToYFront, LineFromXSide, LineFromYSide, LineToXSide, LineToYSide, CloneSavedPosition,
+              DisplayTargetView, DragState, LineInputState3, LineInputState4, SplitterDeltaX, SplitterDeltaY,
+              CurrentControlColumn, CurrentControlRow, DragPoint);
 
 }  // namespace selkirn

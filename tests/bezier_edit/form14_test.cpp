@@ -36,6 +36,17 @@ TEST(Form14Test, OkStoresTheSettingsWithinTheirLimits) {
     EXPECT_FALSE(Form14.Visible());
     Form14.Show();
   }
+  // A later showing keeps the texts as they were left, not the stored values.
+  driver::Type(Form14.Text1, "100");
+  driver::Click(Form14.Command1);
+  Form14.Show();
+  EXPECT_EQ(Form14.Text1.Text(), "100");
+  EXPECT_EQ(PrimitiveDivisions, 48);
+  EXPECT_EQ(Form14.Label1.Caption(), "球及び円柱分割数");
+  EXPECT_EQ(Form14.Label3.Caption(), "高さ分割数");
+  driver::Type(Form14.Text1, "4");
+  driver::Click(Form14.Command1);
+  Form14.Show();
   // キャンセル changes nothing.
   driver::Type(Form14.Text1, "30");
   driver::Click(Form14.Command2);

@@ -2,6 +2,7 @@
 #include "bezier_edit/sphere_cylinder.h"
 #include "creation_fixture.h"
 #include "model/messages.h"
+#include "views/persp_rotation.h"
 
 namespace selkirn::testcreation {
 namespace {
@@ -21,12 +22,12 @@ TEST_F(SolidPlacementTest, SphereTemplateDraggedThenMadeWhereItStands) {
   EXPECT_FLOAT_EQ(TemplateRadius, r);
   EXPECT_FLOAT_EQ(PrimitiveTemplate(0, 0).X, 15);
   EXPECT_FLOAT_EQ(PrimitiveTemplate(0, 0).Z, 5);
-  // The +X handle: within 1.9 pixels only.
+  // The +X handle: within 1.2 pixels only.
   const float hx = ScreenX(15 + r), hy = ScreenY(5);
   PressTop(1, hx + 2, hy);
   EXPECT_EQ(TemplateHandle, kNoHandle);
   ReleaseTop();
-  DragTop(hx + 1.9f, hy, hx - 2 * r - 20, hy);  // past the centre
+  DragTop(hx + 1.1f, hy, hx - 2 * r - 20, hy);  // past the centre
   EXPECT_EQ(TemplateHandle, 7);
   EXPECT_NEAR(TemplateRadius, -r - 20, 1e-3);
 
@@ -61,29 +62,35 @@ TEST_F(SolidPlacementTest, CylinderTakesTheFrontViewForItsRadius) {
   const int32_t node = Rows() + 1;
   PressTop(2, 0, 0);
   EXPECT_EQ(NameOf(node), "ベジェ円柱       ");
-  // One ring more than the height divisions, the last at the full height.
-  const int32_t rings = CylinderHeightDivisions + 1;
-  EXPECT_EQ(ChildCountOf(node), rings);
-  EXPECT_FLOAT_EQ(PointTable(node + rings, 1).Y, CylinderHeight);
+  // Seven rings of the template whatever the divisions; the net follows them.
+  EXPECT_EQ(ChildCountOf(node), 7);
+  EXPECT_FLOAT_EQ(PointTable(node + 7, 1).Y, CylinderHeight);
+  EXPECT_FLOAT_EQ(PointTable(node + 4, 7).X, TemplateRadius);
+  EXPECT_EQ(SolidTable(ToIndex(SolidNumberOf(node))).Rows, 3 * CylinderHeightDivisions + 1);
   EXPECT_FLOAT_EQ(ElementTable(node).Position.X, -10);
 }
 
-// The settings window's divisions decide the rings: n points around and a
-// closing copy, n / 2 + 1 rings from pole to pole.
-TEST_F(SolidPlacementTest, TheSphereHasTheDivisionsOfTheSettings) {
+// The settings window's divisions shape the net, not the member rings; the
+// perspective rotation is not touched by the make.
+TEST_F(SolidPlacementTest, TheSphereNetHasTheDivisionsOfTheSettings) {
   PrimitiveDivisions = 8;
+  ObjectRotationY = 15;
   driver::Click(Form1.Command47);
   PressTop(1, ScreenX(0), ScreenY(0));
   ReleaseTop();
   const int32_t node = Rows() + 1;
   PressTop(2, 0, 0);
-  ASSERT_EQ(ChildCountOf(node), 5);
-  for (int32_t k = 1; k <= 5; ++k) EXPECT_EQ(PointCountOf(node + k), 9) << k;
+  ASSERT_EQ(ChildCountOf(node), 7);
+  for (int32_t k = 1; k <= 7; ++k) EXPECT_EQ(PointCountOf(node + k), 13) << k;
+  const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(node)));
+  EXPECT_EQ(solid.Rows, 13);
+  EXPECT_EQ(solid.Columns, 25);
   const float r = TemplateRadius;
   EXPECT_NEAR(PointTable(node + 1, 3).Y, r, 1e-3);   // the +Y pole
-  EXPECT_NEAR(PointTable(node + 3, 1).X, -r, 1e-3);  // the equator starts on -X
-  EXPECT_NEAR(PointTable(node + 3, 5).X, r, 1e-3);   // half way round
-  EXPECT_NEAR(PointTable(node + 5, 2).Y, -r, 1e-3);  // the -Y pole
+  EXPECT_NEAR(PointTable(node + 4, 1).X, -r, 1e-3);  // the equator starts on -X
+  EXPECT_NEAR(PointTable(node + 4, 7).X, r, 1e-3);   // half way round
+  EXPECT_NEAR(PointTable(node + 7, 2).Y, -r, 1e-3);  // the -Y pole
+  EXPECT_EQ(ObjectRotationY, 15);
 }
 
 TEST_F(SolidPlacementTest, AMakeIntoFullTablesChangesNothingAndKeepsTheTemplate) {

@@ -8,6 +8,7 @@
 
 #include "files/model_file_data.h"
 #include "model/startup.h"
+#include "model_start.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -20,8 +21,7 @@ void FilesTest::SetUp() {
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   drive_ = pattern;
   setenv("SELKIRN_DRIVE_C", drive_.c_str(), 1);
-  pt::Reset();
-  StartProgram();
+  testing_support::StartFreshProgram();
 }
 
 void FilesTest::TearDown() {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "model_start.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -154,7 +155,7 @@ void AnswerNextDialog(std::function<void(D&)> answer) {
 class QtFrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::Reset();
+    testing_support::ResetProgramForTest();  // whatever an earlier test left loaded or ended
     InstallFrontEnd(&frontEnd);
   }
   void TearDown() override { InstallFrontEnd(nullptr); }

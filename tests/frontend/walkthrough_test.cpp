@@ -33,6 +33,7 @@
 #include "model/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "model_start.h"
 #include "platform/controls.h"
 #include "platform/frontend.h"
 #include "platform/qt/fonts_qt.h"
@@ -103,6 +104,7 @@ class WalkthroughTest : public ::testing::Test {
       homePath_ = home_.path();
     }
     qputenv("SELKIRN_DRIVE_C", homePath_.toUtf8());  // the data folders and the saved file go there
+    testing_support::ResetProgramForTest();  // as a new process holds it, whatever ran before
     // As the program's own start does: its font, the screen, the front end.
     QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
     const QSize screen = QApplication::primaryScreen()->size();

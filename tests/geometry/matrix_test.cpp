@@ -3,6 +3,7 @@
 
 #include "geometry/matrix.h"
 #include "geometry/rotation.h"
+#include "platform/state_reset.h"
 #include "render/inverse_camera_matrix.h"
 
 namespace selkirn {
@@ -30,6 +31,7 @@ constexpr auto kApplyCamera = ApplyCameraMatrix<double, double>;
 constexpr auto kApplyInverseCamera = ApplyInverseCameraMatrix<double, double>;
 
 TEST(RotationMatrices, AreZeroBeforeTheFirstBuild) {
+  platform::ResetProgramState();
   for (auto apply : {kApplyObject, kApplyInverseObject, kApplyCamera, kApplyInverseCamera}) {
     const Vec q = Apply(apply, {1, 2, 3});
     EXPECT_EQ(q.x, 0);

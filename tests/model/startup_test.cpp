@@ -2,10 +2,13 @@
 // procedure's value wins, the centre crosses, and what a reset keeps.
 #include <cmath>
 
+#include "files/current_file.h"
+#include "geometry/matrix.h"
 #include "model/solids.h"
 #include "model_fixture.h"
 #include "render/depth_buffer.h"
 #include "render/form4.h"
+#include "views/view_state.h"
 
 namespace selkirn::testmodel {
 namespace {
@@ -148,6 +151,40 @@ TEST_F(StartUp, NewDocumentResetsCountersButKeepsRowsPansAndColours) {
   ASSERT_TRUE(MakeSolidFromNode(node));
   EXPECT_EQ(SolidNumberOf(node), 1);
   EXPECT_EQ(ElementTable(2).Name.str(), Padded("立体"));
+}
+
+// What one run leaves behind, in globals, in rows past the model's end, in
+// the nets and in the windows, is gone at the next start, as in a new process.
+TEST_F(StartUp, ANewStartForgetsEverythingTheLastRunLeft) {
+  const float depthWidth = DepthClearWidth, depthHeight = DepthClearHeight;
+  const int16_t target = DisplayTargetView, drag = DragState;
+  const RotationMatrix camera = CameraMatrix;
+  DisplayTargetView = 3;
+  DragState = 4;
+  DepthClearWidth = DepthClearHeight = 5;
+  BuildCameraMatrix(10, 20, 30);
+  CurrentFileName = "C:\\old.txt";
+  ElementTable(kLastRow).Name = "old";
+  PointTable(kLastRow, 7) = {1, 2, 3};
+  ControlGrid(kLastGridRow, 9) = {4, 5, 6};
+  TreeList(500).Text = "old";
+  CloneLinkTable(5) = 3;
+  Form1.SetMousePointer(platform::PointerSizeAll);
+
+  testing_support::StartFreshProgram();
+  EXPECT_EQ(DisplayTargetView, target);
+  EXPECT_EQ(DragState, drag);
+  EXPECT_EQ(DepthClearWidth, depthWidth);
+  EXPECT_EQ(DepthClearHeight, depthHeight);
+  EXPECT_EQ(CameraMatrix.M12, camera.M12);
+  EXPECT_EQ(CameraMatrix.M33, camera.M33);
+  EXPECT_EQ(CurrentFileName, "");
+  EXPECT_EQ(ElementTable(kLastRow).Name.str(), Padded(""));
+  EXPECT_EQ(PointTable(kLastRow, 7).Y, 0);
+  EXPECT_EQ(ControlGrid(kLastGridRow, 9).Z, 0);
+  EXPECT_EQ(TreeList(500).Text, "");
+  EXPECT_TRUE(CloneLinkTable(5).IsEmpty());
+  EXPECT_EQ(Form1.MousePointer(), platform::PointerDefault);
 }
 
 }  // namespace

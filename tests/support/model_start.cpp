@@ -10,6 +10,7 @@
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "platform/form.h"
+#include "platform/state_reset.h"
 
 namespace selkirn::testing_support {
 
@@ -17,11 +18,23 @@ void StartProgramForTest(const std::string& tag) {
   const auto home = std::filesystem::temp_directory_path() / ("selkirn-" + tag + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(home);
   ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
+  StartFreshProgram();
+}
+
+void StartFreshProgram() {
+  ResetProgramForTest();
+  StartProgram();
+}
+
+void ResetProgramForTest() {
+  // A new start: every window as designed, the pictures blank, every global
+  // and table as a new process holds them (after the windows' unload
+  // handlers, which may change them).
   platform::testing::Reset();
-  // A new start: every window as designed, the pictures blank.
   for (platform::Form* form : std::vector<platform::Form*>(platform::Form::All()))
     if (form->IsLoaded()) form->Unload();
-  StartProgram();
+  platform::ResetProgramState();
+  platform::testing::Reset();
 }
 
 int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind, int pointCount) {

@@ -11,6 +11,12 @@ namespace selkirn::testing_support {
 // Starts the program headless, drive C: in a temporary folder of this test
 // process named after the tag, the driver's scripts and logs cleared.
 void StartProgramForTest(const std::string& tag);
+// Starts the program headless as a new process does, drive C: where it is
+// set: every window unloaded, every global and table reset.
+void StartFreshProgram();
+// The same without the start: the program as a new process holds it before
+// it runs, the headless driver in place.
+void ResetProgramForTest();
 
 // Appends a row after RowCount (the record cleared) with its name, level,
 // type, member kind and point count; the caller fills the points and

@@ -112,7 +112,7 @@ class Export : public TreeWindowTest {
  protected:
   void SetUp() override {
     TreeWindowTest::SetUp();
-    AddRow("P", 2);
+    AddRow("P", 2, TypeElement, 3);
     AddRow("G", 2, TypeGroup);
     AddRow("S", 2, TypeSolid);
     AddRow("B", 2, TypeBezierSolid);

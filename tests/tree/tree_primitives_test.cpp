@@ -27,8 +27,11 @@ TEST_F(Primitives, SurfaceClosesThePolygonUnderANewSolidNumber) {
   const float before = SolidCounterCopy;
   const float lastGrid = LastUsedGridRow;
   Press(p, Surface());
-  EXPECT_TRUE(Messages().empty());
   const float s = before + 1;
+  const std::string grid = platform::SingleToText(lastGrid + 1);
+  // The progress of the store: the solid number and its one grid row.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"2 no soldnm", platform::SingleToText(s), "hairetu hajim end",
+                                                  grid, grid}));
   EXPECT_EQ(SolidNumberOf(p), s);
   EXPECT_EQ(TreeViewForm.Text5.Text(), platform::SingleToText(s));
   EXPECT_EQ(platform::RTrim(e.Name.str()), "polygonB");
@@ -72,7 +75,10 @@ TEST_F(Primitives, RevolutionAppendsASolidOfRingsAboutY) {
   PrimitiveDivisions = 4;
   const float s = SolidCounterCopy + 1;
   Press(p, Revolve());
-  EXPECT_TRUE(Messages().empty());
+  // Three progress boxes per profile point: "bun", the divisions, the step.
+  std::vector<std::string> progress;
+  for (int k = 0; k < 3; ++k) progress.insert(progress.end(), {"bun", "4", "90"});
+  EXPECT_EQ(Messages(), progress);
   const int32_t node = p + 1;
   ASSERT_EQ(RowCount, node + 3);
   EXPECT_EQ(platform::RTrim(ElementTable(node).Name.str()), "回転体");

@@ -186,8 +186,7 @@ TEST_F(SolidCommands, RefusalsChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    pt::Reset();
-    StartProgram();
+    testing_support::StartFreshProgram();
     Build(c.members, c.points);
     ChildCountOf(G) = -1;
     c.arrange();

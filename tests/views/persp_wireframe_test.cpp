@@ -1,38 +1,10 @@
-// The perspective view's repaint: rows through a plain camera looking down
-// the Z axis from (0, 0, 100), so that a point at depth d = 100 - Z lands
-// 300 / (300 + d) times its X and Y away from the picture's centre.
-#include <cmath>
-
+// The perspective view's repaint and highlight: rows through the plain
+// camera of the fixture.
 #include "model/tree_mirror.h"
-#include "model_start.h"
-#include "views/persp.h"
-#include "views/persp_edit_previews.h"
-#include "views/persp_rotation.h"
-#include "views/view_state.h"
-#include "view_fixture.h"
+#include "persp_fixture.h"
 
 namespace selkirn::testviews {
 namespace {
-
-constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
-constexpr platform::Color kRed = platform::RGB(255, 0, 0);
-
-class PerspTest : public ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    EyeX = EyeY = 0, EyeZ = 100;
-    ViewAngleX = ViewAngleY = ViewAngleZ = 0;
-    ObjectRotationX = ObjectRotationY = ObjectRotationZ = 0;
-    ProjectionDistance = 300;
-    ProjectionZoom = 1;
-    // The pixels of the centre, half the picture's size (which may end in .5).
-    cx = int(std::floor(Form1.Picture4.ScaleWidth() / 2 + 0.5));
-    cy = int(std::floor(Form1.Picture4.ScaleHeight() / 2 + 0.5));
-  }
-  platform::Color At4(int x, int y) const { return At(Form1.Picture4, x, y); }
-  int cx = 0, cy = 0;
-};
 
 TEST_F(PerspTest, LinesAreProjectedAndCutWhereTheyPassBehindThePicture) {
   struct Case {
@@ -145,23 +117,25 @@ TEST_F(PerspTest, TheHighlightOfAPlacedSolidLiesOverIt) {
   EXPECT_EQ(CountColour(Form1.Picture4, kBlue), 0);  // red over every blue line
 }
 
-// The edits' marks in the perspective view: the picked segment with the XOR
-// pen (twice leaves the picture as it was), the edited row in its colour
-// where the current solid stands, the selected column of a grid solid.
+// The edits' marks in the perspective view: the picked line with the XOR
+// pen, whole and in magenta (twice leaves the picture as it was), the edited
+// row in its colour where the wireframe shows it, the selected column of a
+// grid solid.
 TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
   const int32_t line = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}, {40, 40, 0}});
   RedrawPerspView();
   const std::vector<uint32_t> drawn = PixelsOf(Form1.Picture4);
-  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);  // the upright segment
-  EXPECT_EQ(At4(cx + 30, cy - 15), platform::RGB(255, 0, 255));  // red XOR blue
-  EXPECT_EQ(At4(cx, cy), kBlue);                                  // segment 1 untouched
-  DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, line, 2);
+  DrawSelectedLineXorPersp(0, 255, 0, 0, 0, 0, line, 2);
+  EXPECT_EQ(At4(cx + 30, cy - 15), kRed);  // magenta XOR blue, whatever the colour given
+  EXPECT_EQ(At4(cx, cy), kRed);            // the whole line, not the one segment
+  DrawSelectedLineXorPersp(0, 255, 0, 0, 0, 0, line, 2);
   EXPECT_EQ(PixelsOf(Form1.Picture4), drawn);
 
   Form1.Picture4.Cls();
   CurrentRow = AddElement(KindPointSet, {}, {0, 40, 0});
   DrawCurrentElementPersp(0, 200, 0, 0, 0, 0, line);
-  EXPECT_EQ(At4(cx, cy - 30), platform::RGB(0, 200, 0));  // placed 40 up, by CurrentRow
+  EXPECT_EQ(At4(cx, cy), platform::RGB(0, 200, 0));  // where the line stands, whatever CurrentRow
+  EXPECT_EQ(At4(cx, cy - 30), platform::kWhite);
 
   Form1.Picture4.Cls();
   const int32_t node = testing_support::AppendTestRow("SD", 2, TypeSolid, KindSolidNode, 0);
@@ -171,6 +145,13 @@ TEST_F(PerspTest, PicksAndEditsAreMarkedInThePerspectiveView) {
   DrawSelectedColumnPersp(0, 0, 0, node, 2);
   EXPECT_EQ(At4(cx + 30, cy - 15), kRed);
   EXPECT_EQ(At4(cx - 30, cy - 15), platform::kWhite);
+
+  // A member stands where its solid stands.
+  Form1.Picture4.Cls();
+  ElementTable(node).Position = {0, -40, 0};
+  DrawCurrentElementPersp(0, 200, 0, 0, 0, 0, node + 1);
+  EXPECT_EQ(At4(cx, cy + 30), platform::RGB(0, 200, 0));
+  EXPECT_EQ(At4(cx, cy), platform::kWhite);
 }
 
 // 回転始, then the mouse over the perspective view: each movement turns
@@ -208,6 +189,73 @@ TEST_F(PerspTest, TheRotationDisplayTurnsTheModelWithTheMouse) {
   platform::testing::Click(Form1.Command87);
   EXPECT_FLOAT_EQ(ObjectRotationZ, 90);
   EXPECT_EQ(At4(cx, cy - 20), kBlue);  // the line now runs up the picture
+
+  // A box that holds no number changes nothing and says so.
+  const std::vector<uint32_t> turned90 = PixelsOf(persp);
+  platform::testing::Type(Form1.Text11, "abc");
+  platform::testing::Click(Form1.Command87);
+  EXPECT_EQ(platform::testing::Messages().back(), "回転角度が数値でないので中止");
+  EXPECT_FLOAT_EQ(ObjectRotationZ, 90);
+  EXPECT_FLOAT_EQ(ObjectRotationX, 0);
+  EXPECT_EQ(PixelsOf(persp), turned90);
+  platform::testing::Click(Form1.Command95);  // 回転復帰 as 回転複帰
+  EXPECT_FLOAT_EQ(ObjectRotationZ, 0);
+}
+
+// The render window's projections: about the centre in PerspCentreX/Y,
+// without the zoom; the clamped one at depth max(z, F), a depth of 0 taken
+// as 1.
+TEST_F(PerspTest, TheRenderProjectionsDivideByTheDepthOrByF) {
+  PerspCentreX = 100, PerspCentreY = 50;
+  struct Case {
+    bool clamped;
+    double z, x, y, zAfter;
+  } const cases[] = {
+      {true, 0, 130, 20, 1},    {true, 150, 130, 20, 150}, {true, 600, 115, 35, 600},
+      {false, 600, 115, 35, 600}, {false, 150, 160, -10, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    double x = 30, y = 30, z = c.z;
+    if (c.clamped) ProjectPerspectiveClamped(x, y, z);
+    else ProjectPerspective(x, y, z);
+    EXPECT_DOUBLE_EQ(x, c.x);
+    EXPECT_DOUBLE_EQ(y, c.y);
+    EXPECT_DOUBLE_EQ(z, c.zAfter);
+  }
+}
+
+// A point that is not a number breaks the line there: the segments on
+// either side of it are not joined.
+TEST_F(PerspTest, APointThatIsNotANumberBreaksTheLine) {
+  AddElement(KindOpenLine, {{-40, 0, 0}, {0, 0, 0}, {std::nanf(""), 0, 0}, {40, 40, 0}, {40, 0, 0}});
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx - 15, cy), kBlue);              // the first segment
+  EXPECT_EQ(At4(cx + 30, cy - 15), kBlue);         // the last one
+  EXPECT_EQ(At4(cx + 15, cy - 15), platform::kWhite);  // no line across the gap
+}
+
+// A group master's subtree ends at the first row not below the master's
+// level, also when the instance stands at another level: the row after the
+// subtree is drawn once, at its own place.
+TEST_F(PerspTest, ACloneOfAGroupDrawsTheMastersSubtreeOnly) {
+  const int32_t master = testing_support::AppendTestRow("Node", 3, TypeGroup, KindPointSet, 0);
+  ElementTable(master).CloneMark = kCloneMaster;
+  ElementTable(master).CloneNumber = 1;
+  const int32_t member = AddElement(KindOpenLine, {{-40, 0, 0}, {40, 0, 0}});
+  ElementTable(member).TreeLevel = 4;
+  AddElement(KindOpenLine, {{60, -10, 0}, {60, 10, 0}});  // level 2: outside the subtree
+  const int32_t clone = testing_support::AppendTestRow("Node", 2, TypeGroup, KindPointSet, 0);
+  ElementTable(clone).CloneMark = kCloneInstance;
+  ElementTable(clone).CloneNumber = 1;
+  ElementTable(clone).Position = {0, 40, 0};
+  CloneLinkTable(1) = master;
+  RedrawPerspView();
+  EXPECT_EQ(At4(cx + 10, cy), kBlue);        // the member at its own place
+  EXPECT_EQ(At4(cx + 10, cy - 30), kBlue);   // and at the clone's
+  EXPECT_EQ(At4(cx + 45, cy), kBlue);        // the row after the subtree, once
+  EXPECT_EQ(At4(cx + 45, cy - 30), platform::kWhite);
+  EXPECT_EQ(ElementTable(member).Position.Y, 0);
 }
 
 }  // namespace

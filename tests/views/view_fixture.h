@@ -12,6 +12,7 @@
 
 #include "model/startup.h"
 #include "model/tables.h"
+#include "model_start.h"
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
@@ -32,15 +33,7 @@ class ViewTest : public ::testing::Test {
                       ("selkirn-views-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home);
     ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
-    platform::testing::Reset();
-    Form1.Unload();  // back to the design layout when tests share a process
-    // What a fresh run starts with, for tests that share a process.
-    DisplayTargetView = 0;
-    DragState = 0;
-    ViewPictureLoaded = 0;
-    EditMode = 0;
-    ControlLineDisplay = 0;
-    StartProgram();
+    testing_support::StartFreshProgram();
   }
 
   // Appends a row of ElementType 0 with the given kind and points.

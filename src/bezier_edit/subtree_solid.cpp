@@ -1,0 +1,81 @@
+// The Bezier solid made in place from a node and the rows of its subtree.
+#include <algorithm>
+
+#include "bezier_edit/bezier_primitives.h"
+#include "bezier_edit/bezier_solid_rows.h"
+#include "geometry/handles.h"
+#include "geometry/net_arrays.h"
+#include "geometry/patch_interior.h"
+#include "model/bounds.h"
+#include "model/messages.h"
+#include "model/solid_nets.h"
+#include "model/solid_rows.h"
+#include "model/tree_mirror.h"
+
+namespace selkirn {
+
+namespace {
+
+bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
+// The refusals, before any change: the program's three, then those that
+// keep the net inside the tables and its rows consistent. `points` gets the
+// knots per member, with the closing copy when the rings are to be closed.
+bool CheckSubtree(int32_t node, int32_t members, bool& close, int32_t& points) {
+  if (node <= 1 || !IsModelRow(node)) return Refuse(msg::kBadNode);
+  if (ToIndex(ChildCountOf(node)) == 0) return Refuse(msg::kNoMembers);
+  const int32_t last = std::min(ToIndex(RowCount), kLastRow);
+  for (int32_t r = node + 1; r <= std::min(node + members, last); ++r)
+    if (ElementTable(r).ElementType != TypeElement) return Refuse(msg::kNotElements);
+  if (members < 1 || node + std::max(members, ToIndex(ChildCountOf(node))) > last) return Refuse(msg::kBadNode);
+  // Every member is read with the first member's points: they must agree.
+  const int32_t n = ToIndex(PointCountOf(node + 1));
+  for (int32_t r = node + 1; r <= node + members; ++r)
+    if (ToIndex(PointCountOf(r)) != n) return Refuse(msg::kPointCountsDiffer);
+  // A ring already closed by a copy of its first point is not closed again,
+  // so that remaking a solid never adds a point.
+  close = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && n >= 1 &&
+          !SamePoint(PointTable(node + 1, n), PointTable(node + 1, 1));
+  points = close ? n + 1 : n;
+  if (members < 3 || points < 3 || members > kMaxNetKnots || points > std::min(kMaxNetKnots, kLastPointSlot))
+    return Refuse(msg::kNetSizeUnfit);
+  return GridHasRoomFor(3 * members - 2) && NextSolidNumberFits();
+}
+
+}  // namespace
+
+void MakeBezierSolidFromSubtree(double nodeRow) {
+  CurrentNode = static_cast<float>(nodeRow);
+  const int32_t node = ToIndex(nodeRow);
+  const int32_t m = SubtreeCount - 1;
+  bool close = false;
+  int32_t p = 0;
+  if (!CheckSubtree(node, m, close, p)) return;
+
+  const float s = TakeSolidNumber();
+  WriteNodeRow(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s);
+  for (int32_t r = node + 1; r <= node + m; ++r) WriteMemberRow(r, s);
+  ElementTable(node + m).BezierFlag = kBezierNetMark;
+  const int32_t children = ToIndex(ChildCountOf(node));
+  if (close)
+    for (int32_t r = node + 1; r <= node + children; ++r) {
+      PointCountOf(r) = static_cast<float>(p);
+      PointTable(r, p) = PointTable(r, 1);
+    }
+  RefreshTreeView();
+
+  LoadNetAnchors(node, m, p);
+  const int rows = BuildAlongMembers(p, m);
+  int columns = 0;
+  BuildBezierHandlesAcrossRows(p, rows, columns);
+  NewSolidColumns = static_cast<float>(columns);
+  CopyFullNetToAnchors(rows, columns);
+  BuildPatchInteriorPoints(columns, rows);
+  StoreSolidNet(s, NetAnchorX, NetAnchorY, NetAnchorZ, 5, 5);
+  RedrawAllViews();
+
+  UpdateMemberAndNodeBounds(node, children);
+  CopyRowBoundsToExtents(node);
+}
+
+}  // namespace selkirn

@@ -1,0 +1,69 @@
+// The Bezier-solid writer: the winding of the first member row decides the
+// corner order of the mesh's quads and the side of its normals; the mesh
+// builder gives vertices, normals and faces, one texture routine by the
+// node's map view the coordinates.
+#include <algorithm>
+#include <string>
+
+#include "export/bezier_solid_mesh.h"
+#include "export/export_messages.h"
+#include "export/export_tables.h"
+#include "export/ring_winding.h"
+#include "export/x_export.h"
+#include "export/x_mesh_file.h"
+#include "model/tables.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace selkirn {
+
+bool ExportBezierSolidToXFile(double row) {
+  const int32_t e = ToIndex(row);
+  if (!IsModelRow(e)) return false;
+  BezierNet net;
+  if (!ReadBezierNet(ToIndex(SolidNumberOf(e)), net) || CountBezierPatches(e, net) > kMaxBezierMeshPatches) {
+    platform::MsgBox(kMsgXTooLarge + platform::Str(e) + "行）");
+    return false;
+  }
+
+  const int32_t ring = std::min(e + 1, int32_t(kLastRow));
+  ExportWindingFlag = ComputeRingWinding(ring, PointSlotsOf(ring));
+  int32_t vertexCount = 0, faceCount = 0;
+  BuildBezierSolidMesh(e, net, vertexCount, faceCount, ExportWindingFlag);
+
+  const ElementRecord& node = ElementTable(e);
+  XMeshBlock mesh;
+  mesh.writer = XWriter::BezierSolid;
+  mesh.colour = node.Colour;
+  ExportMapFileName = node.MapFileName.str();
+  mesh.textured = PointTable(e, 2).Y >= 1 && node.ElementType == TypeBezierSolid;  // NodeParameters.MapFlag
+  if (mesh.textured) mesh.textureName = XTextureFileName(ExportMapFileName);
+
+  for (int32_t v = 0; v < vertexCount; ++v) {
+    mesh.vertices.push_back(BezierMeshVertices(v));
+    mesh.normals.push_back(ExportNormals(v));
+  }
+  for (int32_t f = 1; f <= faceCount; ++f) {
+    XFace face{4, {}};
+    for (int k = 0; k < 4; ++k) face.index[k] = ToIndex(BezierMeshFaces(f, k + 1));
+    mesh.faces.push_back(face);
+  }
+  mesh.normalFaces = mesh.faces;  // the normal of a vertex has its number
+
+  // The routines write what their member rows call for; entries of the mesh
+  // they do not reach are 0 rather than an earlier export's values.
+  ZeroBezierTexCoords(e, vertexCount);
+  if (mesh.textured) {
+    const float view = PointTable(e, 9).Z;  // NodeParameters.MapView
+    if (view == 3) ComputeBezierTexCoordsSide(e, vertexCount);
+    else if (view == 1) ComputeBezierTexCoordsTop(e, vertexCount);
+    else ComputeBezierTexCoordsFront(e, vertexCount);
+  }
+  for (int32_t v = 0; v < vertexCount; ++v) {
+    mesh.texU.push_back(ExportTexU(v));
+    mesh.texV.push_back(ExportTexV(v));
+  }
+  return WriteXMeshFile(mesh);
+}
+
+}  // namespace selkirn

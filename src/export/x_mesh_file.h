@@ -1,0 +1,69 @@
+// The file frame and the mesh block shared by the three mesh writers.
+//
+// A writer builds its whole mesh first and hands it over as an XMeshBlock;
+// WriteXMeshFile then checks what could make the file fail (the base name,
+// the header template, the export folder), takes the next running number,
+// and writes the 133 template lines and the block. The running number and
+// the tree window's Text8 move only once the file is complete.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/point3.h"
+#include "model/tables.h"
+
+namespace selkirn {
+
+// The writers differ in a few texts of the block.
+enum class XWriter { Polygon, GridSolid, BezierSolid };
+
+struct XFace {
+  int32_t corners = 0;     // 3 or 4
+  int32_t index[4] = {};   // vertex (or normal) numbers
+};
+
+struct XMeshBlock {
+  XWriter writer = XWriter::Polygon;
+  bool textured = false;             // a second, white material with the texture
+  std::vector<Point3> vertices;      // as written (z already negated)
+  std::vector<XFace> faces;
+  Colour3 colour;                    // the row's colour, 0..255
+  std::string textureName;           // textured rows only
+  std::vector<Point3> normals;       // as written
+  std::vector<XFace> normalFaces;    // one per face
+  std::vector<float> texU, texV;     // one pair per vertex
+};
+
+// The lines of the mesh block, from "Mesh {" to the closing "}".
+std::vector<std::string> XMeshBlockLines(const XMeshBlock& mesh);
+
+// Writes the next numbered file for the block. On a failure it shows why
+// and returns false, with no file written and the running number kept.
+bool WriteXMeshFile(const XMeshBlock& mesh);
+
+// ---- pieces shared with the frame joiner ----
+
+// The first 133 lines of the header template; false (and a message) when
+// it is missing or shorter.
+bool ReadXHeaderLines(std::vector<std::string>& lines);
+// True for a base name that stays inside the export folder; otherwise it
+// shows a message and returns false. Blanks and the empty name are allowed.
+bool CheckXBaseName(const std::string& name);
+// True when the export folder exists; otherwise a message.
+bool CheckXExportFolder();
+// Writes the lines as a new file (replacing one of that name); false, with
+// a message and the old file untouched, when the write fails.
+bool WriteXLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The texture file name of a map file name: cut after the third character
+// that follows its first "." (the first three characters without a "."),
+// with quotes and control characters, which would end the file's string
+// early, replaced by "_".
+std::string XTextureFileName(const std::string& mapFileName);
+
+// The material colour component: rounded to a whole number (halves to
+// even) and divided by 100.
+float XMaterialComponent(float colour);
+
+}  // namespace selkirn

@@ -1,0 +1,37 @@
+// The scan-line walk the fills share: the crossings of one scan line with a
+// polygon's edges, half open (ya <= y < yb, so a horizontal edge never
+// crosses and a corner counts once where the outline passes through it),
+// sorted by exchange in ascending x (equal x keep their order), paired into
+// spans (0, 1), (2, 3), ...
+#pragma once
+#include <utility>
+
+#include "geometry/point3.h"
+
+namespace selkirn {
+
+// Corners 1..count of points (edge count closing to 1), into CrossingX from
+// entry 0; returns their number. x = xa + (y - ya)(xa - xb) / (ya - yb).
+int PolygonCrossings(const Point3* points, int count, double y);
+// CrossingX(0..n-1) in ascending order.
+void SortPolygonCrossings(int n);
+
+// A crossing of the shaded and textured quad fills, with the normal and
+// the eye vector interpolated along its edge.
+struct Vec3d {
+  double x = 0, y = 0, z = 0;
+};
+struct ShadedCrossing {
+  double x;
+  Vec3d normal, eye;
+};
+// Corners 0..n of ProjectedCorners (edge n closing to 0), with
+// CornerNormals and CornerEyeVectors, sorted; returns their number.
+int ShadedCrossings(int n, double y, ShadedCrossing* out);
+
+// (wa a + wb b) * inverse, per component.
+inline Vec3d BlendScaled(const Vec3d& a, double wa, const Vec3d& b, double wb, double inverse) {
+  return {(wa * a.x + wb * b.x) * inverse, (wa * a.y + wb * b.y) * inverse, (wa * a.z + wb * b.z) * inverse};
+}
+
+}  // namespace selkirn

@@ -1,0 +1,83 @@
+// The running number and the file names of the exports, and what stops an
+// export before it takes a number.
+#include <filesystem>
+
+#include "export/x_export.h"
+#include "export_fixture.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn::testexport {
+namespace {
+
+using Numbering = ExportTest;
+
+TEST_F(Numbering, EveryWriterTakesTheNextNumber) {
+  const int32_t poly = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  const int32_t grid = AddGridSolid({Diamond(0), Diamond(1)});
+  const int32_t bezier = AddBezierNet(4, 4);
+  ASSERT_TRUE(ExportPolygonToXFile(poly));
+  EXPECT_EQ(TreeViewForm.Text8.Text(), "000001");
+  ASSERT_TRUE(ExportGridSolidToXFile(grid));
+  pt::Type(TreeViewForm.Text7, "my mesh");  // blanks stay
+  ASSERT_TRUE(ExportBezierSolidToXFile(bezier));
+  pt::Type(TreeViewForm.Text7, "");
+  ASSERT_TRUE(ExportPolygonToXFile(poly));
+  EXPECT_EQ(XFileCounter, 4);
+  EXPECT_EQ(TreeViewForm.Text8.Text(), "000004");
+  for (const char* name : {"D9Xfile000001.x", "D9Xfile000002.x", "my mesh000003.x", "000004.x"})
+    EXPECT_TRUE(Exported(name)) << name;
+
+  // An existing file of the next name is replaced; more than 133 template
+  // lines give exactly 133.
+  XFileCounter = 0;
+  pt::Type(TreeViewForm.Text7, "D9Xfile");
+  ASSERT_TRUE(ExportPolygonToXFile(poly));
+  EXPECT_EQ(FileLines("D9Xfile000001.x").size(), 133u + 33);
+  EXPECT_EQ(FileLines("D9Xfile000001.x")[133], "Mesh {");
+}
+
+TEST_F(Numbering, AnExportThatCannotBeWrittenTakesNoNumber) {
+  const int32_t poly = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  const struct {
+    const char* base;
+    const char* message;
+  } names[] = {{"..\\up", "ファイル名が不適につき不処理"}, {"a/b", "ファイル名が不適につき不処理"},
+               {"c:x", "ファイル名が不適につき不処理"}, {"a\"b", "ファイル名が不適につき不処理"}};
+  for (const auto& c : names) {
+    pt::Type(TreeViewForm.Text7, c.base);
+    pt::ClearBoxes();
+    EXPECT_FALSE(ExportPolygonToXFile(poly)) << c.base;
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});
+  }
+  pt::Type(TreeViewForm.Text7, "D9Xfile");
+  ::setenv("SELKIRN_DRIVE_D", ExportFilePath("").c_str(), 1);  // no template there
+  pt::ClearBoxes();
+  EXPECT_FALSE(ExportPolygonToXFile(poly));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ヘッダーファイル(headT.txt)が無いか133行未満につき不処理"});
+  ::unsetenv("SELKIRN_DRIVE_D");
+  std::filesystem::remove_all(ExportFilePath(""));
+  pt::ClearBoxes();
+  EXPECT_FALSE(ExportPolygonToXFile(poly));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"出力フォルダ(Xtest)が無いため不処理"});
+  EXPECT_EQ(XFileCounter, 0);
+  EXPECT_EQ(TreeViewForm.Text8.Text(), "Text8");
+}
+
+// The tree window's batch export stops at a row it refuses, with that
+// row's message instead of the closing count.
+TEST_F(Numbering, ABatchStopsAtARefusedRow) {
+  AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  const int32_t two = AddPolygon({{0, 0, 0}, {1, 0, 0}});
+  AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command37);  // To All Xfile
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"点数が３未満のポリゴンにつき変換不可（ " + std::to_string(two) + "行）"});
+  EXPECT_EQ(XFileCounter, 1);
+  pt::ClearBoxes();
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(two));
+  pt::Click(TreeViewForm.Command31);  // XfileMake: no success message
+  EXPECT_EQ(pt::Messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace selkirn::testexport

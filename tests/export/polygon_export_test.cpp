@@ -1,0 +1,101 @@
+// The polygon writer: one face for three or four points, a fan around the
+// centroid for five or more, flat normals, the file's lines.
+#include <cmath>
+
+#include "export/export_tables.h"
+#include "export/x_export.h"
+#include "export_fixture.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn::testexport {
+namespace {
+
+using PolygonExport = ExportTest;
+
+// The worked square, once in each winding: the face lists its corners the
+// other way round and the normal turns with it, so it always leaves the
+// face on the side it shows.
+TEST_F(PolygonExport, ASquareWritesItsWholeBlock) {
+  const std::vector<std::string> expected = {
+      "Mesh {", " 4;", " 0; 0;-10;,", " 10; 0;-10;,", " 10; 0;-20;,", " 0; 0;-20;;", " 1;", " 4; 0, 1, 2, 3;;",
+      "MeshMaterialList {", "1;", " 1;", " 0;;", "Material {", " 1.8; 1.8; 1.8; 1.00000;;", " 1.00000;",
+      " 0.00000; 0.00000; 0.00000;;", " 0.00000; 0.00000; 0.00000;;", " }", "}", "MeshNormals {", " 4;",
+      " 0.00000; 1.00000; 0.00000;,", " 0.00000; 1.00000; 0.00000;,", " 0.00000; 1.00000; 0.00000;,",
+      " 0.00000; 1.00000; 0.00000;;", " 1;", " 4; 0, 0, 0, 0;;", " }", "MeshTextureCoords {", " 4;", " 0; 0;,",
+      " 0; 0;,", " 0; 0;,", " 0; 0;;", " }", "}"};
+  const int32_t r = AddPolygon({{0, 0, 10}, {10, 0, 10}, {10, 0, 20}, {0, 0, 20}});
+  ElementTable(r).Position = {100, 5, 5};  // not applied
+  ASSERT_TRUE(ExportPolygonToXFile(r));
+  EXPECT_EQ(ExportWindingFlag, 1);
+  EXPECT_EQ(Block("D9Xfile000001.x"), expected);
+  const Point3 stored = ExportNormals(3);
+  EXPECT_EQ(stored.Y, 1);
+
+  // The same square stored the other way round.
+  const int32_t back = AddPolygon({{0, 0, 10}, {0, 0, 20}, {10, 0, 20}, {10, 0, 10}});
+  ASSERT_TRUE(ExportPolygonToXFile(back));
+  EXPECT_EQ(ExportWindingFlag, 2);
+  EXPECT_EQ(ExportNormals(0).Y, -1);  // the table keeps the loop's own normal
+  std::vector<std::string> reversed = expected;
+  reversed[3] = " 0; 0;-20;,", reversed[4] = " 10; 0;-20;,", reversed[5] = " 10; 0;-10;;";
+  reversed[7] = " 4; 3, 2, 1, 0;;";
+  EXPECT_EQ(Block("D9Xfile000002.x"), reversed);
+}
+
+TEST_F(PolygonExport, TrianglesAndFans) {
+  // A triangle tilted out of the model's z = 0: its loop normal is
+  // (0, -1, 1); the table keeps the negated unit normal, the file mirrors z
+  // like the vertices.
+  const int32_t tri = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, {181, 0, 255});
+  ASSERT_TRUE(ExportPolygonToXFile(tri));
+  EXPECT_EQ(ExportWindingFlag, 1);
+  EXPECT_FLOAT_EQ(ExportNormals(2).Z, -0.70710677f);
+  std::vector<std::string> b = Block("D9Xfile000001.x");
+  ASSERT_EQ(b.size(), 33u);
+  EXPECT_EQ(b[4], " 0; 1;-1;;");
+  EXPECT_EQ(b[6], " 3; 0, 1, 2;;");
+  EXPECT_EQ(b[12], " 1.81; 0.00000; 2.55; 1.00000;;");
+  EXPECT_EQ(b[20], " 0.00000; 0.7071068; 0.7071068;,");
+  EXPECT_EQ(b[22], " 0.00000; 0.7071068; 0.7071068;;");
+  EXPECT_EQ(b[24], " 3; 0, 0, 0;;");
+
+  // A pentagon in y = 0: six vertices, the centroid first, five triangles.
+  const int32_t pent = AddPolygon({{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 0, 2}});
+  for (int flag = 0; flag < 2; ++flag) ASSERT_TRUE(ExportPolygonToXFile(pent));
+  b = Block("D9Xfile000002.x");
+  EXPECT_EQ(b, Block("D9Xfile000003.x"));
+  ASSERT_EQ(b.size(), 54u);
+  EXPECT_EQ(b[1], " 6;");
+  EXPECT_EQ(b[2], " 1; 0;-1.4;,");
+  const std::vector<std::string> faces(b.begin() + 8, b.begin() + 14);
+  EXPECT_EQ(faces, (std::vector<std::string>{" 5;", " 3; 0, 1, 2;,", " 3; 0, 2, 3;,", " 3; 0, 3, 4;,",
+                                             " 3; 0, 4, 5;,", " 3; 0, 5, 1;;"}));
+  EXPECT_EQ(b[30], " 6;");
+  for (int k = 31; k <= 36; ++k) EXPECT_EQ(b[k], k < 36 ? " 0.00000; 1.00000; 0.00000;," : " 0.00000; 1.00000; 0.00000;;");
+  const std::vector<std::string> normalFaces(b.begin() + 37, b.begin() + 43);
+  EXPECT_EQ(normalFaces, (std::vector<std::string>{" 5;", " 3; 1, 1, 1;,", " 3; 2, 2, 2;,", " 3; 3, 3, 3;,",
+                                                   " 3; 4, 4, 4;,", " 3; 5, 5, 5;;"}));
+  EXPECT_EQ(b[45], " 6;");
+}
+
+TEST_F(PolygonExport, EightyPointsAndTooFewPoints) {
+  const int32_t big = testing_support::AppendTestRow("big", 2, TypeElement, KindClosedPolygon, 80);
+  for (int32_t k = 1; k <= 80; ++k) PointTable(big, k) = {std::cos(k * 0.0785f), 0, std::sin(k * 0.0785f)};
+  ASSERT_TRUE(ExportPolygonToXFile(big));
+  const std::vector<std::string> b = Block("D9Xfile000001.x");
+  EXPECT_EQ(b[1], " 81;");
+  EXPECT_EQ(b[83], " 80;");
+  EXPECT_EQ(b[255], " 81;");  // the normals
+
+  // Two points make no face: refused before the running number moves.
+  const int32_t two = AddPolygon({{0, 0, 0}, {1, 0, 0}});
+  pt::ClearBoxes();
+  EXPECT_FALSE(ExportPolygonToXFile(two));
+  EXPECT_EQ(XFileCounter, 1);
+  EXPECT_EQ(TreeViewForm.Text8.Text(), "000001");
+  EXPECT_FALSE(Exported("D9Xfile000002.x"));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"点数が３未満のポリゴンにつき変換不可（ " + std::to_string(two) + "行）"});
+}
+
+}  // namespace
+}  // namespace selkirn::testexport

@@ -1,0 +1,103 @@
+// The shaded fills on a quad facing the eye and lit from it, so that every
+// pixel gets the same lit colour 100 * 1.1 + 0.8 + 10 = 120.8 (drawn 121).
+#include "render/shaded_fills.h"
+#include "render_fixture.h"
+
+namespace selkirn::testrender {
+namespace {
+
+using platform::RGB;
+constexpr platform::Color kLitGrey = RGB(121, 121, 121);
+
+class ShadedFill : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    LightFromEye();
+  }
+  // The screen quad (x0, y0)-(x1, y1) as corners 0..3 on the camera plane
+  // z = depth, with normals nz and eye vectors along +Z.
+  static void Quad(float x0, float y0, float x1, float y1, float depth, float nz) {
+    const Point3 screen[4] = {{x0, y0, depth}, {x1, y0, depth}, {x1, y1, depth}, {x0, y1, depth}};
+    for (int k = 0; k < 4; ++k) {
+      ProjectedCorners(k) = screen[k];
+      CameraCorners(k) = {float(k == 1 || k == 2) * 10, float(k >= 2) * 10, depth};
+      CornerNormals(k) = {0, 0, nz};
+      CornerEyeVectors(k) = {0, 0, 1};
+    }
+  }
+};
+
+TEST_F(ShadedFill, EveryMemberLightsEachPixelOfTheQuad) {
+  const struct {
+    const char* what;
+    void (*fill)(double, double, double, int);
+    float normal;  // the negated member turns its normals round first
+  } members[] = {{"shaded", FillPolygonShaded, 1},
+                 {"phong", FillPolygonPhong, 1},
+                 {"negated", FillPolygonShadedNegated, -1}};
+  for (const auto& m : members) {
+    SCOPED_TRACE(m.what);
+    Form4.Picture1.Cls();
+    ClearDepthArea();
+    Quad(10, 10, 20, 20, 100, m.normal);
+    m.fill(100, 100, 100, 3);
+    EXPECT_EQ(Lit(), 11 * 10);
+    EXPECT_EQ(CountColour(Form4.Picture1, kLitGrey), 11 * 10);
+    EXPECT_EQ(At(10, 10), kLitGrey);
+    EXPECT_EQ(At(20, 19), kLitGrey);
+    EXPECT_NEAR(DepthBuffer(15, 15), 100, 1e-3);
+    EXPECT_EQ(Form4.Text15.Text(), "100");
+  }
+  EXPECT_EQ(LightDirZ, 1) << "the fills light copies of the light";
+}
+
+TEST_F(ShadedFill, TheDepthTestKeepsTheNearerAndTheAreaEdges) {
+  Quad(10, 10, 20, 20, 50, 1);
+  FillPolygonShaded(100, 100, 100, 3);
+  Quad(5, 5, 25, 25, 100, 1);
+  FillPolygonShaded(200, 0, 0, 3);
+  EXPECT_EQ(At(15, 15), kLitGrey) << "the farther quad stays behind";
+  EXPECT_NE(At(6, 6), kLitGrey);
+  EXPECT_NE(At(6, 6), platform::kBlack);
+  // Nothing at or left of column 1, nor on the first row.
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  Quad(-5, -5, 5, 5, 100, 1);
+  FillPolygonShaded(100, 100, 100, 3);
+  EXPECT_EQ(At(1, 3), platform::kBlack);
+  EXPECT_EQ(At(3, 1), platform::kBlack);
+  EXPECT_EQ(At(2, 2), kLitGrey);
+}
+
+TEST_F(ShadedFill, WithoutTheDepthTestTheBufferIsLeftAlone) {
+  DepthTestOn = 0;
+  Quad(10, 10, 20, 20, 100, 1);
+  FillPolygonShaded(100, 100, 100, 3);
+  EXPECT_EQ(Lit(), 11 * 10);
+  EXPECT_EQ(DepthBuffer(15, 15), kDepthFar);
+}
+
+// A triangle of plane corners with twice its area below 0.005 skips every
+// ray in the shaded member; the Phong member draws it.
+TEST_F(ShadedFill, ATinyPlaneTriangleIsSkippedButForPhong) {
+  Quad(10, 10, 20, 20, 100, 1);
+  for (int k = 0; k < 4; ++k) CameraCorners(k) = {float(k == 1 || k == 2) * 0.01f, float(k >= 2) * 0.01f, 100};
+  FillPolygonShaded(100, 100, 100, 3);
+  EXPECT_EQ(Lit(), 0);
+  FillPolygonPhong(100, 100, 100, 3);
+  EXPECT_EQ(Lit(), 11 * 10);
+}
+
+TEST_F(ShadedFill, TheSpanInterpolatesTheNormalAcrossTheQuad) {
+  // Normals turn from +Z on the left to +X on the right: the left column is
+  // fully lit, the right one by the ambient term alone.
+  Quad(10, 10, 20, 20, 100, 1);
+  CornerNormals(1) = CornerNormals(2) = {1, 0, 0};
+  FillPolygonShaded(100, 100, 100, 3);
+  EXPECT_EQ(At(10, 15), kLitGrey);
+  EXPECT_EQ(At(20, 15), RGB(30, 30, 30)) << "floored at 0.3 of the colour";
+}
+
+}  // namespace
+}  // namespace selkirn::testrender
