@@ -20,7 +20,6 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
-#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 
@@ -30,11 +29,6 @@ namespace {
 //-----------------------------------------------------------------------------
 // [SECTION] Press: prologue and blocks 1-42
 //-----------------------------------------------------------------------------
-
-// A press that arrives while a block waits in a message box is dropped, so
-// that two edits never interleave.
-bool g_pressRunning = false;
-SELKIRN_STATE(g_pressRunning);
 
 bool IsElementEdit(int16_t mode) {
   return mode == ModeEditLinePoints || mode == ModeRotateElement || mode == ModeMoveElement ||
@@ -91,11 +85,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
 }
 
 void FrontViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
-  if (g_pressRunning) return;
-  g_pressRunning = true;
-  struct Done {
-    ~Done() { g_pressRunning = false; }
-  } done;
+  const PressGuard press;
+  if (!press.Got()) return;
   ViewEditState& e = FrontEdit();
   PressFrame(e, button, x, y);
   // The map rectangle's corner under a left press, for the drag.

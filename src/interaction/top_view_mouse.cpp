@@ -24,7 +24,6 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
-#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 
@@ -80,12 +79,6 @@ bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
 //-----------------------------------------------------------------------------
 // [SECTION] Press: frame and blocks A 1-51
 //-----------------------------------------------------------------------------
-
-// The rotation previews hand control to the event loop; a press that
-// arrives then waits for no one and is dropped, so that two edits never
-// interleave.
-bool g_pressRunning = false;
-SELKIRN_STATE(g_pressRunning);
 
 void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool right = button == platform::RightButton;
@@ -147,11 +140,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
 }
 
 void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
-  if (g_pressRunning) return;
-  g_pressRunning = true;
-  struct Done {
-    ~Done() { g_pressRunning = false; }
-  } done;
+  const PressGuard press;
+  if (!press.Got()) return;
   ViewEditState& e = TopEdit();
   PressFrame(e, button, x, y);
   PressBlocks(e, button, x, y);

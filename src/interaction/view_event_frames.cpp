@@ -7,12 +7,16 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/view_state.h"
 
 namespace selkirn {
 namespace {
+
+bool g_pressRunning = false;
+SELKIRN_STATE(g_pressRunning);
 
 float& FlyLookAtOn(int8_t a) { return a == 0 ? FlyLookAtX : a == 1 ? FlyLookAtY : FlyLookAtZ; }
 
@@ -92,6 +96,14 @@ void ReleaseBlocks(ViewEditState& e, float x, float y) {
   if (ZoomBoxApplies(e)) ZoomBoxRelease(e);
   DragState = 0;
   if (EditMode != ModeEditLinePoints && EditMode != ModeEditColumn && EditMode != ModeEditCamera) InputState = 0;
+}
+
+PressGuard::PressGuard() : got_(!g_pressRunning) {
+  if (got_) g_pressRunning = true;
+}
+
+PressGuard::~PressGuard() {
+  if (got_) g_pressRunning = false;
 }
 
 void ShiftKeyDown(int16_t& /*keyCode*/, int16_t shift) {

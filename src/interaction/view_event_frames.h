@@ -40,6 +40,22 @@ bool IdleDrag();
 // camera edits keep InputState across their releases).
 void ReleaseBlocks(ViewEditState& e, float x, float y);
 
+// A press that arrives while a press of any view still runs (a block waits
+// in a message box, or a preview hands control to the event loop) is
+// dropped, so that two edits never interleave. A handler holds one for the
+// length of its press and runs its blocks only when it got the press.
+class PressGuard {
+ public:
+  PressGuard();
+  ~PressGuard();
+  PressGuard(const PressGuard&) = delete;
+  PressGuard& operator=(const PressGuard&) = delete;
+  bool Got() const { return got_; }
+
+ private:
+  bool got_;
+};
+
 // The views' keys: a key pressed with Shift down sets ShiftHeld, which
 // chooses the drags with free handles; any key released clears it.
 void ShiftKeyDown(int16_t& keyCode, int16_t shift);
