@@ -182,6 +182,61 @@ TEST_F(FrontViewTest, LinesAndPolygonsAreDrawnPointByPoint) {
   EXPECT_EQ(Form1.Text7.Text(), "2");
 }
 
+// A polygon closed in the front view gets its closing edge in every view;
+// an 81st point is refused and the line stays open.
+TEST_F(FrontViewTest, APolygonClosesInEveryViewAndARowHoldsEightyPoints) {
+  RedrawFourViews();
+  EditMode = ModeCreatePolygon;
+  LineInProgress = 0;
+  CurrentPointCount = 0;
+  FClick(1, FX(-30), FY(0));
+  FClick(2, FX(-30), FY(0));
+  FClick(1, FX(30), FY(20));
+  FClick(2, FX(30), FY(20));
+  const platform::Color blue = platform::RGB(0, 0, 255);
+  const int topBlue = CountColour(Top(), blue), sideBlue = CountColour(Form1.Picture3, blue);
+  FPress(2, FX(30), FY(20));
+  FRelease(FX(30), FY(20), 2);
+  drv::DblClick(Front());
+  EXPECT_GT(CountColour(Top(), blue), topBlue);
+  EXPECT_GT(CountColour(Form1.Picture3, blue), sideBlue);
+  EXPECT_GT(CountColour(Front(), blue), 0);
+
+  EditMode = ModeCreatePolyline;
+  LineInProgress = 0;
+  CurrentPointCount = 0;
+  for (int i = 0; i < 80; ++i) FClick(2, FX(float(i)), FY(0));
+  const int32_t r = ToIndex(RowCount);
+  EXPECT_EQ(PointCountOf(r), 80);
+  drv::ClearBoxes();
+  FClick(2, FX(90), FY(0));
+  EXPECT_EQ(PointCountOf(r), 80);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"点数が上限（80点）を超えるので中止"});
+  EXPECT_EQ(LineInProgress, 1);
+}
+
+// In the column edit a press on the column's point of another ring picks
+// that ring; a drag moves its point in X and Y and keeps its depth.
+TEST_F(FrontViewTest, AColumnDragMovesThePointOfThePickedRing) {
+  const int32_t solid = AddRow(TypeSolid, KindSolidNode, {});
+  ChildCountOf(solid) = 2;
+  const int32_t a = AddRow(TypeMember, KindOpenLine, {{0, 0, 0}, {10, 0, 4}});
+  const int32_t b = AddRow(TypeMember, KindOpenLine, {{0, 30, 0}, {10, 30, 4}});
+  RedrawFourViews();
+  CurrentRow = solid;
+  SelectedRow = a;
+  SelectedPoint = 2;
+  EditMode = ModeEditColumn;
+  FPress(1, FX(10), FY(30));
+  EXPECT_EQ(SelectedRow, b);
+  FMove(FX(14), FY(33));
+  FRelease(FX(14), FY(33));
+  ExpectPoint(PointTable(b, 2), {14, 33, 4});
+  ExpectPoint(PointTable(a, 2), {10, 0, 4});
+  FClick(2, Fx, Fy);
+  EXPECT_EQ(EditMode, 0);
+}
+
 //-----------------------------------------------------------------------------
 // Element, object and node edits
 //-----------------------------------------------------------------------------
