@@ -201,6 +201,16 @@ TEST_F(NumericFixTest, TheKnotsOfABezierMemberFollowItsPoints) {
   EXPECT_FLOAT_EQ(PointTable(other, 1).Y, 3);
   ExpectPoint(ControlGrid(50, 1), NetPoint(1, 1));
 
+  // Form22 sets the whole knot of its point.
+  SelectedRow = second;
+  SelectedPoint = 2;
+  drv::Click(Form37.Command19);  // "１点全座数値"
+  EXPECT_EQ(Form22.Text(4).Text(), "32");
+  TypeInto(Form22, {{3, "3"}, {4, "4"}, {5, "5"}});
+  Press(Form22, 1);
+  ExpectPoint(ControlGrid(53, 4), {3, 4, 5});
+  ExpectPoint(PointTable(second, 2), {3, 4, 5});
+
   // Form21 moves the points alone.
   SelectedRow = second;
   drv::Click(Form37.Command17);
