@@ -2,7 +2,7 @@
 //
 // Index of this file:
 //   [SECTION] The row under construction
-//   [SECTION] Presses in the top view
+//   [SECTION] Presses in the views
 //   [SECTION] Closing and cancelling
 #include "creation/line_creation.h"
 
@@ -161,31 +161,56 @@ void CloseLineRow(LineCloser closer) {
 }  // namespace
 
 //-----------------------------------------------------------------------------
-// [SECTION] Presses in the top view
+// [SECTION] Presses in the views
 //-----------------------------------------------------------------------------
 
-void AddLinePointTop() {
+namespace {
+
+// Appends the pressed point (LineLastPoint) to the open row, or opens the
+// row at the first point; false when there is no segment to commit.
+bool StoreLinePoint() {
   if (LineInProgress == 1 && lineRow == 0) {  // another window removed the open row
     LineInProgress = 0;
     CurrentPointCount = 0;
   }
   if (LineInProgress == 0) {
     OpenLineRow();
-    return;
+    return false;
   }
   if (CurrentPointCount >= kLastPointSlot) {  // a row holds 80 points
     Refuse(msg::kRingFull);
-    return;
+    return false;
   }
   CurrentPointCount = CurrentPointCount + 1;
   PointTable(lineRow, ToIndex(CurrentPointCount)) = {LineLastPointX, LineLastPointY, LineLastPointZ};
   PointCountOf(lineRow) = CurrentPointCount;
+  return true;
+}
+
+}  // namespace
+
+// The top view commits its own segment in XOR red and the others' with the
+// copy pen in blue.
+void AddLinePointTop() {
+  if (!StoreLinePoint()) return;
   CommitSegment(Form1.Picture1, true, kCommitTopColour, TopMarks());
   CommitSegment(Form1.Picture2, false, kSegmentColour, FrontMarks());
   CommitSegment(Form1.Picture3, false, kSegmentColour, SideMarks());
 }
 
-void DrawRubberSegmentTop() {
+// The front view commits the segment in XOR red in every view.
+void AddLinePointFront() {
+  if (!StoreLinePoint()) return;
+  CommitSegment(Form1.Picture2, true, kCommitTopColour, FrontMarks());
+  CommitSegment(Form1.Picture1, true, kCommitTopColour, TopMarks());
+  CommitSegment(Form1.Picture3, true, kCommitTopColour, SideMarks());
+}
+
+namespace {
+
+// The rubber segment follows the cursor of each view, which a press in any
+// view has moved along the axes it shows.
+void DrawRubberSegment() {
   if (LineInProgress == 0) {
     LineEndXTop = CursorXTop, LineEndYTop = CursorYTop;
     LineEndXFront = CursorXFront, LineEndYFront = CursorYFront;
@@ -200,6 +225,11 @@ void DrawRubberSegmentTop() {
   }
   LineEndXSide = CursorXSide, LineEndYSide = CursorYSide;
 }
+
+}  // namespace
+
+void DrawRubberSegmentTop() { DrawRubberSegment(); }
+void DrawRubberSegmentFront() { DrawRubberSegment(); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Closing and cancelling

@@ -31,12 +31,16 @@ SELKIRN_STATE(ViewPictureLoaded, PasteRectPixelsTop, PasteRectPixelsFront, Paste
 
 namespace {
 
-// The corners of one view's rectangle: committed (picked) and live (dragged).
-struct PasteCorners {
-  float &x1, &y1, &x2, &y2;
-  PasteRectPixels& live;
-};
+bool Near(float x, float y, float cx, float cy, float t) { return cx - t <= x && x <= cx + t && cy - t <= y && y <= cy + t; }
 
+// Corner 1 wins when both are within the tolerance t (pixels, bounds included).
+int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2, float t = 2) {
+  return Near(x, y, x1, y1, t) ? 1 : Near(x, y, x2, y2, t) ? 2 : 0;
+}
+
+}  // namespace
+
+// The corners of one view's rectangle: committed (picked) and live (dragged).
 PasteCorners CornersOf(OrthoView view) {
   switch (view) {
     case OrthoView::Top:
@@ -47,15 +51,6 @@ PasteCorners CornersOf(OrthoView view) {
       return {PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide, PasteRectPixelsSide};
   }
 }
-
-bool Near(float x, float y, float cx, float cy, float t) { return cx - t <= x && x <= cx + t && cy - t <= y && y <= cy + t; }
-
-// Corner 1 wins when both are within the tolerance t (pixels, bounds included).
-int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2, float t = 2) {
-  return Near(x, y, x1, y1, t) ? 1 : Near(x, y, x2, y2, t) ? 2 : 0;
-}
-
-}  // namespace
 
 void StartMapPastePlacement() {
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
