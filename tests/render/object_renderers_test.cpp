@@ -129,6 +129,34 @@ TEST_F(ObjectRenderers, AClosedBezierOutlineFillsItsCurveInGreyWhenBlack) {
   EXPECT_EQ(CurrentSolidColumns, 12);
 }
 
+TEST_F(ObjectRenderers, PerFaceSolidsLeaveJoinedSpansOpenAndStepWhenAnimated) {
+  TemplateRadius = 80;
+  CylinderHeight = 150;
+  PrimitiveTemplate(0, 0) = {0, 0, 0};
+  BuildCylinderTemplate(OrthoView::Top, 80, 150);
+  const int32_t row = ToIndex(RowCount) + 1;
+  ASSERT_TRUE(MakeBezierCylinder(1));
+  const int32_t solid = ToIndex(SolidNumberOf(row));
+  RenderBezierSolidPerFace(row, solid);
+  const int whole = Lit();
+  EXPECT_GT(whole, 10000);
+  EXPECT_EQ(ElementTable(row).Placement.Y, 0);
+
+  // Every patch row between joined members: knots 1..3 left open.
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  for (int m = 1; m <= 7; ++m) {
+    ElementTable(row + m).JoinGroup = 1;
+    ElementTable(row + m).JoinFirstPoint = 1, ElementTable(row + m).JoinLastPoint = 3;
+  }
+  ElementTable(row).AnimationFlag = 1;
+  ElementTable(row).PlacementStep = {0, 5, 0};
+  RenderBezierSolidPerFace(row, solid);
+  EXPECT_LT(Lit(), whole);
+  EXPECT_GT(Lit(), 0);
+  EXPECT_EQ(ElementTable(row).Placement.Y, 5) << "one step per frame";
+}
+
 TEST_F(ObjectRenderers, ABackgroundIsDrawnAtItsSizeOrRefusedWhenTooSmallToStretch) {
   testing_support::SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\bg.bmp", 100, 50);
   testing_support::SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\tiny.bmp", 10, 30);
