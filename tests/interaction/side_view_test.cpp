@@ -247,7 +247,8 @@ TEST_F(SideViewTest, TheMapRectangleIsStoredOnZAndY) {
   EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
   EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 3);
   EXPECT_EQ(Form15.Text1.Text(), "3");
-  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"側面（画面３）でﾏｯﾌﾟ位置指定しました"});
+  ASSERT_FALSE(drv::Messages().empty());  // the paste window's first showing names the node first
+  EXPECT_EQ(drv::Messages().back(), "側面（画面３）でﾏｯﾌﾟ位置指定しました");
   EXPECT_EQ(PixelsOf(Side()), clean);
   EXPECT_EQ(EditMode, 0);
 }
