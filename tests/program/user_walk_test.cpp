@@ -75,6 +75,14 @@ void ExpectNoErrorBox(const std::string& step) {
   drv::ClearBoxes();
 }
 
+// The four views as the user sees them after a step, saved beside the
+// model's files for a look.
+void Look(const std::string& step) {
+  const platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+  for (const platform::PictureBox* view : views)
+    drv::SavePng(*view, platform::MapPath("C:\\" + step + "_" + view->Name() + ".png"));
+}
+
 // The user's mouse on a view.
 void Press(platform::PictureBox& view, int16_t button, float x, float y) {
   drv::MouseDown(view, button, 0, x, y);
@@ -129,6 +137,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     DrawShapesIn(*view);
     EXPECT_EQ(ToIndex(RowCount), before + 3);
     ExpectNoErrorBox("shapes in " + view->Name());
+    Look("shapes_" + view->Name());
   }
 
   // ---- a Bezier sphere and cylinder placed in the top view
@@ -140,6 +149,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     Press(Form1.Picture1, platform::RightButton, cx, cy);
     EXPECT_GT(ToIndex(RowCount), before) << maker->Caption();
     ExpectNoErrorBox(maker->Caption());
+    Look("maker" + std::to_string(before));
   }
 
   // ---- a solid of revolution from an open profile left of the axis in the
@@ -162,6 +172,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     for (int ring = 0; ring < 3; ++ring) confirmations.insert(confirmations.end(), {"bun", "12", "30"});
     EXPECT_EQ(drv::Messages(), confirmations);
     drv::ClearBoxes();
+    Look("revolved");
   }
 
   // ---- an element moved twice in the top view, then stepped back through
@@ -188,7 +199,44 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     EXPECT_FLOAT_EQ(PointTable(2, 1).X, before.X + 12);
     EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z + 8);
     ExpectNoErrorBox("undo and redo");
+    Look("undo");
   }
+  // ---- the top view's square made a Bezier surface in the tree window
+  {
+    const int32_t before = ToIndex(RowCount);
+    TreeViewForm.Show();
+    drv::ClickNode(TreeViewForm.TreeView1, 4);  // the top view's square
+    drv::Click(TreeViewForm.Command28);  // ベジェ面化
+    EXPECT_EQ(ToIndex(RowCount), before);  // made in place
+    EXPECT_EQ(MemberKindOf(4), 5);         // a closed Bezier outline
+    // Its working notes, each confirmed with OK: the solid number, the end
+    // of the arrays, the net's one grid row twice.
+    EXPECT_EQ(drv::Messages(), (std::vector<std::string>{"2 no soldnm", "5", "hairetu hajim end", "40", "40"}));
+    drv::ClearBoxes();
+    Look("surface");
+  }
+
+  // ---- the Bezier sphere moved whole with N移動 in the top view
+  {
+    int32_t sphere = 0;
+    for (int32_t r = 2; r <= ToIndex(RowCount) && sphere == 0; ++r)
+      if (MemberKindOf(r) == KindBezierSphereNode) sphere = r;
+    ASSERT_GT(sphere, 0);
+    const Point3 member = PointTable(sphere + 1, 1);
+    TreeViewForm.Show();
+    drv::ClickNode(TreeViewForm.TreeView1, int16_t(sphere));
+    platform::PictureBox& top = Form1.Picture1;
+    const float cx = top.ScaleWidth() / 2, cy = top.ScaleHeight() / 2;
+    drv::Click(Form1.Command103);  // N移動
+    Press(top, platform::RightButton, cx, cy);
+    Press(top, platform::LeftButton, cx - 10, cy + 5);
+    Press(top, platform::RightButton, cx - 10, cy + 5);
+    EXPECT_FLOAT_EQ(PointTable(sphere + 1, 1).X, member.X - 10);
+    EXPECT_FLOAT_EQ(PointTable(sphere + 1, 1).Z, member.Z + 5);
+    ExpectNoErrorBox("N移動");
+    Look("node_moved");
+  }
+
   const std::vector<RowLook> made = Model();
 
   // ---- save, new, open
@@ -201,6 +249,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   drv::ClearBoxes();
   Open("C:\\walk.txt");
   ExpectNoErrorBox("open");
+  Look("opened");
   ExpectSameModel(Model(), made);
 
   // ---- a frame in the render window, saved as a BMP
