@@ -1,5 +1,6 @@
 // Buttons, option buttons, check boxes, labels and frames.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,7 +39,27 @@ class CommandButtonBinding : public ClickableBinding<QPushButton> {
  protected:
   // A standard button keeps the system's colours whatever BackColor says.
   bool UsesPaletteColors() const override { return false; }
-  void ApplyKind() override { button_->setText(ToQString(control_->Caption())); }
+  void ApplyKind() override { button_->setText(Wrapped(ToQString(control_->Caption()))); }
+
+ private:
+  // A caption wider than its button breaks onto further lines where the
+  // button is tall enough for them, as the desktop's buttons wrap (a narrow
+  // tall "中止" stands one character a line). Japanese text breaks anywhere.
+  QString Wrapped(const QString& caption) const {
+    const QFontMetrics metrics(button_->font());
+    const int room = button_->width();
+    if (caption.contains('\n') || metrics.horizontalAdvance(caption) <= room) return caption;
+    if (button_->height() < 2 * metrics.height()) return caption;
+    QString text, line;
+    for (const QChar ch : caption) {
+      if (!line.isEmpty() && line != "&" && metrics.horizontalAdvance(QString(line + ch).remove('&')) > room) {
+        text += line + '\n';
+        line.clear();
+      }
+      line += ch;
+    }
+    return text + line;
+  }
 };
 
 class OptionButtonBinding : public ClickableBinding<QRadioButton> {
