@@ -22,10 +22,10 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/image.h"
 #include "platform/testing.h"
 #include "platform/treeview.h"
 #include "render/form4.h"
-#include "render_scene.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 #include "views/view_state.h"
@@ -253,10 +253,14 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   ExpectSameModel(Model(), made);
 
   // ---- a frame in the render window, saved as a BMP
-  testing_support::UsePlainRenderCamera();
-  Form4.Show();
+  drv::Click(Form1.mnuToolItem(8));  // レンダリング, with the camera the program starts with
+  ASSERT_TRUE(Form4.Visible());
   drv::Click(Form4.Command1);  // 実行
   EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
+  {
+    const size_t black = size_t(testing_support::CountColour(Form4.Picture1, platform::RGB(0, 0, 0)));
+    EXPECT_LT(black, Form4.Picture1.Pixels().size() / 2) << "the model fills much of the frame";
+  }
   ExpectNoErrorBox("render");
   drv::OnModal("frmOpenSave", [](platform::Form&) {
     drv::Type(frmOpenSave.txtOpenSave, "C:\\walk.bmp");
@@ -264,7 +268,12 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   });
   drv::Click(Form4.Command2);  // 保存
   ExpectNoErrorBox("save the frame");
-  EXPECT_TRUE(std::filesystem::exists(platform::MapPath("C:\\walk.bmp")));
+  {
+    const platform::Image saved = platform::LoadPicture("C:\\walk.bmp");
+    EXPECT_EQ(saved.Width, int(Form4.Picture1.ScaleWidth()));
+    EXPECT_EQ(saved.Height, int(Form4.Picture1.ScaleHeight()));
+    EXPECT_EQ(saved.Pixels, Form4.Picture1.Pixels()) << "the file holds the frame shown";
+  }
   EXPECT_TRUE(drv::SavePng(Form4.Picture1, platform::MapPath("C:\\walk_render.png")));
 
   // ---- ".x" from the tree window: the top view's polygon
@@ -272,6 +281,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   drv::ClickNode(TreeViewForm.TreeView1, 2);
   drv::Click(TreeViewForm.Command31);  // XfileMake
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{" 2行をDirectX9用へ変換"});
+  EXPECT_TRUE(std::filesystem::exists(platform::MapPath("C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000001.x")));
   drv::ClearBoxes();
 
   // ---- settings and help
