@@ -16,6 +16,8 @@
 
 #include "files/open_save_window.h"
 #include "help/form19.h"
+#include "interaction/palettes.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"
 #include "picture_pixels.h"
@@ -235,6 +237,23 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     EXPECT_FLOAT_EQ(PointTable(sphere + 1, 1).Z, member.Z + 5);
     ExpectNoErrorBox("N移動");
     Look("node_moved");
+  }
+
+  // ---- a point of the top view's polygon dragged with the element
+  // palette's 修正
+  {
+    TreeViewForm.Show();
+    drv::ClickNode(TreeViewForm.TreeView1, 2);
+    const Point3 p = PointTable(2, 1);
+    platform::PictureBox& top = Form1.Picture1;
+    const float x = top.ScaleWidth() / 2 + ViewZoom * p.X + ViewPanX, y = top.ScaleHeight() / 2 + ViewZoom * p.Z + ViewPanZ;
+    drv::Click(Form1.Command101);  // 要素修正: the element palette
+    drv::Click(Form36.Command10);  // 修正
+    drv::Drag(top, platform::LeftButton, 0, x, y, x + 6, y - 4);
+    EXPECT_FLOAT_EQ(PointTable(2, 1).X, p.X + 6);
+    EXPECT_FLOAT_EQ(PointTable(2, 1).Z, p.Z - 4);
+    ExpectNoErrorBox("point drag");
+    Look("point_drag");
   }
 
   const std::vector<RowLook> made = Model();
