@@ -303,6 +303,13 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   EXPECT_TRUE(std::filesystem::exists(platform::MapPath("C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000001.x")));
   drv::ClearBoxes();
 
+  // ---- and the whole model, one file a shape; the message names the row
+  // after the last
+  drv::Click(TreeViewForm.Command37);  // To All Xfile
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{" " + std::to_string(ToIndex(RowCount) + 1) + "行をDirectX9用へ変換(全終了)"});
+  EXPECT_TRUE(std::filesystem::exists(platform::MapPath("C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000012.x")));
+  drv::ClearBoxes();
+
   // ---- settings and help
   drv::Click(Form1.mnuSettei);
   ExpectNoErrorBox("settings");
