@@ -11,6 +11,7 @@ PACKAGES=(
   libstb-dev
   xvfb xauth
   assimp-utils
+  libfast-float-dev libosmesa6-dev
 )
 
 missing=()
