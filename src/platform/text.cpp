@@ -19,10 +19,19 @@ namespace {
 // Formats v with at most `digits` significant digits in the desktop's style.
 // to_chars rounds the exact binary value and ignores the locale (a front end
 // may have switched it to one with a decimal comma).
+// 10^digits for the digit counts in use (7 for a Single, 15 for a Double).
+constexpr double kWholeLimit[16] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 std::string FormatNumber(double v, int digits) {
   if (std::isnan(v)) return "-1.#IND";
   if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
   if (v == 0) return "0";  // also negative zero
+  // A whole number of at most `digits` digits is its own text: models are
+  // full of them, and the general conversion below costs far more.
+  if (std::fabs(v) < kWholeLimit[digits] && v == std::trunc(v)) {
+    char whole[24];
+    return std::string(whole, std::to_chars(whole, whole + sizeof whole, int64_t(v)).ptr);
+  }
 
   // Saves write millions of numbers: the text is built in stack buffers.
   char sci[64];
