@@ -134,7 +134,8 @@ void OpenForInput(OpenFile& f) {
   std::string bytes;
   if (!ReadWholeFile(f.target, bytes)) RaisePathAccess();
   f.diskSize = static_cast<int64_t>(bytes.size());
-  f.input.text = Cp932ToUtf8(bytes);
+  // A file of numbers and commas is ASCII: its bytes are its text as they are.
+  f.input.text = IsAscii(bytes) ? std::move(bytes) : Cp932ToUtf8(bytes);
   f.input.pos = 0;
 }
 
