@@ -18,17 +18,15 @@ inline PixelPoint PixelOf(const ScreenPoint& s) {
   return p;
 }
 
-// Draws the polyline through points 1..n (pointAt(i) gives point i), each
-// segment its own line in the colour, closed back to point 1 when asked. The
-// points are mapped once each; afterwards the shared state holds what
-// mapping the last segment's two ends leaves (LineFrom, LineTo, CursorModel).
+// The pixels of the polyline through points 1..n (pointAt(i) gives point i)
+// as `map` places them, each segment its own line in the colour, closed back
+// to point 1 when asked. Touches nothing but the picture, so the three views
+// can draw at once.
 template <class PointAt>
-void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platform::Color colour,
-                        HiddenAxis hidden, PointAt&& pointAt) {
+void DrawPolylinePixels(platform::PictureBox& picture, const ViewMapper& map, int32_t n, bool closed,
+                        platform::Color colour, PointAt&& pointAt) {
   const int32_t segments = closed ? n : n - 1;
   if (segments < 1) return;
-  platform::PictureBox& picture = v.Picture();
-  const ViewMapper map(v);
   const uint32_t pixel = platform::ToPixel(colour);
   // Runs of segments whose two ends are near the picture go to the canvas
   // as pixels, in order; a segment with a far end is clipped by Line. The
@@ -64,6 +62,17 @@ void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platfor
   flush();
   const ScreenPoint to = segments == n ? first : map(pointAt(segments + 1));
   picture.Line(from.X, from.Y, to.X, to.Y, colour);
+}
+
+// Draws the polyline of DrawPolylinePixels in the view; the points are
+// mapped once each; afterwards the shared state holds what mapping the last
+// segment's two ends leaves (LineFrom, LineTo, CursorModel).
+template <class PointAt>
+void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platform::Color colour,
+                        HiddenAxis hidden, PointAt&& pointAt) {
+  const int32_t segments = closed ? n : n - 1;
+  if (segments < 1) return;
+  DrawPolylinePixels(v.Picture(), ViewMapper(v), n, closed, colour, pointAt);
   // The shared state as the last segment's mapping leaves it.
   const int32_t last = segments;
   const ScreenPoint a = MapPoint(v, pointAt(last), hidden);

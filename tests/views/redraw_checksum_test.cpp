@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "views/form1.h"
+#include "views/ortho_redraw.h"
+#include "views/view_mapping.h"
 #include "views/persp.h"
 #include "view_fixture.h"
 
@@ -27,11 +29,11 @@ struct Lcg {
   float Uniform(float lo, float hi) { return lo + (hi - lo) * float(Next() >> 8) / float(1 << 24); }
 };
 
-// 600 rows of every element kind, shown, reference and hidden, with points
+// 600 rows of every element kind (without Bezier outlines when `plain`), shown, reference and hidden, with points
 // near the centre, across the pictures' edges and far outside them.
-void BuildMixedModel() {
+void BuildMixedModel(bool plain = false) {
   Lcg g;
-  const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon, KindBezierOutline};
+  const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon, plain ? KindOpenLine : KindBezierOutline};
   const int16_t states[] = {DisplayShown, DisplayShown, DisplayReference, DisplayHidden};
   for (int i = 0; i < 600; ++i) {
     const float spread = i % 50 == 0 ? 1e6f : i % 7 == 0 ? 400.0f : 120.0f;
@@ -76,6 +78,39 @@ TEST_F(ViewTest, TheRedrawsOfAFixedModelKeepTheirPictures) {
     RedrawPerspView();
     EXPECT_GT(CountNonWhite(Form1.Picture4), 1000);  // the model is in view
     EXPECT_EQ(Checksum({&Form1.Picture4}), c.persp);
+  }
+}
+
+// What a redraw of the three views leaves: pictures, pens and shared state.
+std::vector<double> AfterRedraw() {
+  std::vector<double> out{RowOffsetX, RowOffsetY, RowOffsetZ, CurrentPointCount, CursorModelX, CursorModelY, CursorModelZ};
+  for (int k = 0; k < 3; ++k) {
+    const ViewDescriptor& v = *AllViews()[k];
+    const platform::PictureBox& p = v.Picture();
+    out.insert(out.end(), {v.fromX, v.fromY, v.toX, v.toY, v.crossX, v.crossY, v.centreX, p.CurrentX, p.CurrentY,
+                           double(p.DrawMode), double(Checksum({&p}))});
+  }
+  return out;
+}
+
+// Plain element rows are drawn three views at once: the same pictures and
+// state as the views drawn one by one, whichever row comes last.
+TEST_F(ViewTest, TheThreeViewsAtOnceLeaveWhatTheyLeaveOneByOne) {
+  BuildMixedModel(true);
+  CursorXTop = 50, CursorYTop = 60, CursorXFront = 100, CursorYFront = 10, CursorXSide = 300, CursorYSide = 200;
+  const std::pair<float, float> lastRows[] = {
+      {KindClosedPolygon, 5}, {KindOpenLine, 1}, {KindPointSet, 0}, {KindPointSet, 3}, {KindBezierOutline, 4}};
+  for (auto [kind, points] : lastRows) {
+    SCOPED_TRACE(kind);
+    const int32_t r = AddElement(kind, {{1, 2, 3}, {40, -5, 9}, {-30, 20, 1}, {7, 7, 7}, {0, 90, -9}}, {3, 4, 5});
+    PointCountOf(r) = points;
+    AddElement(KindClosedPolygon, {{1, 1, 1}, {50, 50, 50}}, {}, DisplayHidden);
+    RedrawOrthoViews();
+    const std::vector<double> together = AfterRedraw();
+    EXPECT_GT(CountNonWhite(Form1.Picture2), 1000);
+    RowOffsetX = RowOffsetY = RowOffsetZ = CurrentPointCount = CursorModelX = CursorModelY = CursorModelZ = -7;
+    for (int k = 0; k < 3; ++k) RedrawOrthoView(*AllViews()[k]);
+    EXPECT_EQ(AfterRedraw(), together);
   }
 }
 
