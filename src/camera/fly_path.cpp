@@ -32,9 +32,8 @@
 namespace selkirn {
 
 int16_t FlyLookAtFixed = 0;
-float FlyLookAtY = 0;
 bool FlyWalkRunning = false;
-SELKIRN_STATE(FlyLookAtFixed, FlyLookAtY, FlyWalkRunning);
+SELKIRN_STATE(FlyLookAtFixed, FlyWalkRunning);
 Form33Window Form33;
 
 //-----------------------------------------------------------------------------

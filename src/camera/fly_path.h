@@ -10,9 +10,8 @@
 namespace selkirn {
 
 // 0: the camera looks along the path (two samples ahead); 1: at the fixed
-// point FlyLookAtX/Y/Z (X and Z in interaction/top_view_state.h).
+// point FlyLookAtX/Y/Z (in interaction/top_view_state.h).
 extern int16_t FlyLookAtFixed;
-extern float FlyLookAtY;
 // True while a walk along the path (FlyTst, or the palette's fly test)
 // runs: each hands control to the event loop at every step.
 extern bool FlyWalkRunning;

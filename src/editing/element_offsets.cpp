@@ -3,6 +3,7 @@
 #include "editing/element_offsets.h"
 
 #include "editing/element_view_edits.h"
+#include "editing/typed_numbers.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/messages.h"
@@ -17,13 +18,6 @@
 #include "views/view_mapping.h"
 
 namespace selkirn {
-namespace {
-
-// A box that does not begin with a number reads as 0.
-double Typed(const platform::TextBox& box) { return platform::Val(box.Text()); }
-
-}  // namespace
-
 bool IsNumericTarget(int32_t row) { return IsElementEditRow(row) || Refuse(kNoElementSelected); }
 
 void MoveElementByOffset(double dx, double dy, double dz, double rowValue) {
@@ -59,11 +53,13 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
 void MoveSelectedElementNumerically() {
   ShowStatus("要素の数値移動を行う");
   const int32_t row = ToIndex(SelectedRow);
-  if (IsNumericTarget(row)) {
-    MoveElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
-    RedrawOrthoViews();
-    RedrawPerspView();
-  }
+  // Every box is read first: one that holds no number refuses the move.
+  if (IsNumericTarget(row))
+    if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24})) {
+      MoveElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
+      RedrawOrthoViews();
+      RedrawPerspView();
+    }
   InputState = 0;
   EditMode = ModeIdle;
 }
@@ -72,7 +68,8 @@ void CopySelectedElementNumerically() {
   ShowStatus("移動量数値指定による複写");
   const int32_t row = ToIndex(SelectedRow);
   if (IsNumericTarget(row))
-    CopyElementByOffset(Typed(Form1.Text17), Typed(Form1.Text18), Typed(Form1.Text24), row);
+    if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24}))
+      CopyElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
 }
 
 }  // namespace selkirn

@@ -7,7 +7,8 @@
 // The symbol is drawn whole with the XOR pen by the camera's drawers, eye
 // fixed or look-at point fixed; every step erases it in the form it stands
 // in and draws it anew. Each view keeps its pair of edit states: the first
-// the handle its last press took, the second the form it last drew in.
+// the handle its last press took, the second the form it last drew in. The
+// views measure the directions a drag turns by in their own ways.
 #include <cmath>
 
 #include "camera/view_cone.h"
@@ -20,6 +21,30 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943278;  // radians per degree
 
+// The direction, in degrees, of the screen vector (y down) from the fixed
+// end to the mouse; `opposite` (the turn about the look-at point) takes the
+// vector from the mouse to it.
+using ConeDirection = double (*)(double dx, double dy, bool opposite);
+
+// The top and side views' bearing, counter-clockwise from up.
+double BearingDirection(double dx, double dy, bool opposite) {
+  return opposite ? ScreenBearing(-dx, -dy, 270) : ScreenBearing(dx, dy);
+}
+
+// The front view's direction, counter-clockwise from +x as the screen shows
+// it (up is 90). The rules run in order, a later match overriding.
+double FrontDirection(double dx, double dy, bool opposite) {
+  const double turn = opposite ? 180 : 0;
+  double a = 0;
+  if (dx > 0 && dy < 0) a = std::atan(-dy / dx) / kDegree + turn;
+  if (dx < 0 && dy < 0) a = std::atan(dx / dy) / kDegree + 90 + turn;
+  if (dx < 0 && dy > 0) a = std::atan(dy / -dx) / kDegree + 180 - turn;
+  if (dx > 0 && dy > 0) a = std::atan(dx / dy) / kDegree + 270 - turn;
+  if (dx == 0) a = (dy <= 0) != opposite ? 90 : 270;
+  if (dy == 0) a = (dx <= 0) != opposite ? 180 : 0;
+  return a;
+}
+
 // What the camera edit differs in from view to view.
 struct ConeEditView {
   OrthoView id;
@@ -27,13 +52,18 @@ struct ConeEditView {
   int16_t& second;  // the form the view last drew in: 1 look-at point fixed
   platform::Table<ScreenPoint, 4>& screen;
   int8_t turnAxis;  // the camera angle a drag turns: 0 about X, 1 about Y, 2 about Z
+  ConeDirection direction;
+  bool turnsWithoutLength;  // a step from or onto the fixed end still turns, unstretched
 };
 
 ConeEditView ConeEditOf(OrthoView view) {
   switch (view) {
-    case OrthoView::Front: return {view, ConeEditState3, ConeEditState4, ConeScreenFront, 2};
-    case OrthoView::Side: return {view, ConeEditState5, ConeEditState6, ConeScreenSide, 0};
-    default: return {OrthoView::Top, ConeEditState1, ConeEditState2, ConeScreenTop, 1};
+    case OrthoView::Front:
+      return {view, ConeEditState3, ConeEditState4, ConeScreenFront, 2, FrontDirection, true};
+    case OrthoView::Side:
+      return {view, ConeEditState5, ConeEditState6, ConeScreenSide, 0, BearingDirection, false};
+    default:
+      return {OrthoView::Top, ConeEditState1, ConeEditState2, ConeScreenTop, 1, BearingDirection, false};
   }
 }
 
@@ -169,7 +199,7 @@ void CameraPickHandle(ViewEditState& e, float x, float y) {
   ConeView = int16_t(c.id);
 }
 
-void CameraSymbolOff() { ToggleViewConeMode(1); }
+void CameraSymbolOff(ViewEditState& e) { ToggleViewConeMode(int16_t(e.view.id)); }
 
 void CameraDrag(ViewEditState& e, float x, float y) {
   const ConeEditView c = ConeEditOf(e.view.id);
@@ -184,33 +214,33 @@ void CameraDrag(ViewEditState& e, float x, float y) {
     const bool aboutEye = c.first == 3;
     const ScreenPoint& fixed = aboutEye ? s1 : s3;
     const double l0 = Length(px - fixed.X, py - fixed.Y), l1 = Length(x - fixed.X, y - fixed.Y);
-    if (l0 != 0 && l1 != 0) {  // a step from or onto the fixed end has no ratio
+    const bool stretches = l0 != 0 && l1 != 0;  // a step from or onto the fixed end has no ratio
+    if (stretches || (c.turnsWithoutLength && !shift)) {
       const ConeForm form = aboutEye ? ConeForm::Eye : ConeForm::Target;
+      if (aboutEye) ViewCone(1) = {0, 0, 0};
       DrawCone(c.id, form);
-      if (!shift && aboutEye) {
-        const float a = WrapCameraAngle(
-            float(CameraAngleOn(k) + ScreenBearing(x - s1.X, y - s1.Y) - ScreenBearing(px - s1.X, py - s1.Y)));
+      if (!shift) {
+        // About the eye the camera angle turns, about the look-at point the
+        // copy the look-at form is drawn with; the other follows.
+        const float turned = aboutEye ? CameraAngleOn(k) : CopyAngleOn(k);
+        const double change = c.direction(x - fixed.X, y - fixed.Y, !aboutEye) -
+                              c.direction(px - fixed.X, py - fixed.Y, !aboutEye);
+        const float a = WrapCameraAngle(float(turned + change));
         CameraAngleOn(k) = CopyAngleOn(k) = a;
         SetViewAngleOn(k, a);
-      } else if (!shift) {
-        // The bearing runs from the eye end to the base end: here from the
-        // dragged eye to the fixed look-at point.
-        const float a = WrapCameraAngle(float(CopyAngleOn(k) + ScreenBearing(s3.X - x, s3.Y - y, 270) -
-                                              ScreenBearing(s3.X - px, s3.Y - py, 270)));
-        CopyAngleOn(k) = CameraAngleOn(k) = a;
-        SetViewAngleOn(k, a);
       }
-      StretchCone(l0, l1, !shift);
+      if (stretches) StretchCone(l0, l1, !shift);
       if (shift) HoldConeWidth();
       RebuildViewCone(form);
       DrawCone(c.id, form);
     }
   } else if (c.first == 2 && !shift && ConeSymbolScale != 0) {
-    RebuildViewCone(ConeForm::Eye);
+    ViewCone(1) = {0, 0, 0};
     DrawCone(c.id, ConeForm::Eye);
     // The eye follows the axis point along the two axes the view shows.
     EyeOn(v.axisX) += v.signX * (x - s2.X) / ConeSymbolScale;
     EyeOn(v.axisY) += v.signY * (y - s2.Y) / ConeSymbolScale;
+    RebuildViewCone(ConeForm::Eye);
     DrawCone(c.id, ConeForm::Eye);
   }
   e.dragLastX = x;

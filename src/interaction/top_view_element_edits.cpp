@@ -3,6 +3,7 @@
 // with three; left presses preview. After every press in modes 6 to 9 the
 // selected row is saved again into the newest undo slot.
 #include "editing/element_view_edits.h"
+#include "editing/line_fix_commands.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
@@ -98,10 +99,15 @@ void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
 
 // Saves the selected row into the newest undo slot again. Not after an
 // executed rotation (step 6): the slot must keep the shape from before the
-// rotation, or Undo could no longer bring it back.
+// rotation, or Undo could no longer bring it back. A point edit saves it as
+// the line fix does, so that with editable control lines the grid row the
+// drag changes comes back too.
 void ElementUndoRetake() {
   if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  RetakeUndoSnapshot(SelectedRow);
+  if (EditMode == ModeEditLinePoints)
+    RetakeLineFixSnapshot(SelectedRow);
+  else
+    RetakeUndoSnapshot(SelectedRow);
 }
 
 }  // namespace selkirn

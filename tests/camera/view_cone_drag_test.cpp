@@ -2,6 +2,7 @@
 // views, with the blocks the views' mouse handlers run in mode 15.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "camera/view_cone.h"
@@ -92,6 +93,40 @@ TEST_F(ViewConeDragTest, TheEyeGrabbedInTheFrontViewKeepsTheLookAtPoint) {
   CameraDrag(front, eye.X, eye.Y + 30);  // nearer to the look-at point, below the eye
   EXPECT_NEAR(LookAtY, lookAtY, 1e-3);
   EXPECT_LT(ProjectionDistance, 300);
+  ToggleViewConeMode(2);
+  EXPECT_EQ(Views(), before);
+}
+
+// The front view measures a direction counter-clockwise from the right: a
+// small turn across the right counts as nearly a whole turn the other way,
+// one across the vertical as small as it looks. A step onto the eye or off
+// it still turns, but has no ratio to stretch by.
+TEST_F(ViewConeDragTest, TheFrontViewMeasuresItsTurnsFromTheRight) {
+  ViewEditState& front = FrontEdit();
+  Grab(front, ConeScreenFront, 3);  // the base centre, about the fixed eye
+  const ScreenPoint eye = ConeScreenFront(1);
+  auto dragTo = [&](double degrees) {
+    const double r = degrees * 0.017453292519943278;
+    CameraDrag(front, float(eye.X + 100 * std::cos(r)), float(eye.Y - 100 * std::sin(r)));
+  };
+  dragTo(5);
+  float was = CameraAngle3;
+  dragTo(-5);
+  EXPECT_NEAR(CameraAngle3 - was, 350, 1e-2);
+  dragTo(85);
+  was = CameraAngle3;
+  dragTo(95);
+  EXPECT_NEAR(CameraAngle3 - was, 10, 1e-2);
+  EXPECT_FLOAT_EQ(ViewAngleZ, CameraAngle3);
+
+  const double length = ProjectionDistance;
+  was = CameraAngle3;
+  CameraDrag(front, eye.X, eye.Y);  // onto the eye: the zero vector points left
+  EXPECT_NEAR(CameraAngle3 - was, 85, 1e-2);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, length);
+  dragTo(95);  // and off it again
+  EXPECT_NEAR(CameraAngle3 - was, 0, 1e-2);
+  EXPECT_DOUBLE_EQ(ProjectionDistance, length);
   ToggleViewConeMode(2);
   EXPECT_EQ(Views(), before);
 }

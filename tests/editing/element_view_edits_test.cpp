@@ -6,6 +6,7 @@
 #include "../interaction/top_view_fixture.h"
 #include "editing/element_offsets.h"
 #include "editing/element_view_edits.h"
+#include "editing/typed_numbers.h"
 #include "editing/point_memory.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
@@ -287,8 +288,12 @@ TEST_F(ElementViewEditTest, TheNumericEditsTakeTheTypedOffsets) {
   PointTable(row, 1) = {1, 2, 3};
   ElementTable(row).Position = {};
   drv::Type(Form1.Text17, "10");
-  drv::Type(Form1.Text18, "abc");  // no number reads 0
+  drv::Type(Form1.Text18, "abc");  // no number: the command is refused before any change
   drv::Type(Form1.Text24, "-5");
+  drv::Click(Form1.Command63);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{kNotANumber});
+  EXPECT_TRUE(Same(PointTable(row, 1), (Point3{1, 2, 3})));
+  drv::Type(Form1.Text18, "0");
   drv::Click(Form1.Command63);
   EXPECT_TRUE(Same(PointTable(row, 1), (Point3{11, 2, -2})));
   drv::Click(Form1.Command58);
