@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -27,10 +28,11 @@ constexpr double kWholeLimit[16] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
 bool SingleDigits(double v, char (&digits)[7], int& exponent) {
   const double a = std::fabs(v);
   if (!(a >= 1e-5 && a < 1e7) || double(float(v)) != v) return false;
-  int exp2 = 0;
-  const double fraction = std::frexp(a, &exp2);
-  const uint64_t f = uint64_t(std::ldexp(fraction, 24));  // exact: a Single has 24 bits
-  const int s = 24 - exp2;
+  const float single = float(a);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &single, sizeof bits);
+  const uint64_t f = (bits & 0x7FFFFFu) | 0x800000u;  // a normal Single: 1.fraction * 2^23
+  const int s = 150 - int(bits >> 23);                // a = f * 2^-s
   if (s < 0 || s > 40) return false;
   uint64_t scaled = f;
   int p = 0;
