@@ -11,6 +11,7 @@ PACKAGES=(
   libstb-dev
   xvfb xauth
   assimp-utils
+  imagemagick
   libfast-float-dev libosmesa6-dev
 )
 
