@@ -19,6 +19,7 @@
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
+#include "ring_bezier_solid.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
@@ -69,19 +70,10 @@ class TopViewTest : public ::testing::Test {
                         int16_t level = 2) {
     return testing_support::AppendTestRow("r", level, type, kind, points, position);
   }
-  // A Bezier solid made from a node of three square rings 10 apart in Y,
-  // sides of 10 from (x0, y, 0); the node at the given level, its rings one
-  // deeper, the tree rebuilt. Returns the node row.
+  // A Bezier solid made from a node of three square rings (sides of 10
+  // from (x0, y, 0), 10 apart in Y): a net of 7 control rows. Returns the node.
   static int32_t AddBezierSolid(float x0 = 0, int16_t level = 2) {
-    const int32_t head = AddRow(TypeGroup, KindPointSet, {}, {}, level);
-    ChildCountOf(head) = 3;
-    for (float y : {0.0f, 10.0f, 20.0f})
-      AddRow(TypeElement, KindClosedPolygon, {{x0, y, 0}, {x0 + 10, y, 0}, {x0 + 10, y, 10}, {x0, y, 10}}, {},
-             int16_t(level + 1));
-    RebuildNodeTree();
-    EXPECT_TRUE(MakeBezierSolidFromNode(head));
-    RebuildNodeTree();
-    return head;
+    return testing_support::AppendRingBezierSolid(x0, level);
   }
   static int32_t AddLine(std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, KindOpenLine, points, position);
