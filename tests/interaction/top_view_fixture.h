@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "model/solids.h"
@@ -31,6 +32,18 @@ using testing_support::CountColour;
 using testing_support::PixelsOf;
 
 namespace drv = platform::testing;
+
+// A name or code of a row without its padding.
+inline std::string Trim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+inline void ExpectPoint(const Point3& p, const Point3& want) {
+  EXPECT_FLOAT_EQ(p.X, want.X);
+  EXPECT_FLOAT_EQ(p.Y, want.Y);
+  EXPECT_FLOAT_EQ(p.Z, want.Z);
+}
 
 class TopViewTest : public ::testing::Test {
  protected:
