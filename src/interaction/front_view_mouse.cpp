@@ -2,8 +2,7 @@
 //
 // Index:
 //   [SECTION] Press: prologue and blocks 1-42
-//   [SECTION] Move (the shared blocks)
-//   [SECTION] Release, double click, keys and wiring
+//   [SECTION] Move and release (the shared blocks), keys and wiring
 //
 // As in the top view, the blocks are tried in a fixed order, each when its
 // mode test holds at the moment it is reached; a block that ends its
@@ -36,6 +35,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool left = button == platform::LeftButton;
   auto mode = [](int16_t m) { return EditMode == m; };
 
+  // The map rectangle's corner under a left press, for the drag.
+  if (mode(ModeMapRectangle) && left) MapRectPickCorner(e, x, y);
   if (mode(ModeMapRectangle) && right) MapRectStore(e);                 // 1
   PointEditPressBlocks(e, button, x, y);                                // 2-5
   if (mode(ModeCreatePolyline) && right) AddLinePointFront();           // 6
@@ -47,41 +48,21 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
 }
 
 void FrontViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
-  const PressGuard press;
-  if (!press.Got()) return;
-  ViewEditState& e = FrontEdit();
-  PressFrame(e, button, x, y);
-  // The map rectangle's corner under a left press, for the drag.
-  if (EditMode == ModeMapRectangle && button == platform::LeftButton) MapRectPickCorner(e, x, y);
-  PressBlocks(e, button, x, y);
+  RunViewPress(FrontEdit(), PressBlocks, button, x, y);
 }
 
 //-----------------------------------------------------------------------------
-// [SECTION] Move (the shared blocks)
+// [SECTION] Move and release (the shared blocks), keys and wiring
 //-----------------------------------------------------------------------------
 
 void FrontViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) { MoveBlocks(FrontEdit(), x, y); }
 
-//-----------------------------------------------------------------------------
-// [SECTION] Release, double click, keys and wiring
-//-----------------------------------------------------------------------------
-
 void FrontViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) { ReleaseBlocks(FrontEdit(), x, y); }
-
-// The double click comes after the first press's down and up: a right one
-// closes the line or polygon under construction.
-void FrontViewDblClick() { CloseLineInProgress(LineCloser::MainWindow); }
 
 }  // namespace
 
 void WireFrontViewMouse() {
-  platform::PictureBox& front = Form1.Picture2;
-  front.MouseDown = FrontViewMouseDown;
-  front.MouseMove = FrontViewMouseMove;
-  front.MouseUp = FrontViewMouseUp;
-  front.KeyDown = ShiftKeyDown;
-  front.KeyUp = ShiftKeyUp;
-  front.DblClick = FrontViewDblClick;
+  WireViewPicture(Form1.Picture2, FrontViewMouseDown, FrontViewMouseMove, FrontViewMouseUp);
 }
 
 }  // namespace selkirn

@@ -37,11 +37,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
 }
 
 void SideViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
-  const PressGuard press;
-  if (!press.Got()) return;
-  ViewEditState& e = SideEdit();
-  PressFrame(e, button, x, y);
-  PressBlocks(e, button, x, y);
+  RunViewPress(SideEdit(), PressBlocks, button, x, y);
 }
 
 // The four-arrow pointer of a layout drag that ended over the side view
@@ -53,19 +49,8 @@ void SideViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) 
 
 void SideViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) { ReleaseBlocks(SideEdit(), x, y); }
 
-// A right double click closes the line or polygon under construction.
-void SideViewDblClick() { CloseLineInProgress(LineCloser::MainWindow); }
-
 }  // namespace
 
-void WireSideViewMouse() {
-  platform::PictureBox& side = Form1.Picture3;
-  side.MouseDown = SideViewMouseDown;
-  side.MouseMove = SideViewMouseMove;
-  side.MouseUp = SideViewMouseUp;
-  side.KeyDown = ShiftKeyDown;
-  side.KeyUp = ShiftKeyUp;
-  side.DblClick = SideViewDblClick;
-}
+void WireSideViewMouse() { WireViewPicture(Form1.Picture3, SideViewMouseDown, SideViewMouseMove, SideViewMouseUp); }
 
 }  // namespace selkirn

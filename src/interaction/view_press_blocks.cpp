@@ -1,7 +1,11 @@
 #include "interaction/view_press_blocks.h"
 
+#include <utility>
+
+#include "creation/line_creation.h"
 #include "creation/shape_templates.h"
 #include "interaction/top_view_blocks.h"
+#include "interaction/view_event_frames.h"
 #include "model/state.h"
 #include "platform/controls.h"
 
@@ -16,6 +20,24 @@ bool IsElementEdit(int16_t mode) {
 bool Mode(int16_t m) { return EditMode == m; }
 
 }  // namespace
+
+void RunViewPress(ViewEditState& e, PressBlocksFn blocks, int16_t button, float x, float y) {
+  const PressGuard press;
+  if (!press.Got()) return;
+  PressFrame(e, button, x, y);
+  blocks(e, button, x, y);
+}
+
+void WireViewPicture(platform::PictureBox& picture, platform::MouseHandler down, platform::MouseHandler move,
+                     platform::MouseHandler up) {
+  picture.MouseDown = std::move(down);
+  picture.MouseMove = std::move(move);
+  picture.MouseUp = std::move(up);
+  picture.KeyDown = ShiftKeyDown;
+  picture.KeyUp = ShiftKeyUp;
+  // The double click comes after the first press's down and up.
+  picture.DblClick = [] { CloseLineInProgress(LineCloser::MainWindow); };
+}
 
 void PointEditPressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool right = button == platform::RightButton;

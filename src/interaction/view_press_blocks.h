@@ -1,7 +1,11 @@
-// The runs of press blocks the front and side views share; each view's
-// handler tries them in its own order around its own line-creation blocks.
+// What the views' mouse handlers share: for the front and side views the
+// press around the view's blocks and the runs of press blocks (each view
+// tries them in its own order around its own line-creation blocks); for
+// all three the wiring of the picture.
 #pragma once
 #include <cstdint>
+
+#include "platform/control.h"
 
 #include "interaction/top_view_state.h"
 #include "views/view_mapping.h"  // OrthoView
@@ -26,5 +30,16 @@ struct SolidPresses {
 // The camera symbol, the circle, sphere, square and cylinder templates,
 // and last the undo re-snapshot of an element edit.
 void CameraTemplateUndoPressBlocks(const SolidPresses& view, ViewEditState& e, int16_t button, float x, float y);
+
+using PressBlocksFn = void (*)(ViewEditState& e, int16_t button, float x, float y);
+
+// A press: dropped while a press of any view still runs; else the press
+// prologue, then the view's blocks.
+void RunViewPress(ViewEditState& e, PressBlocksFn blocks, int16_t button, float x, float y);
+
+// The view's mouse handlers on its picture, with every view's keys and
+// double click (a right one closes the line or polygon under construction).
+void WireViewPicture(platform::PictureBox& picture, platform::MouseHandler down, platform::MouseHandler move,
+                     platform::MouseHandler up);
 
 }  // namespace selkirn
