@@ -11,6 +11,7 @@ PACKAGES=(
   libstb-dev
   xvfb xauth
   assimp-utils
+  clang-19 libclang-rt-19-dev
 )
 
 missing=()

@@ -62,6 +62,7 @@ Image LoadPicture(const std::string& path) {
   // The header first: a picture too large to take, or a file too short for
   // the pixels its header claims, is refused before its pixels are decoded.
   int w = 0, h = 0, channels = 0;
+  if (!PictureTablesFit(in.get()) || std::fseek(in.get(), 0, SEEK_SET) != 0) Raise(ErrInvalidPicture);
   if (!stbi_info_from_file(in.get(), &w, &h, &channels) || !PictureSizeIsSane(w, h)) Raise(ErrInvalidPicture);
   const uint64_t least = LeastPictureFileBytes(in.get(), w, h);
   const uint64_t size = std::filesystem::file_size(file, ec);

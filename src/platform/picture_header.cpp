@@ -36,6 +36,53 @@ uint64_t LeastPngBytes(uint64_t w, uint64_t h) {
 // component is sampled coarser than one block for 32 by 32 pixels.
 uint64_t LeastJpegBytes(uint64_t w, uint64_t h) { return 2 + ((w + 31) / 32) * ((h + 31) / 32) / 8; }
 
+// The decoder builds each Huffman table of a JPEG into room for 256 codes
+// and trusts the table's own count: a table claiming more would be written
+// past that room. The walk finds every table the decoder would build, as it
+// does: bytes between the segments and a scan's data up to its closing
+// marker are stepped over, segments by their lengths.
+bool JpegTablesFit(std::FILE* file, uint64_t fileSize) {
+  const auto byteAt = [&](uint64_t at) -> int {
+    uint8_t b;
+    return ReadAt(file, at, &b, 1) ? b : -1;
+  };
+  for (uint64_t pos = 2; pos + 1 < fileSize;) {
+    if (byteAt(pos) != 0xFF) {
+      // A plain read on to the next 0xFF, without a seek per byte.
+      int c;
+      while ((c = std::fgetc(file)) != EOF && c != 0xFF) ++pos;
+      if (c == EOF) return true;
+      ++pos;
+      continue;
+    }
+    const int marker = byteAt(pos + 1);
+    if (marker < 0 || marker == 0xD9) return true;
+    if (marker == 0xFF) {
+      ++pos;  // fill byte
+      continue;
+    }
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      pos += 2;  // a stuffed byte, or a marker without a length
+      continue;
+    }
+    uint8_t length[2];
+    if (!ReadAt(file, pos + 2, length, 2)) return true;
+    const uint64_t end = pos + 2 + ((uint64_t(length[0]) << 8) | length[1]);
+    if (marker == 0xC4) {
+      for (uint64_t table = pos + 4; table < end;) {  // as the decoder: while any length is left
+        uint8_t head[17];
+        if (!ReadAt(file, table, head, sizeof head)) return true;
+        uint64_t codes = 0;
+        for (int i = 1; i <= 16; ++i) codes += head[i];
+        if (codes > 256) return false;
+        table += 17 + codes;
+      }
+    }
+    pos = end;
+  }
+  return true;
+}
+
 // The first picture of a GIF: its LZW codes of at most 12 bits give at most
 // 4096 pixels each, so a byte carries fewer than 2731 pixels. A file that
 // ends before a picture starts has none at all.
@@ -62,6 +109,14 @@ uint64_t LeastGifBytes(std::FILE* file, uint64_t fileSize) {
 }
 
 }  // namespace
+
+bool PictureTablesFit(std::FILE* file) {
+  uint8_t signature[2] = {};
+  if (!ReadAt(file, 0, signature, sizeof signature) || signature[0] != 0xFF || signature[1] != 0xD8) return true;
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long end = std::ftell(file);
+  return end >= 0 && JpegTablesFit(file, uint64_t(end));
+}
 
 bool PictureSizeIsSane(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
