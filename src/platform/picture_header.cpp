@@ -36,6 +36,14 @@ uint64_t LeastPngBytes(uint64_t w, uint64_t h) {
 // component is sampled coarser than one block for 32 by 32 pixels.
 uint64_t LeastJpegBytes(uint64_t w, uint64_t h) { return 2 + ((w + 31) / 32) * ((h + 31) / 32) / 8; }
 
+// Reads what the file holds of the bytes and the rest as 0, as the decoder
+// reads past the end of a file.
+void ReadPadded(std::FILE* file, uint64_t offset, uint8_t* out, size_t count) {
+  std::memset(out, 0, count);
+  if (offset <= uint64_t(std::numeric_limits<long>::max()) && std::fseek(file, long(offset), SEEK_SET) == 0)
+    static_cast<void>(std::fread(out, 1, count, file));
+}
+
 // The decoder builds each Huffman table of a JPEG into room for 256 codes
 // and trusts the table's own count: a table claiming more would be written
 // past that room. The walk finds every table the decoder would build, as it
@@ -70,8 +78,8 @@ bool JpegTablesFit(std::FILE* file, uint64_t fileSize) {
     const uint64_t end = pos + 2 + ((uint64_t(length[0]) << 8) | length[1]);
     if (marker == 0xC4) {
       for (uint64_t table = pos + 4; table < end;) {  // as the decoder: while any length is left
-        uint8_t head[17];
-        if (!ReadAt(file, table, head, sizeof head)) return true;
+        uint8_t head[17] = {};
+        ReadPadded(file, table, head, sizeof head);
         uint64_t codes = 0;
         for (int i = 1; i <= 16; ++i) codes += head[i];
         if (codes > 256) return false;

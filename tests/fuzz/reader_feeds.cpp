@@ -15,10 +15,8 @@
 #include "files/camera_files.h"
 #include "files/model_file_data.h"
 #include "files/model_reader.h"
-#include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "model_start.h"
 #include "platform/files.h"
 #include "platform/image.h"
@@ -374,34 +372,8 @@ Feed FeedNamed(std::string_view name) {
 // [SECTION] The sample model and the start
 //-----------------------------------------------------------------------------
 
-namespace {
-
-using testing_support::AppendTestRow;
-
-// A node of three square rings one above the other, made a solid by `make`.
-void AddRingSolid(float lift, bool (*make)(double)) {
-  const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-  ChildCountOf(node) = 3;
-  for (int k = 0; k < 3; ++k) {
-    const float y = lift + 10.0f * k;
-    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
-  }
-  RebuildNodeTree();
-  make(node);
-}
-
-}  // namespace
-
-void BuildSampleModel() {
-  AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
-  AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}}, {5, 0, 5});
-  AddRingSolid(0, MakeSolidFromNode);
-  AddRingSolid(40, MakeBezierSolidFromNode);
-  RebuildNodeTree();
-}
-
 void PrepareReaders() {
-  BuildSampleModel();
+  testing_support::BuildMixedModel();
   Form40.Text1.SetText(kFrameStem);
   Form40.Text2.SetText("1");
   Form40.Text3.SetText("1");

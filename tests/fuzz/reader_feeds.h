@@ -37,8 +37,4 @@ Feed FeedNamed(std::string_view name);
 // small model every input meets and remembers the state to compare with.
 void PrepareReaders();
 
-// The small model: lines, a polygon, a grid solid and a Bezier solid, made
-// by the program's own commands; appended after RowCount.
-void BuildSampleModel();
-
 }  // namespace selkirn::fuzzing

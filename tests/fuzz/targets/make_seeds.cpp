@@ -19,7 +19,7 @@
 #include "model/tables.h"
 #include "platform/files.h"
 #include "platform/image.h"
-#include "reader_feeds.h"
+#include "model_start.h"
 #include <stb_image_write.h>
 #include "render/render_run_flags.h"
 #include "tree/tree_view_form.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   const std::string model = "C:\\Selkirn\\GXDAT\\seed.txt";
   SaveModelFile(model);
   Keep(model, "model_file", "empty_v25.txt");
-  fuzzing::BuildSampleModel();
+  testing_support::BuildMixedModel();
   for (float version : {1.0f, 2.0f, 2.5f, 2.6f}) {
     DataVersion = version;
     SaveModelFile(model);
