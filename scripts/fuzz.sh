@@ -28,7 +28,9 @@ echo "== fuzz: ${#readers[@]} targets, ${seconds} s each, side by side"
 pids=()
 for r in "${readers[@]}"; do
   mkdir -p "$out/corpus/$r"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # No fake stacks for use after return: every refusal unwinds through them,
+  # which costs a third of the speed.
+  ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0 UBSAN_OPTIONS=print_stacktrace=1 \
     "$out/tests/fuzz/fuzz_$r" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$out/findings/$r-" \
       "$out/corpus/$r" "tests/fuzz/corpus/$r" >"$out/logs/$r.log" 2>&1 &

@@ -19,6 +19,12 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// The decoder copies zero bytes from or to a null buffer on some damaged
+// files (undefined, though harmless, for memcpy); its copies go through
+// one that skips empty copies.
+#include <cstring>
+static void* StbCopy(void* to, const void* from, size_t n) { return n == 0 ? to : std::memcpy(to, from, n); }
+#define memcpy(to, from, n) StbCopy(to, from, n)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_ONLY_JPEG
@@ -28,6 +34,7 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+#undef memcpy
 #pragma GCC diagnostic pop
 static_assert(STBI_MAX_DIMENSIONS == selkirn::platform::kMaxPictureSide);
 
