@@ -1,6 +1,6 @@
 // One mouse step of the Bezier control-point drags on a closed solid of 7
-// control rows by 238 columns (rings of 79 points), and the patch rebuild
-// that ends the edit. A step erases and redraws two segments in the three
+// control rows by 238 columns (rings of 79 points), the step on any row of
+// the net, and the patch rebuild that ends the edit. A step erases and redraws two segments in the three
 // views with the handle overlays; its cost does not grow with the row.
 #include <benchmark/benchmark.h>
 
@@ -72,6 +72,19 @@ void BM_ColumnDragStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ColumnDragStep)->Unit(benchmark::kMicrosecond);
+
+// A front-view step on a handle row of the net, with the control lines
+// editable: a knot and its two segments.
+void BM_GridRowDragStep(benchmark::State& state) {
+  BuildSolid();
+  int i = 0;
+  for (auto _ : state) {
+    DragPoint(1, 1).X = float(40 + (i++ & 7));
+    DragPoint(1, 1).Y = 25;
+    DragGridRowPointFront(2, 118);
+  }
+}
+BENCHMARK(BM_GridRowDragStep)->Unit(benchmark::kMicrosecond);
 
 void BM_PatchRebuildOfTheNet(benchmark::State& state) {
   BuildSolid();

@@ -1,7 +1,7 @@
 // Dragging control points of the current Bezier solid (CurrentRow) in the
 // orthographic views: the control-point drags along a member's knot row,
 // with smooth or free handles, the column drags of a knot column, the pick
-// on one control row, and (a stand-in) the drag on any control row.
+// on one control row, and the drag on any control row.
 //
 // Each drag step erases with the XOR pen the curve segments the point
 // shapes in the three views, with the point's handle overlay and the row or
@@ -62,9 +62,9 @@ void PickGridRowPointTop(float x, float y, int32_t gridRow, int32_t& column);
 void PickGridRowPointFront(float x, float y, int32_t gridRow, int32_t& column);
 void PickGridRowPointSide(float x, float y, int32_t gridRow, int32_t& column);
 
-// Stand-in until the drags on the control lines are built
-// (grid_row_drags_stub.cpp): the point takes the two axes of DragPoint that
-// the view shows; nothing is drawn.
+// Any point of any grid row of the net: a knot carries its handles in
+// that row, a handle moves alone; no other row changes. On a closed row
+// of 3K + 1 columns the last column repeats knot 1 and follows it.
 void DragGridRowPoint(OrthoView view, int32_t gridRow, int32_t column);
 void DragGridRowPointTop(int32_t gridRow, int32_t column);
 void DragGridRowPointFront(int32_t gridRow, int32_t column);

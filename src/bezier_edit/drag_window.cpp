@@ -7,6 +7,7 @@
 #include "geometry/bezier.h"
 #include "model/state.h"
 #include "platform/controls.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 #include "platform/state_reset.h"
 

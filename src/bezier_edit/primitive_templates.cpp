@@ -12,6 +12,7 @@
 #include "creation/template_plane.h"
 #include "platform/controls.h"
 #include "model/state.h"
+#include "platform/state_reset.h"
 #include "views/view_state.h"
 #include "platform/state_reset.h"
 

@@ -1,7 +1,12 @@
-// The camera symbol: the axis from the eye through its middle to the
-// target, the lines from the eye to two base corners and the base frame,
+// The camera symbol: the axis from the eye through its middle to the base
+// centre, the edges from the eye to two base corners and the base frame,
 // drawn with the XOR pen into the three orthographic views around the eye
-// (eye form) or around the look-at point (target form).
+// (eye fixed) or around the look-at point (look-at point fixed).
+//
+// Index:
+//   [SECTION] Placement and the XOR drawing in one view
+//   [SECTION] The two families
+//   [SECTION] Bounds
 #include "camera/view_cone.h"
 
 #include <algorithm>
@@ -18,122 +23,150 @@ namespace selkirn {
 
 float ConeExtentMaxX = 0, ConeExtentMaxY = 0, ConeExtentMaxZ = 0;
 float ConeExtentMinX = 0, ConeExtentMinY = 0, ConeExtentMinZ = 0;
+platform::Table<Point3, kLastViewConePoint + 1> ViewConeWorld;
+SELKIRN_STATE(ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ, ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ,
+              ViewConeWorld);
+
+//-----------------------------------------------------------------------------
+// [SECTION] Placement and the XOR drawing in one view
+//-----------------------------------------------------------------------------
 
 namespace {
 
-// The symbol's points 1 to 7 as the last drawing turned and scaled them,
-// relative to the point it was drawn around.
-platform::Table<Point3, 8> ViewConeWorld;
-SELKIRN_STATE(ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ, ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ,
-              ViewConeWorld);
+constexpr platform::Color kConeLine = platform::RGB(0, 255, 0);
+constexpr platform::Color kConeHandle = platform::RGB(0, 224, 0);
 
 Point3 Turned(Point3 p, double a, double b, double c) {
   RotatePointXYZ(p.X, p.Y, p.Z, a, b, c);
   return p;
 }
 
-platform::Table<ScreenPoint, 4>& ScreenRecordsOf(OrthoView view) {
+Point3 Scaled(const Point3& p, double s) { return {float(s * p.X), float(s * p.Y), float(s * p.Z)}; }
+
+platform::Table<ScreenPoint, 4>& ScreenTableOf(OrthoView view) {
   return view == OrthoView::Top ? ConeScreenTop : view == OrthoView::Front ? ConeScreenFront : ConeScreenSide;
 }
 
-// The symbol in one view: `anchor` is the model point the symbol stands
-// around, the turned points are pixel offsets from it along the view's axes.
+// The symbol in one view around `anchor` (a model point): symbol point k
+// stands at w = S * anchor + ViewConeWorld(k) + pan under the view's
+// mapping. S takes the place of the zoom; no row position enters.
 void DrawSymbolInView(const ViewDescriptor& v, const Point3& anchor) {
   SetViewCentre(v);
   platform::PictureBox& picture = v.Picture();
   picture.DrawMode = platform::DrawXorPen;
-  auto at = [&](const Point3& q) {
-    return ScreenPoint{PixelOfModel(v, true, AxisOf(anchor, v.axisX), AxisOf(q, v.axisX)),
-                       PixelOfModel(v, false, AxisOf(anchor, v.axisY), AxisOf(q, v.axisY))};
+  const double s = ConeSymbolScale;
+  const double pan[3] = {ViewPanX, ViewPanY, ViewPanZ};
+  auto at = [&](int k) {
+    const Point3& q = ViewConeWorld(k);
+    const float wx = float(s * AxisOf(anchor, v.axisX) + AxisOf(q, v.axisX) + pan[v.axisX]);
+    const float wy = float(s * AxisOf(anchor, v.axisY) + AxisOf(q, v.axisY) + pan[v.axisY]);
+    return ScreenPoint{v.centreX + v.signX * wx, v.centreY + v.signY * wy};
   };
-  ScreenPoint s[8];
-  for (int i = 1; i <= 7; ++i) s[i] = at(ViewConeWorld(i));
-  const platform::Color green = platform::RGB(0, 255, 0), handle = platform::RGB(0, 224, 0);
-  auto line = [&](int a, int b) { picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, green); };
+  ScreenPoint p[8];
+  for (int k = 1; k <= 7; ++k) p[k] = at(k);
+  auto line = [&](int a, int b) { picture.Line(p[a].X, p[a].Y, p[b].X, p[b].Y, kConeLine); };
   line(1, 2);
   line(2, 3);
-  for (int i : {1, 2, 3}) picture.Box(s[i].X - 3, s[i].Y - 3, s[i].X + 3, s[i].Y + 3, handle, true);
+  for (int k : {1, 2, 3}) picture.Box(p[k].X - 3, p[k].Y - 3, p[k].X + 3, p[k].Y + 3, kConeHandle, true);
   line(1, 4);
   line(1, 6);
   line(4, 5);
   line(5, 6);
   line(6, 7);
   line(7, 4);
-  platform::Table<ScreenPoint, 4>& records = ScreenRecordsOf(v.id);
-  for (int i : {1, 2, 3}) records(i) = s[i];
+  platform::Table<ScreenPoint, 4>& table = ScreenTableOf(v.id);
+  for (int k : {1, 2, 3}) table(k) = p[k];
 }
 
-// Points `from`..7 scaled by ConeSymbolScale and turned by the angles; the
-// points before `from` as stored.
-void TurnSymbol(int from, double a, double b, double c) {
-  for (int i = 1; i <= 7; ++i) {
-    const Point3& p = ViewCone(i);
-    ViewConeWorld(i) =
-        i < from ? p : Turned({ConeSymbolScale * p.X, ConeSymbolScale * p.Y, ConeSymbolScale * p.Z}, a, b, c);
-  }
-}
-
-// The symbol around `anchor` in the first view, then the angle hand-over,
-// then the other two views.
-void DrawInAllViews(OrthoView first, const Point3& anchor, void (*handOver)()) {
+// The views a member visits: its own first, then the other two in the
+// order top, front, side.
+void DrawInViews(OrthoView first, const Point3& anchor, void (*afterFirst)(OrthoView)) {
   DrawSymbolInView(ViewOf(first), anchor);
-  handOver();
+  afterFirst(first);
   for (int i = 0; i < 3; ++i)
     if (AllViews()[i]->id != first) DrawSymbolInView(*AllViews()[i], anchor);
 }
 
-// Eye form: the look-at point from the camera angles, the symbol around the
-// eye; after the first view the angles are handed to the copies.
-void DrawEyeForm(OrthoView first) {
+// The front members hand the third angle on as it is, the top and side
+// members with its sign turned.
+float ThirdAngleFor(OrthoView member, float a) { return member == OrthoView::Front ? a : -a; }
+
+}  // namespace
+
+//-----------------------------------------------------------------------------
+// [SECTION] The two families
+//-----------------------------------------------------------------------------
+
+namespace {
+
+// Eye fixed: the look-at point lies at point 3 turned by the camera angles;
+// point 1 stands at the eye as stored, points 2..7 scaled and turned.
+void DrawEyeFixed(OrthoView first) {
   const double a = CameraAngle1, b = CameraAngle2, c = CameraAngle3;
   const Point3 target = Turned(ViewCone(3), a, b, c);
   LookAtX = EyeX + target.X, LookAtY = EyeY + target.Y, LookAtZ = EyeZ + target.Z;
-  TurnSymbol(2, a, b, c);
-  DrawInAllViews(first, {EyeX, EyeY, EyeZ}, [] {
+  ViewConeWorld(1) = ViewCone(1);
+  for (int k = 2; k <= 7; ++k) ViewConeWorld(k) = Turned(Scaled(ViewCone(k), ConeSymbolScale), a, b, c);
+  DrawInViews(first, {EyeX, EyeY, EyeZ}, [](OrthoView member) {
     CameraAngleCopy1 = CameraAngle1;
     CameraAngleCopy2 = CameraAngle2;
-    CameraAngleCopy3 = -CameraAngle3;
+    CameraAngleCopy3 = ThirdAngleFor(member, CameraAngle3);
     CameraAngle1 = -ViewAngleX;
     CameraAngle2 = -ViewAngleY;
     CameraAngle3 = ViewAngleZ;
   });
 }
 
-// Target form: the eye from the look-at point and the copied angles, the
-// symbol around the look-at point; after the first view the copies become
-// the camera and projection angles.
-void DrawTargetForm(OrthoView first) {
+// Look-at point fixed: the eye is the look-at point plus point 1 turned by
+// the copy angles; the symbol stands with its base centre on the look-at
+// point; the camera and projection angles follow the copies.
+void DrawTargetFixed(OrthoView first) {
   const double a = CameraAngleCopy1, b = CameraAngleCopy2, c = CameraAngleCopy3;
   const Point3 eye = Turned(ViewCone(1), a, b, c);
   EyeX = LookAtX + eye.X, EyeY = LookAtY + eye.Y, EyeZ = LookAtZ + eye.Z;
-  TurnSymbol(1, a, b, c);
-  DrawInAllViews(first, {LookAtX, LookAtY, LookAtZ}, [] {
+  for (int k : {1, 2, 4, 5, 6, 7}) ViewConeWorld(k) = Turned(Scaled(ViewCone(k), ConeSymbolScale), a, b, c);
+  ViewConeWorld(3) = {0, 0, 0};
+  DrawInViews(first, {LookAtX, LookAtY, LookAtZ}, [](OrthoView member) {
     CameraAngle1 = CameraAngleCopy1;
     CameraAngle2 = CameraAngleCopy2;
-    CameraAngle3 = -CameraAngleCopy3;
+    CameraAngle3 = ThirdAngleFor(member, CameraAngleCopy3);
     ViewAngleX = -CameraAngleCopy1;
     ViewAngleY = -CameraAngleCopy2;
-    ViewAngleZ = -CameraAngleCopy3;
+    ViewAngleZ = CameraAngle3;
   });
 }
 
 }  // namespace
 
-void DrawViewConeEyeFixedTop() { DrawEyeForm(OrthoView::Top); }
-void DrawViewConeEyeFixedFront() { DrawEyeForm(OrthoView::Front); }
-void DrawViewConeEyeFixedSide() { DrawEyeForm(OrthoView::Side); }
-void DrawViewConeTargetFixedTop() { DrawTargetForm(OrthoView::Top); }
-void DrawViewConeTargetFixedFront() { DrawTargetForm(OrthoView::Front); }
-void DrawViewConeTargetFixedSide() { DrawTargetForm(OrthoView::Side); }
+void DrawViewConeEyeFixedTop() { DrawEyeFixed(OrthoView::Top); }
+void DrawViewConeEyeFixedFront() { DrawEyeFixed(OrthoView::Front); }
+void DrawViewConeEyeFixedSide() { DrawEyeFixed(OrthoView::Side); }
+void DrawViewConeTargetFixedTop() { DrawTargetFixed(OrthoView::Top); }
+void DrawViewConeTargetFixedFront() { DrawTargetFixed(OrthoView::Front); }
+void DrawViewConeTargetFixedSide() { DrawTargetFixed(OrthoView::Side); }
+
+void DrawViewConeOf(OrthoView view, bool targetFixed) {
+  switch (view) {
+    case OrthoView::Top: targetFixed ? DrawViewConeTargetFixedTop() : DrawViewConeEyeFixedTop(); break;
+    case OrthoView::Front: targetFixed ? DrawViewConeTargetFixedFront() : DrawViewConeEyeFixedFront(); break;
+    case OrthoView::Side: targetFixed ? DrawViewConeTargetFixedSide() : DrawViewConeEyeFixedSide(); break;
+  }
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Bounds
+//-----------------------------------------------------------------------------
 
 void ComputeViewConeBounds() {
-  const Point3& first = ViewConeWorld(1);
-  ConeExtentMaxX = ConeExtentMinX = first.X;
-  ConeExtentMaxY = ConeExtentMinY = first.Y;
-  ConeExtentMaxZ = ConeExtentMinZ = first.Z;
-  for (int i = 2; i <= 7; ++i) {
-    const Point3& p = ViewConeWorld(i);
+  for (int k = 1; k <= 7; ++k) {
+    const Point3& p = ViewConeWorld(k);
     const float x = EyeX + p.X, y = EyeY + p.Y, z = EyeZ + p.Z;
+    if (k == 1) {
+      ConeExtentMaxX = ConeExtentMinX = x;
+      ConeExtentMaxY = ConeExtentMinY = y;
+      ConeExtentMaxZ = ConeExtentMinZ = z;
+      continue;
+    }
     ConeExtentMaxX = std::max(ConeExtentMaxX, x), ConeExtentMinX = std::min(ConeExtentMinX, x);
     ConeExtentMaxY = std::max(ConeExtentMaxY, y), ConeExtentMinY = std::min(ConeExtentMinY, y);
     ConeExtentMaxZ = std::max(ConeExtentMaxZ, z), ConeExtentMinZ = std::min(ConeExtentMinZ, z);

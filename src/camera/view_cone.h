@@ -1,30 +1,44 @@
 // The camera symbol (view cone) in the orthographic views: its drawers, and
-// its bounds as the main window's scroll and fit commands use them.
+// its bounds as the view dialog's fit uses them.
 #pragma once
 
+#include "geometry/point3.h"
+#include "model/tables.h"
+#include "platform/table.h"
+
 namespace selkirn {
+
+enum class OrthoView : int16_t;
+
+// The symbol's points 1..7 as the last drawing scaled and turned them,
+// relative to the point it was drawn around (eye or look-at point).
+extern platform::Table<Point3, kLastViewConePoint + 1> ViewConeWorld;
 
 // The bounding box of the camera symbol (ComputeViewConeBounds).
 extern float ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ;
 extern float ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ;
 
-// Draws the symbol with the XOR pen into all three views, the named view
-// first, and keeps the pixels of the eye, the middle and the target in
-// records 1 to 3 of ConeScreen<View>. EyeFixed: the look-at point follows
-// from the eye and the camera angles, the symbol stands around the eye.
-// TargetFixed: the eye follows from the look-at point and the copied
-// angles, the symbol stands around the look-at point. Each hands the angles
-// on between the two sets after the first view; called again with the same
-// values it erases the drawing.
+// Each draws the symbol with the XOR pen into all three views, the named
+// view first (the others in the order top, front, side), and keeps the
+// pixels of the eye, the axis point and the base centre in entries 1 to 3
+// of ConeScreen<View>; called again with the same state it erases it.
+// EyeFixed (ViewCone in the eye layout): the look-at point follows from the
+// eye and the camera angles; after the first view the camera angles go to
+// the copies (the third negated by the top and side members) and come back
+// from the projection angles. TargetFixed (look-at layout): the eye follows
+// from the look-at point and the copy angles; after the first view the
+// copies become the camera angles (the third negated by the top and side
+// members) and the projection angles.
 void DrawViewConeEyeFixedTop();
 void DrawViewConeEyeFixedFront();
 void DrawViewConeEyeFixedSide();
 void DrawViewConeTargetFixedTop();
 void DrawViewConeTargetFixedFront();
 void DrawViewConeTargetFixedSide();
+// The member of a view by family.
+void DrawViewConeOf(OrthoView view, bool targetFixed);
 
-// ConeExtent* from the symbol's points as the last drawing turned and
-// scaled them: point 1 as it is, widened by the eye plus each of points 2 to 7.
+// ConeExtent* over the eye plus each of ViewConeWorld 1 to 7.
 void ComputeViewConeBounds();
 
 }  // namespace selkirn

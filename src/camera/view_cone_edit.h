@@ -1,8 +1,5 @@
-// The camera symbol's edit state in the orthographic views, and the toggle
-// that shows it and arms its edit mode.
-//
-// A stand-in until the camera subsystem is built (view_cone_edit_stub.cpp):
-// the state and the toggle; the drawers are in camera/view_cone.h.
+// The camera symbol's edit state in the orthographic views, the camera
+// commands of the main window and its tools menu.
 #pragma once
 #include <cstdint>
 
@@ -11,19 +8,35 @@
 
 namespace selkirn {
 
-// Per view: records 1, 2, 3 are the pixel positions of the eye, the middle
-// of the axis and the target as the symbol was last drawn there.
+// Per view: entries 1, 2, 3 are the pixel positions of the eye, the axis
+// point and the base centre as the symbol was last drawn there.
 extern platform::Table<ScreenPoint, 4> ConeScreenTop, ConeScreenFront, ConeScreenSide;
 // The front (3, 4) and side (5, 6) pairs of the edit state; the top pair
-// ConeEditState1, ConeEditState2 is in model/state.h.
+// ConeEditState1, ConeEditState2 is in model/state.h. The first of a pair
+// is the handle the view's last press took (1 eye, 2 axis point, 3 base
+// centre), the second the form the view last drew in (1 look-at fixed).
 extern int16_t ConeEditState3, ConeEditState4, ConeEditState5, ConeEditState6;
 // 1 while the symbol is shown.
 extern int16_t ConeShown;
 
+// "視初期化" (Command35): the default camera, the side and render pictures'
+// sizes behind the projection scales, ViewCone in the eye layout (corner 4
+// 0.1 inside). Draws nothing.
+void ResetCamera();
 // "カメラ" (Command61, the tools menu's "カメラ", a right press in mode 15):
 // shows the symbol and sets EditMode 15, or hides it, applies the camera to
 // the projection angles and scales, sets EditMode 0 and repaints the
 // perspective view. The view number is not read.
 void ToggleViewConeMode(int16_t view);
+// The tools menu ("ツール") items 2 to 9 (item 1, the tree window, is the
+// main window's "Node").
+void ToolMenuItemClick(int16_t index);
+// "表面色": the colour chooser's colour into the current node's colour
+// (and its solid's surface colour); Cancel changes nothing.
+void SetSurfaceColourCommand();
+// "Eye&Light" (Command4) and the tools menu's "ライト": the light and eye
+// lines in the three views, the light position in Text1..3, then the input
+// boxes that change it.
+void LightPositionCommand(const char* status);
 
 }  // namespace selkirn

@@ -2,7 +2,7 @@
 //
 // Index of this file:
 //   [SECTION] The row under construction
-//   [SECTION] Presses in the top view
+//   [SECTION] Presses in the views
 //   [SECTION] Closing and cancelling
 #include "creation/line_creation.h"
 
@@ -11,8 +11,10 @@
 #include "creation/dozud.h"
 #include "interaction/top_view_crosses.h"
 #include "model/messages.h"
+#include "model/row_ops.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "model/tree_mirror.h"
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
@@ -34,10 +36,12 @@ constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
 // The row the first point opened and whether it is a polygon. Kept apart
 // from EditMode, so a line can still be closed after another command has
 // changed the mode, and from RowCount, so a row appended meanwhile by
-// another window is never taken for it.
+// another window is never taken for it; it follows its row when another
+// window opens or closes a gap before it.
 int32_t lineRow = 0;
 bool lineIsPolygon = false;
 SELKIRN_STATE(lineRow, lineIsPolygon);
+[[maybe_unused]] const bool lineRowFollowed = FollowRowMoves(lineRow);
 
 // The per-view positions of the line, pixels.
 // One view's marks of the line, and where its green click cross stands.
@@ -157,27 +161,56 @@ void CloseLineRow(LineCloser closer) {
 }  // namespace
 
 //-----------------------------------------------------------------------------
-// [SECTION] Presses in the top view
+// [SECTION] Presses in the views
 //-----------------------------------------------------------------------------
 
-void AddLinePointTop() {
+namespace {
+
+// Appends the pressed point (LineLastPoint) to the open row, or opens the
+// row at the first point; false when there is no segment to commit.
+bool StoreLinePoint() {
+  if (LineInProgress == 1 && lineRow == 0) {  // another window removed the open row
+    LineInProgress = 0;
+    CurrentPointCount = 0;
+  }
   if (LineInProgress == 0) {
     OpenLineRow();
-    return;
+    return false;
   }
   if (CurrentPointCount >= kLastPointSlot) {  // a row holds 80 points
     Refuse(msg::kRingFull);
-    return;
+    return false;
   }
   CurrentPointCount = CurrentPointCount + 1;
   PointTable(lineRow, ToIndex(CurrentPointCount)) = {LineLastPointX, LineLastPointY, LineLastPointZ};
   PointCountOf(lineRow) = CurrentPointCount;
+  return true;
+}
+
+}  // namespace
+
+// The top view commits its own segment in XOR red and the others' with the
+// copy pen in blue.
+void AddLinePointTop() {
+  if (!StoreLinePoint()) return;
   CommitSegment(Form1.Picture1, true, kCommitTopColour, TopMarks());
   CommitSegment(Form1.Picture2, false, kSegmentColour, FrontMarks());
   CommitSegment(Form1.Picture3, false, kSegmentColour, SideMarks());
 }
 
-void DrawRubberSegmentTop() {
+// The front view commits the segment in XOR red in every view.
+void AddLinePointFront() {
+  if (!StoreLinePoint()) return;
+  CommitSegment(Form1.Picture2, true, kCommitTopColour, FrontMarks());
+  CommitSegment(Form1.Picture1, true, kCommitTopColour, TopMarks());
+  CommitSegment(Form1.Picture3, true, kCommitTopColour, SideMarks());
+}
+
+namespace {
+
+// The rubber segment follows the cursor of each view, which a press in any
+// view has moved along the axes it shows.
+void DrawRubberSegment() {
   if (LineInProgress == 0) {
     LineEndXTop = CursorXTop, LineEndYTop = CursorYTop;
     LineEndXFront = CursorXFront, LineEndYFront = CursorYFront;
@@ -192,6 +225,11 @@ void DrawRubberSegmentTop() {
   }
   LineEndXSide = CursorXSide, LineEndYSide = CursorYSide;
 }
+
+}  // namespace
+
+void DrawRubberSegmentTop() { DrawRubberSegment(); }
+void DrawRubberSegmentFront() { DrawRubberSegment(); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Closing and cancelling
@@ -209,10 +247,20 @@ void FinishPendingLine() {
 
 void CancelCreation() {
   if (LineInProgress == 1) {
-    if (lineRow == ToIndex(RowCount)) {
-      RowCount -= 1;
-      RowCountVar -= 1;
-      TreeRowCount = static_cast<int16_t>(ToIndex(RowCount));
+    // The half-made row goes wherever it stands: rows another window
+    // appended after it meanwhile move up, as a delete moves them.
+    const int32_t r = lineRow;
+    if (r >= 2 && r <= ToIndex(RowCount)) {
+      const bool last = r == ToIndex(RowCount);
+      RemoveRows(r, 1);
+      if (!last) {
+        // The selections stay on their rows.
+        if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
+        if (ToIndex(SelectedRow) > r) SelectedRow -= 1;
+        if (ToIndex(CurrentRow) > r) CurrentRow -= 1;
+        RebuildNodeTree();
+        RebuildCloneLinkIndex();
+      }
     }
     LineInProgress = 0;
     lineRow = 0;

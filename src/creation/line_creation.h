@@ -11,9 +11,13 @@ namespace selkirn {
 // appends the point, commits the segment to the last left press. An 81st
 // point is refused (the row keeps its 80).
 void AddLinePointTop();
-// Left press of modes 2 and 3 in the top view: moves the rubber segment to
-// the cursor in the three views.
+// The same in the front view, after its press frame has set LineLastPointX/Y
+// and the cursors; the segment is committed in XOR red in all three views.
+void AddLinePointFront();
+// Left press of modes 2 and 3 in the top or front view: moves the rubber
+// segment to the cursor in the three views.
 void DrawRubberSegmentTop();
+void DrawRubberSegmentFront();
 
 // Who closes the line: the main window ("Ｏｋ", a double click) names a
 // polyline "line"n, the element palette's "OK" names it "line" alone.

@@ -1,4 +1,6 @@
-// Spheres and cylinders placed from their coarse template in the top view.
+// Spheres and cylinders placed from their coarse template in the top and
+// front views: one press and one drag procedure, by the view's template
+// members and axes.
 #include "creation/solid_placement.h"
 
 #include "bezier_edit/sphere_cylinder.h"
@@ -9,6 +11,7 @@
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/redraw.h"
+#include "views/view_mapping.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -17,32 +20,74 @@ namespace {
 
 enum class Solid : int8_t { Sphere, Cylinder };
 
-void BuildAndDraw(Solid s) {
+// What the top and front views differ in: their template members, the
+// picture whose height sizes the template, whether the first press sets the
+// cylinder's height, and the template code a centre drag of the cylinder sets.
+struct PlacementView {
+  OrthoView view;
+  void (*buildSphere)(float r);
+  void (*buildCylinder)(float r, float h);
+  void (*drawSphere)();
+  void (*drawCylinder)();
+  void (*pick)(float x, float y, int16_t& handle);
+  platform::PictureBox& (*sphereSizer)();
+  bool setsCylinderHeight;
+  int16_t cylinderCentreCode;
+};
+
+const PlacementView& PlacementOf(OrthoView view) {
+  static const PlacementView top{OrthoView::Top,
+                                 BuildSphereTemplateCoarseTop,
+                                 BuildCylinderTemplateCoarseTop,
+                                 DrawSphereTemplateCoarseTop,
+                                 DrawCylinderTemplateHandlesTop,
+                                 [](float x, float y, int16_t& h) { PickTemplateHandleCoarseTop(x, 0, y, h); },
+                                 TopPicture,
+                                 false,
+                                 1};
+  static const PlacementView front{OrthoView::Front,
+                                   BuildSphereTemplateCoarseFront,
+                                   BuildCylinderTemplateCoarseFront,
+                                   DrawSphereTemplateCoarseFront,
+                                   DrawCylinderTemplateHandlesFront,
+                                   [](float x, float y, int16_t& h) { PickTemplateHandleCoarseFront(x, y, 0, h); },
+                                   FrontPicture,
+                                   true,
+                                   2};
+  return view == OrthoView::Front ? front : top;
+}
+
+void BuildAndDraw(const PlacementView& p, Solid s) {
   if (s == Solid::Sphere) {
-    BuildSphereTemplateCoarseTop(TemplateRadius);
-    DrawSphereTemplateCoarseTop();
+    p.buildSphere(TemplateRadius);
+    p.drawSphere();
   } else {
-    BuildCylinderTemplateCoarseTop(TemplateRadius, CylinderHeight);
-    DrawCylinderTemplateHandlesTop();
+    p.buildCylinder(TemplateRadius, CylinderHeight);
+    p.drawCylinder();
   }
 }
 
-void Erase(Solid s) {
-  Form1.Picture1.DrawMode = platform::DrawXorPen;
-  if (s == Solid::Sphere) {
-    DrawSphereTemplateCoarseTop();
-  } else {
-    DrawCylinderTemplateHandlesTop();
-  }
+void Erase(const PlacementView& p, Solid s) {
+  ViewOf(p.view).Picture().DrawMode = platform::DrawXorPen;
+  if (s == Solid::Sphere) p.drawSphere();
+  else p.drawCylinder();
 }
 
-Point3 CursorOnFloor() { return {CursorModelX, 0, CursorModelZ}; }
+// The cursor on the view's two axes, 0 on the third.
+Point3 CursorInPlane(OrthoView view) {
+  const ViewDescriptor& v = ViewOf(view);
+  Point3 p{};
+  AxisOf(p, v.axisX) = CursorModel(v.axisX);
+  AxisOf(p, v.axisY) = CursorModel(v.axisY);
+  return p;
+}
 
 // A make refused for want of room (with its message) changes nothing: the
 // mode and the template stay for another try.
-void MakeSolid(Solid s) {
+void MakeSolid(const PlacementView& p, Solid s) {
   const int32_t r = ToIndex(RowCount) + 1;
-  const bool made = s == Solid::Sphere ? MakeBezierSphereArcs(1) : MakeBezierCylinder(1);
+  const int16_t code = int16_t(p.view);
+  const bool made = s == Solid::Sphere ? MakeBezierSphereArcs(code) : MakeBezierCylinder(code);
   if (!made) return;
   EditMode = 0;
   // The solid stands where its template was shown.
@@ -56,46 +101,57 @@ void MakeSolid(Solid s) {
   EndCreation();
 }
 
-void PressTop(Solid s, int16_t button, float x, float y) {
+void Press(OrthoView view, Solid s, int16_t button, float x, float y) {
+  const PlacementView& p = PlacementOf(view);
   if (button == 1 && PrimitiveInProgress == 0) {
-    PrimitiveTemplate(0, 0) = CursorOnFloor();
-    const platform::PictureBox& sizer = s == Solid::Sphere ? Form1.Picture1 : Form1.Picture2;
+    PrimitiveTemplate(0, 0) = CursorInPlane(view);
+    const platform::PictureBox& sizer = s == Solid::Sphere ? p.sphereSizer() : FrontPicture();
     TemplateRadius = sizer.ScaleHeight() / 4;
+    if (s == Solid::Cylinder && p.setsCylinderHeight) CylinderHeight = FrontPicture().ScaleHeight() * 0.8f;
     TemplateActive = 1;
-    Form1.Picture1.DrawMode = platform::DrawXorPen;
-    BuildAndDraw(s);
+    ViewOf(view).Picture().DrawMode = platform::DrawXorPen;
+    BuildAndDraw(p, s);
     PrimitiveInProgress = 1;
   }
-  if (button == 1 && PrimitiveInProgress == 1) PickTemplateHandleCoarseTop(x, 0, y, TemplateHandle);
-  if (button == 2 && PrimitiveInProgress == 1) MakeSolid(s);
+  if (button == 1 && PrimitiveInProgress == 1) p.pick(x, y, TemplateHandle);
+  if (button == 2 && PrimitiveInProgress == 1) MakeSolid(p, s);
 }
 
-void DragTop(Solid s) {
+// Handle 7 sizes the template along the view's across axis, handle 4 up
+// the picture.
+void Drag(OrthoView view, Solid s) {
+  const PlacementView& p = PlacementOf(view);
+  const ViewDescriptor& v = ViewOf(view);
+  const Point3& centre = PrimitiveTemplate(0, 0);
   switch (TemplateHandle) {
     case 0:
-      Erase(s);
-      PrimitiveTemplate(0, 0) = CursorOnFloor();
-      if (s == Solid::Cylinder) TemplateActive = 1;
+      Erase(p, s);
+      PrimitiveTemplate(0, 0) = CursorInPlane(view);
+      if (s == Solid::Cylinder) TemplateActive = p.cylinderCentreCode;
       break;
     case 7:
-      Erase(s);
-      TemplateRadius = CursorModelX - PrimitiveTemplate(0, 0).X;
+      Erase(p, s);
+      TemplateRadius = v.signX * (CursorModel(v.axisX) - AxisOf(centre, v.axisX));
       break;
     case 4:
-      Erase(s);
-      TemplateRadius = PrimitiveTemplate(0, 0).Z - CursorModelZ;
+      Erase(p, s);
+      TemplateRadius = -v.signY * (CursorModel(v.axisY) - AxisOf(centre, v.axisY));
       break;
     default:
       return;
   }
-  BuildAndDraw(s);
+  BuildAndDraw(p, s);
 }
 
 }  // namespace
 
-void SpherePressTop(int16_t button, float x, float y) { PressTop(Solid::Sphere, button, x, y); }
-void CylinderPressTop(int16_t button, float x, float y) { PressTop(Solid::Cylinder, button, x, y); }
-void SphereDragTop() { DragTop(Solid::Sphere); }
-void CylinderDragTop() { DragTop(Solid::Cylinder); }
+void SpherePressTop(int16_t button, float x, float y) { Press(OrthoView::Top, Solid::Sphere, button, x, y); }
+void CylinderPressTop(int16_t button, float x, float y) { Press(OrthoView::Top, Solid::Cylinder, button, x, y); }
+void SphereDragTop() { Drag(OrthoView::Top, Solid::Sphere); }
+void CylinderDragTop() { Drag(OrthoView::Top, Solid::Cylinder); }
+void SpherePressFront(int16_t button, float x, float y) { Press(OrthoView::Front, Solid::Sphere, button, x, y); }
+void CylinderPressFront(int16_t button, float x, float y) { Press(OrthoView::Front, Solid::Cylinder, button, x, y); }
+void SphereDragFront() { Drag(OrthoView::Front, Solid::Sphere); }
+void CylinderDragFront() { Drag(OrthoView::Front, Solid::Cylinder); }
 
 }  // namespace selkirn

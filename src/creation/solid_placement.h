@@ -1,4 +1,5 @@
-// Placing Bezier spheres (mode 33) and cylinders (mode 37) in the top view:
+// Placing Bezier spheres (mode 33) and cylinders (mode 37) in the top and
+// front views:
 // the first left press shows the coarse template at the mouse, later left
 // presses pick one of its three handles, drags move or resize it, a right
 // press makes the solid where the template stands.
@@ -13,5 +14,11 @@ void CylinderPressTop(int16_t button, float x, float y);
 // Move blocks, run while DragState is 4.
 void SphereDragTop();
 void CylinderDragTop();
+// The same in the front view; its first press also sets the height of new
+// cylinders to 0.8 of the front picture's height.
+void SpherePressFront(int16_t button, float x, float y);
+void CylinderPressFront(int16_t button, float x, float y);
+void SphereDragFront();
+void CylinderDragFront();
 
 }  // namespace selkirn

@@ -1,6 +1,7 @@
 #include "editing/form12.h"
 
 #include "editing/element_offsets.h"
+#include "editing/typed_numbers.h"
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
@@ -44,11 +45,11 @@ void Form12Window::OnLoad() {
 void Form12Window::Apply() {
   const int32_t r = ToIndex(SelectedRow);
   if (!IsNumericTarget(r)) return;
+  const auto typed = TypedNumbers({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
+  if (!typed) return;
+  const auto& v = *typed;
+  const double dx = v[0], dy = v[1], dz = v[2], a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
   PushUndoSnapshot(r);
-  auto number = [](const platform::TextBox& box) { return platform::Val(box.Text()); };
-  const double a = number(Text4), b = number(Text5), c = number(Text6);
-  const double sx = number(Text7), sy = number(Text8), sz = number(Text9);
-  const double dx = number(Text1), dy = number(Text2), dz = number(Text3);
   if (a != 0 || b != 0 || c != 0)
     for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
       Point3& p = PointTable(r, k);

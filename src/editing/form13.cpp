@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editing/object_rows.h"
+#include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "platform/text.h"
@@ -49,10 +50,10 @@ void Form13Window::OnLoad() {
 }
 
 void Form13Window::Apply() {
-  auto number = [](const platform::TextBox& box) { return platform::Val(box.Text()); };
-  const double px = number(Text1), py = number(Text2), pz = number(Text3);
-  const double sx = number(Text4), sy = number(Text5), sz = number(Text6);
-  const double a = number(Text7), b = number(Text8), c = number(Text9);
+  const auto typed = TypedNumbers({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
+  if (!typed) return;  // no block is left half applied
+  const auto& v = *typed;
+  const double px = v[0], py = v[1], pz = v[2], sx = v[3], sy = v[4], sz = v[5], a = v[6], b = v[7], c = v[8];
   const int32_t t = ToIndex(CurrentNode);
   const Point3 position{float(px), float(py), float(pz)};
   if (IsModelRow(t)) {
@@ -71,6 +72,7 @@ void Form13Window::Apply() {
       if (bezier) ElementTable(t).Position = position;
       ForEachSolidPoint(t, [&](Point3& p) { RotatePointXYZ(p.X, p.Y, p.Z, a, b, c); });
     }
+    if (solid && (sx != 1 || sy != 1 || sz != 1 || a != 0 || b != 0 || c != 0)) LeaveSolidCurrent(t, true);
     if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;
   }
   Hide();

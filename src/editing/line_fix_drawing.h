@@ -1,24 +1,42 @@
-// The XOR markers of the line inspection and fix tools: the control handles
-// of a Bezier member's knot row (or of any control-grid row), the handles of
-// a selected column, and the markers of an edge split or join. Each draws
-// with the XOR pen, so a second identical call erases it.
+// The XOR overlays of the line inspection and fix tools: the handles of a
+// control row of the Bezier solid CurrentRow (through a member row, or any
+// control-grid row directly), the overlay of a selected column, and the
+// markers of an edge split or join. Each draws with the XOR pen and leaves
+// it set, so a second identical call erases it; points outside the tables,
+// or outside the solid's own net, are never drawn.
 #pragma once
 #include <cstdint>
 
 namespace selkirn {
 
-// The handle boxes of the knot control row of `row` as a member of the
-// Bezier solid CurrentRow (filled at column `point`): sets CurrentControlRow,
-// CurrentFirstGridRow, CurrentLastGridRow, CurrentSolidColumns, the row
-// offset and the view centre. A control row outside the grid draws nothing.
+// The column `point` was selected when the line fix began (its filled box
+// stays there in the front and side views while the control lines are
+// editable).
+extern double LineFixEntryColumn;
+
+// The boxes of the knot control row of `row` as a member of the Bezier
+// solid CurrentRow, filled at column `point`, with the lines from each knot
+// to the handle after it and from the handle before the next knot to it; a
+// closed row of 3K columns joins its last column to knot 1. Sets
+// CurrentControlRow, CurrentFirstGridRow, CurrentLastGridRow,
+// CurrentSolidColumns, the row offset and the view centre, also where the
+// first member's kind (neither open nor closed) gives no overlay.
 void DrawHorizontalLineHandlesTop(double row, double point);
 void DrawHorizontalLineHandlesFront(double row, double point);
 void DrawHorizontalLineHandlesSide(double row, double point);
-// The same for ControlGrid row `gridRow` addressed directly.
+// The same for ControlGrid row `gridRow` addressed directly; CurrentControlRow stays.
 void DrawHorizontalLineHandlesDirectTop(double gridRow, double column);
 void DrawHorizontalLineHandlesDirectFront(double gridRow, double column);
 void DrawHorizontalLineHandlesDirectSide(double gridRow, double column);
-// The handles of the selected column k of the current Bezier solid.
+// The end of a line fix on a Bezier solid: the overlay drawn once more in
+// the side, front and top views, normal or direct. In the direct form the
+// front and side views' filled box is first moved from LineFixEntryColumn
+// to `column`, so that no box stays behind.
+void EraseHorizontalLineHandles(double row, double column, bool direct);
+
+// The column overlay that the column fix starts with, in one view: a box at
+// the points of column k of the current solid (filled at `row`), for a
+// Bezier solid the handle lines, and the small cross at the view's cursor.
 void DrawVerticalLineHandlesTop(double row, double k);
 void DrawVerticalLineHandlesFront(double row, double k);
 void DrawVerticalLineHandlesSide(double row, double k);

@@ -1,11 +1,13 @@
-// Stand-in until the object operations are built: the mirror copy as the
-// mirror commands need it.
+// The mirror copy by a picked line. Points are mirrored where they are
+// drawn (their row's, or their solid's, Position added) and the copies
+// stand at the origin, so a placed shape's copy lies at its mirror image.
 #include "editing/mirror_copy.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "editing/object_rows.h"
+#include "editing/object_transforms.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
@@ -23,12 +25,11 @@ SELKIRN_STATE(MirrorAxis);
 
 namespace {
 
-constexpr int kMapMinSlot = 12, kMapMaxSlot = 13;  // NodeParameters.MapMin, MapMax
-
 struct Mirror {
   int16_t axis;
   float x0, y0, z0;
-  // The reflection of a point placed at `at`, as a point of a row at the origin.
+  // The reflection of a point placed at `at`, as a point of a row at the
+  // origin. Single precision, as the points are stored.
   Point3 Of(const Point3& p, const Point3& at) const {
     Point3 q{p.X + at.X, p.Y + at.Y, p.Z + at.Z};
     if (axis == 1) q.Z = 2 * z0 - q.Z;
@@ -36,41 +37,31 @@ struct Mirror {
     if (axis == 3) q.Y = 2 * y0 - q.Y;
     return q;
   }
+  PointMap PlacedAt(const Point3& at) const {
+    return [m = *this, at](const Point3& p) { return m.Of(p, at); };
+  }
 };
-
-// The mirror of a solid: its head placed at the origin with its map range
-// mirrored, its members and net mirrored where the head placed them.
-void CopySolidMirrored(int32_t source, const Mirror& m) {
-  const Point3 at = ElementTable(source).Position;
-  const int32_t head = AppendSolidCopy(source, [&m, at](const Point3& p) { return m.Of(p, at); }, true);
-  if (head == 0) return;
-  ElementTable(head).Position = {};
-  PointTable(head, kMapMinSlot) = m.Of(PointTable(head, kMapMinSlot), at);
-  PointTable(head, kMapMaxSlot) = m.Of(PointTable(head, kMapMaxSlot), at);
-  UpdateMemberAndNodeBounds(head, MembersOf(head));
-}
 
 }  // namespace
 
 void CopyRowMirrored(double row, int16_t axis, float x0, float y0, float z0) {
   const int32_t source = ToIndex(row);
-  if (!IsModelRow(source)) return;
+  // The root holds no element: a copy of it would be a row no tree can place.
+  if (source < 2 || !IsModelRow(source) || axis < 1 || axis > 3) return;
   const Mirror m{axis, x0, y0, z0};
   const int16_t type = ElementTable(source).ElementType;
+  const Point3 at = ElementTable(source).Position;
   if (type == TypeGroup) {
-    if (RowsFit(1)) AppendRowCopy(source);
+    AppendGroupCopy(source);
   } else if (type == TypeElement) {
-    if (!RowsFit(1)) return;
-    const Point3 at = ElementTable(source).Position;
-    const int32_t r = AppendRowCopy(source);
-    ElementRecord& e = ElementTable(r);
-    e.TreeLevel = 2;
-    e.RowPosition = 0;
-    e.Position = {};
-    MapRowPoints(r, [&m, at](const Point3& p) { return m.Of(p, at); });
-    UpdateElementBounds(r);
+    const int32_t r = AppendElementCopy(source, m.PlacedAt(at));
+    if (r == 0) return;
+    ElementTable(r).TreeLevel = 2;
+    ElementTable(r).Position = {};
   } else if (IsSolidNode(type)) {
-    CopySolidMirrored(source, m);
+    // Members and net are drawn where the head places them.
+    const int32_t head = AppendSolidCopy(source, m.PlacedAt(at), 5);
+    if (head != 0) ElementTable(head).Position = {};
   }
 }
 
@@ -82,9 +73,11 @@ void MirrorCopySubtree(double nodeValue, int16_t axis, float x0, float y0, float
     Refuse("個別分,物体全体又はノードを指定 ");
     return;
   }
-  // The range is fixed before the first copy: the copies lie after it.
+  // The range is fixed before the first copy: the copies lie after it. A
+  // copy that does not fit whole is refused before its first row.
   const int32_t count = std::max(SubtreeSizeOfRow(node), 1);
   const int32_t last = std::min(node + count - 1, ToIndex(RowCount));
+  if (!SubtreeCopyFits(node, last - node + 1)) return;
   for (int32_t r = node; r <= last; ++r) CopyRowMirrored(r, axis, x0, y0, z0);
 }
 

@@ -1,9 +1,9 @@
-// Stand-in until the object operations are built: the node numeric dialogs.
 #include "editing/node_numeric_dialogs.h"
 
 #include <cmath>
 
 #include "editing/object_transforms.h"
+#include "editing/typed_numbers.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -83,15 +83,18 @@ void NodeNumericDialog::OnLoad() {
 }
 
 void NodeNumericDialog::Apply() {
-  const double a = platform::Val(Text1.Text()), b = platform::Val(Text2.Text()), c = platform::Val(Text3.Text());
+  const bool copy = kind_ == Kind::Copy;
+  const auto typed = copy ? TypedNumbers({&Text1, &Text2, &Text3, &Text4}) : TypedNumbers({&Text1, &Text2, &Text3});
+  if (!typed) return;  // the dialog stays open for the correction
+  const double a = (*typed)[0], b = (*typed)[1], c = (*typed)[2];
   const int32_t node = ToIndex(CurrentNode);
   const int32_t count = IsModelRow(node) ? CountSubtreeOfRow(node) : 0;
   const int32_t last = std::min(node + count - 1, ToIndex(RowCount));
   // The walk hands each row to the engines in the dialog's own mode, so it
   // works on the node's rows whatever mode another command left.
   EditMode = ModeOf(kind_);
-  if (kind_ == Kind::Copy) {
-    const double wanted = platform::Val(Text4.Text());
+  if (copy) {
+    const double wanted = (*typed)[3];
     const int32_t times = wanted >= 1 ? int32_t(std::min(std::floor(wanted), double(kLastRow))) : 0;
     if (count > 0 && times > 0 && SubtreeCopyFits(node, count, times))
       for (int32_t k = 1; k <= times; ++k)
@@ -109,7 +112,7 @@ void NodeNumericDialog::Apply() {
   RedrawFourViews();
   InputState = 0;
   EditMode = ModeIdle;
-  if (kind_ == Kind::Copy) RebuildNodeTree();
+  if (copy) RebuildNodeTree();
   Hide();
 }
 

@@ -9,7 +9,7 @@ namespace selkirn {
 // "選定されたのが物体以外なのでキャンセル" (EditModeStep unchanged).
 // Otherwise the member and object bounds are recomputed, the object's box
 // is drawn in cyan with the XOR pen in the front, top and side views, the
-// rubber boxes are set from it, and EditModeStep := 1.
-void MarkObjectBounds(double row);
+// rubber boxes are set from it, and EditModeStep := 1. False when refused.
+bool MarkObjectBounds(double row);
 
 }  // namespace selkirn

@@ -20,11 +20,13 @@ extern platform::Table<Point3, kLastPointSlot + 1> PointCopyBuffer;
 extern platform::Table<Point3, kLastGridColumn + 1> ControlCopyBuffer;
 extern double CopySourceRow;    // SelectedRow when the memory was last taken
 extern double CopySourcePoint;  // SelectedPoint then
+extern bool CopySourceSet;      // false until a row or point was remembered
 
 // The ControlGrid row of the knot control row of `row` as a member of the
 // Bezier solid CurrentRow: sets CurrentControlRow := 3d - 2 (d = row -
 // CurrentRow, at least 1) and CurrentFirstGridRow, CurrentSolidColumns from
-// the solid; -1 when the solid or the grid row lies outside the tables.
+// the solid; -1 when the row is neither CurrentRow nor one of its members,
+// or the grid row lies outside the solid's net.
 int32_t KnotGridRowOf(int32_t row);
 
 // "全点記憶" / "横線記憶": remembers SelectedRow's header and points and, for

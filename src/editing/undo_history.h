@@ -6,10 +6,7 @@
 // retake on an empty history. A snapshot holds the row's header and points
 // (relative to its Position) and, when CurrentRow is a Bezier solid, the
 // control-grid row of the saved member. UndoNewest, UndoLimit, UndoPosition
-// are in model/state.h.
-//
-// Stand-in until the object operations are built (undo_history_stub.cpp):
-// push, retake, restore, the two steps and the edit set-up.
+// are in model/state.h. A new document empties the history.
 #pragma once
 #include <cstdint>
 
@@ -47,8 +44,12 @@ void RetakeUndoSnapshot(double row);
 
 // Writes the slot's header and points back into the row it recorded and,
 // for a Bezier slot, its control points into the grid row they came from.
-// The row record (position, bounds) and the selection stay.
+// The row record (position, bounds) and the selection stay. A slot whose
+// row is outside 2..RowCount, or whose control row lies outside its
+// solid's net, restores nothing.
 void RestoreUndoSnapshot(int16_t slot);
+// Empties the history (a new document, an opened model).
+void ClearUndoHistory();
 // "Undo" (Command41): one slot towards the newest, restored; past it
 // "これ以上進めません！". "Redo" (Command42): one slot back, restored; from
 // slot 1 the history empties with "これ以上戻れません". Both redraw the

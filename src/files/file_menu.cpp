@@ -45,19 +45,22 @@ void ResetTreeToRoot() {
   TreeViewForm.TreeView1.AddRoot("NODE", "NodeB");
 }
 
-void NewDocument() {
+// An empty document without a file name. The old model's clone links go
+// with it, so that a clone read later never finds its master in old rows.
+void ResetDocument(void (*redraw)()) {
   InitDocumentDefaults();
-  RedrawFourViews();
+  CloneLinkTable.Clear();
+  redraw();
   CurrentFileName.clear();
   ResetTreeToRoot();
 }
 
-// 開く reads into a reset document, so the file's rows are the whole model.
+void NewDocument() { ResetDocument(RedrawFourViews); }
+
+// 開く reads into a reset document, so the file's rows are the whole model
+// and its masters the only clone links.
 void OpenModelCommand() {
-  InitDocumentDefaults();
-  RedrawOrthoViews();
-  CurrentFileName.clear();
-  ResetTreeToRoot();
+  ResetDocument(RedrawOrthoViews);
   OpenMode = kOpenModel;
   PrepareWindow("新規読込", "*.*");
   ShowWindow();

@@ -174,13 +174,19 @@ class ModelFileParse {
     }
 
     Point3 header = Triple();
+    // A net block stages onto the solid this file numbered last (the solid
+    // node its member rows follow). Before the file has numbered any, it
+    // takes a number of its own: the counter then still names a solid of the
+    // model, which an append must never touch.
     const bool numbered = (header.X == static_cast<float>(KindBezierOutline) && e.BezierFlag == kBezierNetMark) ||
-                          e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28;
+                          e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28 ||
+                          (e.BezierFlag == kBezierNetMark && !numberedASolid_);
     if (numbered) {
       out_.solidCounter = out_.solidCounterCopy + 1;
       out_.solidCounterCopy = out_.solidCounter;
       if (out_.solidCounter > kLastSolid) throw FileRefusal{msg::kReasonSolid};
       header.Y = out_.solidCounter;
+      numberedASolid_ = true;
     }
     const int32_t points = ToIndex(header.Z);
     if (points < 0) throw FileRefusal{msg::kReasonBadCount};
@@ -223,6 +229,7 @@ class ModelFileParse {
   int16_t f_;
   Layout layout_;
   StagedLoad& out_;
+  bool numberedASolid_ = false;  // a row of this file has taken a new solid number
 };
 
 // Reads the file with one layout into `out`; raises the file layer's error

@@ -1,47 +1,24 @@
 // The commands the palettes share with the main window's buttons of the
 // same commands: one procedure serves both windows. Each writes its
-// explanation into Form1.Text13 where it has one.
+// explanation into Form1.Text13 where it has one. The object, node and
+// placement commands are editing/edit_commands.h, the line tools
+// editing/line_fix_commands.h and editing/edge_split_join.h.
 //
 // Index:
-//   [SECTION] Element commands (Form36)
-//   [SECTION] Line fixes, object edits, memory, split and join (Form37)
+//   [SECTION] Point and line memory (Form37)
 //   [SECTION] Display and processing (Form38)
 #pragma once
 #include <cstdint>
 
+#include "editing/edge_split_join.h"
+#include "editing/edit_commands.h"
+#include "editing/line_fix_commands.h"
+
 namespace selkirn {
 
 //-----------------------------------------------------------------------------
-// [SECTION] Element commands (Form36)
+// [SECTION] Point and line memory (Form37)
 //-----------------------------------------------------------------------------
-
-// "修正" (Form36.Command10, Form1.Command92): mode 6, the markers of
-// SelectedRow, or for a Bezier CurrentRow the handles of its knot row, in
-// the top, front and side views, and an undo snapshot.
-void StartElementPointEdit();
-// "原点" (Form1.Command56): the Position of SelectedRow := (0, 0, 0); the
-// four views are redrawn; the mode stays.
-void MoveSelectedElementToOrigin();
-
-//-----------------------------------------------------------------------------
-// [SECTION] Line fixes, object edits, memory, split and join (Form37)
-//-----------------------------------------------------------------------------
-
-// "横線調査" (Form1.Command38, Command80): mode 51 while the intermediate
-// control lines are editable, else 1; DragState 0.
-void StartLineSelect();
-// "横線修正" (Form1.Command39): as StartElementPointEdit, but the handles of
-// an editable intermediate control line are drawn for its grid row.
-void StartLineFix();
-// "縦線調査" (Form1.Command2): mode 21.  "縦線修正" (Form1.Command25): mode 17
-// and the handles of the selected column.
-void StartColumnSelect();
-void StartColumnFix();
-// "横縁調査" / "縁調査" (Form1.Command66): mode 13.
-void StartEdgeSelect();
-// The object edits (the edit menu's items 1 to 6): the mode and its status
-// text, DragState 0, SelectedRow := CurrentNode, then MarkObjectBounds.
-void StartObjectEdit(int16_t mode);
 
 // "１点全座記憶" / "１点全座転写": the selected point (and for a Bezier
 // member its knot's control point) into and out of the memory.
@@ -49,17 +26,6 @@ void RememberSelectedPoint();
 void TransferSavedPoint();
 // "横線転写": the remembered row (header included) onto SelectedRow.
 void TransferRememberedLine();
-
-// "２分割" (Form1.Command67): a new point halfway along edge SelectedPoint
-// of SelectedRow, or of every ring of its solid. A row already holding 80
-// points, or a ring's closing edge, is refused with a message.
-void SplitSelectedEdge();
-// "２結合" (Form1.Command68): point SelectedPoint + 1 leaves the row (or
-// every ring of its solid), joining two edges into one.
-void JoinSelectedEdges();
-// "部分複写" (Form1.Command65): the partial copy window Form20, with the
-// remembered row and SelectedRow in its boxes.
-void ShowPartialCopyWindow();
 
 //-----------------------------------------------------------------------------
 // [SECTION] Display and processing (Form38)
@@ -71,20 +37,10 @@ void ZoomByInputBox();
 // "全画面" of the palette: the four views from an enlarged one; the grid
 // is drawn again in either case.
 void RestoreFourViewsFromPalette();
-// "配置復帰" (Form1.Command72): the Position of the solid CurrentNode :=
-// (0, 0, 0); other rows are refused.
-void ResetSolidPlacement();
 // "回転復帰" (Form1.Command95): the perspective's drag angles and, when the
 // model has an element or a solid, the object rotation back to 0.
 void ResetViewRotation();
 // "ﾌﾗｲﾃｽﾄ": the camera stepped along the stored fly path.
 void RunFlyTest();
-// "ﾐﾗｰ複写" (Form1.Command3, the edit menu's item 7): the mirror copy of
-// CurrentNode across the selected line, then the tree rebuilt.
-void MirrorCopySelectedObject();
-// "N複写", "N移動", "N拡大", "N回転" (Form1.Command104, 103, 46, 100):
-// the mode and its status text, DragState 0, SelectedRow := CurrentNode,
-// the subtree's box (MarkNodeBounds).
-void StartNodeEdit(int16_t mode);
 
 }  // namespace selkirn

@@ -4,10 +4,9 @@
 // a line and the node edits.
 #include <algorithm>
 
+#include "camera/fly_path.h"
 #include "camera/view_cone.h"
 #include "creation/sweeps.h"
-#include "editing/mirror_copy.h"
-#include "editing/object_bounds.h"
 #include "files/file_menu.h"
 #include "geometry/angles.h"
 #include "interaction/palette_commands.h"
@@ -19,6 +18,7 @@
 #include "model/tree_mirror.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
 #include "views/form1.h"
@@ -72,17 +72,6 @@ void RestoreFourViewsFromPalette() {
   if (fourShown) GridIfOn();
 }
 
-void ResetSolidPlacement() {
-  ShowStatus("現在選定のノード立体の配置を原点に戻す");
-  const int32_t row = ToIndex(CurrentNode);
-  if (!IsTableRow(row) || !IsSolidNode(ElementTable(row).ElementType)) {
-    platform::MsgBox("対象は物体です、要素の場合は別コマンド");
-    return;
-  }
-  ElementTable(row).Position = {0, 0, 0};
-  RedrawFourViews();
-}
-
 void ResetViewRotation() {
   PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
   Form1.Picture4.DrawMode = platform::DrawCopyPen;
@@ -99,11 +88,13 @@ void ResetViewRotation() {
 }
 
 void RunFlyTest() {
-  // Each step hands control to the event loop; a second start meanwhile
-  // would interleave two walks along the path.
-  static bool running = false;
-  if (running) return;
-  running = true;
+  // Each step hands control to the event loop; a second start of either
+  // walk meanwhile would interleave two walks along the path.
+  if (FlyWalkRunning) return;
+  FlyWalkRunning = true;
+  struct Done {  // an error in a step must not keep the test from running again
+    ~Done() { FlyWalkRunning = false; }
+  } done;
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::clamp(ToIndex(FlyPath(0).Z), 0, kLastFlyPathPoint);
   for (int32_t i = 1; i <= n - 1; ++i) {
@@ -136,39 +127,6 @@ void RunFlyTest() {
     RedrawPerspView();
     Form1.Text10.SetText(platform::IntegerToText(i));
   }
-  running = false;
-}
-
-namespace {
-
-const char* NodeEditText(int16_t mode) {
-  switch (mode) {
-    case ModeCopyNode: return "現在選択されているノード（子含む）を複写する";
-    case ModeMoveNode: return "現在選択されているノード（子含む）を移動させる";
-    case ModeScaleNode: return "ノードの拡大縮小を行なう";
-    case ModeRotateNode: return "ノードの回転を行なう";
-    case ModeMoveNodeNumeric: return "現在選択されているノード（子含む）を数値指定で移動させる";
-    case ModeCopyNodeNumeric: return "現在選択されているノード（子含む）を複写する（回数指定）";
-    case ModeRotateNodeNumeric: return "現在選択されているノード（子含む）を回転する";
-    case ModeScaleNodeNumeric: return "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）";
-    default: return "";
-  }
-}
-
-}  // namespace
-
-void StartNodeEdit(int16_t mode) {
-  ShowStatus(NodeEditText(mode));
-  EditMode = mode;
-  DragState = 0;
-  SelectedRow = CurrentNode;
-  MarkNodeBounds(SelectedRow);
-}
-
-void MirrorCopySelectedObject() {
-  ShowStatus("現在選択されている物体のミラー複写を行なう");
-  MirrorCopyBySelectedLine(CurrentNode, SelectedRow, LinePickView);
-  RebuildNodeTree();
 }
 
 void DisplayPaletteWindow::WireButtons() {

@@ -6,7 +6,6 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/form12.h"
-#include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
@@ -16,7 +15,6 @@
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/persp.h"
-#include "views/point_markers.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 
@@ -30,41 +28,7 @@ void StartPlainLineSelect() {
   DragState = 0;
 }
 
-// The line-point edit of "修正" and "横線修正": mode 6, the markers of
-// SelectedRow or, for a Bezier CurrentRow, the handles of its line, then an
-// undo snapshot. With gridRowHandles the handles are those of SelectedRow
-// as a ControlGrid row, which a control-line pick leaves there.
-void ArmLinePointEdit(bool gridRowHandles) {
-  EditMode = ModeEditLinePoints;
-  ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");
-  const double r = SelectedRow, k = SelectedPoint;
-  if (!CurrentRowIsBezier()) {
-    MarkElementPointsTop(ToIndex(r), ToIndex(k));
-    MarkElementPointsFront(ToIndex(r), ToIndex(k));
-    MarkElementPointsSide(ToIndex(r), ToIndex(k));
-  } else if (gridRowHandles) {
-    DrawHorizontalLineHandlesDirectTop(r, k);
-    DrawHorizontalLineHandlesDirectFront(r, k);
-    DrawHorizontalLineHandlesDirectSide(r, k);
-  } else {
-    DrawHorizontalLineHandlesTop(r, k);
-    DrawHorizontalLineHandlesFront(r, k);
-    DrawHorizontalLineHandlesSide(r, k);
-  }
-  PushUndoSnapshot(r);
-}
-
 }  // namespace
-
-void StartElementPointEdit() { ArmLinePointEdit(false); }
-void StartLineFix() { ArmLinePointEdit(ControlLineDisplay == 1); }
-
-void MoveSelectedElementToOrigin() {
-  const int32_t row = ToIndex(SelectedRow);
-  ShowStatus("選択された要素（連続線、ポリゴン）の配置を原点にする");
-  if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
-  RedrawFourViews();
-}
 
 void ElementPaletteWindow::WireButtons() {
   Command1.Click = [] { ArmCreation(ModeCreatePolyline); };

@@ -112,7 +112,7 @@ void NodeEditLeftPress(ViewEditState& e, float x, float y);     // A 12, 14, 22,
 //-----------------------------------------------------------------------------
 
 void CameraPickHandle(ViewEditState& e, float x, float y);  // A 37
-void CameraSymbolOff();                                       // A 38
+void CameraSymbolOff(ViewEditState& e);                       // A 38
 void CameraDrag(ViewEditState& e, float x, float y);         // B 6
 // The angle wrap of the camera edits: beyond +-360 an angle is rounded to a
 // whole degree (halves to even) and reduced modulo 360 with its sign.

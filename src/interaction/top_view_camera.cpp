@@ -1,11 +1,14 @@
-// Editing the camera through its symbol (mode 15): a left press picks the
-// eye, the middle of the axis or the target; dragging turns and stretches
-// the camera about the opposite end, moves it whole, or with Shift widens
-// or narrows the cone's base. A right press turns the symbol off.
+// Editing the camera through its symbol (mode 15) in any orthographic view:
+// a left press picks the eye, the axis point or the base centre; dragging
+// turns the camera about the view's own axis and stretches it about the
+// opposite end, moves the eye with the axis point, or with Shift widens or
+// narrows the cone's base. A right press turns the symbol off.
 //
-// The symbol is drawn whole with the XOR pen by the camera's drawers, in
-// the eye form (eye fixed) or the target form (look-at point fixed); every
-// step erases it in the form it stands in and draws it anew.
+// The symbol is drawn whole with the XOR pen by the camera's drawers, eye
+// fixed or look-at point fixed; every step erases it in the form it stands
+// in and draws it anew. Each view keeps its pair of edit states: the first
+// the handle its last press took, the second the form it last drew in. The
+// views measure the directions a drag turns by in their own ways.
 #include <cmath>
 
 #include "camera/view_cone.h"
@@ -18,9 +21,66 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943278;  // radians per degree
 
+// The direction, in degrees, of the screen vector (y down) from the fixed
+// end to the mouse; `opposite` (the turn about the look-at point) takes the
+// vector from the mouse to it.
+using ConeDirection = double (*)(double dx, double dy, bool opposite);
+
+// The top and side views' bearing, counter-clockwise from up.
+double BearingDirection(double dx, double dy, bool opposite) {
+  return opposite ? ScreenBearing(-dx, -dy, 270) : ScreenBearing(dx, dy);
+}
+
+// The front view's direction, counter-clockwise from +x as the screen shows
+// it (up is 90). The rules run in order, a later match overriding.
+double FrontDirection(double dx, double dy, bool opposite) {
+  const double turn = opposite ? 180 : 0;
+  double a = 0;
+  if (dx > 0 && dy < 0) a = std::atan(-dy / dx) / kDegree + turn;
+  if (dx < 0 && dy < 0) a = std::atan(dx / dy) / kDegree + 90 + turn;
+  if (dx < 0 && dy > 0) a = std::atan(dy / -dx) / kDegree + 180 - turn;
+  if (dx > 0 && dy > 0) a = std::atan(dx / dy) / kDegree + 270 - turn;
+  if (dx == 0) a = (dy <= 0) != opposite ? 90 : 270;
+  if (dy == 0) a = (dx <= 0) != opposite ? 180 : 0;
+  return a;
+}
+
+// What the camera edit differs in from view to view.
+struct ConeEditView {
+  OrthoView id;
+  int16_t& first;   // handle of the last press: 1 eye, 2 axis point, 3 base centre
+  int16_t& second;  // the form the view last drew in: 1 look-at point fixed
+  platform::Table<ScreenPoint, 4>& screen;
+  int8_t turnAxis;  // the camera angle a drag turns: 0 about X, 1 about Y, 2 about Z
+  ConeDirection direction;
+  bool turnsWithoutLength;  // a step from or onto the fixed end still turns, unstretched
+};
+
+ConeEditView ConeEditOf(OrthoView view) {
+  switch (view) {
+    case OrthoView::Front:
+      return {view, ConeEditState3, ConeEditState4, ConeScreenFront, 2, FrontDirection, true};
+    case OrthoView::Side:
+      return {view, ConeEditState5, ConeEditState6, ConeScreenSide, 0, BearingDirection, false};
+    default:
+      return {OrthoView::Top, ConeEditState1, ConeEditState2, ConeScreenTop, 1, BearingDirection, false};
+  }
+}
+
+float& CameraAngleOn(int8_t axis) { return axis == 0 ? CameraAngle1 : axis == 1 ? CameraAngle2 : CameraAngle3; }
+float& CopyAngleOn(int8_t axis) {
+  return axis == 0 ? CameraAngleCopy1 : axis == 1 ? CameraAngleCopy2 : CameraAngleCopy3;
+}
+// The projection angle of a camera angle: -angle about X and Y, +angle about Z.
+void SetViewAngleOn(int8_t axis, float camera) {
+  (axis == 0 ? ViewAngleX : axis == 1 ? ViewAngleY : ViewAngleZ) = axis == 2 ? camera : -camera;
+}
+float& EyeOn(int8_t axis) { return axis == 0 ? EyeX : axis == 1 ? EyeY : EyeZ; }
+
 enum class ConeForm : int8_t { None, Eye, Target };
 
-// The seven points of the symbol from the current length and base.
+// The seven points of the symbol from the current length and base: eye
+// layout (eye at the origin) or look-at layout (base centre at the origin).
 void RebuildViewCone(ConeForm form) {
   const double F = ProjectionDistance, W = ConeWidth, H = ConeHeight;
   const double base = form == ConeForm::Eye ? -F : 0;  // z of the base
@@ -34,9 +94,8 @@ void RebuildViewCone(ConeForm form) {
   ViewCone(7) = {float(-W / 2), float(-H / 2), float(base)};
 }
 
-void DrawConeTop(ConeForm form) {
-  if (form == ConeForm::Eye) DrawViewConeEyeFixedTop();
-  if (form == ConeForm::Target) DrawViewConeTargetFixedTop();
+void DrawCone(OrthoView view, ConeForm form) {
+  if (form != ConeForm::None) DrawViewConeOf(view, form == ConeForm::Target);
 }
 
 // Strictly within 3 pixels on both axes: the handle boxes' own extent.
@@ -44,37 +103,45 @@ bool OnHandle(const ScreenPoint& s, float x, float y) {
   return s.X - 3 < x && x < s.X + 3 && s.Y - 3 < y && y < s.Y + 3;
 }
 
-// Erases a symbol last drawn from the front or side view; the angle sets
-// follow the form it was drawn in.
+// Erases a symbol last drawn from another view; the angle sets follow the
+// form it was drawn in.
 void TakeOverFromOtherView() {
-  const int16_t lastForm = ConeView == 2 ? ConeEditState4 : ConeEditState6;
-  const bool front = ConeView == 2;
-  if (lastForm == 1) {
-    front ? DrawViewConeTargetFixedFront() : DrawViewConeTargetFixedSide();
+  const ConeEditView other = ConeEditOf(OrthoView(ConeView));
+  if (other.second == 1) {
+    DrawViewConeOf(other.id, true);
     CameraAngle1 = CameraAngleCopy1;
     CameraAngle2 = CameraAngleCopy2;
     CameraAngle3 = CameraAngleCopy3;
   } else {
-    front ? DrawViewConeEyeFixedFront() : DrawViewConeEyeFixedSide();
+    DrawViewConeOf(other.id, false);
     CameraAngleCopy1 = CameraAngle1;
     CameraAngleCopy2 = CameraAngle2;
     CameraAngleCopy3 = CameraAngle3;
   }
 }
 
-// Shows the symbol in the target form, wherever it stood before.
-void SwitchToTargetForm(ConeForm& drawn) {
-  if (drawn == ConeForm::Eye) DrawConeTop(ConeForm::Eye);
-  RebuildViewCone(ConeForm::Target);
-  CameraAngleCopy2 = CameraAngle2;
-  if (drawn != ConeForm::Target) DrawConeTop(ConeForm::Target);
-  drawn = ConeForm::Target;
+// Shows the symbol in the given form, wherever it stood before; a switch
+// to the look-at form takes over the camera angles the view turns (the top
+// view only its own, the front and side views all three).
+void SwitchForm(const ConeEditView& c, ConeForm& drawn, ConeForm to) {
+  if (drawn != ConeForm::None && drawn != to) DrawCone(c.id, drawn);
+  RebuildViewCone(to);
+  if (to == ConeForm::Target) {
+    if (c.id == OrthoView::Top) {
+      CameraAngleCopy2 = CameraAngle2;
+    } else {
+      CameraAngleCopy1 = CameraAngle1;
+      CameraAngleCopy2 = CameraAngle2;
+      CameraAngleCopy3 = CameraAngle3;
+    }
+  }
+  if (drawn != to) DrawCone(c.id, to);
+  drawn = to;
 }
 
 double Length(double ux, double uy) { return std::sqrt(ux * ux + uy * uy); }
 
-// Multiplies the sizes by L1 / L0; a step from or onto the fixed end has
-// no ratio and changes nothing.
+// Multiplies the sizes by L1 / L0.
 void StretchCone(double l0, double l1, bool withLength) {
   const double ratio = l1 / l0;
   if (withLength) ProjectionDistance *= ratio;
@@ -107,73 +174,74 @@ float WrapCameraAngle(float a) {
 }
 
 void CameraPickHandle(ViewEditState& e, float x, float y) {
+  const ConeEditView c = ConeEditOf(e.view.id);
   e.dragLastX = x;
   e.dragLastY = y;
-  // The form the symbol stands in on screen now.
-  ConeForm drawn = ConeEditState2 == 1 ? ConeForm::Target : ConeForm::Eye;
-  if (ConeView == 2 || ConeView == 3) {
+  // The form the symbol stands in on screen now, as this view drew it.
+  ConeForm drawn = c.second == 1 ? ConeForm::Target : ConeForm::Eye;
+  if (ConeView != int16_t(c.id) && ConeView >= 1 && ConeView <= 3) {
     TakeOverFromOtherView();
     drawn = ConeForm::None;
   }
-  if (OnHandle(ConeScreenTop(1), x, y)) {
-    SwitchToTargetForm(drawn);
-    ConeEditState1 = 1;
+  if (OnHandle(c.screen(1), x, y)) {
+    SwitchForm(c, drawn, ConeForm::Target);
+    c.first = 1;
   }
-  if (OnHandle(ConeScreenTop(2), x, y)) ConeEditState1 = 2;
-  if (OnHandle(ConeScreenTop(3), x, y)) ConeEditState1 = 3;
-  if (ConeEditState1 == 2 || ConeEditState1 == 3) {
-    if (drawn == ConeForm::Target) DrawConeTop(ConeForm::Target);
-    RebuildViewCone(ConeForm::Eye);
-    if (drawn != ConeForm::Eye) DrawConeTop(ConeForm::Eye);
+  if (OnHandle(c.screen(2), x, y)) c.first = 2;
+  if (OnHandle(c.screen(3), x, y)) c.first = 3;
+  if (c.first == 2 || c.first == 3) {
+    SwitchForm(c, drawn, ConeForm::Eye);
   } else if (drawn == ConeForm::None) {
-    // Taken over with the eye picked last: the drag erases the target form.
-    SwitchToTargetForm(drawn);
+    // Taken over with the eye picked last: the drag keeps the look-at point.
+    SwitchForm(c, drawn, ConeForm::Target);
   }
-  ConeEditState2 = ConeEditState1;
-  ConeView = 1;
+  c.second = c.first;
+  ConeView = int16_t(c.id);
 }
 
-void CameraSymbolOff() { ToggleViewConeMode(1); }
+void CameraSymbolOff(ViewEditState& e) { ToggleViewConeMode(int16_t(e.view.id)); }
 
 void CameraDrag(ViewEditState& e, float x, float y) {
+  const ConeEditView c = ConeEditOf(e.view.id);
+  const ViewDescriptor& v = e.view;
   e.cursorX = x;
   e.cursorY = y;
   const double px = e.dragLastX, py = e.dragLastY;
-  const ScreenPoint s1 = ConeScreenTop(1), s2 = ConeScreenTop(2), s3 = ConeScreenTop(3);
+  const ScreenPoint s1 = c.screen(1), s2 = c.screen(2), s3 = c.screen(3);
   const bool shift = ShiftHeld == 1;
-  if (ConeEditState1 == 3 || ConeEditState1 == 1) {
-    const bool aboutEye = ConeEditState1 == 3;
+  const int8_t k = c.turnAxis;
+  if (c.first == 3 || c.first == 1) {
+    const bool aboutEye = c.first == 3;
     const ScreenPoint& fixed = aboutEye ? s1 : s3;
     const double l0 = Length(px - fixed.X, py - fixed.Y), l1 = Length(x - fixed.X, y - fixed.Y);
-    if (l0 != 0 && l1 != 0) {
+    const bool stretches = l0 != 0 && l1 != 0;  // a step from or onto the fixed end has no ratio
+    if (stretches || (c.turnsWithoutLength && !shift)) {
       const ConeForm form = aboutEye ? ConeForm::Eye : ConeForm::Target;
       if (aboutEye) ViewCone(1) = {0, 0, 0};
-      DrawConeTop(form);
-      if (!shift && aboutEye) {
-        CameraAngle2 = WrapCameraAngle(
-            float(CameraAngle2 + ScreenBearing(x - s1.X, y - s1.Y) - ScreenBearing(px - s1.X, py - s1.Y)));
-        ViewAngleY = -CameraAngle2;
-      } else if (!shift) {
-        // The bearing runs from the eye end to the target end: here from
-        // the dragged point to the fixed target.
-        CameraAngleCopy2 = WrapCameraAngle(float(CameraAngleCopy2 + ScreenBearing(s3.X - x, s3.Y - y, 270) -
-                                                 ScreenBearing(s3.X - px, s3.Y - py, 270)));
-        ViewAngleY = -CameraAngleCopy2;
-        CameraAngle2 = CameraAngleCopy2;
+      DrawCone(c.id, form);
+      if (!shift) {
+        // About the eye the camera angle turns, about the look-at point the
+        // copy the look-at form is drawn with; the other follows.
+        const float turned = aboutEye ? CameraAngleOn(k) : CopyAngleOn(k);
+        const double change = c.direction(x - fixed.X, y - fixed.Y, !aboutEye) -
+                              c.direction(px - fixed.X, py - fixed.Y, !aboutEye);
+        const float a = WrapCameraAngle(float(turned + change));
+        CameraAngleOn(k) = CopyAngleOn(k) = a;
+        SetViewAngleOn(k, a);
       }
-      StretchCone(l0, l1, !shift);
+      if (stretches) StretchCone(l0, l1, !shift);
       if (shift) HoldConeWidth();
       RebuildViewCone(form);
-      DrawConeTop(form);
+      DrawCone(c.id, form);
     }
-  } else if (ConeEditState1 == 2 && !shift && ConeSymbolScale != 0) {
+  } else if (c.first == 2 && !shift && ConeSymbolScale != 0) {
     ViewCone(1) = {0, 0, 0};
-    DrawConeTop(ConeForm::Eye);
-    const float dx = x - s2.X, dy = y - s2.Y;
+    DrawCone(c.id, ConeForm::Eye);
+    // The eye follows the axis point along the two axes the view shows.
+    EyeOn(v.axisX) += v.signX * (x - s2.X) / ConeSymbolScale;
+    EyeOn(v.axisY) += v.signY * (y - s2.Y) / ConeSymbolScale;
     RebuildViewCone(ConeForm::Eye);
-    EyeX += dx / ConeSymbolScale;
-    EyeZ += dy / ConeSymbolScale;
-    DrawConeTop(ConeForm::Eye);
+    DrawCone(c.id, ConeForm::Eye);
   }
   e.dragLastX = x;
   e.dragLastY = y;

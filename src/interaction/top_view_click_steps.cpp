@@ -62,19 +62,21 @@ void ScaledCorners(ViewEditState& e, ScreenPoint (&c)[4]) {
 }
 
 // The box turned about the pivot by the angle about the view's hidden axis:
-// each corner offset (dx, dy) is the model point with dx on the across axis
-// and dy on the down axis, turned by RotatePointZXY.
+// each corner offset is the model point with its screen offsets on the
+// view's two axes, each by the axis's screen sign (the front view's Y runs
+// up the picture), turned by RotatePointZXY.
 void TurnedCorners(ViewEditState& e, double a, ScreenPoint (&c)[4]) {
   BoxCorners(e.rubberBox, c);
+  const ViewDescriptor& v = e.view;
   double angles[3] = {0, 0, 0};
-  angles[e.view.hiddenAxis] = a;
+  angles[v.hiddenAxis] = a;
   for (ScreenPoint& p : c) {
     float q[3] = {0, 0, 0};
-    q[e.view.axisX] = p.X - e.basePointX;
-    q[e.view.axisY] = p.Y - e.basePointY;
+    q[v.axisX] = v.signX * (p.X - e.basePointX);
+    q[v.axisY] = v.signY * (p.Y - e.basePointY);
     RotatePointZXY(q[0], q[1], q[2], angles[0], angles[1], angles[2]);
-    p.X = e.basePointX + q[e.view.axisX];
-    p.Y = e.basePointY + q[e.view.axisY];
+    p.X = e.basePointX + v.signX * q[v.axisX];
+    p.Y = e.basePointY + v.signY * q[v.axisY];
   }
 }
 

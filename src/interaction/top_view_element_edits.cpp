@@ -1,8 +1,9 @@
-// Element edits of the selected row by clicks: copy (10) and move (8) with
-// two right presses, scale (9) and rotate (7) with three; left presses
-// preview. After every press in modes 6 to 9 the selected row is saved again
-// into the newest undo slot.
+// Element edits of the selected row by clicks in any orthographic view:
+// copy (10) and move (8) with two right presses, scale (9) and rotate (7)
+// with three; left presses preview. After every press in modes 6 to 9 the
+// selected row is saved again into the newest undo slot.
 #include "editing/element_view_edits.h"
+#include "editing/line_fix_commands.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
@@ -17,15 +18,18 @@ namespace {
 
 int32_t Selected() { return ToIndex(SelectedRow); }
 
-// After an execution: the other views repainted, the row in red in all
-// views (the top view's own procedure drew it there already when skipTop).
-void ShowEditedRow(int32_t row, bool skipTop) {
-  RedrawFrontView();
-  RedrawSideView();
+// After an execution: the other two views and the perspective repainted,
+// the row in red there; the view of the edit keeps the edit's outlines and
+// gets the row in red too when withOwn.
+void ShowEditedRow(const ViewEditState& e, int32_t row, bool withOwn) {
+  const OrthoView own = e.view.id;
+  if (own != OrthoView::Top) RedrawTopView();
+  if (own != OrthoView::Front) RedrawFrontView();
+  if (own != OrthoView::Side) RedrawSideView();
   RedrawPerspView();
-  DrawElementFront(255, 0, 0, row);
-  if (!skipTop) DrawElementTop(255, 0, 0, row);
-  DrawElementSide(255, 0, 0, row);
+  if (row < 0) return;  // a refused copy made no row to show
+  for (OrthoView v : {OrthoView::Front, OrthoView::Top, OrthoView::Side})
+    if (v != own || withOwn) DrawElementInView(ViewOf(v), platform::RGB(255, 0, 0), row);
   PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
   DrawCurrentElementPersp(255, 0, 0, PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ, row);
 }
@@ -35,21 +39,20 @@ void EndEdit() {
   EditMode = ModeIdle;
 }
 
-// The offset of a copy or move: the last left press from the base point.
-float OffsetAcross(const ViewEditState& e) { return (e.lastClickX - e.basePointX) / ViewZoom; }
-float OffsetDown(const ViewEditState& e) { return (e.lastClickY - e.basePointY) / ViewZoom; }
+// The drag of a copy or move: the last left press from the base point, in
+// model units, x right and y down.
+double OffsetAcross(const ViewEditState& e) { return (double(e.lastClickX) - e.basePointX) / ViewZoom; }
+double OffsetDown(const ViewEditState& e) { return (double(e.lastClickY) - e.basePointY) / ViewZoom; }
 
 }  // namespace
 
 void ElementCopyRightPress(ViewEditState& e, float x, float y) {
   if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
   const int32_t row = Selected();
-  if (CopyElementTop(OffsetAcross(e), OffsetDown(e), row)) {
-    ShowEditedRow(row + 1, false);
-  } else {  // a refused copy made no row to show in red
-    RedrawFrontView();
-    RedrawSideView();
-    RedrawPerspView();
+  if (CopyElementInView(e, OffsetAcross(e), OffsetDown(e), row)) {
+    ShowEditedRow(e, row + 1, true);
+  } else {
+    ShowEditedRow(e, -1, false);
   }
   EndEdit();
 }
@@ -59,8 +62,8 @@ void ElementCopyLeftPress(ViewEditState& e, float x, float y) { TwoClickLeftPres
 void ElementMoveRightPress(ViewEditState& e, float x, float y) {
   if (TwoClickRightPress(e, x, y) != ClickStage::Execute) return;
   const int32_t row = Selected();
-  MoveElementTop(OffsetAcross(e), OffsetDown(e), row);
-  ShowEditedRow(row, false);
+  MoveElementInView(e, OffsetAcross(e), OffsetDown(e), row);
+  ShowEditedRow(e, row, true);
   EndEdit();
 }
 
@@ -70,8 +73,9 @@ void ElementScaleRightPress(ViewEditState& e, float x, float y) {
   if (ThreeClickRightPress(e, x, y, true) != ClickStage::Execute) return;
   EraseThreeClickPreview(e);
   const int32_t row = Selected();
-  ScaleElementTop(row);
-  ShowEditedRow(row, false);
+  ScaleElementInView(e, row);
+  // The side view's scale leaves its own view with the two outlines only.
+  ShowEditedRow(e, row, e.view.id != OrthoView::Side);
   EndEdit();
 }
 
@@ -85,8 +89,8 @@ void ElementRotateRightPress(ViewEditState& e, float x, float y) {
   if (ThreeClickRightPress(e, x, y, false) != ClickStage::Execute) return;
   EraseThreeClickPreview(e);
   const int32_t row = Selected();
-  RotateElementTop(PivotRotationX, PivotRotationY, PivotRotationZ, row);
-  ShowEditedRow(row, true);
+  RotateElementInView(e, PivotRotationX, PivotRotationY, PivotRotationZ, row);
+  ShowEditedRow(e, row, false);
 }
 
 void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
@@ -95,10 +99,15 @@ void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
 
 // Saves the selected row into the newest undo slot again. Not after an
 // executed rotation (step 6): the slot must keep the shape from before the
-// rotation, or Undo could no longer bring it back.
+// rotation, or Undo could no longer bring it back. A point edit saves it as
+// the line fix does, so that with editable control lines the grid row the
+// drag changes comes back too.
 void ElementUndoRetake() {
   if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  RetakeUndoSnapshot(SelectedRow);
+  if (EditMode == ModeEditLinePoints)
+    RetakeLineFixSnapshot(SelectedRow);
+  else
+    RetakeUndoSnapshot(SelectedRow);
 }
 
 }  // namespace selkirn

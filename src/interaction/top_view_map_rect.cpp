@@ -4,9 +4,11 @@
 // press stores the rectangle into the node and Form15.
 //
 // Everything is red, drawn with the XOR pen; corner 1 carries a filled
-// square of half size 3.5, corner 2 one of 2.4. The rectangle and corners
-// are the top view's (render/map_paste_rect.h).
+// square of half size 3.5, corner 2 one of 2.4. Each view keeps its own
+// rectangle and corners (render/map_paste_rect.h); the model range takes
+// the two axes the view shows.
 #include "interaction/top_view_blocks.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -17,6 +19,8 @@ namespace selkirn {
 namespace {
 
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
+
+PasteCorners RectOf(const ViewEditState& e) { return CornersOf(e.view.id); }
 
 void DrawRedBox(ViewEditState& e, float x1, float y1, float x2, float y2) {
   platform::PictureBox& picture = e.view.Picture();
@@ -32,18 +36,46 @@ void DrawHandle(ViewEditState& e, float x, float y, float h) {
 
 // The whole rectangle at the live corners.
 void DrawPasteRect(ViewEditState& e) {
-  const PasteRectPixels& r = PasteRectPixelsTop;
+  const PasteRectPixels& r = RectOf(e).live;
   DrawRedBox(e, r.X1, r.Y1, r.X2, r.Y2);
   DrawHandle(e, r.X1, r.Y1, 3.5f);
   DrawHandle(e, r.X2, r.Y2, 2.4f);
 }
 
+float& PasteMinOn(int8_t a) { return a == 0 ? PasteMinX : a == 1 ? PasteMinY : PasteMinZ; }
+float& PasteMaxOn(int8_t a) { return a == 0 ? PasteMaxX : a == 1 ? PasteMaxY : PasteMaxZ; }
+float& PasteCentreOn(int8_t a) { return a == 0 ? PasteCentreX : a == 1 ? PasteCentreY : PasteCentreZ; }
+float RowOffsetOn(int8_t a) { return a == 0 ? RowOffsetX : a == 1 ? RowOffsetY : RowOffsetZ; }
+
+// The model value, relative to the row offset, of a pixel on one of the
+// view's axes: top x = cx + pan + offset + zoom X, front y = cy - (pan +
+// offset + zoom Y).
+float PasteModel(float pixel, float centre, float sign, int8_t axis) {
+  return (sign * pixel - sign * centre - ViewPanOn(axis) - RowOffsetOn(axis)) / ViewZoom;
+}
+
+// What the store says, by the view it was placed in.
+const char* StoredMessage(OrthoView view) {
+  switch (view) {
+    case OrthoView::Top: return "上面（画面１）でﾏｯﾌﾟ位置指定しました";
+    case OrthoView::Front: return "正面（画面２）でﾏｯﾌﾟ位置指定しました";
+    default: return nullptr;  // the side view's store comes with its own handlers
+  }
+}
+
 }  // namespace
 
-void MapRectPickCorner(ViewEditState&, float x, float y) { PickPasteRectCornerTop(x, y, PickedHandle); }
+void MapRectPickCorner(ViewEditState& e, float x, float y) {
+  switch (e.view.id) {
+    case OrthoView::Top: PickPasteRectCornerTop(x, y, PickedHandle); break;
+    case OrthoView::Front: PickPasteRectCornerFront(x, y, PickedHandle); break;
+    case OrthoView::Side: PickPasteRectCornerSide(x, y, PickedHandle); break;
+  }
+}
 
 void MapRectDrag(ViewEditState& e, float x, float y) {
-  PasteRectPixels& r = PasteRectPixelsTop;
+  const PasteCorners rect = RectOf(e);
+  PasteRectPixels& r = rect.live;
   if (PickedHandle == 1) {  // the whole rectangle follows corner 1
     DrawPasteRect(e);
     r.X2 += x - r.X1;
@@ -52,37 +84,41 @@ void MapRectDrag(ViewEditState& e, float x, float y) {
     r.Y1 = y;
     DrawPasteRect(e);
   } else if (PickedHandle == 2) {  // corner 1 stays
-    DrawRedBox(e, PasteCorner1XTop, PasteCorner1YTop, r.X2, r.Y2);
+    DrawRedBox(e, rect.x1, rect.y1, r.X2, r.Y2);
     DrawHandle(e, r.X2, r.Y2, 2.4f);
-    DrawRedBox(e, PasteCorner1XTop, PasteCorner1YTop, x, y);
+    DrawRedBox(e, rect.x1, rect.y1, x, y);
     DrawHandle(e, x, y, 2.4f);
     r.X2 = x;
     r.Y2 = y;
   }
 }
 
-void MapRectRelease(ViewEditState&) {
+void MapRectRelease(ViewEditState& e) {
   DragState = 0;
-  const PasteRectPixels& r = PasteRectPixelsTop;
-  PasteCorner1XTop = r.X1;
-  PasteCorner1YTop = r.Y1;
-  PasteCorner2XTop = r.X2;
-  PasteCorner2YTop = r.Y2;
+  const PasteCorners rect = RectOf(e);
+  const PasteRectPixels& r = rect.live;
+  rect.x1 = r.X1;
+  rect.y1 = r.Y1;
+  rect.x2 = r.X2;
+  rect.y2 = r.Y2;
 }
 
+// Only the view the rectangle was shown in stores it: another view holds
+// no rectangle of its own to erase or to read.
 void MapRectStore(ViewEditState& e) {
+  const ViewDescriptor& v = e.view;
+  if (ActiveView != int16_t(v.id)) return;
   EditMode = 0;
-  ActiveView = 1;
   const int32_t node = ToIndex(CurrentNode);  // its MapView is written with the rest below
   DrawPasteRect(e);  // erases it
 
   const int32_t row = ToIndex(CurrentRow);
   SetRowOffset(IsTableRow(row) ? ElementTable(row).Position : Point3{});
-  const PasteRectPixels& r = PasteRectPixelsTop;
-  PasteMinX = (r.X1 - ViewCentreXTop - ViewPanX - RowOffsetX) / ViewZoom;
-  PasteMinZ = (r.Y1 - ViewCentreYTop - ViewPanZ - RowOffsetZ) / ViewZoom;
-  PasteMaxX = (r.X2 - ViewCentreXTop - ViewPanX - RowOffsetX) / ViewZoom;
-  PasteMaxZ = (r.Y2 - ViewCentreYTop - ViewPanZ - RowOffsetZ) / ViewZoom;
+  const PasteRectPixels& r = RectOf(e).live;
+  PasteMinOn(v.axisX) = PasteModel(r.X1, v.centreX, v.signX, v.axisX);
+  PasteMinOn(v.axisY) = PasteModel(r.Y1, v.centreY, v.signY, v.axisY);
+  PasteMaxOn(v.axisX) = PasteModel(r.X2, v.centreX, v.signX, v.axisX);
+  PasteMaxOn(v.axisY) = PasteModel(r.Y2, v.centreY, v.signY, v.axisY);
   PickedHandle = 0;
   DragState = 0;
   CurrentRow = CurrentNode;
@@ -103,15 +139,14 @@ void MapRectStore(ViewEditState& e) {
   Form15.Text11.SetText(SingleToText(PasteMaxZ));
 
   // A zero extent would divide by zero; the corners keep their true values.
-  PasteWidth = PasteMaxX - PasteMinX;
-  PasteHeight = PasteMaxZ - PasteMinZ;
+  PasteWidth = PasteMaxOn(v.axisX) - PasteMinOn(v.axisX);
+  PasteHeight = PasteMaxOn(v.axisY) - PasteMinOn(v.axisY);
   if (PasteWidth == 0) PasteWidth = 1;
   MapScaleH = MapBoxWidth / PasteWidth;
   if (PasteHeight == 0) PasteHeight = 1;
   MapScaleV = MapBoxHeight / PasteHeight;
-  PasteCentreX = PasteMinX + (PasteMaxX - PasteMinX) / 2;
-  PasteCentreZ = PasteMinZ + (PasteMaxZ - PasteMinZ) / 2;
-  platform::MsgBox("上面（画面１）でﾏｯﾌﾟ位置指定しました");
+  for (int8_t a : {v.axisX, v.axisY}) PasteCentreOn(a) = PasteMinOn(a) + (PasteMaxOn(a) - PasteMinOn(a)) / 2;
+  if (const char* text = StoredMessage(v.id)) platform::MsgBox(text);
 }
 
 }  // namespace selkirn

@@ -14,17 +14,16 @@
 // hence plain ordered tests and not a switch.
 #include "interaction/top_view_mouse.h"
 
-#include "creation/dozud.h"
 #include "creation/line_creation.h"
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "interaction/view_event_frames.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
-#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
 
@@ -68,29 +67,7 @@ void MoveRubberBox(ViewEditState& e, float x, float y) {
 
 namespace {
 
-// The front cross goes sideways to the model X, the side cross to the model
-// Z (its axis points left), each at the given height. Each cross is kept
-// where it was drawn, so that the next erase meets it.
-void MoveFrontAndSideCrosses(float frontY, float sideY) {
-  platform::PictureBox& front = Form1.Picture2;
-  front.DrawMode = platform::DrawXorPen;
-  CursorXFront = ViewCentreXFront + ViewPanX + ViewZoom * CursorModelX;
-  DrawGreenCross(front, ClickCrossXFront, ClickCrossYFront);
-  DrawGreenCross(front, CursorXFront, frontY);
-  ClickCrossXFront = CursorXFront;
-  ClickCrossYFront = frontY;
-
-  platform::PictureBox& side = Form1.Picture3;
-  side.DrawMode = platform::DrawXorPen;
-  CursorXSide = ViewCentreXSide - ViewPanZ - ViewZoom * CursorModelZ;
-  DrawGreenCross(side, ClickCrossXSide, ClickCrossYSide);
-  DrawGreenCross(side, CursorXSide, sideY);
-  ClickCrossXSide = CursorXSide;
-  ClickCrossYSide = sideY;
-}
-
 // Modes that only the top view's handlers name.
-constexpr int16_t kMapRectangleMode = 20;   // "貼付位置"
 constexpr int16_t kSweepBodyMode = 49;      // "掃引体"
 
 bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
@@ -103,55 +80,13 @@ bool IsAnyOf(int16_t mode, std::initializer_list<int16_t> modes) {
 // [SECTION] Press: frame and blocks A 1-51
 //-----------------------------------------------------------------------------
 
-// The rotation previews hand control to the event loop; a press that
-// arrives then waits for no one and is dropped, so that two edits never
-// interleave.
-bool g_pressRunning = false;
-SELKIRN_STATE(g_pressRunning);
-
-void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
-  if (ViewZoom == 0) ViewZoom = 1;  // as the move frame does: never divide by 0
-  e.cursorX = x;
-  e.cursorY = y;
-  e.dragStartX = x;
-  e.dragStartY = y;
-  CursorModelX = e.ModelAcross(x);
-  CursorModelZ = e.ModelDown(y);
-  LineLastPointX = CursorModelX;
-  LineLastPointZ = CursorModelZ;
-  FlyLookAtX = CursorModelX;
-  FlyLookAtZ = CursorModelZ;
-  DragState = 4;
-  const std::string xText = platform::SingleToText(CursorModelX);
-  const std::string zText = platform::SingleToText(CursorModelZ);
-  Dozud.Text1.SetText(xText);
-  Form1.Text1.SetText(xText);
-  Dozud.Text3.SetText(zText);
-  Form1.Text3.SetText(zText);
-  if (IsAnyOf(EditMode, {ModeSelectLine, ModeEditLinePoints, ModeEditColumn, ModeSelectColumn})) {
-    Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
-    Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
-  }
-  if (EditMode == ModeIdle) InputState = 1;
-  LastButton = button == platform::LeftButton ? 1 : 2;
-
-  platform::PictureBox& top = e.view.Picture();
-  top.DrawMode = platform::DrawXorPen;
-  MoveClickCross(e, e.cursorX, e.cursorY);
-  e.anchorX = e.cursorX;
-  e.anchorY = e.cursorY;
-
-  // The press keeps the heights of the front and side crosses.
-  MoveFrontAndSideCrosses(ClickCrossYFront, ClickCrossYSide);
-}
-
 void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   const bool right = button == platform::RightButton;
   const bool left = button == platform::LeftButton;
   auto mode = [](int16_t m) { return EditMode == m; };
 
-  if (mode(kMapRectangleMode) && left) MapRectPickCorner(e, x, y);                    // A 1
-  if (mode(kMapRectangleMode) && right) MapRectStore(e);                              // A 2
+  if (mode(ModeMapRectangle) && left) MapRectPickCorner(e, x, y);                    // A 1
+  if (mode(ModeMapRectangle) && right) MapRectStore(e);                              // A 2
   if (mode(ModeCopyElement) && right) ElementCopyRightPress(e, x, y);  // A 3
   if (mode(ModeCopyElement) && left) ElementCopyLeftPress(e, x, y);    // A 4
   // The object and node modes share one right and one left entry per
@@ -189,7 +124,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreatePolyline) && right) AddLinePointTop();            // A 35
   if (mode(ModeCreatePolyline) && left) DrawRubberSegmentTop();        // A 36
   if (mode(ModeEditCamera) && left) CameraPickHandle(e, x, y);         // A 37
-  if (mode(ModeEditCamera) && right) CameraSymbolOff();                // A 38
+  if (mode(ModeEditCamera) && right) CameraSymbolOff(e);                // A 38
   if (mode(ModeCreateCircle)) CirclePressTop(button, x, y);            // A 39
   // A 40, 41 (modes 24, 36): never set, never reached.
   if (mode(ModeCreateSphere)) SpherePressTop(button, x, y);            // A 42
@@ -205,11 +140,8 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
 }
 
 void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
-  if (g_pressRunning) return;
-  g_pressRunning = true;
-  struct Done {
-    ~Done() { g_pressRunning = false; }
-  } done;
+  const PressGuard press;
+  if (!press.Got()) return;
   ViewEditState& e = TopEdit();
   PressFrame(e, button, x, y);
   PressBlocks(e, button, x, y);
@@ -218,12 +150,6 @@ void TopViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
 //-----------------------------------------------------------------------------
 // [SECTION] Move: frame and blocks B 1-14
 //-----------------------------------------------------------------------------
-
-// A drag begun by a press in mode 0. InputState is also 1 after a document
-// reset, before any release: without the mode test the first pick or point
-// drag after a start would draw the idle box over its own and lose its
-// anchor at the release.
-bool IdleDrag() { return DragState == 4 && InputState == 1 && EditMode == ModeIdle; }
 
 void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   ViewEditState& e = TopEdit();
@@ -235,11 +161,11 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 
   if (IdleDrag()) {  // rubber box, the crosses follow
     MoveRubberBox(e, x, y);
-    MoveFrontAndSideCrosses(CursorYFront, CursorYSide);
+    FollowInOtherViews(e, true);
   }
   if (DragState != 4) return;  // every move block needs a held button
   auto mode = [](int16_t m) { return EditMode == m; };
-  if (mode(kMapRectangleMode)) MapRectDrag(e, x, y);                                                      // B 1
+  if (mode(ModeMapRectangle)) MapRectDrag(e, x, y);                                                      // B 1
   if (IsAnyOf(EditMode, {ModeSelectLine, ModeSelectColumn, ModeSelectEdge, ModeSelectControlLine}))
     PickBoxDrag(e, x, y);                                                                  // B 2
   if (mode(ModeEditLinePoints)) LinePointsDrag(e);                                         // B 3
@@ -259,38 +185,11 @@ void TopViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 // [SECTION] Release: blocks C 1-8
 //-----------------------------------------------------------------------------
 
-void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  ViewEditState& e = TopEdit();
-  if (EditMode == kMapRectangleMode) MapRectRelease(e);  // C 1
-  if (IdleDrag()) {  // C 2: idle release; the cross stays
-    DragState = 0;
-    InputState = 0;
-    platform::PictureBox& picture = e.view.Picture();
-    picture.DrawMode = platform::DrawXorPen;
-    DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
-    e.anchorX = x;
-    e.anchorY = y;
-  }
-  if (EditMode == ModeSelectLine) LinePickRelease(e, x, y);               // C 3
-  if (EditMode == ModeSelectColumn) ColumnPickRelease(e, x, y);           // C 4
-  if (EditMode == ModeSelectEdge) EdgePickRelease(e, x, y);               // C 5
-  if (EditMode == ModeSelectControlLine) ControlLinePickRelease(e, x, y); // C 6
-  if (ZoomBoxApplies(e)) ZoomBoxRelease(e);                               // C 7
-  // C 8: the end of every release. The point, column and camera drags keep
-  // InputState across their releases.
-  DragState = 0;
-  if (!IsAnyOf(EditMode, {ModeEditLinePoints, ModeEditColumn, ModeEditCamera})) InputState = 0;
-}
+void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) { ReleaseBlocks(TopEdit(), x, y); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Keys and wiring
 //-----------------------------------------------------------------------------
-
-void TopViewKeyDown(int16_t& /*keyCode*/, int16_t shift) {
-  if (shift & 1) ShiftHeld = 1;
-}
-
-void TopViewKeyUp(int16_t& /*keyCode*/, int16_t /*shift*/) { ShiftHeld = 0; }
 
 // The double click comes after the first press's down and up: it closes a
 // line under construction.
@@ -303,8 +202,8 @@ void WireTopViewMouse() {
   top.MouseDown = TopViewMouseDown;
   top.MouseMove = TopViewMouseMove;
   top.MouseUp = TopViewMouseUp;
-  top.KeyDown = TopViewKeyDown;
-  top.KeyUp = TopViewKeyUp;
+  top.KeyDown = ShiftKeyDown;
+  top.KeyUp = ShiftKeyUp;
   top.DblClick = TopViewDblClick;
   top.GotFocus = [] {};
 }

@@ -103,7 +103,7 @@ void UpdateObjectBounds(int32_t object) {
 void ExecuteOnObject(const ViewDescriptor& v, int16_t mode) {
   const Transform t = TransformOf(v, mode);
   if (mode == ModeScaleObject) {  // the hidden axis from the last preview in another view
-    Form1.Text5.SetText(platform::SingleToText(NodeCentreX));
+    if (v.id == OrthoView::Top) Form1.Text5.SetText(platform::SingleToText(NodeCentreX));
     NodeCentreOn(v.hiddenAxis) = PreviewClickOn(v.hiddenAxis);
   }
   const int32_t object = ToIndex(CurrentNode);

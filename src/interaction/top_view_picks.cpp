@@ -167,8 +167,9 @@ void EdgePickRelease(ViewEditState& e, float x, float y) {
     PickCrossedEdgeInView(e.view, box.X1, box.Y1, box.X2, box.Y2, first, LastPickRow(), row, segment);
     if (row == 0) {
       // Nothing at all in the box ends the pick; after rejected edges the
-      // search starts again from the first row.
-      if (first == 1) {
+      // top view starts the search again from the first row, the other
+      // views end it.
+      if (first == 1 || e.view.id != OrthoView::Top) {
         platform::MsgBox(kNothingFound);
         break;
       }
@@ -234,7 +235,9 @@ void ZoomBoxRelease(ViewEditState& e) {
   double ratio = W / std::fabs(double(e.dragLastX) - e.dragStartX);
   if (ratio == 0) ratio = 1;
   if (zoomIn && ratio * ViewZoom >= 400) ratio = 400 / double(ViewZoom);
-  if (!zoomIn && ViewZoom / ratio <= 0.0001) ratio = ViewZoom / 0.0001;
+  // The top view zooms out to 0.0001, the front and side views to 0.01.
+  const float lowest = e.view.id == OrthoView::Top ? 0.0001f : 0.01f;
+  if (!zoomIn && ViewZoom / ratio <= lowest) ratio = ViewZoom / double(lowest);
   if (!zoomIn) ratio = 1 / ratio;
   // The model point under the box centre comes to the middle of the view:
   // only the pans of the two axes the view shows change, each read through
@@ -246,7 +249,7 @@ void ZoomBoxRelease(ViewEditState& e) {
   panDown = float(-(ViewZoom * ratio * ((e.view.signY * (cy - H / 2) - panDown) / ViewZoom)));
   ViewZoom = float(ratio * ViewZoom);
   if (zoomIn && ViewZoom >= 400) ViewZoom = 400;
-  if (!zoomIn && ViewZoom <= 0.0001f) ViewZoom = 0.0001f;
+  if (!zoomIn && ViewZoom <= lowest) ViewZoom = lowest;
   Form1.Text12.SetText(platform::SingleToText(ViewZoom));
   RedrawFrontView();
   RedrawTopView();

@@ -2,7 +2,7 @@
 // left press on a point picks it, a left press beside the points places the
 // picked point at the mouse, a held drag moves it, a right press commits.
 //
-// Plain rows store the point as they go (top view). Bezier solids move their
+// Plain rows store the point as they go. Bezier solids move their
 // control points through the Bezier drags, in whichever orthographic view
 // the mouse is, and write the knots back at the commit. DragPoint(1, 1)
 // holds the new place relative to the row's Position; for a Bezier solid
@@ -43,9 +43,11 @@ Point3 PositionOf(int32_t row) { return IsTableRow(row) ? ElementTable(row).Posi
 // own Position plays no part); a plain row's to the row.
 Point3 DragOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
 
-float StoredY(int32_t r, int32_t p) {
-  if (GridRowsEditable()) return (r >= 0 && r <= kLastGridRow && p >= 0 && p <= kLastGridColumn) ? ControlGrid(r, p).Y : 0;
-  return (IsTableRow(r) && p >= 0 && p <= kLastPointSlot) ? PointTable(r, p).Y : 0;
+// The stored coordinate of the point on the axis the view does not show.
+float StoredHidden(const ViewDescriptor& v, int32_t r, int32_t p) {
+  if (GridRowsEditable())
+    return (r >= 0 && r <= kLastGridRow && p >= 0 && p <= kLastGridColumn) ? AxisOf(ControlGrid(r, p), v.hiddenAxis) : 0;
+  return (IsTableRow(r) && p >= 0 && p <= kLastPointSlot) ? AxisOf(PointTable(r, p), v.hiddenAxis) : 0;
 }
 
 // DragPoint := the mouse's model point on the two axes the view shows,
@@ -54,9 +56,12 @@ float StoredY(int32_t r, int32_t p) {
 void SetDragPointFromMouse(const ViewDescriptor& v, int32_t r, int32_t p) {
   const Point3 origin = DragOrigin(r);
   Point3& d = DragPoint(1, 1);
-  if (v.id == OrthoView::Top) d.Y = StoredY(r, p);
+  AxisOf(d, v.hiddenAxis) = StoredHidden(v, r, p);
   for (int8_t a : {v.axisX, v.axisY}) AxisOf(d, a) = CursorModel(a) - AxisOf(origin, a);
 }
+
+// A point to place: slot 0 of a row is its header, and row 0 the root.
+bool HasPointToPlace(int32_t r, int32_t p) { return r != 0 && p >= 1; }
 
 // The drag of one step by the variant the selection calls for.
 void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
@@ -139,8 +144,8 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
   } else if (CurrentRowIsBezier()) {
     PickAnchorRowPointInView(v, x, y, r, p);
   } else {
-    float mx = CursorModelX, mz = CursorModelZ;
-    PickElementPointTop(mx, mz, r, p);
+    float a = CursorModel(v.axisX), b = CursorModel(v.axisY);
+    PickElementPointInView(v, a, b, r, p);
   }
   if (p != 0) {
     Form1.Text9.SetText(platform::IntegerToText(r));
@@ -149,6 +154,8 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
     SelectedPoint = p;
     if (GridRowsEditable()) {
       DrawControlHandlesDirectTop(r, old, p);
+      DrawControlHandlesDirectEmpty(r, old, p);
+      DrawControlHandlesDirectEmpty(r, old, p);
     } else if (CurrentRowIsBezier()) {
       DrawControlHandlesTop(r, old, p);
       DrawControlHandlesFront(r, old, p);
@@ -161,12 +168,14 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
     return;
   }
   // Beside the points: the selected point jumps to the mouse.
+  if (!HasPointToPlace(r, old)) return;
   SetDragPointFromMouse(v, r, old);
   DragLinePoint(v, r, old);
 }
 
 void LinePointsDrag(ViewEditState& e) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  if (!HasPointToPlace(r, p)) return;
   SetDragPointFromMouse(e.view, r, p);
   SetPerspRange(r);
   DragLinePoint(e.view, r, p);
@@ -176,14 +185,8 @@ void LinePointsDrag(ViewEditState& e) {
 void LinePointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
   if (CurrentRowIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
-  if (GridRowsEditable()) {
-    DrawHorizontalLineHandlesDirectSide(r, p);
-    DrawHorizontalLineHandlesDirectFront(r, p);
-    DrawHorizontalLineHandlesDirectTop(r, p);
-  } else if (CurrentRowIsBezier()) {
-    DrawHorizontalLineHandlesSide(r, p);
-    DrawHorizontalLineHandlesFront(r, p);
-    DrawHorizontalLineHandlesTop(r, p);
+  if (CurrentRowIsBezier()) {
+    EraseHorizontalLineHandles(r, p, GridRowsEditable());
   } else {
     DrawSelectedElementSide(r, p);
     DrawSelectedElementFront(r, p);
@@ -224,7 +227,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y) {
   if (r == 0) {  // beside the column: its selected point comes to the mouse
     SetColumnDragPoint(v, before);
     if (CurrentRowIsBezier()) EndDragIfSkipped(PreviewBezierColumnDragDown(before, p, int16_t(v.id)));
-    else PreviewSolidPointDragTop(before, p);
+    else PreviewSolidPointDragFrom(v, before, p);
     SelectedPoint = p;
     SelectedRow = before;
     return;
@@ -241,7 +244,7 @@ void ColumnPointsDrag(ViewEditState& e) {
   const ViewDescriptor& v = e.view;
   int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
   SetColumnDragPoint(v, r);
-  if (!CurrentRowIsBezier()) PreviewSolidPointDragTop(r, p);
+  if (!CurrentRowIsBezier()) PreviewSolidPointDragFrom(v, r, p);
   else if (ShiftHeld == 1) EndDragIfSkipped(PreviewBezierColumnDragMove(r, p, int16_t(v.id)));
   else EndDragIfSkipped(DragBezierColumnPoint(r, p, int16_t(v.id)));
 }

@@ -6,7 +6,7 @@
 namespace selkirn {
 
 int16_t ShiftHeld = 0;
-float FlyLookAtX = 0, FlyLookAtZ = 0;
+float FlyLookAtX = 0, FlyLookAtY = 0, FlyLookAtZ = 0;
 int16_t LinePickView = 0;
 
 double PivotReferenceDistance = 0, PivotCurrentDistance = 0;
@@ -21,7 +21,7 @@ float DragStartXFront = 0, DragStartYFront = 0, DragLastXFront = 0, DragLastYFro
 float LastClickXFront = 0, LastClickYFront = 0;
 float DragStartXSide = 0, DragStartYSide = 0, DragLastXSide = 0, DragLastYSide = 0;
 float LastClickXSide = 0, LastClickYSide = 0;
-SELKIRN_STATE(ShiftHeld, FlyLookAtX, FlyLookAtZ, LinePickView, PivotReferenceDistance, PivotCurrentDistance,
+SELKIRN_STATE(ShiftHeld, FlyLookAtX, FlyLookAtY, FlyLookAtZ, LinePickView, PivotReferenceDistance, PivotCurrentDistance,
               PivotScaleFactor, PivotRotationX, PivotRotationY, PivotRotationZ, NodeCentreX, NodeCentreY,
               NodeCentreZ, PreviewClickX, PreviewClickY, PreviewClickZ, DragStartXTop, DragStartYTop,
               DragLastXTop, DragLastYTop, LastClickXTop, LastClickYTop, DragStartXFront, DragStartYFront,

@@ -23,7 +23,7 @@ namespace selkirn {
 // LastButton and LineLastPointX/Y/Z, which the line creation reads too, are
 // in creation/creation_state.h.
 extern int16_t ShiftHeld;   // 1 after a key press with Shift down, 0 after any key release
-extern float FlyLookAtX, FlyLookAtZ;  // look-at point of the fly-through; every top press sets it
+extern float FlyLookAtX, FlyLookAtY, FlyLookAtZ;  // look-at point of the fly-through; a press sets the two axes its view shows
 extern int16_t LinePickView;          // view of the last line pick (the mirror copy reads it)
 
 // Three-click edits: distances from the pivot (double, pixels) and the

@@ -1,6 +1,7 @@
 #include "model/row_ops.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/messages.h"
 #include "model/tables.h"
@@ -12,6 +13,28 @@ void MoveRow(int32_t src, int32_t dst) {
   ElementTable(dst) = ElementTable(src);
   const int32_t n = PointSlotsOf(src);
   for (int32_t k = 0; k <= n; ++k) PointTable(dst, k) = PointTable(src, k);
+}
+
+namespace {
+
+std::vector<int32_t*>& Followers() {
+  static std::vector<int32_t*> rows;
+  return rows;
+}
+
+// Rows from `first` on moved by `by`; a followed row in [gone, first) was removed.
+void MoveFollowers(int32_t gone, int32_t first, int32_t by) {
+  for (int32_t* row : Followers()) {
+    if (*row >= first) *row += by;
+    else if (*row >= gone) *row = 0;
+  }
+}
+
+}  // namespace
+
+bool FollowRowMoves(int32_t& row) {
+  Followers().push_back(&row);
+  return true;
 }
 
 bool RowsFit(int32_t n) {
@@ -31,6 +54,7 @@ bool ShiftElementRows(double s, double n) {
   }
   // Descending, so that no row is overwritten before it has moved.
   for (int32_t r = last; r >= start; --r) MoveRow(r, r + count);
+  MoveFollowers(start, start, count);
   RowCountVar += count;
   RowCount += static_cast<float>(count);
   return true;
@@ -108,14 +132,19 @@ bool DeleteSelectedRows() {
     return Refuse(msg::kBadSelection);
   }
   if (m < 0 || node + m - 1 > TreeRowCount) return false;
-  int32_t target = node;
-  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) TreeList(target) = TreeList(i);
-  target = node;
-  for (int32_t i = node + m; i <= TreeRowCount; ++i, ++target) MoveRow(i, target);
-  TreeRowCount = static_cast<int16_t>(TreeRowCount - m);
-  RowCountVar -= m;
-  RowCount -= static_cast<float>(m);
+  RemoveRows(node, m);
   return true;
+}
+
+void RemoveRows(int32_t first, int32_t n) {
+  int32_t target = first;
+  for (int32_t i = first + n; i <= TreeRowCount; ++i, ++target) TreeList(target) = TreeList(i);
+  target = first;
+  for (int32_t i = first + n; i <= ToIndex(RowCount); ++i, ++target) MoveRow(i, target);
+  MoveFollowers(first, first + n, -n);
+  TreeRowCount = static_cast<int16_t>(std::max(TreeRowCount - n, first - 1));
+  RowCountVar -= n;
+  RowCount -= static_cast<float>(n);
 }
 
 }  // namespace selkirn

@@ -25,6 +25,14 @@ void InitGroupNodeRow(double r);
 // Removes CurrentNode and the ClipRowCount rows of its subtree (collected
 // by the caller) by moving every later row back. The root is refused.
 bool DeleteSelectedRows();
+// Removes the n model rows first.. and their tree records by moving every
+// later row back; the caller checks the range and refreshes the tree.
+void RemoveRows(int32_t first, int32_t n);
+
+// Keeps a row number held elsewhere on its row: it moves with the row when
+// a shift or a delete moves the row, and becomes 0 when the row is removed.
+// Registered once, at start-up; returns true.
+bool FollowRowMoves(int32_t& row);
 
 // ---- row moves shared by the clipboard and the pastes ----
 // Row dst := row src: the record and slots 0..PointCount of src.

@@ -1,5 +1,6 @@
 #include "model/startup.h"
 
+#include "editing/undo_history.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "platform/files.h"
@@ -125,6 +126,7 @@ void InitDocumentDefaults() {
   CreationFlag2 = 0;
   InputState = 1;
   XFileCounter = 0;
+  ClearUndoHistory();  // its row numbers belong to the document that goes
 
   CameraAngle1 = -40, CameraAngle2 = 1, CameraAngle3 = 0;
   CameraAngleCopy1 = -40, CameraAngleCopy2 = 1, CameraAngleCopy3 = 0;

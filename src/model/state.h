@@ -52,6 +52,7 @@ inline constexpr int16_t ModeSelectEdge = 13;         // pick an edge by a dragg
 inline constexpr int16_t ModeCreateSquare = 14;
 inline constexpr int16_t ModeEditCamera = 15;         // show and drag the camera symbol
 inline constexpr int16_t ModeEditColumn = 17;         // drag the points of the selected column
+inline constexpr int16_t ModeMapRectangle = 20;       // place the texture-map rectangle ("貼付位置")
 inline constexpr int16_t ModeSelectColumn = 21;       // pick a column of a solid by a dragged box
 inline constexpr int16_t ModeRotateObject = 27;       // object edits on CurrentNode's solid
 inline constexpr int16_t ModePlaceObject = 28;

@@ -31,12 +31,15 @@ SELKIRN_STATE(ViewPictureLoaded, PasteRectPixelsTop, PasteRectPixelsFront, Paste
 
 namespace {
 
-// The corners of one view's rectangle: committed (picked) and live (dragged).
-struct PasteCorners {
-  float &x1, &y1, &x2, &y2;
-  PasteRectPixels& live;
-};
+bool Near(float x, float y, float cx, float cy) { return cx - 2 <= x && x <= cx + 2 && cy - 2 <= y && y <= cy + 2; }
 
+int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2) {
+  return Near(x, y, x1, y1) ? 1 : Near(x, y, x2, y2) ? 2 : 0;
+}
+
+}  // namespace
+
+// The corners of one view's rectangle: committed (picked) and live (dragged).
 PasteCorners CornersOf(OrthoView view) {
   switch (view) {
     case OrthoView::Top:
@@ -47,14 +50,6 @@ PasteCorners CornersOf(OrthoView view) {
       return {PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide, PasteRectPixelsSide};
   }
 }
-
-bool Near(float x, float y, float cx, float cy) { return cx - 2 <= x && x <= cx + 2 && cy - 2 <= y && y <= cy + 2; }
-
-int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2) {
-  return Near(x, y, x1, y1) ? 1 : Near(x, y, x2, y2) ? 2 : 0;
-}
-
-}  // namespace
 
 void StartMapPastePlacement() {
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");

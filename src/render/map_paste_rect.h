@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "views/view_mapping.h"
+
 namespace selkirn {
 
 // Node parameter slots of the map range (PointTable slots of the node row).
@@ -22,6 +24,13 @@ extern PasteRectPixels PasteRectPixelsTop, PasteRectPixelsFront, PasteRectPixels
 extern float PasteCorner1XTop, PasteCorner1YTop, PasteCorner2XTop, PasteCorner2YTop;
 extern float PasteCorner1XFront, PasteCorner1YFront, PasteCorner2XFront, PasteCorner2YFront;
 extern float PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide;
+
+// One view's committed corners and its live rectangle.
+struct PasteCorners {
+  float &x1, &y1, &x2, &y2;
+  PasteRectPixels& live;
+};
+PasteCorners CornersOf(OrthoView view);
 
 // Corners 1 and 2 in model units relative to the node's Position (not ordered).
 extern float PasteMinX, PasteMinY, PasteMinZ, PasteMaxX, PasteMaxY, PasteMaxZ;

@@ -1,7 +1,8 @@
 #include "views/main_window.h"
 
 #include "creation/creation_commands.h"
-#include "interaction/front_side_view_mouse.h"
+#include "interaction/front_view_mouse.h"
+#include "interaction/side_view_mouse.h"
 #include "views/persp_rotation.h"
 #include "interaction/top_view_mouse.h"
 #include "model/startup.h"
@@ -38,7 +39,8 @@ MainWindow::MainWindow() : Form("Form1") {
   // The handlers owned by the editing subsystems replace the status-only ones.
   WireCreationCommands();
   WireTopViewMouse();
-  WireFrontAndSideViewMouse();
+  WireFrontViewMouse();
+  WireSideViewMouse();
   WirePerspectiveMouse();
   EndDesign();
 }

@@ -2,9 +2,11 @@
 // grid and fit commands of the views, the openers of other windows, and for
 // the commands of subsystems not built yet their explanation in the status
 // line alone.
+#include "camera/fly_path.h"
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
 #include "editing/clone_replacement.h"
+#include "editing/edit_commands.h"
 #include "editing/element_offsets.h"
 #include "editing/form12.h"
 #include "editing/node_numeric_dialogs.h"
@@ -40,53 +42,6 @@
 
 namespace selkirn {
 namespace {
-
-// The edit menu's object edits (items 1 to 6).
-constexpr int16_t kObjectEditModes[] = {ModeMoveObject, ModeRotateObject, ModeScaleObject,
-                                        ModeScaleObject, ModeCopyObject, ModePlaceObject};
-// Items 8 to 11, the numeric node edits: the mode, then the dialog; the
-// rotation and the scale work about the centre of the node's box.
-void StartNumericNodeEdit(int16_t index) {
-  const struct {
-    int16_t mode;
-    platform::Form* dialog;
-  } items[] = {{ModeMoveNodeNumeric, &Form28}, {ModeCopyNodeNumeric, &Form29},
-               {ModeRotateNodeNumeric, &Form30}, {ModeScaleNodeNumeric, &Form31}};
-  const auto& item = items[index - 8];
-  StartNodeEdit(item.mode);
-  const int32_t node = ToIndex(CurrentNode);
-  if (index >= 10 && IsTableRow(node)) {
-    const ElementRecord& e = ElementTable(node);
-    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2;
-    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2;
-    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2;
-  }
-  item.dialog->Show();
-}
-
-void EditMenuClick(int16_t index) {
-  if (index >= 1 && index <= 6) {
-    StartObjectEdit(kObjectEditModes[index - 1]);
-  } else if (index == 7) {
-    MirrorCopySelectedObject();
-  } else if (index >= 8 && index <= 11) {
-    StartNumericNodeEdit(index);
-  }
-}
-
-// The fix menu: the same commands as the line-tool buttons.
-void FixMenuClick(int16_t index) {
-  switch (index) {
-    case 1: StartLineSelect(); break;
-    case 2: StartLineFix(); break;
-    case 3: StartEdgeSelect(); break;
-    case 4: SplitSelectedEdge(); break;
-    case 5: JoinSelectedEdges(); break;
-    case 6: StartColumnSelect(); break;
-    case 7: StartColumnFix(); break;
-    default: break;
-  }
-}
 
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
 // and discards its state, in turn.
@@ -176,7 +131,7 @@ void MainWindow::WireCommands() {
   Command54.Click = [] { StartElementCopy(); };
   Command55.Click = [] { StartElementRotate(); };
   Command56.Click = [] { MoveSelectedElementToOrigin(); };
-  Command92.Click = [] { StartElementPointEdit(); };
+  Command92.Click = [] { StartLineFix(); };
   Command38.Click = Command80.Click = [] { StartLineSelect(); };
   Command39.Click = [] { StartLineFix(); };
   Command2.Click = [] { StartColumnSelect(); };
@@ -198,8 +153,11 @@ void MainWindow::WireCommands() {
   Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetRotationDisplay(); };
-  Command59.Click = [] { RunFlyTest(); };
+  Command59.Click = [] { FlyTestCommand(); };
   Command61.Click = [] { ToggleViewConeMode(1); };
+  Command35.Click = [] { ResetCamera(); };
+  Command4.Click = [] { LightPositionCommand("光源位置の表示及び変更を行なう"); };
+  Command74.Click = [] { FlyPositionCommand(); };
   Command34.Click = [] {
     ActiveView = int16_t(ActiveView + 1);
     if (ActiveView == 4) ActiveView = 1;
@@ -210,7 +168,7 @@ void MainWindow::WireCommands() {
 void MainWindow::WireMenus() {
   mnuFileItem.Click = [](int16_t index) { FileMenuItemClick(index); };
   mnuVerson.Click = [] { VersionMenuClick(); };
-  mnuEditItem.Click = [](int16_t index) { EditMenuClick(index); };
+  mnuEditItem.Click = [](int16_t index) { EditMenuItemClick(index); };
   mnuFixItem.Click = [](int16_t index) { FixMenuClick(index); };
   mnuDispItem.Click = [](int16_t index) {
     if (index == 1) StartZoomInBox();
@@ -219,9 +177,7 @@ void MainWindow::WireMenus() {
   };
   mnuToolItem.Click = [](int16_t index) {
     if (index == 1) ToggleTreeWindow();
-    if (index == 2) ToggleViewConeMode(1);
-    if (index == 7) StartRotationDisplay();  // "回転表示"
-    if (index == 9) ArmSweepBody();
+    else ToolMenuItemClick(index);
   };
   mnuSettei.Click = [] { Form19.Show(); };
   mnuHelpItem.Click = [](int16_t index) {

@@ -122,6 +122,50 @@ TEST_F(LineCreationTest, CancelDropsTheOpenRowOnce) {
   EXPECT_EQ(Rows(), before);
 }
 
+// Rows another window appended while the line was open move up into its
+// place: no unnamed half-made row stays in the model or in the tree.
+TEST_F(LineCreationTest, CancelDropsTheOpenRowBeforeRowsAppendedMeanwhile) {
+  const int32_t before = Rows();
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  PlacePointTop(ScreenX(5), ScreenY(5));
+  const int32_t other = testing_support::AppendTestRow("other", 2, TypeElement, KindOpenLine, {{1, 2, 3}, {4, 5, 6}});
+  ASSERT_EQ(other, before + 2);
+  CurrentNode = float(other);
+  driver::Click(Form1.Command49);  // "中止"
+  EXPECT_EQ(Rows(), before + 1);
+  EXPECT_EQ(RowCountVar, before + 1);
+  EXPECT_EQ(TreeRowCount, before + 1);
+  EXPECT_EQ(NameOf(before + 1), "other       ");
+  EXPECT_EQ(PointCountOf(before + 1), 2);
+  EXPECT_EQ(PointTable(before + 1, 2).Z, 6);
+  EXPECT_EQ(CurrentNode, before + 1);  // the selection stays on its row
+  ASSERT_EQ(TreeViewForm.TreeView1.Count(), before + 1);
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(int16_t(before + 1)).Text(), "other       ");
+  EXPECT_EQ(LineInProgress, 0);
+}
+
+// A node the tree window adds before the open row pushes it down; the line
+// goes on in its own row and "中止" removes that row, not the node.
+TEST_F(LineCreationTest, TheOpenRowFollowsRowsAddedBeforeIt) {
+  const int32_t a = testing_support::AppendTestRow("a", 2, TypeElement, KindOpenLine, {{1, 2, 3}});
+  driver::Click(Form1.Command40);
+  PlacePointTop(ScreenX(0), ScreenY(0));
+  ASSERT_EQ(Rows(), a + 1);
+  CurrentNode = float(a);
+  TreeViewForm.Show();
+  driver::Click(TreeViewForm.Command7);  // 次に追加
+  ASSERT_EQ(Rows(), a + 2);
+  ASSERT_EQ(NameOf(a + 1), "Node        ");
+  PlacePointTop(ScreenX(5), ScreenY(5));
+  EXPECT_EQ(PointCountOf(a + 2), 2);
+  EXPECT_EQ(PointCountOf(a + 1), kNodeParameterSlots);  // the node keeps its slots
+  driver::Click(Form1.Command49);  // "中止"
+  EXPECT_EQ(Rows(), a + 1);
+  EXPECT_EQ(NameOf(a + 1), "Node        ");
+  EXPECT_EQ(NameOf(a), "a           ");
+}
+
 TEST_F(LineCreationTest, RearmingClosesTheLineInProgressAsOkWould) {
   const int32_t before = Rows();
   driver::Click(Form1.Command40);

@@ -68,6 +68,31 @@ TEST_F(ModelReader, RoundTripChangesOnlySolidNumbersAndGridRows) {
   EXPECT_EQ(ReadBytes(OnC("again.txt")), expected);
 }
 
+// A net block whose row is neither a Bezier outline nor a solid node, in a
+// file that has numbered no solid before it, takes a new solid number: the
+// solid the model picked last keeps its record and its net.
+TEST_F(ModelReader, AnUnnumberedNetBlockNeverLandsOnASolidOfTheModel) {
+  BuildSmallModel();
+  SolidCounter = SolidCounterCopy = 7;  // solid 7 picked last, its net in grid rows 10 and 11
+  LastUsedGridRow = NewLastGridRow = 11;
+  WriteBytes("net.txt",
+             "1,0,0,0,1\r\n\"n\",555,0,0,2,0,0,\"PB\",\"\"\r\n"
+             "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+             "4,7,0\r\n"                                         // not a Bezier outline (5)
+             "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n9,9,9\r\n0,0,0\r\n");  // a 1 x 1 net
+  ASSERT_TRUE(LoadModelFile("C:\\net.txt"));
+  EXPECT_EQ(SolidTable(7).Columns, 2);
+  EXPECT_EQ(SolidTable(7).FirstGridRow, 10);
+  EXPECT_EQ(SolidTable(7).LastGridRow, 11);
+  EXPECT_EQ(ControlGrid(10, 1).X, 1);
+  ASSERT_EQ(RowCount, 5);
+  EXPECT_EQ(SolidNumberOf(5), 8);
+  EXPECT_EQ(SolidCounter, 8);
+  EXPECT_EQ(SolidTable(8).FirstGridRow, 12);
+  EXPECT_EQ(ControlGrid(12, 1).Y, 9);
+  EXPECT_TRUE(pt::Messages().empty());
+}
+
 TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
   BuildSmallModel();
   SolidCounterCopy = 7;

@@ -157,6 +157,39 @@ TEST_F(OpenSave, SaveAsThenStartAfreshAndOpen) {
   EXPECT_TRUE(fs::exists(Here("mymodel.txt")));
 }
 
+// A new document and an open start from no clone links: a clone read from
+// a file without its master resolves to nothing, not to a row of the old
+// model; the masters a file holds are linked as it is read.
+TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
+  const std::string fixture = ReadBytes(Fixture("small_model_v25.txt"));
+  std::string orphan = fixture;
+  orphan.replace(orphan.find("99,3,1"), 6, "999,3,1");  // row 2 a clone of 3, no master
+  WriteBytes("orphan.txt", orphan);
+  WriteBytes("master.txt", fixture);
+  const auto oldModel = [] {
+    BuildSmallModel();
+    RebuildCloneLinkIndex();
+    ASSERT_EQ(CloneLinkTable(3).ToDouble(), 2);
+  };
+
+  oldModel();
+  Menu(1);  // 新規作成
+  EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
+
+  oldModel();
+  TypeAndOk("C:\\orphan.txt", true);
+  Menu(2);  // 開く
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_EQ(ElementTable(2).CloneMark, kCloneInstance);
+  EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
+  EXPECT_EQ(CloneMasterOf(2, RowOneLink::Follow), 0);
+
+  TypeAndOk("C:\\master.txt", true);
+  Menu(2);
+  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 2);
+  EXPECT_TRUE(pt::Messages().empty());
+}
+
 TEST_F(OpenSave, SaveEndingsAreCaseSensitive) {
   BuildSmallModel();
   struct Case {

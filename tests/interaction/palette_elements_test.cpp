@@ -142,6 +142,8 @@ class BezierPaletteTest : public PaletteTest {
       SolidNumberOf(r) = 1;
     }
     SolidTable(1).FirstGridRow = 40;
+    SolidTable(1).LastGridRow = 43;
+    SolidTable(1).Rows = 4;
     SolidTable(1).Columns = 13;
     for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {float(c), 1, float(-c)};
     CurrentRow = head;

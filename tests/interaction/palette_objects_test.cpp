@@ -116,11 +116,16 @@ TEST_F(GridSolidPaletteTest, SplitAndJoinChangeEveryRingAtTheSameEdge) {
   }
 }
 
-TEST_F(GridSolidPaletteTest, SplittingARingsClosingEdgeIsRefused) {
+// Each closed ring splits its own closing edge: the new point goes last.
+TEST_F(GridSolidPaletteTest, SplittingTheClosingEdgeAppendsToEveryRing) {
   SelectedRow = head + 1, SelectedPoint = 4;
   driver::Click(Form37.Command23);
-  for (int32_t q = head + 1; q <= head + 3; ++q) EXPECT_EQ(Count(q), 4);
-  EXPECT_EQ(driver::Messages(), std::vector<std::string>{"立体の閉じ目の縁は分割できません"});
+  for (int32_t q = head + 1; q <= head + 3; ++q) {
+    EXPECT_EQ(Count(q), 5);
+    ExpectPoint(PointTable(q, 5), 0, float(q - head - 1), 1);
+    ExpectPoint(PointTable(q, 4), 0, float(q - head - 1), 2);
+  }
+  EXPECT_TRUE(driver::Messages().empty());
 }
 
 TEST_F(GridSolidPaletteTest, RememberedRingTransfersOntoAnotherRingHeaderIncluded) {
@@ -168,9 +173,11 @@ TEST_F(PaletteTest, MemoryOfABezierMemberUsesItsKnotRowInTheSolidsNet) {
   const int32_t h = AddRow(TypeBezierSolid, KindBezierSolidNode, {});
   ElementTable(h).CurveFlag = 1;
   SolidNumberOf(h) = 2;
+  ChildCountOf(h) = 2;
   const int32_t member = AddRow(TypeMember, KindClosedPolygon, {{0, 0, 0}, {1, 0, 0}});
   AddRow(TypeMember, KindClosedPolygon, {{0, 1, 0}, {1, 1, 0}});
   SolidTable(2).FirstGridRow = 40;
+  SolidTable(2).LastGridRow = 43;
   SolidTable(2).Columns = 4;
   for (int c = 0; c <= 4; ++c) ControlGrid(43, c) = {float(c), 7, 0};
   CurrentRow = h;
@@ -183,11 +190,13 @@ TEST_F(PaletteTest, MemoryOfABezierMemberUsesItsKnotRowInTheSolidsNet) {
   ExpectPoint(ControlCopyBuffer(1), 4, 7, 0);
 }
 
-TEST_F(PaletteTest, ObjectButtonOnAPlainElementKeepsTheModeAndRefuses) {
+// The refusal disarms the mode: a later click must not run the rotation
+// with another edit's click count.
+TEST_F(PaletteTest, ObjectButtonOnAPlainElementRefusesAndDisarms) {
   CurrentNode = float(AddElement(KindOpenLine, {{0, 0, 0}, {1, 0, 0}}));
   EditModeStep = 0;
   driver::Click(Form37.Command6);  // "物体回転"
-  EXPECT_EQ(EditMode, ModeRotateObject);
+  EXPECT_EQ(EditMode, ModeIdle);
   EXPECT_EQ(EditModeStep, 0);
   EXPECT_DOUBLE_EQ(SelectedRow, CurrentNode);
   EXPECT_EQ(Status(), "現在選択されている物体を回転させる");

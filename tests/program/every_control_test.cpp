@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "camera/fly_path.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
@@ -59,7 +60,8 @@ TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
   testing_support::BuildMixedModel();
   std::vector<platform::Control*> clickables;
   for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38,
-                                                                   &Form12, &Form13, &Form28, &Form29, &Form30, &Form31})
+                                                                   &Form12, &Form13, &Form28, &Form29, &Form30, &Form31,
+                                                                   &Form33})
     CollectClickables(*form, clickables);
   platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
 

@@ -1,9 +1,8 @@
-// Stand-in until the object operations are built: the point memory's
-// buffers and its remember command.
 #include "editing/point_memory.h"
 
 #include <algorithm>
 
+#include "editing/object_rows.h"
 #include "geometry/nets.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
@@ -15,7 +14,8 @@ platform::Table<Point3, kLastPointSlot + 1> PointCopyBuffer;
 platform::Table<Point3, kLastGridColumn + 1> ControlCopyBuffer;
 double CopySourceRow = 0;
 double CopySourcePoint = 0;
-SELKIRN_STATE(SavedPoint, PointCopyBuffer, ControlCopyBuffer, CopySourceRow, CopySourcePoint);
+bool CopySourceSet = false;
+SELKIRN_STATE(SavedPoint, PointCopyBuffer, ControlCopyBuffer, CopySourceRow, CopySourcePoint, CopySourceSet);
 
 int32_t KnotGridRowOf(int32_t row) {
   const int32_t head = ToIndex(CurrentRow);
@@ -25,8 +25,13 @@ int32_t KnotGridRowOf(int32_t row) {
   CurrentFirstGridRow = SolidTable(solid).FirstGridRow;
   CurrentSolidColumns = SolidTable(solid).Columns;
   CurrentControlRow = float(KnotControlIndex(std::max(row - head, 1)));
+  // Only the head and its own members have a knot row, and only inside the
+  // solid's own net: a stale CurrentRow must not reach another solid's rows.
+  if (row < head || row > head + MembersOf(head)) return -1;
+  int32_t first, last, columns;
+  GridRowsOf(head, first, last, columns);
   const int32_t g = ToIndex(CurrentFirstGridRow + CurrentControlRow - 1);
-  return g >= 0 && g <= kLastGridRow ? g : -1;
+  return g >= first && g <= last ? g : -1;
 }
 
 void RememberAllPoints() {
@@ -43,6 +48,7 @@ void RememberAllPoints() {
   }
   CopySourceRow = r;
   CopySourcePoint = SelectedPoint;
+  CopySourceSet = true;
 }
 
 }  // namespace selkirn

@@ -1,6 +1,3 @@
-// Stand-in until the object operations are built: the undo history's push,
-// retake, restore and the two steps through it, and the set-up of the
-// element edits.
 #include "editing/undo_history.h"
 
 #include <algorithm>
@@ -76,23 +73,38 @@ void RetakeUndoSnapshot(double row) {
   UndoPosition = UndoNewest;
 }
 
+namespace {
+
+// The control row a Bezier slot restores into: inside its solid's own net,
+// else -1 (the solid was dropped or rebuilt since the snapshot).
+int32_t RestorableGridRow(int16_t slot) {
+  const int32_t solid = UndoRowInfo(slot, UndoSolidNumber);
+  if (solid < 0 || solid > kLastSolid) return -1;
+  const SolidRecord& net = SolidTable(solid);
+  const int32_t g = ToIndex(net.FirstGridRow) + UndoRowInfo(slot, UndoControlRow) - 1;
+  return g >= std::max(ToIndex(net.FirstGridRow), 0) && g <= std::min(ToIndex(net.LastGridRow), kLastGridRow)
+             ? g
+             : -1;
+}
+
+}  // namespace
+
+void ClearUndoHistory() { UndoNewest = UndoPosition = 0; }
+
 void RestoreUndoSnapshot(int16_t slot) {
   if (slot < 1 || slot > kLastUndoSlot) return;
   const int32_t row = UndoRowInfo(slot, UndoRow);
-  // The recorded row is written as it stands, within the tables.
-  if (IsTableRow(row)) {
-    const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
-    for (int32_t k = 0; k <= n; ++k) PointTable(row, k) = UndoPoints(slot, k);
-  }
-  if (UndoRowInfo(slot, UndoBezierFlag) != 1) return;
-  const int32_t solid = UndoRowInfo(slot, UndoSolidNumber);
-  if (solid < 0 || solid > kLastSolid) return;
-  const int32_t g = ToIndex(SolidTable(solid).FirstGridRow) + UndoRowInfo(slot, UndoControlRow) - 1;
-  if (g < 0 || g > kLastGridRow) return;
+  const bool bezier = UndoRowInfo(slot, UndoBezierFlag) == 1;
+  const int32_t g = bezier ? RestorableGridRow(slot) : -1;
+  // A slot whose row or control row no longer stands in the model is
+  // passed over whole rather than written into whatever is there now.
+  if (row < 2 || !IsModelRow(row) || (bezier && g < 0)) return;
+  const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
+  for (int32_t k = 0; k <= n; ++k) PointTable(row, k) = UndoPoints(slot, k);
+  if (!bezier) return;
   const int32_t columns = std::clamp<int32_t>(UndoRowInfo(slot, UndoColumns), 0, kLastGridColumn);
   for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
 }
-
 
 void StepUndoForward() {
   UndoPosition = int16_t(UndoPosition + 1);

@@ -1,7 +1,8 @@
-#include "interaction/front_side_view_mouse.h"
+#include "interaction/side_view_mouse.h"
 
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "interaction/view_event_frames.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -34,20 +35,6 @@ void BezierPointMove(ViewEditState& e, float x, float y) {
   else ColumnPointsDrag(e);
 }
 
-// The cross of another view follows the click along the axis it shares
-// with the pressed view; its other coordinate stays.
-void FollowAlongSharedAxis(ViewEditState& other, const ViewDescriptor& pressed) {
-  const ViewDescriptor& o = other.view;
-  float x = other.clickCrossX, y = other.clickCrossY;
-  for (int8_t axis : {pressed.axisX, pressed.axisY}) {
-    const float m = CursorModel(axis);
-    if (axis == o.axisX) x = other.cursorX = PixelOfModel(o, true, m);
-    if (axis == o.axisY) y = other.cursorY = PixelOfModel(o, false, m);
-  }
-  o.Picture().DrawMode = platform::DrawXorPen;
-  MoveClickCross(other, x, y);
-}
-
 // Form1.Text1..Text3 show X, Y and Z; a view writes the two it shows.
 void ShowModelPoint(const ViewDescriptor& v) {
   platform::TextBox* boxes[] = {&Form1.Text1, &Form1.Text2, &Form1.Text3};
@@ -68,8 +55,7 @@ void Press(ViewEditState& e, int16_t button, float x, float y) {
   MoveClickCross(e, x, y);
   e.anchorX = x;
   e.anchorY = y;
-  for (ViewEditState* other : {&TopEdit(), &FrontEdit(), &SideEdit()})
-    if (&other->view != &e.view) FollowAlongSharedAxis(*other, e.view);
+  FollowInOtherViews(e, false);
   if (IsBezierPointEdit()) {
     // The crosses above read the model point of the click; the edit reads it too.
     CursorModel(e.view.axisX) = e.ModelAcross(x);
@@ -93,18 +79,12 @@ void Wire(platform::PictureBox& picture, ViewEditState& (*edit)()) {
   picture.MouseDown = [edit](int16_t button, int16_t, float x, float y) { Press(edit(), button, x, y); };
   picture.MouseMove = [edit](int16_t, int16_t, float x, float y) { Move(edit(), x, y); };
   picture.MouseUp = [edit](int16_t, int16_t, float, float) { Release(edit()); };
-  // Shift held over the view chooses the drags with free handles.
-  picture.KeyDown = [](int16_t&, int16_t shift) {
-    if (shift & 1) ShiftHeld = 1;
-  };
-  picture.KeyUp = [](int16_t&, int16_t) { ShiftHeld = 0; };
+  picture.KeyDown = ShiftKeyDown;
+  picture.KeyUp = ShiftKeyUp;
 }
 
 }  // namespace
 
-void WireFrontAndSideViewMouse() {
-  Wire(Form1.Picture2, FrontEdit);
-  Wire(Form1.Picture3, SideEdit);
-}
+void WireSideViewMouse() { Wire(Form1.Picture3, SideEdit); }
 
 }  // namespace selkirn

@@ -1,0 +1,147 @@
+#include "editing/edit_commands.h"
+
+#include "editing/mirror_copy.h"
+#include "editing/node_numeric_dialogs.h"
+#include "editing/numeric_dialogs.h"
+#include "editing/object_bounds.h"
+#include "editing/point_memory.h"
+#include "interaction/top_view_state.h"
+#include "model/bounds.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "views/form1.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+//-----------------------------------------------------------------------------
+// [SECTION] Edit menu and node commands
+//-----------------------------------------------------------------------------
+
+namespace {
+
+const char* ObjectEditText(int16_t mode) {
+  switch (mode) {
+    case ModeMoveObject: return "現在選択されている物体を移動させる";
+    case ModeRotateObject: return "現在選択されている物体を回転させる";
+    case ModeScaleObject: return "現在選択されている物体の拡大縮小をする";
+    case ModeCopyObject: return "現在選択されている物体を複写する";
+    case ModePlaceObject: return "現在選択されている物体を配置する";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void StartObjectEdit(int16_t mode) {
+  ShowStatus(ObjectEditText(mode));
+  EditMode = mode;
+  DragState = 0;
+  SelectedRow = CurrentNode;
+  // A refused object leaves no mode armed with another edit's click count.
+  if (!MarkObjectBounds(SelectedRow)) EditMode = ModeIdle;
+}
+
+namespace {
+
+const char* NodeEditText(int16_t mode) {
+  switch (mode) {
+    case ModeCopyNode: return "現在選択されているノード（子含む）を複写する";
+    case ModeMoveNode: return "現在選択されているノード（子含む）を移動させる";
+    case ModeScaleNode: return "ノードの拡大縮小を行なう";
+    case ModeRotateNode: return "ノードの回転を行なう";
+    case ModeMoveNodeNumeric: return "現在選択されているノード（子含む）を数値指定で移動させる";
+    case ModeCopyNodeNumeric: return "現在選択されているノード（子含む）を複写する（回数指定）";
+    case ModeRotateNodeNumeric: return "現在選択されているノード（子含む）を回転する";
+    case ModeScaleNodeNumeric: return "現在選択されているノード（子含む）を拡大または縮小する（倍率指定）";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void StartNodeEdit(int16_t mode) {
+  ShowStatus(NodeEditText(mode));
+  EditMode = mode;
+  DragState = 0;
+  SelectedRow = CurrentNode;
+  MarkNodeBounds(SelectedRow);
+}
+
+void MirrorCopySelectedObject() {
+  ShowStatus("現在選択されている物体のミラー複写を行なう");
+  MirrorCopyBySelectedLine(CurrentNode, SelectedRow, LinePickView);
+  RebuildNodeTree();
+}
+
+void ShowPartialCopyWindow() {
+  Form20.Show();
+  Form20.Text(3).SetText(CopySourceSet ? platform::DoubleToText(CopySourceRow) : "");  // empty until remembered
+  Form20.Text(4).SetText(platform::DoubleToText(SelectedRow));
+}
+
+namespace {
+
+// The edit menu's object edits (items 1 to 6).
+constexpr int16_t kObjectEditModes[] = {ModeMoveObject, ModeRotateObject, ModeScaleObject,
+                                        ModeScaleObject, ModeCopyObject, ModePlaceObject};
+// Items 8 to 11, the numeric node edits: the mode, then the dialog; the
+// rotation and the scale work about the centre of the node's box.
+void StartNumericNodeEdit(int16_t index) {
+  const struct {
+    int16_t mode;
+    platform::Form* dialog;
+  } items[] = {{ModeMoveNodeNumeric, &Form28}, {ModeCopyNodeNumeric, &Form29},
+               {ModeRotateNodeNumeric, &Form30}, {ModeScaleNodeNumeric, &Form31}};
+  const auto& item = items[index - 8];
+  StartNodeEdit(item.mode);
+  const int32_t node = ToIndex(CurrentNode);
+  if (index >= 10 && IsTableRow(node)) {
+    // The middle of the box as it is drawn: the node's Position places it,
+    // and the transform takes its centre where the rows are drawn.
+    const ElementRecord& e = ElementTable(node);
+    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2 + e.Position.X;
+    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2 + e.Position.Y;
+    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2 + e.Position.Z;
+  }
+  item.dialog->Show();
+}
+
+}  // namespace
+
+void EditMenuItemClick(int16_t index) {
+  if (index >= 1 && index <= 6) {
+    StartObjectEdit(kObjectEditModes[index - 1]);
+  } else if (index == 7) {
+    MirrorCopySelectedObject();
+  } else if (index >= 8 && index <= 11) {
+    StartNumericNodeEdit(index);
+  }
+}
+
+//-----------------------------------------------------------------------------
+// [SECTION] Placement resets
+//-----------------------------------------------------------------------------
+
+void MoveSelectedElementToOrigin() {
+  const int32_t row = ToIndex(SelectedRow);
+  ShowStatus("選択された要素（連続線、ポリゴン）の配置を原点にする");
+  if (IsTableRow(row)) ElementTable(row).Position = {0, 0, 0};
+  RedrawFourViews();
+}
+
+void ResetSolidPlacement() {
+  ShowStatus("現在選定のノード立体の配置を原点に戻す");
+  const int32_t row = ToIndex(CurrentNode);
+  if (!IsTableRow(row) || !IsSolidNode(ElementTable(row).ElementType)) {
+    platform::MsgBox("対象は物体です、要素の場合は別コマンド");
+    return;
+  }
+  ElementTable(row).Position = {0, 0, 0};
+  RedrawFourViews();
+}
+
+}  // namespace selkirn

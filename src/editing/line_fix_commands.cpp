@@ -1,0 +1,128 @@
+#include "editing/line_fix_commands.h"
+
+#include <algorithm>
+
+#include "bezier_edit/bezier_edit_context.h"
+#include "editing/edge_split_join.h"
+#include "editing/line_fix_drawing.h"
+#include "editing/undo_history.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "views/form1.h"
+#include "views/point_markers.h"
+
+namespace selkirn {
+namespace {
+
+// Mode 6 on the current selection: the markers of a plain row, or the
+// handles of a Bezier solid's control row, in the top, front and side
+// views; then the undo snapshot, which so records mode 6.
+void ArmLinePointEdit(bool gridRowHandles) {
+  EditMode = ModeEditLinePoints;
+  const double r = SelectedRow, k = SelectedPoint;
+  ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");
+  LineFixEntryColumn = k;
+  if (!CurrentRowIsBezier()) {
+    MarkElementPointsTop(ToIndex(r), ToIndex(k));
+    MarkElementPointsFront(ToIndex(r), ToIndex(k));
+    MarkElementPointsSide(ToIndex(r), ToIndex(k));
+  } else if (gridRowHandles) {
+    DrawHorizontalLineHandlesDirectTop(r, k);
+    DrawHorizontalLineHandlesDirectFront(r, k);
+    DrawHorizontalLineHandlesDirectSide(r, k);
+  } else {
+    DrawHorizontalLineHandlesTop(r, k);
+    DrawHorizontalLineHandlesFront(r, k);
+    DrawHorizontalLineHandlesSide(r, k);
+  }
+  PushLineFixSnapshot(r);
+}
+
+bool ControlLinesEditable() { return CurrentRowIsBezier() && ControlLineDisplay == 1; }
+
+// While the control lines are editable the selection names a ControlGrid
+// row g of the solid CurrentRow: the snapshot saves the member whose knot
+// row is at or above g, with g itself as its control points, never a row of
+// the table that only shares g's number. A row outside the solid's net
+// saves the head row's own slots alone.
+void SnapshotControlLine(double gridRow, void (*take)(double)) {
+  BezierEditContext ctx;
+  const int32_t g = ToIndex(gridRow);
+  if (!ReadBezierEditContext(ctx) || !ctx.HasGridRow(g)) {
+    take(CurrentRow);
+    UndoRowInfo(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), UndoBezierFlag) = 0;
+    return;
+  }
+  const int32_t controlRow = g - ctx.firstGridRow + 1;
+  const int32_t members = std::max(ToIndex(ChildCountOf(ctx.head)), 1);
+  take(ctx.head + std::min((controlRow + 2) / 3, members));
+  const int newest = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  const int32_t columns = std::clamp(ctx.columns, 0, kLastUndoControlPoint);
+  UndoRowInfo(newest, UndoBezierFlag) = 1;
+  UndoRowInfo(newest, UndoSolidNumber) = int16_t(ToIndex(SolidNumberOf(ctx.head)));
+  UndoRowInfo(newest, UndoControlRow) = int16_t(controlRow);
+  UndoRowInfo(newest, UndoColumns) = int16_t(columns);
+  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(newest, c) = ControlGrid(g, c);
+}
+
+}  // namespace
+
+void StartLineSelect() {
+  ShowStatus("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
+  EditMode = ControlLineDisplay == 1 ? ModeSelectControlLine : ModeSelectLine;
+  DragState = 0;
+}
+
+void StartLineFix() { ArmLinePointEdit(ControlLineDisplay == 1); }
+void StartElementPointEdit() { ArmLinePointEdit(false); }
+
+void StartEdgeSelect() {
+  ShowStatus("ラインの中の構成要素１本を選ぶ（ドラッグ）");
+  EditMode = ModeSelectEdge;
+  DragState = 0;
+}
+
+void StartColumnSelect() {
+  ShowStatus("ポリゴンの縦ラインを選択する");
+  EditMode = ModeSelectColumn;
+  DragState = 0;
+}
+
+void StartColumnFix() {
+  ShowStatus("ポリゴンの選択された縦ラインを修正する");
+  EditMode = ModeEditColumn;
+  DrawVerticalLineHandlesTop(SelectedRow, SelectedPoint);
+  DrawVerticalLineHandlesFront(SelectedRow, SelectedPoint);
+  DrawVerticalLineHandlesSide(SelectedRow, SelectedPoint);
+}
+
+void FixMenuClick(int16_t index) {
+  switch (index) {
+    case 1: StartLineSelect(); break;
+    case 2: StartLineFix(); break;
+    case 3: StartEdgeSelect(); break;
+    case 4: SplitSelectedEdge(); break;
+    case 5: JoinSelectedEdges(); break;
+    case 6: StartColumnSelect(); break;
+    case 7: StartColumnFix(); break;
+    default: break;
+  }
+}
+
+void PushLineFixSnapshot(double row) {
+  if (!ControlLinesEditable()) {
+    PushUndoSnapshot(row);
+    return;
+  }
+  SnapshotControlLine(row, &PushUndoSnapshot);
+}
+
+void RetakeLineFixSnapshot(double row) {
+  if (!ControlLinesEditable()) {
+    RetakeUndoSnapshot(row);
+    return;
+  }
+  SnapshotControlLine(row, &RetakeUndoSnapshot);
+}
+
+}  // namespace selkirn

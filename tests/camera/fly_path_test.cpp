@@ -1,0 +1,193 @@
+// The fly-through window, the sampling of a line into the fly path, the
+// camera placement along it and the fly test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "camera/fly_path.h"
+#include "camera/view_cone.h"
+#include "interaction/top_view_state.h"
+#include "model/startup.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model_start.h"
+#include "platform/testing.h"
+#include "render/render_run_flags.h"
+#include "views/form1.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+namespace {
+
+namespace drv = platform::testing;
+
+class FlyPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::StartProgramForTest("flypath");
+    InitDocumentDefaults();
+    FlyLookAtFixed = 0;
+  }
+  // An open line of n points along X, 3 apart.
+  static int32_t Line(int n, float kind = KindOpenLine) {
+    const int32_t r = testing_support::AppendTestRow("fly", 2, TypeElement, kind, n);
+    for (int k = 1; k <= n; ++k) PointTable(r, k) = {3.0f * (k - 1), 0, 0};
+    return r;
+  }
+  static int32_t Samples() { return ToIndex(FlyPath(0).Z); }
+};
+
+TEST_F(FlyPathTest, TheSampleCountFollowsTheRunningSum) {
+  struct Case {
+    int points;
+    double step;
+    int samples;
+  } const cases[] = {
+      {4, 1.0 / 60, 60},  // the sum passes 1 by its rounding: no sample at t = 1
+      {4, 0.2, 6},        // five divisions end on t = 1
+      {7, 0.2, 12},       // the shared knot twice
+      {6, 0.2, 6},        // points after the last whole segment are not used
+      {4, 1.0 / 20, 20},
+      {4, 0.5, 3},
+      {4, 0.016, 63},
+      {3, 0.2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + " points, step " + std::to_string(c.step));
+    const int32_t r = Line(c.points);
+    EXPECT_EQ(BuildFlyPathFromLine(r, c.step), c.samples >= 3);
+    EXPECT_EQ(Samples(), c.samples);
+  }
+  Line(4);
+  BuildFlyPathFromLine(RowCount, 0.2);
+  EXPECT_FLOAT_EQ(FlyPath(6).X, 9);  // the last sample is point 4
+}
+
+TEST_F(FlyPathTest, ThePathStopsAtItsTable) {
+  const int32_t r = Line(43);  // 14 segments of 63 samples
+  drv::ClearBoxes();
+  EXPECT_TRUE(BuildFlyPathFromLine(r, 0.016));
+  EXPECT_EQ(Samples(), kLastFlyPathPoint);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"フライパスは800点までなので、以降は省きます"});
+}
+
+TEST_F(FlyPathTest, TheWindowBuildsFromTheSelectedLineOnly) {
+  const int32_t polygon = Line(4, KindClosedPolygon);
+  const int32_t line = Line(4);
+  drv::Click(Form1.mnuToolItem(6));
+  EXPECT_EQ(FlyPathReady, 0);
+  EXPECT_TRUE(Form33.Visible());
+  EXPECT_EQ(Form33.Text1.Text(), "60");
+  struct Case {
+    double row;
+    const char* divisions;
+    int samples;
+    int16_t ready;
+  } const cases[] = {
+      {double(line), "5", 6, 1},
+      {double(line), "0", 3, 1},      // no count: the coarsest step
+      {double(line), "-4", 63, 1},    // the finest step
+      {double(polygon), "5", 63, 0},  // refused: the old path stays, unused
+      {0, "5", 63, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.divisions);
+    SelectedRow = c.row;
+    drv::ClearBoxes();
+    drv::Type(Form33.Text1, c.divisions);
+    drv::Click(Form33.Command1);
+    EXPECT_EQ(Samples(), c.samples);
+    EXPECT_EQ(FlyPathReady, c.ready);
+    EXPECT_EQ(drv::Messages().empty(), c.ready == 1);
+  }
+  EXPECT_FALSE(Form33.Visible());
+}
+
+TEST_F(FlyPathTest, TheWindowsLookAtPointKeepsWhatIsNoNumber) {
+  FlyLookAtX = 1, FlyLookAtY = 2, FlyLookAtZ = 3;
+  SelectedRow = Line(4);
+  Form33.Show();
+  EXPECT_EQ(Form33.Text2.Text(), "1");
+  drv::Type(Form33.Text2, "12.5");
+  drv::Type(Form33.Text3, "abc");
+  drv::Type(Form33.Text4, "7x");
+  drv::Click(Form33.Option2);
+  drv::Click(Form33.Command1);
+  EXPECT_EQ(FlyLookAtFixed, 1);
+  EXPECT_EQ(FlyLookAtX, 12.5f);
+  EXPECT_EQ(FlyLookAtY, 2);
+  EXPECT_EQ(FlyLookAtZ, 3);
+  Form1.Text1.SetText("4");
+  Form33.Show();
+  drv::Click(Form33.Command3);  // 現座標指定
+  EXPECT_EQ(Form33.Text2.Text(), "4");
+  drv::Click(Form33.Command2);
+  EXPECT_EQ(FlyPathReady, 0);
+}
+
+TEST_F(FlyPathTest, TheCameraStandsOnASampleAndLooksTwoAhead) {
+  struct Case {
+    const char* what;
+    Point3 ahead;
+    float angle1, angle2, viewX, viewY;
+  } const cases[] = {
+      {"level along +Z", {0, 0, 10}, 0, -180, 0, 180},
+      {"down 40 degrees along -Z", {0, -8.390996f, -10}, -40, 0, 40, 0},
+      {"along +X", {10, 0, 0}, 0, -90, 0, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlyPath(1) = {0, 0, 0};
+    FlyPath(3) = c.ahead;
+    SetCameraFromFlyPath(1);
+    EXPECT_NEAR(CameraAngle1, c.angle1, 1e-3);
+    EXPECT_NEAR(CameraAngle2, c.angle2, 1e-3);
+    EXPECT_NEAR(ViewAngleX, c.viewX, 1e-3);
+    EXPECT_NEAR(ViewAngleY, c.viewY, 1e-3);
+    // The eye layout: the eye is the sample itself.
+    EXPECT_EQ(LookAtX, 0);
+    EXPECT_EQ(EyeX, 0);
+  }
+}
+
+TEST_F(FlyPathTest, ASampleNumberIsRoundedHalfToEvenAndKeptInTheTable) {
+  for (int i = 1; i <= 6; ++i) FlyPath(i) = {float(i), 0, 0};
+  struct Case {
+    const char* answer;
+    float lookAtX;
+  } const cases[] = {{"2.5", 2}, {"3.5", 4}, {"0", 4}, {"799", 4}, {"-3", 4}, {"1", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    drv::AnswerInputBox(c.answer);
+    drv::Click(Form1.Command74);
+    EXPECT_EQ(LookAtX, c.lookAtX);
+  }
+}
+
+TEST_F(FlyPathTest, TheFlyTestShowsItsMessagesAndWalksTheSamples) {
+  drv::ClearBoxes();
+  FlyPath(0).Z = 0;
+  drv::Click(Form1.Command59);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"回数不可"});
+
+  drv::ClearBoxes();
+  FlyPath(0).Z = 3;
+  for (int i = 1; i <= 3; ++i) FlyPath(i) = {0, 0, float(10 * i)};
+  FlyLookAtX = 5;
+  drv::Click(Form1.Command59);
+  EXPECT_EQ(drv::Messages(), (std::vector<std::string>{"3", "TyutenX ST", "5", "TyutenX end", "5"}));
+  EXPECT_EQ(Form1.Text10.Text(), "1");
+  EXPECT_EQ(LookAtZ, 10);
+  EXPECT_EQ(Form1.Text13.Text(), "現在選択されている線に沿ってフライスルーを行う");
+
+  // A press while a walk runs (from inside its event-loop hand-over) does nothing.
+  drv::ClearBoxes();
+  FlyWalkRunning = true;
+  drv::Click(Form1.Command59);
+  EXPECT_TRUE(drv::Messages().empty());
+  FlyWalkRunning = false;
+}
+
+}  // namespace
+}  // namespace selkirn

@@ -1,0 +1,105 @@
+// The undo history across its 20 slots, both directions, Bezier slots, a
+// new document, and slots whose row or control row no longer stands.
+#include "editing/undo_history.h"
+#include "editing_fixture.h"
+#include "files/file_menu.h"
+
+namespace selkirn::testediting {
+namespace {
+
+class UndoTest : public EditingTest {
+ protected:
+  void SetUp() override {
+    EditingTest::SetUp();
+    row = AddLine({{0, 0, 0}, {1, 0, 0}});
+  }
+  // A push of the row with point 2 at x.
+  void PushAt(float x) {
+    PointTable(row, 2).X = x;
+    PushUndoSnapshot(row);
+  }
+  static void Undo() { drv::Click(Form1.Command41); }
+  static void Redo() { drv::Click(Form1.Command42); }
+  int32_t row = 0;
+};
+
+TEST_F(UndoTest, TwentyFiveSnapshotsKeepTheLastTwentyInOrder) {
+  for (int i = 1; i <= 25; ++i) PushAt(float(i));
+  EXPECT_EQ(UndoNewest, 20);
+  EXPECT_EQ(UndoPosition, 20);
+  EXPECT_FLOAT_EQ(UndoPoints(1, 2).X, 6);
+  EXPECT_FLOAT_EQ(UndoPoints(20, 2).X, 25);
+  for (int slot = 19; slot >= 1; --slot) {  // "Redo" walks back to the oldest kept
+    Redo();
+    EXPECT_FLOAT_EQ(PointTable(row, 2).X, float(slot + 5));
+  }
+  EXPECT_TRUE(Messages().empty());
+  for (int slot = 2; slot <= 20; ++slot) Undo();
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 25);
+  Undo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上進めません！"});
+  EXPECT_EQ(UndoPosition, 20);
+}
+
+TEST_F(UndoTest, APushAfterSteppingBackLandsAfterTheNewest) {
+  for (int i = 1; i <= 7; ++i) PushAt(float(i));
+  for (int i = 0; i < 4; ++i) Redo();
+  EXPECT_EQ(UndoPosition, 3);
+  PushAt(99);
+  EXPECT_EQ(UndoNewest, 8);
+  EXPECT_FLOAT_EQ(UndoPoints(7, 2).X, 7);  // slots 4 to 7 stay
+}
+
+TEST_F(UndoTest, ABezierSlotKeepsItsControlRowThroughTheShifts) {
+  const int32_t head = AddBezierSolid();
+  const int32_t g = ToIndex(SolidOf(head).FirstGridRow) + 3;  // member 2: control row 4
+  ControlGrid(g, 2) = {42, 0, 0};
+  PushAt(0);
+  CurrentRow = float(head);
+  PushUndoSnapshot(head + 2);  // slot 2
+  CurrentRow = 0;
+  for (int i = 0; i < 19; ++i) PushAt(float(i));  // the first slot is dropped
+  ASSERT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
+  EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
+  EXPECT_FLOAT_EQ(UndoControlPoints(1, 2).X, 42);
+  ControlGrid(g, 2).X = 0;
+  while (UndoPosition > 1) Redo();
+  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, 42);
+}
+
+// Snapshots name rows by number: after a new document those rows belong to
+// nothing the user made, so the history starts empty.
+TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {
+  PushAt(5);
+  PushAt(6);
+  FileMenuItemClick(1);  // "新規作成"
+  EXPECT_EQ(UndoNewest, 0);
+  EXPECT_EQ(UndoPosition, 0);
+  drv::ClearBoxes();
+  Redo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
+}
+
+TEST_F(UndoTest, ASlotWhoseRowOrNetIsGoneRestoresNothing) {
+  PushAt(5);
+  const int32_t head = AddBezierSolid();
+  CurrentRow = float(head);
+  PushUndoSnapshot(head + 1);
+  CurrentRow = 0;
+  PushAt(6);
+  // The solid's net is rebuilt smaller: its old control row is outside it.
+  SolidTable(ToIndex(SolidNumberOf(head))).LastGridRow = SolidOf(head).FirstGridRow - 1;
+  const Point3 knot = ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1);
+  PointTable(head + 1, 1).X = 77;
+  Redo();  // to the Bezier slot
+  EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 77);
+  EXPECT_FLOAT_EQ(ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1).X, knot.X);
+  // The line's rows are gone from the model.
+  RowCount = float(row - 1);
+  Redo();
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 6);
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
+}  // namespace selkirn::testediting

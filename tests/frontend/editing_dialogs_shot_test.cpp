@@ -1,0 +1,58 @@
+// The numeric windows of the object and node operations shown as real
+// windows: each saved as a picture in the build folder, every control
+// inside its window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "editing/form12.h"
+#include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
+#include "model/startup.h"
+#include "model_start.h"
+#include "platform/frontend.h"
+#include "platform/qt/fonts_qt.h"
+#include "platform/qt/qt_frontend.h"
+#include "views/form1.h"
+
+namespace selkirn {
+namespace {
+
+TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  qputenv("SELKIRN_DRIVE_C", home.path().toUtf8());
+  testing_support::ResetProgramForTest();  // whatever an earlier test left loaded or ended
+  QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
+  const QSize screen = QApplication::primaryScreen()->size();
+  platform::SetScreenSize(screen.width(), screen.height());
+  platform::qt::QtFrontEnd frontEnd;
+  platform::InstallFrontEnd(&frontEnd);
+  StartProgram();
+  platform::Form* forms[] = {&Form12, &Form13, &Form28, &Form29, &Form30, &Form31};
+  for (platform::Form* form : forms) {
+    SCOPED_TRACE(form->Name());
+    form->Show();
+    frontEnd.Sync();
+    QWidget* window = frontEnd.WindowFor(*form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect inside = window->rect();
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString();
+    window->grab().toImage().save(QString::fromStdString(std::string(SELKIRN_SHOT_DIR) + "/" + form->Name() + ".png"));
+    form->Hide();
+  }
+  for (platform::Form* f : std::vector<platform::Form*>(platform::Form::All()))
+    if (f->IsLoaded()) f->Unload();
+  platform::InstallFrontEnd(nullptr);
+}
+
+}  // namespace
+}  // namespace selkirn
