@@ -234,6 +234,7 @@ void RestoreStart() {
 
 constexpr const char* kModelPath = "C:\\Selkirn\\GXDAT\\fuzz.txt";
 constexpr const char* kPicturePath = "C:\\Selkirn\\GXDAT\\bmp\\fuzz.bmp";
+constexpr const char* kTextureName = "fuzz.bmp";
 constexpr const char* kFrameStem = "fz";
 constexpr const char* kJoinedName = "joined";
 
@@ -301,6 +302,20 @@ FeedResult FeedFlyPathFile(std::string_view bytes) {
   return result;
 }
 
+// Back to no map picture, as at the start.
+void RestoreMapPicture() {
+  MapFileHeader = {};
+  MapInfoHeader = {};
+  MapWidth = MapHeight = 0;
+  MapWidthInt = MapHeightInt = 0;
+  std::vector<platform::Color>().swap(MapPixels);
+  std::vector<platform::Color>().swap(MapPixelsWork);
+  MapBoxDefault = {};
+  MapBoxX1 = MapBoxY1 = MapBoxX2 = MapBoxY2 = 0;
+  const std::vector<std::string>& texts = TheStart().mapTexts;
+  for (size_t i = 0; i < texts.size(); ++i) MapBoxTexts()[i]->SetText(texts[i]);
+}
+
 // The map window's check, then the loader every picture goes through.
 FeedResult FeedPicture(std::string_view bytes) {
   PutFile(kPicturePath, bytes);
@@ -319,18 +334,24 @@ FeedResult FeedPicture(std::string_view bytes) {
       result.fault = "a loaded picture does not hold its pixels";
   } catch (const platform::RuntimeError&) {
   }
-  if (mapTaken) {
-    // Back to no map picture, as at the start.
-    MapFileHeader = {};
-    MapInfoHeader = {};
-    MapWidth = MapHeight = 0;
-    MapWidthInt = MapHeightInt = 0;
-    std::vector<platform::Color>().swap(MapPixels);
-    MapBoxDefault = {};
-    MapBoxX1 = MapBoxY1 = MapBoxX2 = MapBoxY2 = 0;
-    const std::vector<std::string>& texts = start.mapTexts;
-    for (size_t i = 0; i < texts.size(); ++i) MapBoxTexts()[i]->SetText(texts[i]);
-  }
+  if (mapTaken) RestoreMapPicture();
+  return result;
+}
+
+// The renderer's texture picture of a mapped row. A refusal leaves a map
+// of no pixels (or of no height) by design; either way the pixel tables
+// must match the size.
+FeedResult FeedMapTexture(std::string_view bytes) {
+  PutFile(std::string("C:\\Selkirn\\GXDAT\\mapfile\\") + kTextureName, bytes);
+  platform::testing::ClearBoxes();
+  MapFileNameCur = kTextureName;
+  LoadMapPicture();
+  FeedResult result;
+  result.loaded = platform::testing::Boxes().empty();
+  const size_t cells = size_t(std::max(MapHeight, 0) + 1) * size_t(std::max(MapWidth, 0) + 1);
+  if (MapPixels.size() != cells || MapPixelsWork.size() != cells)
+    result.fault = "the map pixel tables do not match the map size";
+  RestoreMapPicture();
   return result;
 }
 
@@ -357,7 +378,7 @@ FeedResult FeedXFrame(std::string_view bytes) {
 const std::vector<Reader>& Readers() {
   static const std::vector<Reader> readers = {
       {"model_file", FeedModelFile}, {"camera_file", FeedCameraFile}, {"fly_path_file", FeedFlyPathFile},
-      {"picture", FeedPicture},      {"x_frame", FeedXFrame},
+      {"picture", FeedPicture},      {"map_texture", FeedMapTexture}, {"x_frame", FeedXFrame},
   };
   return readers;
 }

@@ -28,7 +28,8 @@ struct Reader {
 
 // The readers: model_file (part files included), camera_file,
 // fly_path_file, picture (the map-picture check and the picture loader),
-// x_frame (an input of the ".x" frame joiner).
+// map_texture (the renderer's texture picture), x_frame (an input of the
+// ".x" frame joiner).
 const std::vector<Reader>& Readers();
 // The feed of a reader by name; nullptr for an unknown name.
 Feed FeedNamed(std::string_view name);

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   for (int side : {1, 5, 8}) {
     platform::SavePicture(SamplePicture(side, side + 1), picture);
     Keep(picture, "picture", "bmp_" + std::to_string(side) + ".bmp");
+    Keep(picture, "map_texture", "bmp_" + std::to_string(side) + ".bmp");
   }
   platform::SavePng(SamplePicture(6, 4), platform::MapPath("C:\\Selkirn\\GXDAT\\bmp\\seed.png"));
   Keep("C:\\Selkirn\\GXDAT\\bmp\\seed.png", "picture", "png_6x4.png");
