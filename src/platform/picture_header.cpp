@@ -49,12 +49,12 @@ void ReadPadded(std::FILE* file, uint64_t offset, uint8_t* out, size_t count) {
 // past that room. The walk finds every table the decoder would build, as it
 // does: bytes between the segments and a scan's data up to its closing
 // marker are stepped over, segments by their lengths.
-bool JpegTablesFit(std::FILE* file, uint64_t fileSize) {
+bool JpegTablesFit(std::FILE* file, uint64_t start, uint64_t fileSize) {
   const auto byteAt = [&](uint64_t at) -> int {
     uint8_t b;
     return ReadAt(file, at, &b, 1) ? b : -1;
   };
-  for (uint64_t pos = 2; pos + 1 < fileSize;) {
+  for (uint64_t pos = start; pos + 1 < fileSize;) {
     if (byteAt(pos) != 0xFF) {
       // A plain read on to the next 0xFF, without a seek per byte.
       int c;
@@ -119,11 +119,17 @@ uint64_t LeastGifBytes(std::FILE* file, uint64_t fileSize) {
 }  // namespace
 
 bool PictureTablesFit(std::FILE* file) {
-  uint8_t signature[2] = {};
-  if (!ReadAt(file, 0, signature, sizeof signature) || signature[0] != 0xFF || signature[1] != 0xD8) return true;
+  // The decoder takes a file for a JPEG when it starts with 0xFF, any more
+  // 0xFF fill bytes and 0xD8.
+  uint8_t first = 0;
+  if (!ReadAt(file, 0, &first, 1) || first != 0xFF) return true;
+  uint64_t at = 1;  // the reads go on from here
+  int b;
+  while ((b = std::fgetc(file)) == 0xFF) ++at;
+  if (b != 0xD8) return true;
   if (std::fseek(file, 0, SEEK_END) != 0) return false;
   const long end = std::ftell(file);
-  return end >= 0 && JpegTablesFit(file, uint64_t(end));
+  return end >= 0 && JpegTablesFit(file, at + 1, uint64_t(end));
 }
 
 bool PictureSizeIsSane(int width, int height) {
