@@ -2,7 +2,9 @@
 // kind (flat, the three shaded, the three textured) over the whole picture
 // and over a picture tiled with 8-pixel quads (items are pixels drawn), and
 // one frame of a reference scene of polygon rows and Bezier solids (items
-// are pixels drawn in the frame).
+// are pixels drawn in the frame), and runs of the render window (実行) over
+// the textured reference scene of the tests, one frame and two frames saved
+// with their depth files (items are frames).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,6 +28,10 @@
 #include "render/inverse_camera_matrix.h"
 #include "views/view_state.h"
 #include "views/persp_rotation.h"
+#include "render/frame_settings.h"
+#include "render/render_run.h"
+#include "tree/form43.h"
+#include "../tests/support/render_scene.h"
 
 namespace {
 
@@ -242,5 +248,35 @@ void BM_ReferenceFrame(benchmark::State& state) {
   state.counters["pixels"] = double(perFrame);
 }
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond);
+
+// The textured scene of the tests, built afresh (its makers take new solid
+// numbers and grid rows from the start).
+void BuildTexturedScene() {
+  RowCount = 1, RowCountVar = 1;
+  SolidCounter = SolidCounterCopy = 0;
+  LastUsedGridRow = 0;
+  testing_support::BuildRenderScene();
+}
+
+// 実行 over the scene: arg 0 one frame, 1 two frames of an animation saved
+// as pictures with their depth files.
+void BM_RenderRun(benchmark::State& state) {
+  StartOnce();
+  BuildTexturedScene();
+  const bool saved = state.range(0) == 1;
+  AnimationOn = saved ? 1.0f : 0.0f;
+  AnimationFrames = 2;
+  FrameBaseName = "bench";
+  DepthSaveOn = saved ? 1 : 0;
+  DepthSaveWidth = 917, DepthSaveHeight = 517;
+  for (auto _ : state) {
+    ClearFrame();
+    Form4.Command1.Click();
+  }
+  AnimationOn = 0;
+  DepthSaveOn = 0;
+  state.SetItemsProcessed(state.iterations() * (saved ? 2 : 1));
+}
+BENCHMARK(BM_RenderRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

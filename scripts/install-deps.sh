@@ -11,6 +11,8 @@ PACKAGES=(
   libstb-dev
   xvfb xauth
   assimp-utils
+  imagemagick
+  libfast-float-dev libosmesa6-dev
   clang-19 libclang-rt-19-dev
 )
 

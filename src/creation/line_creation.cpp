@@ -206,6 +206,15 @@ void AddLinePointFront() {
   CommitSegment(Form1.Picture3, true, kCommitTopColour, SideMarks());
 }
 
+// The side view commits its own segment in XOR red, the others' in red with
+// the copy pen.
+void AddLinePointSide() {
+  if (!StoreLinePoint()) return;
+  CommitSegment(Form1.Picture3, true, kCommitTopColour, SideMarks());
+  CommitSegment(Form1.Picture1, false, kCommitTopColour, TopMarks());
+  CommitSegment(Form1.Picture2, false, kCommitTopColour, FrontMarks());
+}
+
 namespace {
 
 // The rubber segment follows the cursor of each view, which a press in any
@@ -230,6 +239,7 @@ void DrawRubberSegment() {
 
 void DrawRubberSegmentTop() { DrawRubberSegment(); }
 void DrawRubberSegmentFront() { DrawRubberSegment(); }
+void DrawRubberSegmentSide() { DrawRubberSegment(); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Closing and cancelling

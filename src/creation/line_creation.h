@@ -14,10 +14,14 @@ void AddLinePointTop();
 // The same in the front view, after its press frame has set LineLastPointX/Y
 // and the cursors; the segment is committed in XOR red in all three views.
 void AddLinePointFront();
-// Left press of modes 2 and 3 in the top or front view: moves the rubber
-// segment to the cursor in the three views.
+// The same in the side view, after its press frame has set LineLastPointY/Z:
+// the side view's segment in XOR red, the top's and front's in copy red.
+void AddLinePointSide();
+// Left press of modes 2 and 3 in a view: moves the rubber segment to the
+// cursor in the three views.
 void DrawRubberSegmentTop();
 void DrawRubberSegmentFront();
+void DrawRubberSegmentSide();
 
 // Who closes the line: the main window ("Ｏｋ", a double click) names a
 // polyline "line"n, the element palette's "OK" names it "line" alone.

@@ -1,5 +1,5 @@
-// Spheres and cylinders placed from their coarse template in the top and
-// front views: one press and one drag procedure, by the view's template
+// Spheres and cylinders placed from their coarse template in the
+// orthographic views: one press and one drag procedure, by the view's template
 // members and axes.
 #include "creation/solid_placement.h"
 
@@ -20,9 +20,10 @@ namespace {
 
 enum class Solid : int8_t { Sphere, Cylinder };
 
-// What the top and front views differ in: their template members, the
-// picture whose height sizes the template, whether the first press sets the
-// cylinder's height, and the template code a centre drag of the cylinder sets.
+// What the views differ in: their template members, the pictures whose
+// height sizes the sphere's and the cylinder's template, whether the first
+// press sets the cylinder's height (from the cylinder's picture), and the
+// template code a centre drag of the cylinder sets.
 struct PlacementView {
   OrthoView view;
   void (*buildSphere)(float r);
@@ -31,6 +32,7 @@ struct PlacementView {
   void (*drawCylinder)();
   void (*pick)(float x, float y, int16_t& handle);
   platform::PictureBox& (*sphereSizer)();
+  platform::PictureBox& (*cylinderSizer)();
   bool setsCylinderHeight;
   int16_t cylinderCentreCode;
 };
@@ -43,6 +45,7 @@ const PlacementView& PlacementOf(OrthoView view) {
                                  DrawCylinderTemplateHandlesTop,
                                  [](float x, float y, int16_t& h) { PickTemplateHandleCoarseTop(x, 0, y, h); },
                                  TopPicture,
+                                 FrontPicture,
                                  false,
                                  1};
   static const PlacementView front{OrthoView::Front,
@@ -52,9 +55,24 @@ const PlacementView& PlacementOf(OrthoView view) {
                                    DrawCylinderTemplateHandlesFront,
                                    [](float x, float y, int16_t& h) { PickTemplateHandleCoarseFront(x, y, 0, h); },
                                    FrontPicture,
+                                   FrontPicture,
                                    true,
                                    2};
-  return view == OrthoView::Front ? front : top;
+  static const PlacementView side{OrthoView::Side,
+                                  BuildSphereTemplateCoarseSide,
+                                  BuildCylinderTemplateCoarseSide,
+                                  DrawSphereTemplateCoarseSide,
+                                  DrawCylinderTemplateHandlesSide,
+                                  [](float x, float y, int16_t& h) { PickTemplateHandleCoarseSide(0, y, x, h); },
+                                  SidePicture,
+                                  SidePicture,
+                                  true,
+                                  3};
+  switch (view) {
+    case OrthoView::Front: return front;
+    case OrthoView::Side: return side;
+    default: return top;
+  }
 }
 
 void BuildAndDraw(const PlacementView& p, Solid s) {
@@ -105,9 +123,9 @@ void Press(OrthoView view, Solid s, int16_t button, float x, float y) {
   const PlacementView& p = PlacementOf(view);
   if (button == 1 && PrimitiveInProgress == 0) {
     PrimitiveTemplate(0, 0) = CursorInPlane(view);
-    const platform::PictureBox& sizer = s == Solid::Sphere ? p.sphereSizer() : FrontPicture();
+    const platform::PictureBox& sizer = s == Solid::Sphere ? p.sphereSizer() : p.cylinderSizer();
     TemplateRadius = sizer.ScaleHeight() / 4;
-    if (s == Solid::Cylinder && p.setsCylinderHeight) CylinderHeight = FrontPicture().ScaleHeight() * 0.8f;
+    if (s == Solid::Cylinder && p.setsCylinderHeight) CylinderHeight = p.cylinderSizer().ScaleHeight() * 0.8f;
     TemplateActive = 1;
     ViewOf(view).Picture().DrawMode = platform::DrawXorPen;
     BuildAndDraw(p, s);
@@ -153,5 +171,11 @@ void SpherePressFront(int16_t button, float x, float y) { Press(OrthoView::Front
 void CylinderPressFront(int16_t button, float x, float y) { Press(OrthoView::Front, Solid::Cylinder, button, x, y); }
 void SphereDragFront() { Drag(OrthoView::Front, Solid::Sphere); }
 void CylinderDragFront() { Drag(OrthoView::Front, Solid::Cylinder); }
+void SpherePressSide(int16_t button, float x, float y) { Press(OrthoView::Side, Solid::Sphere, button, x, y); }
+void CylinderPressSide(int16_t button, float x, float y) { Press(OrthoView::Side, Solid::Cylinder, button, x, y); }
+void SphereDragSide() { Drag(OrthoView::Side, Solid::Sphere); }
+void CylinderDragSide() { Drag(OrthoView::Side, Solid::Cylinder); }
+void SphereDrag(OrthoView view) { Drag(view, Solid::Sphere); }
+void CylinderDrag(OrthoView view) { Drag(view, Solid::Cylinder); }
 
 }  // namespace selkirn

@@ -91,9 +91,10 @@ void StartColumnSelect() {
 void StartColumnFix() {
   ShowStatus("ポリゴンの選択された縦ラインを修正する");
   EditMode = ModeEditColumn;
-  DrawVerticalLineHandlesTop(SelectedRow, SelectedPoint);
-  DrawVerticalLineHandlesFront(SelectedRow, SelectedPoint);
-  DrawVerticalLineHandlesSide(SelectedRow, SelectedPoint);
+  double row = SelectedRow, point = SelectedPoint;  // the members hand a corrected column on
+  DrawVerticalLineHandlesTop(row, point);
+  DrawVerticalLineHandlesFront(row, point);
+  DrawVerticalLineHandlesSide(row, point);
 }
 
 void FixMenuClick(int16_t index) {

@@ -35,18 +35,20 @@ void DrawHorizontalLineHandlesDirectSide(double gridRow, double column);
 void EraseHorizontalLineHandles(double row, double column, bool direct);
 
 // The column overlay that the column fix starts with, in one view: a box at
-// the points of column k of the current solid (filled at `row`), for a
-// Bezier solid the handle lines, and the small cross at the view's cursor.
-void DrawVerticalLineHandlesTop(double row, double k);
-void DrawVerticalLineHandlesFront(double row, double k);
-void DrawVerticalLineHandlesSide(double row, double k);
+// the points of column `point` of the current solid (filled at `row`: a
+// member row of a grid solid, a control row 1..Rows of a Bezier solid),
+// for a Bezier solid the handle lines, and the small cross at the view's
+// cursor. A Bezier solid's column 0 or less becomes 1 in the caller's
+// variable; the front and side members also set CurrentControlRow.
+void DrawVerticalLineHandlesTop(double& row, double& point);
+void DrawVerticalLineHandlesFront(double& row, double& point);
+void DrawVerticalLineHandlesSide(double& row, double& point);
 
 // The segment from point k to k + 1 of the row in the three views, in the
-// marker colour; points outside the row's slots are not drawn.
+// marker colour. Both markers go on at point 1 past a closed polygon's last
+// point, and draw nothing for a point past any other row's last.
 void DrawSegmentAllViews(double row, double k);
-// Marker boxes at points k, k + 1 and k + 2 of the row in the three views;
-// past the row's last point a closed polygon goes on at point 1, any other
-// row stops.
+// Marker boxes at points k, k + 1 and k + 2 of the row in the three views.
 void MarkThreePointsAllViews(double row, double k);
 
 }  // namespace selkirn

@@ -33,8 +33,9 @@ void SwitchControlLineOverlay(int32_t row, int32_t column);
 // net back into points 1..n of its member rows, n the first member's point
 // count; CurrentSolidColumns := the solid's columns.
 void WriteBackControlPoints(int32_t head);
-// Copies the join range of row `edited` into the other members of the
-// solid `head` with the same JoinGroup; nothing for a Bezier object.
-void SyncJoinedPoints(int32_t head, int32_t edited, int32_t point, float group);
+// Copies the join range (held to points 1..80) of row `edited` into the
+// other members of the solid `head` whose JoinGroup is `group`; nothing
+// when CurrentRow is a Bezier object. The point is not read.
+void SyncJoinedPoints(float head, float edited, float point, float group);
 
 }  // namespace selkirn

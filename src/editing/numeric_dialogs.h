@@ -1,14 +1,18 @@
-// The line fix dialogs Form20 to Form27 that the object palette opens. The
-// object's numeric transform Form13 is in editing/form13.h, the node
-// dialogs Form28 to Form31 in editing/node_numeric_dialogs.h.
-// Their text boxes are Text1..TextN by design name; the palette shows a
-// dialog first and then fills some of its boxes.
+// The numeric line fix windows Form20 to Form27 that the object palette
+// (and, for Form20, the main window's "部分複写") opens. The object's
+// numeric transform Form13 is in editing/form13.h, the node dialogs Form28
+// to Form31 in editing/node_numeric_dialogs.h; what their buttons do is in
+// editing/numeric_line_fixes.h.
 //
-// Stand-ins until the line fix tools are built (numeric_dialogs_stub.cpp):
-// the windows with their text boxes; of their buttons only Form20's
-// "実行" and "キャンセル", which the partial copy ("部分複写") relies on.
+// Each window is laid out from a table of rows: captions, text boxes,
+// option buttons and command buttons in reading order. The controls keep
+// their design names (Text1.., Option1..3, Command1..); the palette shows a
+// window first and then fills some of its boxes. OK and Cancel only hide a
+// window, so its boxes keep what was typed.
 #pragma once
+#include <array>
 #include <deque>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -17,25 +21,50 @@ namespace selkirn {
 
 class NumericDialog : public platform::Form {
  public:
-  // With an okCaption the window also has Command1 (that caption) and
-  // Command2 "キャンセル", which hides it.
-  NumericDialog(const char* name, const char* caption, int boxes, const char* okCaption = nullptr);
-  // Box Text1..TextN by its number.
-  platform::TextBox& Text(int number) { return texts_.at(size_t(number - 1)); }
-  // Command1 and Command2 by their number, when the window has them.
-  platform::CommandButton& Command(int number) { return buttons_.at(size_t(number - 1)); }
+  // One control of a layout row.
+  struct Item {
+    enum Kind { Caption, Box, Option, Button } kind;
+    int number;           // TextN, OptionN, CommandN
+    const char* caption;  // a label's or button's text
+  };
+  // A row of controls, left to right, in the left (0) or right (1) half.
+  struct Row {
+    int half;
+    std::vector<Item> items;
+  };
+  using Wiring = void (*)(NumericDialog&);
+
+  NumericDialog(const char* name, const char* caption, std::vector<Row> rows, Wiring wire, Wiring load = nullptr);
+
+  platform::TextBox& Text(int number) { return *Find(boxes_, number); }
+  platform::OptionButton& Option(int number) { return *Find(options_, number); }
+  platform::CommandButton& Command(int number) { return *Find(buttons_, number); }
+
+ protected:
+  void OnLoad() override;
 
  private:
+  template <typename T>
+  static T* Find(const std::array<T*, 10>& all, int number) {
+    T* c = number >= 0 && number < int(all.size()) ? all[size_t(number)] : nullptr;
+    if (!c) NoSuchControl();
+    return c;
+  }
+  [[noreturn]] static void NoSuchControl();
+  void Place(const std::vector<Row>& rows);
+
+  std::deque<platform::Label> labels_;
   std::deque<platform::TextBox> texts_;
-  std::deque<platform::CommandButton> buttons_;
+  std::deque<platform::OptionButton> optionButtons_;
+  std::deque<platform::CommandButton> commandButtons_;
+  std::deque<platform::Frame> lines_;  // Line1, Line2: the divider of two halves
+  std::array<platform::TextBox*, 10> boxes_{};
+  std::array<platform::OptionButton*, 10> options_{};
+  std::array<platform::CommandButton*, 10> buttons_{};
+  Wiring load_;
 };
 
-// 線部分転写: Text1/Text2 the first and last point ("1" when made), Text3 the
-// remembered row, Text4 the selected row (shown only). "実行" copies the
-// remembered points of that range into the same slots of SelectedRow (and
-// a Bezier member's knots), joins the two rows over the range, hides the
-// window and redraws the four views.
-extern NumericDialog Form20;
+extern NumericDialog Form20;  // 線部分転写
 extern NumericDialog Form21;  // 数値による微調整（立体）
 extern NumericDialog Form22;  // 現在選定中の点修正
 extern NumericDialog Form23;  // 指定座標値のみ複写

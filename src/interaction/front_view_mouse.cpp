@@ -2,7 +2,7 @@
 //
 // Index:
 //   [SECTION] Press: prologue and blocks 1-42
-//   [SECTION] Move: common part and blocks 1-8
+//   [SECTION] Move (the shared blocks)
 //   [SECTION] Release, double click, keys and wiring
 //
 // As in the top view, the blocks are tried in a fixed order, each when its
@@ -95,46 +95,10 @@ void FrontViewMouseDown(int16_t button, int16_t /*shift*/, float x, float y) {
 }
 
 //-----------------------------------------------------------------------------
-// [SECTION] Move: common part and blocks 1-8
+// [SECTION] Move (the shared blocks)
 //-----------------------------------------------------------------------------
 
-// The idle drag: the rubber box follows the mouse, and the front cross
-// trails it by one event; the top cross follows the mouse's X, the side
-// cross its Y.
-void IdleDragStep(ViewEditState& e, float x, float y) {
-  platform::PictureBox& picture = e.view.Picture();
-  picture.DrawMode = platform::DrawXorPen;
-  DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
-  DrawGreenBox(picture, e.anchorX, e.anchorY, x, y);
-  MoveClickCross(e, e.cursorX, e.cursorY);
-  e.cursorX = x;
-  e.cursorY = y;
-  FollowInOtherViews(e, true);
-}
-
-void FrontViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  ViewEditState& e = FrontEdit();
-  if (ViewZoom == 0) ViewZoom = 1;
-  CursorModelX = e.ModelAcross(x);
-  CursorModelY = e.ModelDown(y);
-  Form1.Text14.SetText(platform::SingleToText(CursorModelX));
-  Form1.Text15.SetText(platform::SingleToText(CursorModelY));
-
-  if (IdleDrag()) IdleDragStep(e, x, y);  // 1
-  if (DragState != 4) return;             // every other block needs a held button
-  auto mode = [](int16_t m) { return EditMode == m; };
-  if (mode(ModeMapRectangle)) MapRectDrag(e, x, y);  // 2
-  if (mode(ModeSelectLine) || mode(ModeSelectColumn) || mode(ModeSelectEdge) || mode(ModeSelectControlLine))
-    PickBoxDrag(e, x, y);                                          // 3
-  if (mode(ModeEditLinePoints)) LinePointsDrag(e);                 // 4
-  if (mode(ModeZoomIn) || mode(ModeZoomOut)) ZoomBoxDrag(e, x, y); // 5
-  if (mode(ModeEditColumn)) ColumnPointsDrag(e);                   // 6
-  if (mode(ModeEditCamera)) CameraDrag(e, x, y);                   // 7
-  if (mode(ModeCreateCircle)) CircleDrag(OrthoView::Front);        // 8
-  if (mode(ModeCreateSphere)) SphereDragFront();
-  if (mode(ModeCreateSquare)) SquareDrag(OrthoView::Front);
-  if (mode(ModeCreateCylinder)) CylinderDragFront();
-}
+void FrontViewMouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) { MoveBlocks(FrontEdit(), x, y); }
 
 //-----------------------------------------------------------------------------
 // [SECTION] Release, double click, keys and wiring

@@ -1,16 +1,12 @@
-// The side view's mouse handlers, as far as the main window and the other
-// views' edits rely on them: a press moves the view's cross to the click,
-// the crosses of the other two views along the axis each shares with it,
-// and shows the model point; in the zoom modes a drag draws the box and the
-// release zooms; the point and column edits of a Bezier solid (modes 6 and
-// 17) pick, drag and commit as in the other views, and Shift held over the
-// view chooses the free-handle drags. Its other modes come with the side
-// view's own editing.
+// The side view's mouse and key handlers: they carry out the current edit
+// mode on Form1.Picture3, through the same mode blocks as the top and front
+// views with the side view's axes (Z to the left, Y up the picture).
 #pragma once
 
 namespace selkirn {
 
-// Wires Form1.Picture3.
+// Connects Picture3's mouse and key events to the side-view handlers; the
+// main window calls it once when it loads.
 void WireSideViewMouse();
 
 }  // namespace selkirn

@@ -59,8 +59,9 @@ const char* StoredMessage(OrthoView view) {
   switch (view) {
     case OrthoView::Top: return "上面（画面１）でﾏｯﾌﾟ位置指定しました";
     case OrthoView::Front: return "正面（画面２）でﾏｯﾌﾟ位置指定しました";
-    default: return nullptr;  // the side view's store comes with its own handlers
+    case OrthoView::Side: return "側面（画面３）でﾏｯﾌﾟ位置指定しました";
   }
+  return nullptr;
 }
 
 }  // namespace

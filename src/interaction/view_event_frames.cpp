@@ -1,6 +1,8 @@
 #include "interaction/view_event_frames.h"
 
 #include "creation/creation_state.h"
+#include "creation/shape_templates.h"
+#include "creation/solid_placement.h"
 #include "creation/dozud.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
@@ -96,6 +98,48 @@ void ReleaseBlocks(ViewEditState& e, float x, float y) {
   if (ZoomBoxApplies(e)) ZoomBoxRelease(e);
   DragState = 0;
   if (EditMode != ModeEditLinePoints && EditMode != ModeEditColumn && EditMode != ModeEditCamera) InputState = 0;
+}
+
+namespace {
+
+// The idle drag: the rubber box follows the mouse, the view's cross trails
+// it by one event, and the other views' crosses follow along the axis each
+// shares with the view.
+void IdleDragStep(ViewEditState& e, float x, float y) {
+  platform::PictureBox& picture = e.view.Picture();
+  picture.DrawMode = platform::DrawXorPen;
+  DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
+  DrawGreenBox(picture, e.anchorX, e.anchorY, x, y);
+  MoveClickCross(e, e.cursorX, e.cursorY);
+  e.cursorX = x;
+  e.cursorY = y;
+  FollowInOtherViews(e, true);
+}
+
+}  // namespace
+
+void MoveBlocks(ViewEditState& e, float x, float y) {
+  const ViewDescriptor& v = e.view;
+  if (ViewZoom == 0) ViewZoom = 1;
+  CursorModel(v.axisX) = e.ModelAcross(x);
+  CursorModel(v.axisY) = e.ModelDown(y);
+  platform::TextBox* boxes[] = {&Form1.Text14, &Form1.Text15, &Form1.Text16};
+  for (int8_t a : {v.axisX, v.axisY}) boxes[a]->SetText(platform::SingleToText(CursorModel(a)));
+
+  if (IdleDrag()) IdleDragStep(e, x, y);  // 1
+  if (DragState != 4) return;             // every other block needs a held button
+  auto mode = [](int16_t m) { return EditMode == m; };
+  if (mode(ModeMapRectangle)) MapRectDrag(e, x, y);  // 2
+  if (mode(ModeSelectLine) || mode(ModeSelectColumn) || mode(ModeSelectEdge) || mode(ModeSelectControlLine))
+    PickBoxDrag(e, x, y);                                          // 3
+  if (mode(ModeEditLinePoints)) LinePointsDrag(e);                 // 4
+  if (mode(ModeZoomIn) || mode(ModeZoomOut)) ZoomBoxDrag(e, x, y); // 5
+  if (mode(ModeEditColumn)) ColumnPointsDrag(e);                   // 6
+  if (mode(ModeEditCamera)) CameraDrag(e, x, y);                   // 7
+  if (mode(ModeCreateCircle)) CircleDrag(v.id);                    // 8
+  if (mode(ModeCreateSphere)) SphereDrag(v.id);
+  if (mode(ModeCreateSquare)) SquareDrag(v.id);
+  if (mode(ModeCreateCylinder)) CylinderDrag(v.id);
 }
 
 PressGuard::PressGuard() : got_(!g_pressRunning) {

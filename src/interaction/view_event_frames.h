@@ -34,6 +34,13 @@ float& LineLastPointOn(int8_t axis);
 // anchor at the release.
 bool IdleDrag();
 
+// The front and side views' mouse move: the model point under the mouse
+// on the view's two axes into CursorModel and Form1's mouse boxes
+// (Text14..Text16 by axis); then, in this order, the idle drag, and with a
+// button held the map rectangle, the pick boxes, the point drag, the zoom
+// box, the column drag, the camera symbol and the creation templates.
+void MoveBlocks(ViewEditState& e, float x, float y);
+
 // The mouse-up, in this order: the map rectangle's corners committed; the
 // idle box erased; the line, column, edge and control-line picks of the box
 // from the press; the zoom box; the end of the drag (the point, column and

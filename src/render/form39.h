@@ -23,7 +23,7 @@ class Form39Window : public platform::Form {
 
 extern Form39Window Form39;
 
-// The method of the option clicked last; 0 at start (the default method).
+// The method of the option clicked last; 1 (1面毎, shown selected) at start.
 // The options set it at once, also when the window is then cancelled.
 extern float ChosenRenderMethod;
 

@@ -31,10 +31,11 @@ SELKIRN_STATE(ViewPictureLoaded, PasteRectPixelsTop, PasteRectPixelsFront, Paste
 
 namespace {
 
-bool Near(float x, float y, float cx, float cy) { return cx - 2 <= x && x <= cx + 2 && cy - 2 <= y && y <= cy + 2; }
+bool Near(float x, float y, float cx, float cy, float t) { return cx - t <= x && x <= cx + t && cy - t <= y && y <= cy + t; }
 
-int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2) {
-  return Near(x, y, x1, y1) ? 1 : Near(x, y, x2, y2) ? 2 : 0;
+// Corner 1 wins when both are within the tolerance t (pixels, bounds included).
+int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2, float t = 2) {
+  return Near(x, y, x1, y1, t) ? 1 : Near(x, y, x2, y2, t) ? 2 : 0;
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ void PickPasteRectCornerFront(float x, float y, int16_t& which) {
   which = PickCorner(x, y, PasteCorner1XFront, PasteCorner1YFront, PasteCorner2XFront, PasteCorner2YFront);
 }
 void PickPasteRectCornerSide(float x, float y, int16_t& which) {
-  which = PickCorner(x, y, PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide);
+  // The side view's handles are picked a pixel more generously.
+  which = PickCorner(x, y, PasteCorner1XSide, PasteCorner1YSide, PasteCorner2XSide, PasteCorner2YSide, 3);
 }
 void PickMapBoxCorner(float x, float y, int16_t& which) {
   which = PickCorner(x, y, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);

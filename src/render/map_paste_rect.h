@@ -53,9 +53,9 @@ void StartMapPastePlacement();
 // "貼付図" (Form1.Command71): the status text, and the map window shown.
 void ShowMapSourceWindow();
 
-// which := 1 when (x, y) lies within 2 pixels of corner 1 on both axes
-// (bounds included), else 2 for corner 2, else 0: the view's committed
-// corners, or the source box in the map window.
+// which := 1 when (x, y) lies within 2 pixels (3 in the side view) of
+// corner 1 on both axes (bounds included), else 2 for corner 2, else 0: the
+// view's committed corners, or the source box in the map window.
 void PickPasteRectCornerTop(float x, float y, int16_t& which);
 void PickPasteRectCornerFront(float x, float y, int16_t& which);
 void PickPasteRectCornerSide(float x, float y, int16_t& which);

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/file_menu.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -15,7 +14,6 @@
 
 namespace selkirn {
 
-Form7Window Form7;
 
 std::array<uint8_t, 14> MapFileHeader{};
 std::array<uint8_t, 40> MapInfoHeader{};
@@ -29,23 +27,6 @@ std::array<float, 4> MapBoxDefault{};
 float MapBoxX1 = 0, MapBoxY1 = 0, MapBoxX2 = 0, MapBoxY2 = 0;
 SELKIRN_STATE(MapFileHeader, MapInfoHeader, MapWidth, MapHeight, MapWidthInt, MapHeightInt, MapPixels,
               MapPixelsWork, MapFileNameCur, MapPicturePath, MapBoxDefault, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
-
-Form7Window::Form7Window() : Form("Form7") {
-  Design("マップ図", 0, 0, 9600, 7200);
-  Picture1.Place(120, 600, 6000, 6000);
-  Picture1.AutoSize = true;
-  Text5.Place(120, 120, 855, 270);
-  Text6.Place(1080, 120, 855, 270);
-  Text7.Place(2040, 120, 855, 270);
-  Text8.Place(3000, 120, 855, 270);
-  Command1.Place(4080, 120, 1095, 270);
-  Command1.SetCaption("画像読込");
-  Command1.Click = [] { LoadMapPictureCommand(); };
-  platform::TextBox* stored[] = {&Text1, &Text2, &Text3, &Text4};
-  for (int i = 0; i < 4; ++i) stored[i]->Place(5280 + 960 * float(i), 120, 855, 270);
-  WireMapWindowMouse(*this);
-  EndDesign();
-}
 
 namespace {
 
@@ -84,6 +65,7 @@ bool ReadMapPictureHeader(const std::string& path) {
     platform::MsgBox(kBadMapPicture, platform::vbExclamation);
     return false;
   }
+  (void)Form7.Picture1.ScaleWidth();  // the window loads (its load sets a box) before the box is set
   MapFileHeader = fileHeader;
   MapInfoHeader = infoHeader;
   MapWidth = w;
@@ -167,17 +149,17 @@ void ShowBox(platform::TextBox& x1, platform::TextBox& y1, platform::TextBox& x2
 
 }  // namespace
 
-void LoadMapPicture() {
+bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t& refusedHeight) {
   platform::CloseAll();
-  MapPicturePath = MapPictureName();
+  refusedWidth = refusedHeight = 0;
   std::array<uint8_t, kHeaderBytes> header{};
   std::vector<uint8_t> data;
   int64_t length = 0;
   const int16_t f = platform::FreeFile();
-  const bool opened = IsRegularFile(MapPicturePath);
+  const bool opened = IsRegularFile(path);
   if (opened) {
     try {
-      platform::Open(MapPicturePath, platform::FileMode::Binary, f);
+      platform::Open(path, platform::FileMode::Binary, f);
       length = platform::Lof(f);
       platform::GetBytes(f, 1, header.data(), header.size());
     } catch (const platform::RuntimeError&) {
@@ -195,8 +177,8 @@ void LoadMapPicture() {
   const bool sized = bitmap && h >= 2 && int64_t(w) * h <= kMapPixelBudget;
   if (!sized || length < kHeaderBytes + rowBytes * h) {
     platform::CloseAll();
-    RefuseMapPicture(bitmap && h >= 0 && h <= 1 ? MapSize{w, h} : MapSize{});
-    return;
+    if (bitmap && h >= 0 && h <= 1) refusedWidth = w, refusedHeight = h;
+    return false;
   }
   data.resize(size_t(rowBytes) * size_t(h));
   platform::GetBytes(f, kHeaderBytes + 1, data.data(), data.size());
@@ -212,10 +194,14 @@ void LoadMapPicture() {
   }
   MapPixelsWork = MapPixels;
   SetMapBox(5);
+  platform::CloseAll();
+  return true;
+}
+
+void ShowMapBoxes() {
   ShowBox(Form7.Text5, Form7.Text6, Form7.Text7, Form7.Text8);
   DragState = 0;
   InputState = 0;
-  platform::CloseAll();
   ShowBox(Form4.Text5, Form4.Text6, Form4.Text7, Form4.Text8);
   const int32_t node = ToIndex(CurrentRow);
   if (!IsTableRow(node)) return;
@@ -223,6 +209,16 @@ void LoadMapPicture() {
   Form4.Text10.SetText(platform::SingleToText(PointTable(node, 10).Y));
   Form4.Text11.SetText(platform::SingleToText(PointTable(node, 11).X));
   Form4.Text12.SetText(platform::SingleToText(PointTable(node, 11).Y));
+}
+
+void LoadMapPicture() {
+  // The map window loads first: its load sets a box of its own, which must
+  // not replace the picture's box whether or not the window was ever shown.
+  (void)Form7.Picture1.ScaleWidth();
+  MapPicturePath = MapPictureName();
+  int32_t w = 0, h = 0;
+  if (!ReadMapPictureFile(MapPicturePath, w, h)) return RefuseMapPicture({w, h});
+  ShowMapBoxes();
 }
 
 }  // namespace selkirn

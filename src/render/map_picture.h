@@ -1,10 +1,7 @@
-// The map source picture: the window Form7 ("マップ図") that shows it, the
-// two bitmap headers and the size read from it, the pixel table sized to
+// The map source picture: the window Form7 ("マップ図") that shows it and
+// lets the user choose the source box of the current node's texture, the
+// two bitmap headers and the size read from it, the pixel tables sized to
 // it, and the source box.
-//
-// A stand-in for the map commands: Form7 holds the picture, the four boxes
-// of the source box and "画像読込", which opens a picture through the
-// open/save window; the pixels are filled when a mapped row is rendered.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -21,15 +18,32 @@ class Form7Window : public platform::Form {
  public:
   Form7Window();
   platform::PictureBox Picture1{*this, "Picture1"};  // sizes itself to its picture
-  platform::TextBox Text5{*this, "Text5"};           // source box x1
-  platform::TextBox Text6{*this, "Text6"};           // y1
-  platform::TextBox Text7{*this, "Text7"};           // x2
-  platform::TextBox Text8{*this, "Text8"};           // y2
-  platform::TextBox Text1{*this, "Text1"};           // the box stored in the node: x1
-  platform::TextBox Text2{*this, "Text2"};           // y1
-  platform::TextBox Text3{*this, "Text3"};           // x2
-  platform::TextBox Text4{*this, "Text4"};           // y2
   platform::CommandButton Command1{*this, "Command1"};  // 画像読込
+  platform::CommandButton Command2{*this, "Command2"};  // 範囲指定
+  platform::CommandButton Command6{*this, "Command6"};  // 全範囲指定
+  platform::CommandButton Command4{*this, "Command4"};  // 範囲確定
+  platform::CommandButton Command8{*this, "Command8"};  // 範囲初期化
+  platform::CommandButton Command7{*this, "Command7"};  // 再指定
+  platform::CommandButton Command5{*this, "Command5"};  // Help
+  platform::CommandButton Command3{*this, "Command3"};  // END
+  platform::Label Label1{*this, "Label1"};   // 現在指定
+  platform::Label Label2{*this, "Label2"};   // 原点X,Y値
+  platform::TextBox Text1{*this, "Text1"};   // the source box: x1
+  platform::TextBox Text2{*this, "Text2"};   // y1
+  platform::Label Label3{*this, "Label3"};   // 範囲XY値
+  platform::TextBox Text3{*this, "Text3"};   // x2
+  platform::TextBox Text4{*this, "Text4"};   // y2
+  platform::Label Label4{*this, "Label4"};   // 読み込み
+  platform::Label Label5{*this, "Label5"};   // 画像ｻｲｽﾞ
+  platform::Label Label6{*this, "Label6"};   // 原点XY値
+  platform::TextBox Text5{*this, "Text5"};   // the whole-picture box of the last load: x1
+  platform::TextBox Text6{*this, "Text6"};   // y1
+  platform::Label Label7{*this, "Label7"};   // 範囲XY値
+  platform::TextBox Text7{*this, "Text7"};   // x2
+  platform::TextBox Text8{*this, "Text8"};   // y2
+
+ protected:
+  void OnLoad() override;
 };
 
 extern Form7Window Form7;
@@ -47,11 +61,12 @@ extern std::string MapPicturePath;  // the path of the picture opened last
 extern std::array<float, 4> MapBoxDefault;  // x1, y1, x2, y2
 extern float MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2;
 
-// The map window's picture mouse: a press (but with the right button)
-// picks a corner of the source box, a drag in EditMode 21 moves it with the
-// XOR pen, the release commits it, and the right button stores the box in
-// the node CurrentNode names.
-void WireMapWindowMouse(Form7Window& form);
+// The map window's buttons and picture mouse: a press (but with the right
+// button) picks a corner of the source box, a drag in EditMode 21 moves
+// (corner 1) or sizes (corner 2) it with the XOR pen, the release makes the
+// dragged box the current one, and the right button stores it in the node
+// CurrentNode names.
+void WireMapWindow(Form7Window& form);
 
 // The largest map picture the pixel table takes, each way.
 inline constexpr int32_t kMapPictureLimit = 8192;
@@ -76,5 +91,22 @@ inline constexpr int64_t kMapPixelBudget = int64_t(4096) * 4096;
 // and leaves zeroed tables (a picture of no pixels, unless only its height
 // was too small) and the boxes as they were.
 void LoadMapPicture();
+
+// The reading behind LoadMapPicture: the picture at path into the two
+// pixel tables, MapWidth/Height and the source box (5, 5, W - 5, H - 5).
+// False, with the tables untouched, for a picture LoadMapPicture refuses;
+// refusedWidth/Height then hold the size such a refusal keeps (W and H of a
+// picture too low to hold rows, else 0).
+bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t& refusedHeight);
+// The source box into Form7.Text5..8 and Form4.Text5..8, CurrentRow's
+// stored source box into Form4.Text9..12; DragState and InputState := 0.
+void ShowMapBoxes();
+
+// 背景読: the picture "C:\Selkirn\GXDAT\mapfile\" + name becomes the texture
+// picture (as LoadMapPicture reads it) and is drawn into Form4.Picture1,
+// stretched over the render area when mode is 1, else at its own size from
+// (1, 1). A picture that cannot be read, or one of 10 pixels or less across
+// or down for the stretched mode, is told and changes nothing.
+void LoadBackgroundPicture(double mode, const std::string& name);
 
 }  // namespace selkirn

@@ -43,8 +43,8 @@ void RenderBezierSolidFallback(int32_t row, int32_t solid);
 
 // A Bezier solid with its texture map on: the net placed by the row's
 // animation pose (when AnimationFlag is 1) and the object rotation, each
-// patch through RenderQuadGridTextured; then Rotation and Placement step
-// on once, animated or not. The map values of the row must be set.
+// patch through RenderQuadGridTextured; then an animated row's Rotation
+// and Placement step on once. The map values of the row must be set.
 void RenderTexturedBezierSolid(int32_t row, int32_t solid);
 
 // The samples of PatchSampleGrid (I by J quads) as shaded quads, each

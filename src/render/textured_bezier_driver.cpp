@@ -7,6 +7,7 @@
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "render/bezier_net.h"
+#include "render/face_pipeline.h"
 #include "render/inverse_camera_matrix.h"
 #include "render/quad_grids.h"
 #include "render/render_drivers.h"
@@ -52,9 +53,9 @@ void RenderTexturedBezierSolid(int32_t row, int32_t solid) {
   } else {
     PrepareLightDirection();
   }
-  e.Rotation = {e.Rotation.X + e.RotationStep.X, e.Rotation.Y + e.RotationStep.Y, e.Rotation.Z + e.RotationStep.Z};
-  e.Placement = {e.Placement.X + e.PlacementStep.X, e.Placement.Y + e.PlacementStep.Y,
-                 e.Placement.Z + e.PlacementStep.Z};
+  // Only an animated row moves on, once per frame: a still row keeps its
+  // stored pose however often it is rendered.
+  if (e.AnimationFlag == 1) StepAnimation(row);
 }
 
 }  // namespace selkirn

@@ -58,7 +58,7 @@ void WireMapButtons(TreeViewFormWindow& form) {
   form.Command34.Click = [] { SetMapFlag(0); };  // ReMap
   form.Command39.Click = [] { SetMapFlag(1); };  // UnMap
   form.Command18.Click = [] { Form7.Show(); };
-  form.Command20.Click = [] { Form15.Show(); };
+  form.Command20.Click = [] { Form15.ShowForCurrentNode(); };
   form.Command29.Click = [] { Form39.Show(); };
 }
 

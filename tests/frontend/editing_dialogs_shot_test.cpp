@@ -1,4 +1,5 @@
-// The numeric windows of the object and node operations shown as real
+// The numeric windows of the object and node operations and of the line
+// fixes shown as real
 // windows: each saved as a picture in the build folder, every control
 // inside its window.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
+#include "editing/numeric_dialogs.h"
 #include "model/startup.h"
 #include "model_start.h"
 #include "platform/frontend.h"
@@ -35,7 +37,8 @@ TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
   platform::qt::QtFrontEnd frontEnd;
   platform::InstallFrontEnd(&frontEnd);
   StartProgram();
-  platform::Form* forms[] = {&Form12, &Form13, &Form28, &Form29, &Form30, &Form31};
+  platform::Form* forms[] = {&Form12, &Form13, &Form28, &Form29, &Form30, &Form31, &Form20, &Form21,
+                             &Form22,  &Form23, &Form24, &Form25, &Form26, &Form27};
   for (platform::Form* form : forms) {
     SCOPED_TRACE(form->Name());
     form->Show();

@@ -380,7 +380,9 @@ TEST_F(FrontViewTest, TheMapRectangleIsStoredWhereItIsShown) {
   EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
   EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 2);
   EXPECT_EQ(Form15.Text1.Text(), "2");
-  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"正面（画面２）でﾏｯﾌﾟ位置指定しました"});
+  // (Form15's load, when the press loads it, tells the node number first.)
+  ASSERT_FALSE(drv::Messages().empty());
+  EXPECT_EQ(drv::Messages().back(), "正面（画面２）でﾏｯﾌﾟ位置指定しました");
   EXPECT_FLOAT_EQ(MapScaleV, 50.0f / 20);
   EXPECT_EQ(PixelsOf(Front()), clean);
   EXPECT_EQ(EditMode, 0);

@@ -101,7 +101,9 @@ TEST_F(MapRectTest, DragsMoveOrResizeAndTheRightPressStoresWithoutResidue) {
     ExpectPoint(PointTable(node, kMapMaxSlot), c.max);
     EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
     EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 1);
-    EXPECT_EQ(drv::Messages(), std::vector<std::string>{"上面（画面１）でﾏｯﾌﾟ位置指定しました"});
+    // (Form15's load, when the press loads it, tells the node number first.)
+    ASSERT_FALSE(drv::Messages().empty());
+    EXPECT_EQ(drv::Messages().back(), "上面（画面１）でﾏｯﾌﾟ位置指定しました");
     EXPECT_EQ(PixelsOf(Top()), before);
     EXPECT_EQ(EditMode, 0);
     SetUp();

@@ -15,6 +15,7 @@
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
+#include "editing/numeric_dialogs.h"
 #include "interaction/palettes.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -61,7 +62,8 @@ TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
   std::vector<platform::Control*> clickables;
   for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38,
                                                                    &Form12, &Form13, &Form28, &Form29, &Form30, &Form31,
-                                                                   &Form33})
+                                                                   &Form33, &Form20, &Form21, &Form22, &Form23, &Form24,
+                                                                   &Form25, &Form26, &Form27})
     CollectClickables(*form, clickables);
   platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
 

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "platform/testing.h"
 #include "render/map_paste_rect.h"
+#include "render/form15.h"
 #include "render/map_picture.h"
 #include "render/map_values.h"
 #include "render_fixture.h"
@@ -105,23 +106,109 @@ TEST_F(MapCommands, SourceBoxCornersArePickedWithinTwoPixels) {
 // the node with the right button.
 TEST_F(MapCommands, TheSourceBoxIsDraggedAndStoredInTheNode) {
   Form7.Show();
-  MapBoxX1 = 10, MapBoxY1 = 20, MapBoxX2 = 100, MapBoxY2 = 80;
-  EditMode = 21;
+  pt::Click(Form7.Command2);  // 範囲指定: a node without a stored box shows (20, 20, 80, 60)
+  EXPECT_EQ(EditMode, 21);
+  EXPECT_EQ(Form7.Text3.Text(), "80");
   const std::vector<uint32_t> before = Form7.Picture1.Pixels();
-  pt::MouseDown(Form7.Picture1, 1, 0, 11, 21);
+  pt::MouseDown(Form7.Picture1, 1, 0, 22, 22);  // 2 pixels off corner 1 both ways
   EXPECT_EQ(PickedHandle, 1);
-  pt::MouseMove(Form7.Picture1, 1, 0, 31, 41);
-  pt::MouseUp(Form7.Picture1, 1, 0, 31, 41);
-  EXPECT_EQ(MapBoxX1, 31);
-  EXPECT_EQ(MapBoxX2, 121) << "the far corner moved with corner 1";
-  EXPECT_EQ(MapBoxY2, 101);
+  pt::MouseMove(Form7.Picture1, 1, 0, 42, 42);
+  EXPECT_EQ(Form7.Text1.Text(), "20") << "the move leaves the corner box alone";
+  pt::MouseUp(Form7.Picture1, 1, 0, 42, 42);
+  EXPECT_EQ(MapBoxX1, 42);
+  EXPECT_EQ(MapBoxX2, 102) << "the far corner moved with corner 1 from where it was drawn";
+  EXPECT_EQ(MapBoxY2, 82);
   EXPECT_NE(Form7.Picture1.Pixels(), before) << "the box as last drawn stays shown";
   pt::MouseDown(Form7.Picture1, 2, 0, 0, 0);
   EXPECT_EQ(PointTable(node, 2).Y, 1);
   EXPECT_EQ(PointTable(node, 9).X, 1);
-  EXPECT_EQ(PointTable(node, 11).X, 121);
-  EXPECT_EQ(MapBoxCentreX, 31 + 90 / 2.0f);
-  EXPECT_EQ(Form7.Text3.Text(), "121");
+  EXPECT_EQ(PointTable(node, 11).X, 102);
+  EXPECT_EQ(MapBoxCentreX, 42 + 60 / 2.0f);
+  EXPECT_EQ(Form7.Text3.Text(), "102");
+}
+
+TEST_F(MapCommands, TheMapWindowButtonsStoreTheBoxOnlyInANode) {
+  Form7.Show();
+  // A box typed and taken again (再指定) is stored and drawn; taken again it
+  // replaces itself without a trace, and no stray box appears first.
+  const std::vector<uint32_t> clean = Form7.Picture1.Pixels();
+  pt::Type(Form7.Text1, "5"), pt::Type(Form7.Text2, "6"), pt::Type(Form7.Text3, "50"), pt::Type(Form7.Text4, "40");
+  pt::Click(Form7.Command7);
+  EXPECT_EQ(PointTable(node, 10).X, 5);
+  EXPECT_EQ(PointTable(node, 11).Y, 40);
+  const std::vector<uint32_t> once = Form7.Picture1.Pixels();
+  EXPECT_NE(once, clean);
+  EXPECT_EQ(Form7.Picture1.Point(0, 0), platform::kWhite);
+  pt::Click(Form7.Command7);
+  EXPECT_EQ(Form7.Picture1.Pixels(), once);
+  // 全範囲指定 stores the whole-picture box; 範囲確定 with the root selected stores nothing.
+  MapBoxDefault = {2, 2, 98, 48};
+  pt::Click(Form7.Command6);
+  EXPECT_EQ(PointTable(node, 11).X, 98);
+  CurrentNode = 0;
+  PointTable(0, 10) = {};
+  pt::Click(Form7.Command4);
+  pt::MouseDown(Form7.Picture1, 2, 0, 0, 0);
+  EXPECT_EQ(PointTable(0, 10).X, 0);
+  // END clears the drawing and hides the window.
+  pt::Click(Form7.Command8);
+  pt::Click(Form7.Command3);
+  EXPECT_EQ(pt::Messages().back(), "okk");
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_FALSE(Form7.Visible());
+  EXPECT_EQ(Form7.Picture1.Pixels(), clean);
+}
+
+TEST_F(MapCommands, MapSettingsShowTheSelectedNodeAndStoreIntoIt) {
+  PointTable(node, 2).Y = 1, PointTable(node, 9) = {1, 0, 2};
+  PointTable(node, 10) = {4, 5, 0}, PointTable(node, 11) = {60, 70, 0};
+  PointTable(node, 12) = {-1, -2, -3}, PointTable(node, 13) = {7, 8, 9};
+  ElementTable(node).MapFileName = "wall.bmp";
+  Form15.ShowForCurrentNode();
+  EXPECT_EQ(Form15.Text1.Text(), "2");
+  EXPECT_EQ(Form15.Text4.Text(), "60");
+  EXPECT_EQ(Form15.Text8.Text(), "-3");
+  EXPECT_EQ(Form15.Text14.Text().substr(0, 8), "wall.bmp");
+  // Another node shows its own values, and ＯＫ stores the chosen method.
+  const int32_t other = AppendTestRow("other", 2, TypeGroup, KindPointSet, 0);
+  CurrentNode = float(other);
+  pt::Click(Form15.Command2);
+  Form15.ShowForCurrentNode();
+  EXPECT_EQ(Form15.Text4.Text(), "0");
+  pt::Type(Form15.Text9, "12.5abc");
+  pt::Click(Form15.Option6);
+  pt::ClearBoxes();
+  pt::Click(Form15.Command1);
+  EXPECT_EQ(PointTable(other, 13).X, 12.5f);
+  EXPECT_EQ(PointTable(other, 2).Y, 6);
+  EXPECT_EQ(PointTable(node, 13).X, 7) << "the first node keeps its range";
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{"Num", std::to_string(other), "opt", "6"}));
+  EXPECT_FALSE(Form15.Visible());
+}
+
+TEST_F(MapCommands, PasteCornersArePickedWithinTheirViewsTolerance) {
+  PasteCorner1XTop = PasteCorner1XFront = PasteCorner1XSide = 100;
+  PasteCorner1YTop = PasteCorner1YFront = PasteCorner1YSide = 100;
+  PasteCorner2XTop = PasteCorner2XFront = PasteCorner2XSide = 200;
+  PasteCorner2YTop = PasteCorner2YFront = PasteCorner2YSide = 150;
+  const struct {
+    float x, y;
+    int16_t top, front, side;
+  } cases[] = {{102, 102, 1, 1, 1}, {103, 103, 0, 0, 1}, {104, 100, 0, 0, 0}, {200, 150, 2, 2, 2}, {197, 147, 0, 0, 2}};
+  for (const auto& c : cases) {
+    int16_t top = -1, front = -1, side = -1;
+    PickPasteRectCornerTop(c.x, c.y, top);
+    PickPasteRectCornerFront(c.x, c.y, front);
+    PickPasteRectCornerSide(c.x, c.y, side);
+    EXPECT_EQ(top, c.top) << c.x << "," << c.y;
+    EXPECT_EQ(front, c.front) << c.x << "," << c.y;
+    EXPECT_EQ(side, c.side) << c.x << "," << c.y;
+  }
+  // Corners closer than the tolerance: corner 1 wins.
+  PasteCorner2XTop = 103, PasteCorner2YTop = 103;
+  int16_t which = 0;
+  PickPasteRectCornerTop(102, 102, which);
+  EXPECT_EQ(which, 1);
 }
 
 }  // namespace

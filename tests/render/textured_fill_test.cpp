@@ -158,12 +158,17 @@ TEST_F(TexturedFill, ATexturedSolidIsDrawnAndItsAnimationStepsOn) {
   for (int k = 1; k <= 4; ++k)
     for (int i = 1; i <= 4; ++i) ControlGrid(k, i) = {-120 + 80.0f * float(i - 1), -120 + 80.0f * float(k - 1), -600};
   ElementTable(solid).PlacementStep = {0, 2, 0};
+  ElementTable(solid).AnimationFlag = 1;
   CurrentRow = solid;
   RenderTexturedBezierSolid(solid, 1);
   // The net's normals face away from the eye: dimmed to 0.4 of the texel.
   EXPECT_EQ(At(500, 220), RGB(0, 102, 0));
   EXPECT_EQ(At(420, 220), RGB(102, 0, 0));
   EXPECT_EQ(At(420, 300), RGB(40, 0, 0));
+  EXPECT_EQ(ElementTable(solid).Placement.Y, 2);
+  // A still row keeps its stored pose however often it is rendered.
+  ElementTable(solid).AnimationFlag = 0;
+  RenderTexturedBezierSolid(solid, 1);
   EXPECT_EQ(ElementTable(solid).Placement.Y, 2);
 }
 

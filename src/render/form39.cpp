@@ -1,5 +1,4 @@
-// Stand-in of the per-node render method window, until the render
-// subsystem takes it over: the four options and OK / ｷｬﾝｾﾙ.
+// The per-node render method window: the four options and OK / ｷｬﾝｾﾙ.
 #include "render/form39.h"
 
 #include "model/tables.h"
@@ -9,7 +8,7 @@
 namespace selkirn {
 
 Form39Window Form39;
-float ChosenRenderMethod = 0;
+float ChosenRenderMethod = 1;  // 1面毎, the option shown selected
 SELKIRN_STATE(ChosenRenderMethod);
 
 namespace {
@@ -35,7 +34,7 @@ Form39Window::Form39Window() : Form("Form39") {
     PlaceControl(*o.option, o.caption, 240, top, 1815, 255);
     top += 330;
   }
-  Option1.SetValue(true);  // shown selected; counts as a choice only when clicked
+  Option1.SetValue(true);  // shown selected, and ChosenRenderMethod starts at it
   for (const auto& o : options)
     o.option->Click = [method = o.method] { Choose(method, method != 1); };
   PlaceControl(Command1, "OK", 240, 1860, 1215, 375);

@@ -1,6 +1,5 @@
-// Stand-in of the sphere patch renderer, until the render window's own
-// renderers are built: the patch's samples shaded as quads, each sample's
-// normal its direction from the origin.
+// The sphere patch renderer: the patch's samples shaded as quads lit per
+// pixel, each sample's normal its direction from the origin.
 #include "geometry/patch.h"
 #include "render/render_drivers.h"
 #include "render/render_tables.h"

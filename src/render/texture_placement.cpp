@@ -1,0 +1,65 @@
+#include "render/texture_placement.h"
+
+#include "model/tables.h"
+#include "render/map_paste_rect.h"
+#include "render/map_picture.h"
+#include "render/map_values.h"
+
+namespace selkirn {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Node value slots of the source box and the map view.
+constexpr int kSourceStartSlot = 10, kSourceEndSlot = 11;
+
+}  // namespace
+
+void FitMapToPasteRange(int32_t row, MapFit variant) {
+  if (!IsTableRow(row)) return;
+  const int32_t view = ToIndex(PointTable(row, kPasteSettingsSlot).Z);
+  ActiveView = int16_t(view >= -32768 && view <= 32767 ? view : 0);
+  MapBoxX1 = PointTable(row, kSourceStartSlot).X, MapBoxY1 = PointTable(row, kSourceStartSlot).Y;
+  MapBoxX2 = PointTable(row, kSourceEndSlot).X, MapBoxY2 = PointTable(row, kSourceEndSlot).Y;
+  const Point3 lo = PointTable(row, kMapMinSlot), hi = PointTable(row, kMapMaxSlot);
+  PasteMinX = variant == MapFit::P ? float(lo.X * kPi) : lo.X;
+  PasteMinY = lo.Y, PasteMinZ = lo.Z;
+  PasteMaxX = hi.X, PasteMaxY = hi.Y, PasteMaxZ = hi.Z;
+  MapBoxWidth = MapBoxX2 - MapBoxX1;
+  MapBoxHeight = MapBoxY2 - MapBoxY1;
+  MapBoxCentreX = MapBoxX1 + MapBoxWidth / 2;
+  MapBoxCentreY = MapBoxY1 + MapBoxHeight / 2;
+
+  const float midX = PasteMinX + (PasteMaxX - PasteMinX) / 2;
+  const float midY = PasteMinY + (PasteMaxY - PasteMinY) / 2;
+  const float midZ = PasteMinZ + (PasteMaxZ - PasteMinZ) / 2;
+  float spanU = 0, spanV = 0;
+  switch (ActiveView) {
+    case 1:
+      spanU = PasteMaxX - PasteMinX, spanV = PasteMaxZ - PasteMinZ;
+      PasteCentreX = midX, PasteCentreZ = midZ;
+      break;
+    case 2:
+      spanU = PasteMaxX - PasteMinX, spanV = PasteMaxY - PasteMinY;
+      PasteCentreX = midX, PasteCentreY = midY;
+      if (variant == MapFit::W) {
+        spanU = float(2 * kPi * MapWrapRadius);
+        PasteCentreX = spanU / 2 + PasteMinX;
+      }
+      break;
+    case 3:
+      spanU = PasteMaxZ - PasteMinZ, spanV = PasteMaxY - PasteMinY;
+      PasteCentreZ = midZ, PasteCentreY = midY;
+      break;
+    default: return;
+  }
+  // A flat range has no scale; one unit keeps the picture finite.
+  if (spanU == 0) spanU = 1;
+  if (spanV == 0) spanV = 1;
+  PasteWidth = spanU, PasteHeight = spanV;
+  MapScaleH = MapBoxWidth / PasteWidth;
+  MapScaleV = MapBoxHeight / PasteHeight;
+}
+
+}  // namespace selkirn

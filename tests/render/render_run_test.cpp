@@ -1,0 +1,334 @@
+// The render run as a user starts it from the render window: the frames of
+// a sequence and their files, the stop prompt, the read settings, and what
+// the walk hands to which renderer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "files/current_file.h"
+#include "platform/files.h"
+#include "platform/frontend.h"
+#include "render/frame_files.h"
+#include "render/frame_settings.h"
+#include "render/render_run.h"
+#include "render/render_run_flags.h"
+#include "render_fixture.h"
+#include "render_scene.h"
+#include "tree/form43.h"
+
+namespace selkirn::testrender {
+namespace {
+
+using platform::RGB;
+using platform::testing::Click;
+using platform::testing::Messages;
+using testing_support::AppendFlatPolygon;
+using testing_support::AppendSceneRow;
+
+// The headless front end, but one that runs a scripted action at the first
+// hand-back of the run (a user pressing a button while it renders).
+class ActingFrontEnd : public platform::FrontEnd {
+ public:
+  explicit ActingFrontEnd(std::function<void()> action) : inner_(platform::CurrentFrontEnd()), action_(std::move(action)) {}
+  void RunModal(platform::Form& f) override { inner_.RunModal(f); }
+  int16_t ShowMessage(const platform::MsgBoxRequest& r) override { return inner_.ShowMessage(r); }
+  std::optional<std::string> ShowInput(const std::string& p, const std::string& t, const std::string& d) override {
+    return inner_.ShowInput(p, t, d);
+  }
+  bool ChooseColor(platform::Color& c) override { return inner_.ChooseColor(c); }
+  void ProcessEvents() override {
+    if (!action_) return;
+    auto act = std::move(action_);
+    action_ = nullptr;
+    act();
+  }
+
+ private:
+  platform::FrontEnd& inner_;
+  std::function<void()> action_;
+};
+
+class RenderRun : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    testing_support::UsePlainRenderCamera();
+    platform::ChDir("C:\\");
+  }
+  // 実行 with `action` run at the run's first hand-back.
+  static void RunWhileActing(std::function<void()> action) {
+    ActingFrontEnd acting(std::move(action));
+    platform::InstallFrontEnd(&acting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the next hand-back reaches the desktop
+    Click(Form4.Command1);
+    platform::InstallFrontEnd(nullptr);
+  }
+  static std::string Local(const std::string& programPath) { return platform::MapPath(programPath); }
+  static bool Exists(const std::string& programPath) { return platform::FileExists(programPath); }
+  // The triangle's lit red (the light adds a little of every channel).
+  static bool TriangleRed(platform::Color c) {
+    return platform::RedOf(c) >= 200 && platform::GreenOf(c) < 100 && platform::BlueOf(c) < 100;
+  }
+  static int32_t Triangle() { return AppendFlatPolygon({{-100, -80, 0}, {100, -80, 0}, {0, 90, 0}}, {200, 60, 60}); }
+  static std::vector<std::string> Lines(const std::string& programPath) {
+    std::ifstream in(Local(programPath), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lines.push_back(l);
+    }
+    return lines;
+  }
+  // The frame base name given in Form6 (no fly path: its two messages).
+  static void NameFrames(const std::string& base) {
+    Form6.Show();
+    platform::testing::Type(Form6.Text2, base);
+    Click(Form6.Command1);
+  }
+};
+
+TEST_F(RenderRun, FrameNumbersAreTheLastThreeDigits) {
+  const struct {
+    double frame;
+    const char* text;
+  } cases[] = {{1, "001"}, {12, "012"}, {123, "123"}, {1234, "234"}, {2.5, "2.5"}, {-7, "007"}};
+  for (const auto& c : cases) EXPECT_EQ(FrameNumberText(c.frame), c.text) << c.frame;
+}
+
+TEST_F(RenderRun, FramesTakeTheModelsNameWithoutItsFolderUntilNamed) {
+  CurrentFileName = "C:\\models\\house";
+  EXPECT_EQ(FrameBase(), "house");
+  FrameBaseName = "walk";
+  EXPECT_EQ(FrameBase(), "walk");
+}
+
+TEST_F(RenderRun, TheSceneRendersAsOneFrameAndSavesNothing) {
+  testing_support::BuildRenderScene();
+  Click(Form4.Command1);
+  EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
+  EXPECT_EQ(Form4.Text13.Text(), "1");
+  EXPECT_GT(Lit(), 150000);
+  EXPECT_EQ(Form4.Text16.Text(), "");
+  EXPECT_EQ(CurrentRow, RowCountVar);  // a single frame leaves the walk where it ended
+  EXPECT_EQ(Form4.MousePointer(), platform::PointerDefault);
+  for (const auto& m : Messages()) ADD_FAILURE() << m;
+}
+
+TEST_F(RenderRun, AnAnimationSavesNumberedFramesDepthAndPathFiles) {
+  Triangle();
+  NameFrames("walk");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"フライスルー設定後実行のこと", "連続保存は中止します"}));
+  Click(Form6.Option2);  // 保存する
+  AnimationOn = 1, AnimationFrames = 2;
+  FlyPath(1) = {1, 2, 3}, FlyPath(2) = {4.5f, -5, 6};
+  CurrentFileName = "model";
+  Click(Form4.Command1);
+
+  for (const char* n : {"001", "002"}) EXPECT_TRUE(Exists(std::string(kFrameFolder) + "walk" + n + ".BMP")) << n;
+  EXPECT_EQ(Form4.Text16.Text(), std::string(kFrameFolder) + "walk002.BMP");
+  EXPECT_EQ(CurrentFileName, "model");  // naming the frames never renames the model
+  EXPECT_EQ(Lit(), 0);                  // cleared after the saved frame
+  const std::vector<std::string> depth = Lines("C:\\walk002.DAT");
+  ASSERT_EQ(depth.size(), 1u + 517u * 917u);
+  EXPECT_EQ(depth[0], "517,917");
+  // Row y = 1 first, x inner; the triangle covers the middle of the picture.
+  EXPECT_EQ(depth[1], "3100000");
+  EXPECT_EQ(depth[1 + 258 * 917 + 458], "600");
+  EXPECT_EQ(Lines("C:\\walkICH.DAT"), (std::vector<std::string>{"2", "1,2,3", "4.5,-5,6"}));
+}
+
+TEST_F(RenderRun, ASavedFrameIsAStandard24BitBmp) {
+  if (std::system("command -v identify >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "imagemagick is not installed";
+  Triangle();
+  NameFrames("std");
+  AnimationOn = 1, AnimationFrames = 2;
+  Click(Form4.Command1);
+  const std::string file = Local(std::string(kFrameFolder) + "std001.BMP");
+  auto run = [](const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    for (char buf[256]; p && fgets(buf, sizeof buf, p);) out += buf;
+    if (p) pclose(p);
+    return out;
+  };
+  EXPECT_EQ(run("identify -format '%w %h %z' '" + file + "'"), "917 517 8");
+  auto pixel = [&](int x, int y) {
+    return run("convert '" + file + "' -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:-");
+  };
+  EXPECT_NE(pixel(458, 300).find("#C84343"), std::string::npos) << pixel(458, 300);
+  EXPECT_NE(pixel(5, 5).find("#000000"), std::string::npos) << pixel(5, 5);
+  // 24 bits per pixel, uncompressed, as the program's own readers take it.
+  std::ifstream in(file, std::ios::binary);
+  char header[54] = {};
+  in.read(header, sizeof header);
+  EXPECT_EQ(header[28], 24);
+  EXPECT_EQ(header[30], 0);
+}
+
+TEST_F(RenderRun, OnlyAHalfWidthYStopsTheRun) {
+  for (const char* answer : {"Y", "ｙ", ""}) {
+    SCOPED_TRACE(answer);
+    RowCount = 1, RowCountVar = 1;
+    Triangle();
+    AnimationOn = 1, AnimationFrames = 2;
+    platform::testing::ClearBoxes();
+    platform::testing::AnswerInputBox(answer);
+    NameFrames("go");
+    platform::testing::ClearBoxes();
+    RunWhileActing([] { Click(Form4.Command8); });
+    const auto& boxes = platform::testing::Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].Prompt, "ｙ（レンダリング中止）/ｎ（レンダリング続行） を入力してください。");
+    EXPECT_EQ(boxes[0].Title, "InputBox 中止");
+    EXPECT_EQ(RenderRunning, 1);
+    EXPECT_TRUE(Exists(std::string(kFrameFolder) + "go002.BMP"));  // both frames ran
+    std::filesystem::remove(Local(std::string(kFrameFolder) + "go002.BMP"));
+  }
+}
+
+TEST_F(RenderRun, PauseAnsweredYStopsBeforeTheFrameIsSaved) {
+  Triangle();
+  AnimationOn = 1, AnimationFrames = 2;
+  NameFrames("pause");
+  platform::testing::ClearBoxes();
+  platform::testing::AnswerInputBox("y");
+  RunWhileActing([] { Click(Form4.Command15); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"レンダリング中止"});
+  EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
+  EXPECT_EQ(RenderRunning, 0);
+  EXPECT_FALSE(Exists(std::string(kFrameFolder) + "pause001.BMP"));
+  EXPECT_EQ(Form4.MousePointer(), platform::PointerDefault);
+}
+
+TEST_F(RenderRun, ASecondRunPressIsIgnoredWhileRendering) {
+  Triangle();
+  Triangle();
+  double during = -1, after = -1;
+  RunWhileActing([&] {
+    during = CurrentRow;
+    Click(Form4.Command1);
+    after = CurrentRow;
+  });
+  EXPECT_EQ(after, during);
+  EXPECT_EQ(RenderInProgress, 0);
+  Click(Form4.Command1);  // and once the run is over it starts again
+  EXPECT_EQ(CurrentRow, RowCountVar);
+}
+
+TEST_F(RenderRun, ReadSettingsStartFramesFromSavedOnesOrStopWhenMissing) {
+  Triangle();
+  NameFrames("base");
+  Click(Form6.Option2);
+  AnimationOn = 1, AnimationFrames = 2;
+  Click(Form4.Command1);
+  platform::testing::ClearBoxes();
+
+  // Read the saved frames back under a new object: the old one shows again.
+  RowCount = 1, RowCountVar = 1;
+  Form34.Show();
+  Click(Form34.Option3);
+  Click(Form34.Option1);
+  platform::testing::Type(Form34.Text1, std::string(kFrameFolder) + "base");
+  Click(Form34.Command1);
+  FrameReadOn = 1;
+  // The depth files lie in the current folder, the pictures in the bmp
+  // folder: the prefix names both only when they are in one place.
+  for (const char* n : {"001", "002"})
+    std::filesystem::copy_file(Local(std::string("C:\\base") + n + ".DAT"),
+                               Local(std::string(kFrameFolder) + "base" + n + ".DAT"));
+  std::filesystem::copy_file(Local("C:\\baseICH.DAT"), Local(std::string(kFrameFolder) + "baseICH.DAT"));
+  AnimationFrames = 1;  // one frame: nothing is saved over what is read
+  AnimationOn = 0;
+  Click(Form4.Command1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(TriangleRed(At(458, 300)));
+  EXPECT_EQ(DepthBuffer(458, 259), 600);
+
+  // A prefix that names nothing: told, and nothing is rendered.
+  FrameReadPrefix = "nothing";
+  Form4.Text2.SetText("");
+  Click(Form4.Command1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"視点ファイルが無いか不適当です: nothingICH.DAT"});
+  EXPECT_EQ(Form4.Text2.Text(), "");
+}
+
+TEST_F(RenderRun, ADepthFileBeyondTheBufferIsRefused) {
+  {
+    std::ofstream out(Local("C:\\bigICH.DAT"));
+    out << "0\r\n";
+  }
+  {
+    std::ofstream out(Local("C:\\big001.DAT"));
+    out << "2601,10\r\n";
+  }
+  platform::SavePicture(Form4.Picture1.Snapshot(), "C:\\big001.BMP");
+  FrameReadOn = 1, DepthReadFlag = 1, FrameReadPrefix = "big";
+  const float before = DepthBuffer(5, 5);
+  Click(Form4.Command1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Z値ファイルが無いか不適当です: big001.DAT"});
+  EXPECT_EQ(DepthBuffer(5, 5), before);
+}
+
+TEST_F(RenderRun, Form6AndForm34KeepTheirChoices) {
+  FlyPathReady = 1, FlyPath(0).Z = 0;
+  Form6.Show();
+  EXPECT_EQ(Form6.Text3.Text(), "917");
+  EXPECT_EQ(Form6.Text4.Text(), "517");
+  platform::testing::Type(Form6.Text5, "5abc");
+  platform::testing::Type(Form6.Text6, "20");
+  Click(Form6.Command1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ContinuousSaveOn, 0);  // no points on the path
+  EXPECT_EQ(FlyPath(0).X, 5);
+  EXPECT_EQ(FlyPath(0).Y, 20);
+  Click(Form6.Command3);
+  EXPECT_EQ(FlyPathReady, 0);
+
+  Form34.Show();
+  Click(Form34.Option3);
+  Click(Form34.Command2);
+  EXPECT_EQ(FrameReadOn, 1);
+  EXPECT_EQ(FrameReadPrefix, "");
+}
+
+TEST_F(RenderRun, TheWalkRendersShownRowsOnceAndClonesAtTheirInstances) {
+  // RowCountVar 1: one step, on row 2.
+  const int32_t tri = Triangle();
+  RowCountVar = 1;
+  Click(Form4.Command1);
+  EXPECT_GT(Lit(), 0);
+  EXPECT_EQ(CurrentRow, 2);
+
+  // A hidden row is not rendered.
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  RowCountVar = RowCount;
+  ElementTable(tri).DisplayState = DisplayHidden;
+  Click(Form4.Command1);
+  EXPECT_EQ(Lit(), 0);
+
+  // Two instances render the hidden master twice, each at its place, and
+  // the master keeps its own place and display.
+  ElementTable(tri).CloneMark = kCloneMaster, ElementTable(tri).CloneNumber = 1;
+  CloneLinkTable(1) = double(tri);
+  for (float x : {-250.0f, 250.0f}) {
+    const int32_t inst = AppendSceneRow("inst", 2, TypeElement, KindPointSet, 0);
+    ElementTable(inst).CloneMark = kCloneInstance, ElementTable(inst).CloneNumber = 1;
+    ElementTable(inst).Position = {x, 0, 0};
+  }
+  Click(Form4.Command1);
+  EXPECT_TRUE(TriangleRed(At(458 - 250, 300)));
+  EXPECT_TRUE(TriangleRed(At(458 + 250, 300)));
+  EXPECT_EQ(At(458, 300), platform::kBlack);
+  EXPECT_EQ(Form4.Text20.Text(), "2");
+  EXPECT_EQ(ElementTable(tri).DisplayState, DisplayHidden);
+  EXPECT_EQ(ElementTable(tri).Position.X, 0);
+}
+
+}  // namespace
+}  // namespace selkirn::testrender
