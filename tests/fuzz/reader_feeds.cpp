@@ -302,16 +302,33 @@ FeedResult FeedFlyPathFile(std::string_view bytes) {
   return result;
 }
 
-// Back to no map picture, as at the start.
+// The map picture's globals as they were at the start.
+struct MapGlobals {
+  std::array<uint8_t, 14> fileHeader = MapFileHeader;
+  std::array<uint8_t, 40> infoHeader = MapInfoHeader;
+  int32_t width = MapWidth, height = MapHeight;
+  int16_t widthInt = MapWidthInt, heightInt = MapHeightInt;
+  std::vector<platform::Color> pixels = MapPixels, work = MapPixelsWork;
+  std::array<float, 4> box = MapBoxDefault;
+  float x1 = MapBoxX1, y1 = MapBoxY1, x2 = MapBoxX2, y2 = MapBoxY2;
+};
+
+MapGlobals& StartMap() {
+  static MapGlobals start;
+  return start;
+}
+
+// Back to the map picture of the start.
 void RestoreMapPicture() {
-  MapFileHeader = {};
-  MapInfoHeader = {};
-  MapWidth = MapHeight = 0;
-  MapWidthInt = MapHeightInt = 0;
-  std::vector<platform::Color>().swap(MapPixels);
-  std::vector<platform::Color>().swap(MapPixelsWork);
-  MapBoxDefault = {};
-  MapBoxX1 = MapBoxY1 = MapBoxX2 = MapBoxY2 = 0;
+  const MapGlobals& m = StartMap();
+  MapFileHeader = m.fileHeader;
+  MapInfoHeader = m.infoHeader;
+  MapWidth = m.width, MapHeight = m.height;
+  MapWidthInt = m.widthInt, MapHeightInt = m.heightInt;
+  MapPixels = m.pixels;
+  MapPixelsWork = m.work;
+  MapBoxDefault = m.box;
+  MapBoxX1 = m.x1, MapBoxY1 = m.y1, MapBoxX2 = m.x2, MapBoxY2 = m.y2;
   const std::vector<std::string>& texts = TheStart().mapTexts;
   for (size_t i = 0; i < texts.size(); ++i) MapBoxTexts()[i]->SetText(texts[i]);
 }
@@ -399,6 +416,7 @@ void PrepareReaders() {
   Form40.Text2.SetText("1");
   Form40.Text3.SetText("1");
   Form40.Text4.SetText(kJoinedName);
+  (void)Form7.Text5.Text();  // the map window loads first: its load sets the map's box
   platform::testing::ClearBoxes();
   Start& s = TheStart();
   s.model = ModelState::Take();
@@ -408,6 +426,7 @@ void PrepareReaders() {
   s.flyReady = FlyPathReady;
   s.continuousSave = ContinuousSaveOn;
   s.mapPicture = MapPictureState();
+  StartMap() = MapGlobals{};
   s.mapTexts.clear();
   for (platform::TextBox* box : MapBoxTexts()) s.mapTexts.push_back(box->Text());
 }
