@@ -13,6 +13,7 @@ PACKAGES=(
   assimp-utils
   imagemagick
   libfast-float-dev libosmesa6-dev
+  clang-19 libclang-rt-19-dev
 )
 
 missing=()
