@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <filesystem>
@@ -78,6 +79,10 @@ void BM_ReadModel24000Rows(benchmark::State& state) {
       break;
     }
   }
+  // The program's peak resident memory with the largest model open.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_ReadModel24000Rows)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_model.h"
-#include "views/ortho_redraw.h"
+#include "views/redraw.h"
 #include "views/persp.h"
 
 namespace {
@@ -16,11 +16,7 @@ using bench::kBenchRows;
 
 void BM_RedrawThreeOrthographicViews(benchmark::State& state) {
   bench::BuildBenchModel("views", KindClosedPolygon);
-  for (auto _ : state) {
-    RedrawOrthoView(TopView());
-    RedrawOrthoView(FrontView());
-    RedrawOrthoView(SideView());
-  }
+  for (auto _ : state) RedrawOrthoViews();
   state.SetItemsProcessed(state.iterations() * 3 * int64_t{kBenchRows} * kBenchPoints);
 }
 BENCHMARK(BM_RedrawThreeOrthographicViews)->Unit(benchmark::kMillisecond);

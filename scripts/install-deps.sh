@@ -12,6 +12,8 @@ PACKAGES=(
   xvfb xauth
   assimp-utils
   imagemagick
+  libfast-float-dev libosmesa6-dev
+  clang-19 libclang-rt-19-dev
 )
 
 missing=()

@@ -51,27 +51,37 @@ constexpr const char* kT001 = "処理スキップ Err=T001";
 constexpr const char* kT002 = "処理スキップ Err=T002";
 constexpr const char* kT004 = "処理スキップ Err=T004";
 
+// A dragged knot carries its handles in both drags; the smooth drag also
+// skips a window that would start before the first row.
+ColumnPlan PlanKnot(int32_t r, int32_t rows, bool smooth) {
+  ColumnPlan p;
+  // A column of a single row is caught by the last row's test.
+  if (r == rows && rows - 3 < 1) {
+    p.skip = kT001;
+  } else if (r == 1) {
+    p = Window(1, 4, 1);
+    p.carried = {2, 0};
+    p.carriedCount = 1;
+  } else if (r == rows) {
+    p = Window(rows - 3, 4, 4);
+    p.carried = {rows - 1, 0};
+    p.carriedCount = 1;
+  } else if (smooth && r - 3 < 1) {
+    p.skip = kT002;
+  } else {
+    p = Window(r - 3, 7, 4);
+    p.carried = {r - 1, r + 1};
+    p.carriedCount = 2;
+  }
+  return p;
+}
+
 // Free handles: a knot's segments, a handle's own segment.
 ColumnPlan PlanFree(int32_t r, int32_t rows) {
   ColumnPlan p;
   switch (ControlPointClass(r)) {
     case ControlClass::Knot:
-      // A column of a single row is caught by the last row's test.
-      if (r == rows && rows - 3 <= 0) {
-        p.skip = kT001;
-      } else if (r == 1) {
-        p = Window(1, 4, 1);
-        p.carried = {2, 0};
-        p.carriedCount = 1;
-      } else if (r == rows) {
-        p = Window(rows - 3, 4, 4);
-        p.carried = {rows - 1, 0};
-        p.carriedCount = 1;
-      } else {
-        p = Window(r - 3, 7, 4);
-        p.carried = {r - 1, r + 1};
-        p.carriedCount = 2;
-      }
+      p = PlanKnot(r, rows, false);
       break;
     case ControlClass::HandleAfter:
       p = Window(r - 1, 4, 2);
@@ -92,23 +102,7 @@ ColumnPlan PlanSmooth(int32_t r, int32_t rows) {
   ColumnPlan p;
   switch (ControlPointClass(r)) {
     case ControlClass::Knot:
-      if (r == rows && rows - 3 < 1) {
-        p.skip = kT001;
-      } else if (r == 1) {
-        p = Window(1, 4, 1);
-        p.carried = {2, 0};
-        p.carriedCount = 1;
-      } else if (r == rows) {
-        p = Window(rows - 3, 4, 4);
-        p.carried = {rows - 1, 0};
-        p.carriedCount = 1;
-      } else if (r - 3 < 1) {
-        p.skip = kT002;
-      } else {
-        p = Window(r - 3, 7, 4);
-        p.carried = {r - 1, r + 1};
-        p.carriedCount = 2;
-      }
+      p = PlanKnot(r, rows, true);
       break;
     case ControlClass::HandleAfter:
       if (r == 2) {

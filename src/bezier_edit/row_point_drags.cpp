@@ -111,24 +111,29 @@ struct RowPlan {
   }
 };
 
+// A dragged knot carries its handles the same in both drags.
+void PlanKnot(RowPlan& p, bool closed, int32_t c, int32_t C) {
+  if (closed && c == 1) {
+    p.AroundKnot1(C, kKnotSlot);
+    p.Carry({2, C, C - 1});
+  } else if (!closed && c == 1) {
+    p.Run(1, 4, 1);
+    p.Carry({2});
+  } else if (!closed && c == C) {
+    p.Run(C - 3, 4, 4);
+    p.Carry({C - 1});
+  } else {
+    p.Run(c - 3, 7, kKnotSlot);
+    p.Carry({c - 1, c + 1});
+  }
+}
+
 // c: the dragged column (on a closed row never the repeat C), C: columns.
 RowPlan PlanSmooth(bool closed, int32_t c, int32_t C) {
   RowPlan p;
   switch (ControlPointClass(c)) {
     case ControlClass::Knot:
-      if (closed && c == 1) {
-        p.AroundKnot1(C, kKnotSlot);
-        p.Carry({2, C, C - 1});
-      } else if (!closed && c == 1) {
-        p.Run(1, 4, 1);
-        p.Carry({2});
-      } else if (!closed && c == C) {
-        p.Run(C - 3, 4, 4);
-        p.Carry({C - 1});
-      } else {
-        p.Run(c - 3, 7, kKnotSlot);
-        p.Carry({c - 1, c + 1});
-      }
+      PlanKnot(p, closed, c, C);
       break;
     case ControlClass::HandleAfter:
       if (c == 2 && closed) {
@@ -162,19 +167,7 @@ RowPlan PlanFree(bool closed, int32_t c, int32_t C) {
   RowPlan p;
   switch (ControlPointClass(c)) {
     case ControlClass::Knot:
-      if (closed && c == 1) {
-        p.AroundKnot1(C, kKnotSlot);
-        p.Carry({2, C, C - 1});
-      } else if (!closed && c == 1) {
-        p.Run(1, 4, 1);
-        p.Carry({2});
-      } else if (!closed && c == C) {
-        p.Run(C - 3, 4, 4);
-        p.Carry({C - 1});
-      } else {
-        p.Run(c - 3, 7, kKnotSlot);
-        p.Carry({c - 1, c + 1});
-      }
+      PlanKnot(p, closed, c, C);
       break;
     case ControlClass::HandleAfter:  // its own segment only
       p.Run(c - 1, 4, 2);

@@ -21,6 +21,7 @@
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
 #include "interaction/view_event_frames.h"
+#include "interaction/view_press_blocks.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -191,21 +192,11 @@ void TopViewMouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) { R
 // [SECTION] Keys and wiring
 //-----------------------------------------------------------------------------
 
-// The double click comes after the first press's down and up: it closes a
-// line under construction.
-void TopViewDblClick() { CloseLineInProgress(LineCloser::MainWindow); }
-
 }  // namespace
 
 void WireTopViewMouse() {
-  platform::PictureBox& top = Form1.Picture1;
-  top.MouseDown = TopViewMouseDown;
-  top.MouseMove = TopViewMouseMove;
-  top.MouseUp = TopViewMouseUp;
-  top.KeyDown = ShiftKeyDown;
-  top.KeyUp = ShiftKeyUp;
-  top.DblClick = TopViewDblClick;
-  top.GotFocus = [] {};
+  WireViewPicture(Form1.Picture1, TopViewMouseDown, TopViewMouseMove, TopViewMouseUp);
+  Form1.Picture1.GotFocus = [] {};
 }
 
 }  // namespace selkirn

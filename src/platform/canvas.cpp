@@ -314,6 +314,19 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Color c) {
   Touched();
 }
 
+void Canvas::PixelPolyline(const PixelXY* points, int32_t n, uint32_t pixel) {
+  const PenOp op = PenFor(pixel);
+  const bool thin = DrawWidth <= 1;
+  for (int32_t j = 0; j + 1 < n; ++j) {
+    const PixelXY a = points[j], b = points[j + 1];
+    // A thin line to the same or a neighbouring pixel sets only its start.
+    const bool short_ = b.x - a.x >= -1 && b.x - a.x <= 1 && b.y - a.y >= -1 && b.y - a.y <= 1;
+    if (thin && short_) PlotOp(a.x, a.y, op);
+    else Segment(a.x, a.y, b.x, b.y, op);
+  }
+  Touched();
+}
+
 void Canvas::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
 void Canvas::LineTo(float x2, float y2, Color c) { Line(CurrentX, CurrentY, x2, y2, c); }
 void Canvas::LineTo(float x2, float y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor); }

@@ -123,6 +123,15 @@ class Canvas {
 
   // Plots one pixel through the draw mode (integer pixel coordinates).
   void Plot(int x, int y, uint32_t pixel);
+  // The lines from each of n pixels to the next through the draw mode, each
+  // exactly what Line draws between coordinates that round to those pixels
+  // (end excluded, a zero-length line sets its pixel); the pen stays where
+  // it is. For the redraws' polylines: no rounding or clipping per segment.
+  // Coordinates must be within +-kFarPixel.
+  struct PixelXY {
+    int64_t x = 0, y = 0;
+  };
+  void PixelPolyline(const PixelXY* points, int32_t n, uint32_t pixel);
 
   // The largest side a picture can have; larger sizes are cut to it.
   static constexpr int kMaxSide = 16384;

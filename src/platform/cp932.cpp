@@ -63,12 +63,6 @@ class Converter {
   iconv_t cd_;
 };
 
-bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // The length of the UTF-8 character at p (1 for a stray byte).
 size_t Utf8CharLength(const char* p, size_t left) {
   const auto lead = static_cast<unsigned char>(p[0]);
@@ -80,6 +74,12 @@ size_t Utf8CharLength(const char* p, size_t left) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 std::string Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);  // the common case: numbers and commas

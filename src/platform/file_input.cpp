@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cctype>
+#include <cmath>
+
+#include <fast_float/fast_float.h>
 
 #include "platform/files.h"
 #include "platform/files_internal.h"
@@ -120,31 +123,26 @@ bool ScanDecimal(std::string_view s, Decimal& d) {
   return i == s.size();
 }
 
-// Models hold millions of short decimals: one of at most 7 digits (15 for a
-// Double) and a small power of ten is exact in one correctly rounded
-// multiplication or division, as a general conversion gives it.
-template <class T>
-bool FastDecimal(const Decimal& d, T& out) {
-  constexpr int kMaxDigits = sizeof(T) == 4 ? 7 : 15;
-  constexpr int kMaxPower = sizeof(T) == 4 ? 10 : 22;  // 10^k exact in T
-  if (d.mantissa == 0) {
-    out = d.negative ? -T(0) : T(0);
-    return true;
-  }
-  if (d.digits > kMaxDigits || d.power > kMaxPower || d.power < -kMaxPower) return false;
-  T scale = 1;
-  for (int k = d.power < 0 ? -d.power : d.power; k > 0; --k) scale *= T(10);
-  const T m = T(d.mantissa);  // exact: fewer digits than T holds
-  out = d.power < 0 ? m / scale : m * scale;
-  if (d.negative) out = -out;
-  return true;
+// True when s starts like a decimal number that fast_float reads as it
+// stands: digits or a point, after at most a minus sign.
+bool PlainDecimalStart(std::string_view s) {
+  const size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  return i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
 }
 
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
+  // Models hold millions of plain decimals: fast_float reads them whole,
+  // correctly rounded, as from_chars does. The rest (a plus sign, a D
+  // exponent, a malformed text, a value beyond the normal range, where
+  // fast_float reports no range error) takes the checking path below.
+  if (PlainDecimalStart(s)) {
+    const char* const end = s.data() + s.size();
+    const auto [ptr, ec] = fast_float::from_chars(s.data(), end, out);
+    if (ec == std::errc() && ptr == end && (std::isnormal(out) || out == 0)) return true;
+  }
   Decimal d;
   if (!ScanDecimal(s, d)) return false;
-  if (FastDecimal(d, out)) return true;
   // The general conversion, on the text in the form from_chars reads.
   std::string clean;
   for (char c : s) {

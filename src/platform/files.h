@@ -133,6 +133,8 @@ class Item {
 
   // The item as it stands in the file.
   std::string Text() const;
+  // Appends that text to `out`.
+  void AppendTo(std::string& out) const;
 
  private:
   enum class Kind { Nothing, Number, Text };

@@ -51,6 +51,8 @@ void ReplaceFile(const std::string& linuxTarget, std::string_view bytes);
 // CP932 on disk, UTF-8 in memory. Characters that CP932 lacks become "?",
 // and so do bytes that are no CP932 character.
 std::string Utf8ToCp932(std::string_view utf8);
+// True when every byte is ASCII (the same in both encodings).
+bool IsAscii(std::string_view s);
 std::string Cp932ToUtf8(std::string_view cp932);
 
 }  // namespace selkirn::platform::files_detail

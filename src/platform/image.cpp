@@ -19,6 +19,12 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// The decoder copies zero bytes from or to a null buffer on some damaged
+// files (undefined, though harmless, for memcpy); its copies go through
+// one that skips empty copies.
+#include <cstring>
+static void* StbCopy(void* to, const void* from, size_t n) { return n == 0 ? to : std::memcpy(to, from, n); }
+#define memcpy(to, from, n) StbCopy(to, from, n)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_ONLY_JPEG
@@ -28,6 +34,7 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+#undef memcpy
 #pragma GCC diagnostic pop
 static_assert(STBI_MAX_DIMENSIONS == selkirn::platform::kMaxPictureSide);
 
@@ -62,6 +69,7 @@ Image LoadPicture(const std::string& path) {
   // The header first: a picture too large to take, or a file too short for
   // the pixels its header claims, is refused before its pixels are decoded.
   int w = 0, h = 0, channels = 0;
+  if (!PictureTablesFit(in.get()) || std::fseek(in.get(), 0, SEEK_SET) != 0) Raise(ErrInvalidPicture);
   if (!stbi_info_from_file(in.get(), &w, &h, &channels) || !PictureSizeIsSane(w, h)) Raise(ErrInvalidPicture);
   const uint64_t least = LeastPictureFileBytes(in.get(), w, h);
   const uint64_t size = std::filesystem::file_size(file, ec);

@@ -12,6 +12,11 @@ namespace selkirn::platform {
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr int64_t kMaxPictureArea = int64_t(8192) * 8192;  // 256 MB as 0x00RRGGBB
 
+// False for a JPEG with a Huffman table of more codes than the decoder has
+// room for, which it would write past that room: checked before the decoder
+// reads even the header. `file` is left at an unknown position.
+bool PictureTablesFit(std::FILE* file);
+
 // True when a width and height from a header lie within those bounds.
 bool PictureSizeIsSane(int width, int height);
 

@@ -134,7 +134,8 @@ void OpenForInput(OpenFile& f) {
   std::string bytes;
   if (!ReadWholeFile(f.target, bytes)) RaisePathAccess();
   f.diskSize = static_cast<int64_t>(bytes.size());
-  f.input.text = Cp932ToUtf8(bytes);
+  // A file of numbers and commas is ASCII: its bytes are its text as they are.
+  f.input.text = IsAscii(bytes) ? std::move(bytes) : Cp932ToUtf8(bytes);
   f.input.pos = 0;
 }
 
@@ -333,35 +334,59 @@ Item::Item(const Variant& v)
       text_(v.ToText()) {}
 
 std::string Item::Text() const {
+  std::string out;
+  AppendTo(out);
+  return out;
+}
+
+void Item::AppendTo(std::string& out) const {
   switch (kind_) {
-    case Kind::Nothing: return {};
-    case Kind::Number: return text_;
-    case Kind::Text: return '"' + text_ + '"';
+    case Kind::Nothing: return;
+    case Kind::Number: out += text_; return;
+    case Kind::Text:
+      out += '"';
+      out += text_;
+      out += '"';
+      return;
   }
-  return {};
 }
 
 namespace {
 
-void WriteLine(OpenFile& f, std::string_view utf8) {
-  const std::string bytes = Utf8ToCp932(utf8);
-  f.pending += bytes;
+// Ends the line that stands in f.pending from `start` on: its UTF-8 text is
+// turned into CP932 there (numbers and commas are ASCII and stay as they
+// are), and the line end follows.
+void EndPendingLine(OpenFile& f, size_t start) {
+  const std::string_view utf8 = std::string_view(f.pending).substr(start);
+  if (!IsAscii(utf8)) {
+    const std::string bytes = Utf8ToCp932(utf8);
+    f.pending.resize(start);
+    f.pending += bytes;
+  }
   f.pending += "\r\n";
-  f.written += static_cast<int64_t>(bytes.size()) + 2;
+  f.written += static_cast<int64_t>(f.pending.size() - start);
   if (f.pending.size() >= kFlushSize && !FlushPending(f)) RaiseDeviceIo();
 }
 
+void WriteLine(OpenFile& f, std::string_view utf8) {
+  const size_t start = f.pending.size();
+  f.pending += utf8;
+  EndPendingLine(f, start);
+}
+
+// The items are written straight into the pending output: saves write
+// millions of lines, and a line built apart would be copied twice.
 template <class Items>
 void WriteItemLine(int16_t fileNumber, const Items& items) {
   OpenFile& f = WritableSlot(fileNumber);
-  std::string line;
+  const size_t start = f.pending.size();
   bool first = true;
   for (const Item& item : items) {
-    if (!first) line += ',';
-    line += item.Text();
+    if (!first) f.pending += ',';
+    item.AppendTo(f.pending);
     first = false;
   }
-  WriteLine(f, line);
+  EndPendingLine(f, start);
 }
 
 }  // namespace

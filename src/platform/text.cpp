@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -16,30 +17,72 @@ namespace {
 
 // ---- numbers as text -------------------------------------------------------
 
+// 10^digits for the digit counts in use (7 for a Single, 15 for a Double).
+constexpr double kWholeLimit[16] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The 7 significant digits of a Single's exact value, rounded half to even
+// as to_chars rounds it, for 1e-5 <= |v| < 1e7, where saves spend their time:
+// v = f * 2^-s with f < 2^24 and s <= 40, so v * 10^p (p <= 11) is the
+// integer f * 10^p (below 2^61) over 2^s, rounded in integers. False
+// outside that range (to_chars does the rest).
+bool SingleDigits(double v, char (&digits)[7], int& exponent) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-5 && a < 1e7) || double(float(v)) != v) return false;
+  const float single = float(a);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &single, sizeof bits);
+  const uint64_t f = (bits & 0x7FFFFFu) | 0x800000u;  // a normal Single: 1.fraction * 2^23
+  const int s = 150 - int(bits >> 23);                // a = f * 2^-s
+  if (s < 0 || s > 40) return false;
+  uint64_t scaled = f;
+  int p = 0;
+  while ((scaled >> s) < 1000000) scaled *= 10, ++p;  // the first 7 digits before the point
+  uint64_t q = scaled >> s;
+  if (s > 0) {
+    const uint64_t rest = scaled - (q << s), half = uint64_t(1) << (s - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+  }
+  exponent = 6 - p;
+  if (q == 10000000) q = 1000000, ++exponent;
+  for (int i = 6; i >= 0; --i) digits[i] = char('0' + q % 10), q /= 10;
+  return true;
+}
+
 // Formats v with at most `digits` significant digits in the desktop's style.
 // to_chars rounds the exact binary value and ignores the locale (a front end
 // may have switched it to one with a decimal comma).
+
 std::string FormatNumber(double v, int digits) {
   if (std::isnan(v)) return "-1.#IND";
   if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
   if (v == 0) return "0";  // also negative zero
+  // A whole number of at most `digits` digits is its own text: models are
+  // full of them, and the general conversion below costs far more.
+  if (std::fabs(v) < kWholeLimit[digits] && v == std::trunc(v)) {
+    char whole[24];
+    return std::string(whole, std::to_chars(whole, whole + sizeof whole, int64_t(v)).ptr);
+  }
 
   // Saves write millions of numbers: the text is built in stack buffers.
-  char sci[64];
-  const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, digits - 1);
-  const char* p = sci;  // "-1.234568e+07"
-  const char* const end = res.ptr;
-  const bool negative = *p == '-';
-  if (negative) ++p;
+  const bool negative = v < 0;
   char mantissa[32];
   size_t m = 0;
-  for (; p < end && *p != 'e'; ++p)
-    if (*p != '.') mantissa[m++] = *p;
-  while (m > 1 && mantissa[m - 1] == '0') --m;
   int exponent = 0;
-  ++p;  // past the 'e'
-  if (p < end && *p == '+') ++p;
-  std::from_chars(p, end, exponent);
+  char seven[7];
+  if (digits == 7 && SingleDigits(v, seven, exponent)) {
+    for (char c : seven) mantissa[m++] = c;
+  } else {
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, digits - 1);
+    const char* p = sci + (negative ? 1 : 0);  // "-1.234568e+07"
+    const char* const end = res.ptr;
+    for (; p < end && *p != 'e'; ++p)
+      if (*p != '.') mantissa[m++] = *p;
+    ++p;  // past the 'e'
+    if (p < end && *p == '+') ++p;
+    std::from_chars(p, end, exponent);
+  }
+  while (m > 1 && mantissa[m - 1] == '0') --m;
 
   char out[64];
   size_t n = 0;

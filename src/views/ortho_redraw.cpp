@@ -3,9 +3,12 @@
 #include "views/ortho_redraw.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
 #include "views/view_state.h"
@@ -48,6 +51,17 @@ void DrawCloneInstance(const ViewDescriptor& v, int32_t i, int32_t last) {
   }
 }
 
+// The green cursor cross, with the XOR pen that the redraw leaves set.
+void DrawCursorCross(const ViewDescriptor& v) {
+  platform::PictureBox& picture = v.Picture();
+  picture.DrawMode = platform::DrawXorPen;
+  const float x = v.cursorX, y = v.cursorY, h = CrossHalfSize;
+  picture.Line(x - h, y, x + h, y, kCursorCrossColour);
+  picture.Line(x, y - h, x, y + h, kCursorCrossColour);
+  v.crossX = x;
+  v.crossY = y;
+}
+
 }  // namespace
 
 int32_t LastDrawnRow() { return std::clamp(ToIndex(RowCount), 1, kLastRow); }
@@ -69,13 +83,107 @@ void RedrawOrthoView(const ViewDescriptor& v) {
       r = DrawRow(v, {r, row.Position, row.DisplayState});
     }
   } while (r < last);
+  DrawCursorCross(v);
+}
 
-  picture.DrawMode = platform::DrawXorPen;
-  const float x = v.cursorX, y = v.cursorY, h = CrossHalfSize;
-  picture.Line(x - h, y, x + h, y, kCursorCrossColour);
-  picture.Line(x, y - h, x, y + h, kCursorCrossColour);
-  v.crossX = x;
-  v.crossY = y;
+//-----------------------------------------------------------------------------
+// The three views at once
+//-----------------------------------------------------------------------------
+//
+// A model of plain element rows (point sets, lines, polygons; no clone
+// instances, Bezier outlines or solids) draws each view from the model and
+// the view's own picture alone, so the three pictures are drawn on three
+// threads. The shared state the sequential redraws leave (the row offset,
+// CurrentPointCount, CursorModel, LineFrom/LineTo, each picture's pen) comes
+// from each view's last rows, so those are drawn once more in the usual way,
+// view after view: with the copy pen a row drawn again over itself changes
+// no pixel. Any other model, or an error, draws the views one by one.
+
+namespace {
+
+bool IsPlainKind(float kind) {
+  return KindIs(kind, KindPointSet) || KindIs(kind, KindOpenLine) || KindIs(kind, KindClosedPolygon);
+}
+
+// True when every row up to `last` is drawn by the plain element path (or
+// draws nothing). `lastDrawn` := the last element row drawn, `lastMarked` :=
+// the last one that leaves a mapped point in the shared state (0: none).
+bool AllRowsPlain(int32_t last, int32_t& lastDrawn, int32_t& lastMarked) {
+  lastDrawn = lastMarked = 0;
+  for (int32_t r = 1; r <= last; ++r) {
+    const ElementRecord& row = ElementTable(r);
+    if (row.CloneMark == kCloneInstance || row.ElementType == TypeBezierSolid || row.ElementType == TypeSolid)
+      return false;
+    if (row.ElementType != TypeElement || !IsDrawnState(row.DisplayState)) continue;
+    const float kind = MemberKindOf(r);
+    if (KindIs(kind, KindBezierOutline)) return false;
+    lastDrawn = r;
+    const int32_t n = PointSlotsOf(r);
+    if (IsPlainKind(kind) && (KindIs(kind, KindOpenLine) ? n >= 2 : n >= 1)) lastMarked = r;
+  }
+  return true;
+}
+
+// The pixels of the rows 1..last in one view, as the element step draws them.
+void DrawPlainRowPixels(const ViewDescriptor& v, int32_t last) {
+  platform::PictureBox& picture = v.Picture();
+  for (int32_t r = 1; r <= last; ++r) {
+    const ElementRecord& row = ElementTable(r);
+    if (row.ElementType != TypeElement || !IsDrawnState(row.DisplayState)) continue;
+    const float kind = MemberKindOf(r);
+    const int32_t n = PointSlotsOf(r);
+    const ViewMapper map(v, row.Position);
+    const Point3* points = PointTable.Row(r);
+    if (KindIs(kind, KindPointSet)) {
+      for (int32_t i = 1; i <= n; ++i) {
+        const ScreenPoint s = map(points[i]);
+        picture.PSet(s.X, s.Y, kShownLineColour);
+      }
+    } else if (KindIs(kind, KindOpenLine) || KindIs(kind, KindClosedPolygon)) {
+      const platform::Color colour = row.DisplayState == DisplayReference ? kReferenceColour : kShownLineColour;
+      DrawPolylinePixels(picture, map, n, KindIs(kind, KindClosedPolygon), colour,
+                         [points](int32_t j) -> const Point3& { return points[j]; });
+    }
+  }
+}
+
+}  // namespace
+
+void RedrawThreeOrthoViews() {
+  const ViewDescriptor* const* views = AllViews();
+  const int32_t last = LastDrawnRow();
+  int32_t lastDrawn = 0, lastMarked = 0;
+  if (!AllRowsPlain(last, lastDrawn, lastMarked)) {
+    for (int k = 0; k < 3; ++k) RedrawOrthoView(*views[k]);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    views[k]->Picture().Cls();
+    SetViewCentre(*views[k]);
+    views[k]->Picture().DrawMode = platform::DrawCopyPen;
+  }
+  std::exception_ptr failed[3];
+  const auto draw = [&](int k) {
+    try {
+      DrawPlainRowPixels(*views[k], last);
+    } catch (...) {
+      failed[k] = std::current_exception();
+    }
+  };
+  std::thread front(draw, 1), side(draw, 2);
+  draw(0);
+  front.join();
+  side.join();
+  if (failed[0] || failed[1] || failed[2]) {
+    for (int k = 0; k < 3; ++k) RedrawOrthoView(*views[k]);  // raises where the sequential redraw does
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const ViewDescriptor& v = *views[k];
+    if (lastMarked != 0) DrawRow(v, {lastMarked, ElementTable(lastMarked).Position, ElementTable(lastMarked).DisplayState});
+    if (lastDrawn > lastMarked) DrawRow(v, {lastDrawn, ElementTable(lastDrawn).Position, ElementTable(lastDrawn).DisplayState});
+    DrawCursorCross(v);
+  }
 }
 
 }  // namespace selkirn

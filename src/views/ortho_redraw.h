@@ -13,5 +13,8 @@
 namespace selkirn {
 
 void RedrawOrthoView(const ViewDescriptor& v);
+// The top, front and side views, with the pictures and the state that
+// RedrawOrthoView on each in turn leaves (drawn at once where the rows allow).
+void RedrawThreeOrthoViews();
 
 }  // namespace selkirn

@@ -9,6 +9,7 @@
 #include "platform/state_reset.h"
 #include "views/form1.h"
 #include "views/persp_rotation.h"
+#include "views/redraw_polyline.h"
 
 namespace selkirn {
 
@@ -171,13 +172,43 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
     unprojected = unprojected || !finite;
     if (!finite) k.startsRun = true;
   }
-  auto line = [&](size_t a, size_t b) {
-    if (std::isfinite(s[a].X) && std::isfinite(s[a].Y) && std::isfinite(s[b].X) && std::isfinite(s[b].Y))
-      picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, colour);
-  };
+  // The segments to draw, in order.
+  static std::vector<std::pair<size_t, size_t>> segments;
+  segments.clear();
+  auto finite = [&](size_t a) { return std::isfinite(s[a].X) && std::isfinite(s[a].Y); };
   for (size_t i = 1; i < s.size(); ++i)
-    if (!kept[i].startsRun) line(i - 1, i);
-  if (closed && !broken && !unprojected) line(s.size() - 1, 0);
+    if (!kept[i].startsRun && finite(i - 1) && finite(i)) segments.push_back({i - 1, i});
+  if (closed && !broken && !unprojected && finite(s.size() - 1) && finite(0)) segments.push_back({s.size() - 1, 0});
+  if (segments.empty()) return;
+  // Runs of joined segments whose ends are near the picture go to it as
+  // pixels (the same pixels as Line); the last segment is a Line, so the
+  // pen ends where it should.
+  static std::vector<platform::Canvas::PixelXY> run;
+  run.clear();
+  size_t runEnd = 0;  // the point the run ends on
+  const uint32_t pixel = platform::ToPixel(colour);
+  auto flush = [&] {
+    if (run.size() > 1) picture.PixelPolyline(run.data(), int32_t(run.size()), pixel);
+    run.clear();
+  };
+  for (size_t k = 0; k + 1 < segments.size(); ++k) {
+    const auto [a, b] = segments[k];
+    const PixelPoint pa = PixelOf(s[a]), pb = PixelOf(s[b]);
+    if (!pa.near || !pb.near) {
+      flush();
+      picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, colour);
+      continue;
+    }
+    if (run.empty() || runEnd != a) {
+      flush();
+      run.push_back({pa.x, pa.y});
+    }
+    run.push_back({pb.x, pb.y});
+    runEnd = b;
+  }
+  flush();
+  const auto [a, b] = segments.back();
+  picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, colour);
 }
 
 void DrawDots(const PerspProjection& projection, const std::vector<CameraPoint>& points, platform::Color colour) {

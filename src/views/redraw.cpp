@@ -9,11 +9,7 @@ void RedrawTopView() { RedrawOrthoView(TopView()); }
 void RedrawFrontView() { RedrawOrthoView(FrontView()); }
 void RedrawSideView() { RedrawOrthoView(SideView()); }
 
-void RedrawOrthoViews() {
-  RedrawTopView();
-  RedrawFrontView();
-  RedrawSideView();
-}
+void RedrawOrthoViews() { RedrawThreeOrthoViews(); }
 
 void RedrawFourViews() {
   RedrawOrthoViews();

@@ -18,51 +18,61 @@ inline PixelPoint PixelOf(const ScreenPoint& s) {
   return p;
 }
 
-// How far apart two pixels are, in the larger of the two directions; -1
-// when either is far off the picture.
-inline int64_t PixelDistance(const PixelPoint& a, const PixelPoint& b) {
-  if (!a.near || !b.near) return -1;
-  const int64_t dx = a.x > b.x ? a.x - b.x : b.x - a.x, dy = a.y > b.y ? a.y - b.y : b.y - a.y;
-  return dx > dy ? dx : dy;
+// The pixels of the polyline through points 1..n (pointAt(i) gives point i)
+// as `map` places them, each segment its own line in the colour, closed back
+// to point 1 when asked. Touches nothing but the picture, so the three views
+// can draw at once.
+template <class PointAt>
+void DrawPolylinePixels(platform::PictureBox& picture, const ViewMapper& map, int32_t n, bool closed,
+                        platform::Color colour, PointAt&& pointAt) {
+  const int32_t segments = closed ? n : n - 1;
+  if (segments < 1) return;
+  const uint32_t pixel = platform::ToPixel(colour);
+  // Runs of segments whose two ends are near the picture go to the canvas
+  // as pixels, in order; a segment with a far end is clipped by Line. The
+  // last segment is always a Line, so the pen ends where it should.
+  constexpr int32_t kRun = 128;
+  platform::Canvas::PixelXY run[kRun];
+  int32_t count = 0;
+  const auto flush = [&] {
+    if (count > 1) picture.PixelPolyline(run, count, pixel);
+    count = 0;
+  };
+  const ScreenPoint first = map(pointAt(1));
+  ScreenPoint from = first;
+  PixelPoint fromPixel = PixelOf(first);
+  if (fromPixel.near) run[count++] = {fromPixel.x, fromPixel.y};
+  for (int32_t j = 1; j < segments; ++j) {
+    const ScreenPoint to = map(pointAt(j + 1));  // j + 1 <= n here
+    const PixelPoint toPixel = PixelOf(to);
+    if (fromPixel.near && toPixel.near) {
+      run[count++] = {toPixel.x, toPixel.y};
+      if (count == kRun) {
+        flush();
+        run[count++] = {toPixel.x, toPixel.y};
+      }
+    } else {
+      flush();
+      picture.Line(from.X, from.Y, to.X, to.Y, colour);
+      if (toPixel.near) run[count++] = {toPixel.x, toPixel.y};
+    }
+    from = to;
+    fromPixel = toPixel;
+  }
+  flush();
+  const ScreenPoint to = segments == n ? first : map(pointAt(segments + 1));
+  picture.Line(from.X, from.Y, to.X, to.Y, colour);
 }
 
-// Draws the polyline through points 1..n (pointAt(i) gives point i), each
-// segment its own line in the colour, closed back to point 1 when asked. The
-// points are mapped once each; afterwards the shared state holds what
-// mapping the last segment's two ends leaves (LineFrom, LineTo, CursorModel).
+// Draws the polyline of DrawPolylinePixels in the view; the points are
+// mapped once each; afterwards the shared state holds what mapping the last
+// segment's two ends leaves (LineFrom, LineTo, CursorModel).
 template <class PointAt>
 void DrawMappedPolyline(const ViewDescriptor& v, int32_t n, bool closed, platform::Color colour,
                         HiddenAxis hidden, PointAt&& pointAt) {
   const int32_t segments = closed ? n : n - 1;
   if (segments < 1) return;
-  platform::PictureBox& picture = v.Picture();
-  const ViewMapper map(v);
-  const bool copyPen = picture.DrawMode == platform::DrawCopyPen && picture.DrawWidth <= 1;
-  const ScreenPoint first = map(pointAt(1));
-  ScreenPoint from = first;
-  PixelPoint fromPixel = copyPen ? PixelOf(first) : PixelPoint{};
-  const uint32_t pixel = platform::ToPixel(colour);
-  for (int32_t j = 1; j <= segments; ++j) {
-    const ScreenPoint to = j == n ? first : map(pointAt(j + 1));
-    // With the copy pen, a segment within one pixel only sets the pixel the
-    // next segment starts on, and one to a neighbouring pixel only sets its
-    // first pixel: the same picture for less work. The last segment is
-    // always a line, so the pen ends where it should. Each point's pixel is
-    // found once, as the end of one segment and the start of the next.
-    int64_t distance = -1;
-    PixelPoint start = fromPixel;
-    if (copyPen && j < segments) {
-      const PixelPoint toPixel = PixelOf(to);
-      distance = PixelDistance(fromPixel, toPixel);
-      fromPixel = toPixel;
-    }
-    if (distance == 1) {
-      picture.Plot(int(start.x), int(start.y), pixel);  // the pen position is the last line's
-    } else if (distance != 0) {
-      picture.Line(from.X, from.Y, to.X, to.Y, colour);
-    }
-    from = to;
-  }
+  DrawPolylinePixels(v.Picture(), ViewMapper(v), n, closed, colour, pointAt);
   // The shared state as the last segment's mapping leaves it.
   const int32_t last = segments;
   const ScreenPoint a = MapPoint(v, pointAt(last), hidden);

@@ -64,6 +64,11 @@ ViewMapper::ViewMapper(const ViewDescriptor& v)
       rowOffset_{RowOffsetX, RowOffsetY, RowOffsetZ},
       cx_(v.centreX), cy_(v.centreY), sx_(v.signX), sy_(v.signY), ax_(v.axisX), ay_(v.axisY) {}
 
+ViewMapper::ViewMapper(const ViewDescriptor& v, const Point3& position) : ViewMapper(v) {
+  const float offset[3] = {ViewZoom * position.X, ViewZoom * position.Y, ViewZoom * position.Z};
+  for (int a = 0; a < 3; ++a) rowOffset_[a] = offset[a];
+}
+
 ScreenPoint MapPoint(const ViewDescriptor& v, double x, double y, double z, HiddenAxis hidden) {
   const ViewMapper map(v);
   const Point3 w = map.Offsets(x, y, z);

@@ -102,6 +102,8 @@ inline float& AxisOf(Point3& p, int8_t axis) { return axis == 0 ? p.X : axis == 
 class ViewMapper {
  public:
   explicit ViewMapper(const ViewDescriptor& v);
+  // The same for a row at `position`, as SetRowOffset(position) would make it.
+  ViewMapper(const ViewDescriptor& v, const Point3& position);
   // The offset w of coordinate c on model axis a. Single, as the shared
   // point holds it.
   float Offset(int8_t a, double c) const { return float(zoom_ * c + pan_[a] + rowOffset_[a]); }

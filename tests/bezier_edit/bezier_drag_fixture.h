@@ -101,6 +101,29 @@ class BezierDragTest : public ::testing::Test {
   }
   Point3 Position() const { return ElementTable(head).Position; }
 
+  // Picks the point at `from` (Shift held through the drag when asked),
+  // moves to `to` twice and lets go; the second move must leave the
+  // picture of the first. Returns that picture.
+  std::vector<std::vector<uint32_t>> DragTwiceTo(OrthoView v, const Point3& from, const ScreenPoint& to,
+                                                 bool shift = false) {
+    if (shift) HoldShift(v);
+    Press(v, 1, Pixel(v, from, Position()));
+    Move(v, to);
+    const auto once = ViewPixels();
+    Move(v, to);
+    EXPECT_EQ(ViewPixels(), once);
+    Release(v, to);
+    if (shift) LetGoShift(v);
+    return once;
+  }
+  // A right press commits the edit; a redraw then changes no pixel.
+  void ExpectCommitAsRedrawn(OrthoView v, const ScreenPoint& at) {
+    Press(v, 2, at);
+    const auto committed = ViewPixels();
+    RedrawFourViews();
+    EXPECT_EQ(ViewPixels(), committed);
+  }
+
   // Starts the point edit of member 2 with point k selected.
   void EditRowPoint(int k) {
     EditMode = ModeEditLinePoints;

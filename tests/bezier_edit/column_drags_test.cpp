@@ -73,19 +73,9 @@ TEST_F(BezierDragTest, TheColumnStepsBalance) {
     ViewZoom = 2;
     EditColumnPoint(4);
     RedrawFourViews();
-    if (shift) HoldShift(OrthoView::Side);
     const ScreenPoint to = Pixel(OrthoView::Side, Plus(Col(4), Shown(OrthoView::Side, 4, 3)), Position());
-    Press(OrthoView::Side, 1, Pixel(OrthoView::Side, Col(4), Position()));
-    Move(OrthoView::Side, to);
-    const auto once = ViewPixels();
-    Move(OrthoView::Side, to);
-    EXPECT_EQ(ViewPixels(), once);
-    Release(OrthoView::Side, to);
-    if (shift) LetGoShift(OrthoView::Side);
-    Press(OrthoView::Side, 2, to);
-    const auto committed = ViewPixels();
-    RedrawFourViews();
-    EXPECT_EQ(ViewPixels(), committed);
+    DragTwiceTo(OrthoView::Side, Col(4), to, shift);
+    ExpectCommitAsRedrawn(OrthoView::Side, to);
   }
 }
 

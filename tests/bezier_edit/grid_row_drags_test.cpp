@@ -116,18 +116,9 @@ TEST_F(GridRowDragTest, TheXorPassesBalanceAndTheCommitRedraws) {
           RedrawFourViews();
           const auto still = ViewPixels();
           const ScreenPoint to = Pixel(v, Plus(Line(c), Shown(v, 4, 3)), Position());
-          Press(v, 1, Pixel(v, Line(c), Position()));
-          Move(v, to);
-          const auto once = ViewPixels();
-          EXPECT_NE(once, still);
-          Move(v, to);
-          EXPECT_EQ(ViewPixels(), once);
-          Release(v, to);
-          Press(v, 2, to);
+          EXPECT_NE(DragTwiceTo(v, Line(c), to), still);
+          ExpectCommitAsRedrawn(v, to);
           EXPECT_EQ(EditMode, ModeIdle);
-          const auto committed = ViewPixels();
-          RedrawFourViews();
-          EXPECT_EQ(ViewPixels(), committed);
         }
       }
     }

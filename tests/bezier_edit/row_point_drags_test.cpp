@@ -138,21 +138,10 @@ TEST_F(BezierDragTest, TheXorPassesBalanceAndTheCommitRedraws) {
         EditRowPoint(5);
         RedrawFourViews();
         const auto still = ViewPixels();
-        if (shift) HoldShift(v);
         const ScreenPoint to = Pixel(v, Plus(Row(5), Shown(v, 4, 3)), Position());
-        Press(v, 1, Pixel(v, Row(5), Position()));
-        Move(v, to);
-        const auto once = ViewPixels();
-        EXPECT_NE(once, still);
-        Move(v, to);
-        EXPECT_EQ(ViewPixels(), once);
-        Release(v, to);
-        if (shift) LetGoShift(v);
-        Press(v, 2, to);
+        EXPECT_NE(DragTwiceTo(v, Row(5), to, shift), still);
+        ExpectCommitAsRedrawn(v, to);
         EXPECT_EQ(EditMode, ModeIdle);
-        const auto committed = ViewPixels();
-        RedrawFourViews();
-        EXPECT_EQ(ViewPixels(), committed);
       }
     }
   }

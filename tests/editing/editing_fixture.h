@@ -16,6 +16,7 @@
 #include "model_start.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
+#include "ring_bezier_solid.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
@@ -57,18 +58,10 @@ class EditingTest : public ::testing::Test {
     RebuildNodeTree();
     return head;
   }
-  // A Bezier solid from a node of three square rings 10 apart in Y (sides
-  // of 10 from (x0, y, 0)): a net of 7 control rows. Returns the head.
+  // A Bezier solid made from a node of three square rings (sides of 10
+  // from (x0, y, 0), 10 apart in Y): a net of 7 control rows. Returns the node.
   static int32_t AddBezierSolid(float x0 = 0, int16_t level = 2) {
-    const int32_t head = AddRow(TypeGroup, KindPointSet, {}, {}, level);
-    ChildCountOf(head) = 3;
-    for (float y : {0.0f, 10.0f, 20.0f})
-      AddRow(TypeElement, KindClosedPolygon, {{x0, y, 0}, {x0 + 10, y, 0}, {x0 + 10, y, 10}, {x0, y, 10}}, {},
-             int16_t(level + 1));
-    RebuildNodeTree();
-    EXPECT_TRUE(MakeBezierSolidFromNode(head));
-    RebuildNodeTree();
-    return head;
+    return testing_support::AppendRingBezierSolid(x0, level);
   }
   static const SolidRecord& SolidOf(int32_t row) { return SolidTable(ToIndex(SolidNumberOf(row))); }
   static void Expect(const Point3& p, float x, float y, float z, float tolerance = 1e-5f) {

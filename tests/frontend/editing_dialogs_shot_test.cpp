@@ -19,8 +19,8 @@
 #include "model/startup.h"
 #include "model_start.h"
 #include "platform/frontend.h"
-#include "platform/qt/fonts_qt.h"
 #include "platform/qt/qt_frontend.h"
+#include "program_window_fixture.h"
 #include "views/form1.h"
 
 namespace selkirn {
@@ -29,14 +29,8 @@ namespace {
 TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
-  qputenv("SELKIRN_DRIVE_C", home.path().toUtf8());
-  testing_support::ResetProgramForTest();  // whatever an earlier test left loaded or ended
-  QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
-  const QSize screen = QApplication::primaryScreen()->size();
-  platform::SetScreenSize(screen.width(), screen.height());
   platform::qt::QtFrontEnd frontEnd;
-  platform::InstallFrontEnd(&frontEnd);
-  StartProgram();
+  testing_support::StartProgramOnFrontEnd(home.path(), frontEnd);
   platform::Form* forms[] = {&Form12, &Form13, &Form28, &Form29, &Form30, &Form31, &Form20, &Form21,
                              &Form22,  &Form23, &Form24, &Form25, &Form26, &Form27};
   for (platform::Form* form : forms) {
@@ -52,9 +46,7 @@ TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
     window->grab().toImage().save(QString::fromStdString(std::string(SELKIRN_SHOT_DIR) + "/" + form->Name() + ".png"));
     form->Hide();
   }
-  for (platform::Form* f : std::vector<platform::Form*>(platform::Form::All()))
-    if (f->IsLoaded()) f->Unload();
-  platform::InstallFrontEnd(nullptr);
+  testing_support::UnloadProgramFromFrontEnd();
 }
 
 }  // namespace

@@ -36,8 +36,8 @@
 #include "model_start.h"
 #include "platform/controls.h"
 #include "platform/frontend.h"
-#include "platform/qt/fonts_qt.h"
 #include "platform/qt/qt_frontend.h"
+#include "program_window_fixture.h"
 #include "views/form1.h"
 
 namespace selkirn {
@@ -103,14 +103,7 @@ class WalkthroughTest : public ::testing::Test {
       ASSERT_TRUE(home_.isValid());
       homePath_ = home_.path();
     }
-    qputenv("SELKIRN_DRIVE_C", homePath_.toUtf8());  // the data folders and the saved file go there
-    testing_support::ResetProgramForTest();  // as a new process holds it, whatever ran before
-    // As the program's own start does: its font, the screen, the front end.
-    QApplication::setFont(platform::qt::ToQFont(platform::FontSpec{}));
-    const QSize screen = QApplication::primaryScreen()->size();
-    platform::SetScreenSize(screen.width(), screen.height());
-    platform::InstallFrontEnd(&frontEnd_);
-    StartProgram();
+    testing_support::StartProgramOnFrontEnd(homePath_, frontEnd_);  // the saved file goes there too
     frontEnd_.Sync();
     main_ = frontEnd_.WindowFor(Form1);
     ASSERT_NE(main_, nullptr);

@@ -45,17 +45,6 @@ class FrontViewTest : public TopViewTest {
   float Fx = 0, Fy = 0;
 };
 
-std::string Trim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-void ExpectPoint(const Point3& p, const Point3& want) {
-  EXPECT_FLOAT_EQ(p.X, want.X);
-  EXPECT_FLOAT_EQ(p.Y, want.Y);
-  EXPECT_FLOAT_EQ(p.Z, want.Z);
-}
-
 //-----------------------------------------------------------------------------
 // The press
 //-----------------------------------------------------------------------------

@@ -40,17 +40,6 @@ class SideViewTest : public TopViewTest {
   float Sx = 0, Sy = 0;
 };
 
-std::string Trim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-void ExpectPoint(const Point3& p, const Point3& want) {
-  EXPECT_FLOAT_EQ(p.X, want.X);
-  EXPECT_FLOAT_EQ(p.Y, want.Y);
-  EXPECT_FLOAT_EQ(p.Z, want.Z);
-}
-
 // Right presses add points on Y and Z with the X of the last top press; a
 // right double click closes the row; the top and front views show the
 // committed segments in red.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "model/solids.h"
@@ -19,6 +20,7 @@
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
+#include "ring_bezier_solid.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
@@ -30,6 +32,18 @@ using testing_support::CountColour;
 using testing_support::PixelsOf;
 
 namespace drv = platform::testing;
+
+// A name or code of a row without its padding.
+inline std::string Trim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+inline void ExpectPoint(const Point3& p, const Point3& want) {
+  EXPECT_FLOAT_EQ(p.X, want.X);
+  EXPECT_FLOAT_EQ(p.Y, want.Y);
+  EXPECT_FLOAT_EQ(p.Z, want.Z);
+}
 
 class TopViewTest : public ::testing::Test {
  protected:
@@ -69,19 +83,10 @@ class TopViewTest : public ::testing::Test {
                         int16_t level = 2) {
     return testing_support::AppendTestRow("r", level, type, kind, points, position);
   }
-  // A Bezier solid made from a node of three square rings 10 apart in Y,
-  // sides of 10 from (x0, y, 0); the node at the given level, its rings one
-  // deeper, the tree rebuilt. Returns the node row.
+  // A Bezier solid made from a node of three square rings (sides of 10
+  // from (x0, y, 0), 10 apart in Y): a net of 7 control rows. Returns the node.
   static int32_t AddBezierSolid(float x0 = 0, int16_t level = 2) {
-    const int32_t head = AddRow(TypeGroup, KindPointSet, {}, {}, level);
-    ChildCountOf(head) = 3;
-    for (float y : {0.0f, 10.0f, 20.0f})
-      AddRow(TypeElement, KindClosedPolygon, {{x0, y, 0}, {x0 + 10, y, 0}, {x0 + 10, y, 10}, {x0, y, 10}}, {},
-             int16_t(level + 1));
-    RebuildNodeTree();
-    EXPECT_TRUE(MakeBezierSolidFromNode(head));
-    RebuildNodeTree();
-    return head;
+    return testing_support::AppendRingBezierSolid(x0, level);
   }
   static int32_t AddLine(std::initializer_list<Point3> points, Point3 position = {}) {
     return AddRow(TypeElement, KindOpenLine, points, position);

@@ -8,12 +8,6 @@
 namespace selkirn::testtopview {
 namespace {
 
-void ExpectPoint(const Point3& p, const Point3& q) {
-  EXPECT_FLOAT_EQ(p.X, q.X);
-  EXPECT_FLOAT_EQ(p.Y, q.Y);
-  EXPECT_FLOAT_EQ(p.Z, q.Z);
-}
-
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 
 class MapRectTest : public TopViewTest {

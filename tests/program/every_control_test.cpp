@@ -34,28 +34,6 @@ namespace selkirn {
 namespace {
 
 namespace drv = platform::testing;
-using testing_support::AppendTestRow;
-
-// A node of three square rings one above the other, made a solid by `make`.
-void AddRingSolid(float lift, bool (*make)(double)) {
-  const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-  ChildCountOf(node) = 3;
-  for (int k = 0; k < 3; ++k) {
-    const float y = lift + 10.0f * k;
-    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
-  }
-  RebuildNodeTree();
-  make(node);
-}
-
-void BuildSmallModel() {
-  AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
-  AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}},
-                {5, 0, 5});
-  AddRingSolid(0, MakeSolidFromNode);
-  AddRingSolid(40, MakeBezierSolidFromNode);
-  RebuildNodeTree();
-}
 
 // The buttons and menu items a user can reach in a window.
 void CollectClickables(platform::Form& form, std::vector<platform::Control*>& out) {
@@ -80,7 +58,7 @@ class EveryControlTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
   testing_support::StartProgramForTest("every-control");
-  BuildSmallModel();
+  testing_support::BuildMixedModel();
   std::vector<platform::Control*> clickables;
   for (platform::Form* form : std::initializer_list<platform::Form*>{&Form1, &TreeViewForm, &Form36, &Form37, &Form38,
                                                                    &Form12, &Form13, &Form28, &Form29, &Form30, &Form31,
@@ -118,11 +96,17 @@ TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
     ExpectCountersInTheirTables();
     if (HasFailure()) return;
     drv::ClearBoxes();
-    if (RowCount < 3) BuildSmallModel();  // after a new document or deletions, model again
+    if (RowCount < 3) testing_support::BuildMixedModel();  // after a new document or deletions, model again
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EveryControlTest, ::testing::Range(1u, 9u));
+// The sanitizer build, which CI runs, works through many more orders.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kSeeds = 50;
+#else
+constexpr unsigned kSeeds = 8;
+#endif
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryControlTest, ::testing::Range(1u, kSeeds + 1));
 
 }  // namespace
 }  // namespace selkirn

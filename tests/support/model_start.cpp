@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/solids.h"
 #include "model/startup.h"
+#include "model/tree_mirror.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "platform/form.h"
@@ -59,6 +61,30 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
   int32_t k = 0;
   for (const Point3& p : points) PointTable(r, ++k) = p;
   return r;
+}
+
+namespace {
+
+// A node of three square rings one above the other, made a solid by `make`.
+void AddRingSolid(float lift, bool (*make)(double)) {
+  const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
+  ChildCountOf(node) = 3;
+  for (int k = 0; k < 3; ++k) {
+    const float y = lift + 10.0f * k;
+    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
+  }
+  RebuildNodeTree();
+  make(node);
+}
+
+}  // namespace
+
+void BuildMixedModel() {
+  AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
+  AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}}, {5, 0, 5});
+  AddRingSolid(0, MakeSolidFromNode);
+  AddRingSolid(40, MakeBezierSolidFromNode);
+  RebuildNodeTree();
 }
 
 }  // namespace selkirn::testing_support

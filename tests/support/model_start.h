@@ -26,4 +26,9 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
 int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind,
                       std::initializer_list<Point3> points, Point3 position = {});
 
+// Appends a small model of every kind of row: a line, a polygon, a grid
+// solid and a Bezier solid (each made by its command from a node of three
+// square rings), and rebuilds the tree.
+void BuildMixedModel();
+
 }  // namespace selkirn::testing_support

@@ -1,0 +1,139 @@
+// A save that cannot finish loses nothing: killed at any moment, refused by
+// a full disk or by a folder without write permission, the old file stays
+// whole (or the new one is whole), no half-written file is left where the
+// program reads, and the current file name stays what it was. Each save runs
+// in a child process, so that a kill or a size limit hits only it.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "files/current_file.h"
+#include "files/file_messages.h"
+#include "files/model_writer.h"
+#include "files/open_save_window.h"
+#include "files_fixture.h"
+#include "model_start.h"
+#include "platform/files.h"
+#include "views/form1.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::AppendTestRow;
+
+// A model filling every row of the table: 24,000 rows of two points.
+void BuildFullModel(float lift) {
+  while (RowCount < kLastRow)
+    AppendTestRow("r", 2, TypeElement, KindOpenLine, {{RowCount, lift, 1.5f}, {-RowCount, 0.25f, lift}});
+}
+
+// Runs `body` in a child process; its exit code, or -signal when killed.
+template <class Body>
+pid_t StartChild(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    ::_exit(0);
+  }
+  return pid;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+class SaveSurvival : public FilesTest {
+ protected:
+  // The names the program lists in the drive's root, where the saves go.
+  static std::vector<std::string> Listed() { return platform::ListFiles("C:\\", "*.*"); }
+  // In the child: the user's 上書保存 of the current file, the message
+  // shown and the current file name after it handed back through the exit
+  // code (0 when both are as expected).
+  static int OverwriteAndReport(const std::string& expectedName) {
+    pt::ClearBoxes();
+    pt::Click(Form1.mnuFileItem(5));
+    const bool told = pt::Messages() == std::vector<std::string>{msg::kSaveFailed};
+    return (told ? 0 : 1) | (CurrentFileName == expectedName ? 0 : 2);
+  }
+};
+
+TEST_F(SaveSurvival, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
+  BuildFullModel(0);
+  ASSERT_TRUE(SaveModelFile("C:\\model.txt"));
+  const std::string oldBytes = ReadBytes(OnC("model.txt"));
+  for (int32_t r = 2; r <= kLastRow; ++r) PointTable(r, 1).Y = 7;  // the model as the next save writes it
+  ASSERT_TRUE(SaveModelFile("C:\\new.txt"));
+  const std::string newBytes = ReadBytes(OnC("new.txt"));
+  ASSERT_NE(oldBytes, newBytes);
+  fs::remove(OnC("new.txt"));
+
+  // How long a whole save takes here, so that the kills fall before, during
+  // and just after it.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(WaitFor(StartChild([] { SaveModelFile("C:\\timing.txt"); })), 0);
+  const auto saveTime = std::chrono::steady_clock::now() - started;
+  fs::remove(OnC("timing.txt"));
+  WriteBytes("model.txt", oldBytes);
+
+  std::mt19937 random(23);
+  const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 1.2).count();
+  int sawOld = 0, sawNew = 0;
+  for (int round = 0; round < 20; ++round) {
+    const auto wait = std::chrono::microseconds(std::uniform_int_distribution<long>(0, long(longest))(random));
+    SCOPED_TRACE("killed after " + std::to_string(wait.count()) + " us");
+    const pid_t child = StartChild([] { SaveModelFile("C:\\model.txt"); });
+    std::this_thread::sleep_for(wait);
+    ::kill(child, SIGKILL);
+    WaitFor(child);
+    const std::string bytes = ReadBytes(OnC("model.txt"));
+    EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << bytes.size() << " bytes";
+    EXPECT_EQ(Listed(), std::vector<std::string>{"model.txt"});
+    (bytes == oldBytes ? sawOld : sawNew)++;
+    WriteBytes("model.txt", oldBytes);
+  }
+  RecordProperty("kills_before_the_rename", sawOld);
+  RecordProperty("kills_after_the_rename", sawNew);
+}
+
+TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {
+  BuildFullModel(3);
+  WriteBytes("model.txt", "the old model\r\n");
+  CurrentFileName = "C:\\model.txt";
+  const pid_t child = StartChild([] {
+    // A write past 64 KB fails as on a full disk, instead of ending the process.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1 << 16, 1 << 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(OverwriteAndReport("C:\\model.txt"));
+  });
+  EXPECT_EQ(WaitFor(child), 0) << "1: no or another message, 2: the current file name changed";
+  EXPECT_EQ(ReadBytes(OnC("model.txt")), "the old model\r\n");
+  EXPECT_EQ(Listed(), std::vector<std::string>{"model.txt"});
+}
+
+TEST_F(SaveSurvival, AFolderWithoutWritePermissionIsToldAndKeepsTheOldFileAndTheName) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  fs::create_directory(OnC("locked"));
+  WriteBytes("locked/model.txt", "the old model\r\n");
+  ::chmod(OnC("locked").c_str(), 0555);
+  BuildFullModel(5);
+  CurrentFileName = "C:\\locked\\model.txt";
+  EXPECT_EQ(WaitFor(StartChild([] { ::_exit(OverwriteAndReport("C:\\locked\\model.txt")); })), 0)
+      << "1: no or another message, 2: the current file name changed";
+  ::chmod(OnC("locked").c_str(), 0755);
+  EXPECT_EQ(ReadBytes(OnC("locked/model.txt")), "the old model\r\n");
+  EXPECT_EQ(platform::ListFiles("C:\\locked", "*.*"), std::vector<std::string>{"model.txt"});
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles
