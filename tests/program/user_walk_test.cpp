@@ -16,6 +16,7 @@
 
 #include "files/open_save_window.h"
 #include "help/form19.h"
+#include "help/help_windows.h"
 #include "interaction/palettes.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -310,10 +311,23 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   EXPECT_TRUE(std::filesystem::exists(platform::MapPath("C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000012.x")));
   drv::ClearBoxes();
 
-  // ---- settings and help
+  // ---- settings: a handle length typed and taken with OK
   drv::Click(Form1.mnuSettei);
+  ASSERT_TRUE(Form19.Visible());
+  drv::Type(Form19.Text3, "0.7");
+  drv::Click(Form19.Command1);  // OK
+  EXPECT_FALSE(Form19.Visible());
+  EXPECT_FLOAT_EQ(HandleFactorBefore, 0.7f);
   ExpectNoErrorBox("settings");
-  drv::Click(Form1.mnuHelpItem(1));
+
+  // ---- help: the item pages, leafed through to the end and back, closed
+  drv::Click(Form1.mnuHelpItem(1));  // 項目別表示
+  ASSERT_TRUE(Form32.Visible());
+  for (int page = 0; page < 12; ++page) drv::Click(Form32.Command2);  // 次頁
+  for (int page = 0; page < 12; ++page) drv::Click(Form32.Command3);  // 前頁
+  EXPECT_EQ(HelpPage, 1);
+  drv::Click(Form32.Command1);  // 閉じる
+  EXPECT_FALSE(Form32.Visible());
   ExpectNoErrorBox("help");
 }
 
