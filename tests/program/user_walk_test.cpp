@@ -329,6 +329,23 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   drv::Click(Form32.Command1);  // 閉じる
   EXPECT_FALSE(Form32.Visible());
   ExpectNoErrorBox("help");
+
+  // ---- the file saved over under its name, then read in again after the
+  // model: every row a second time, in order
+  drv::Click(Form1.mnuFileItem(5));  // 上書保存
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"C:\\walk.txt"});
+  drv::ClearBoxes();
+  const std::vector<RowLook> saved = Model();
+  drv::OnModal("frmOpenSave", [](platform::Form&) {
+    drv::Type(frmOpenSave.txtOpenSave, "C:\\walk.txt");
+    drv::Click(frmOpenSave.cmdOpenSave(0));
+    if (frmOpenSave.Visible()) drv::Click(frmOpenSave.cmdOpenSave(1));
+  });
+  drv::Click(Form1.mnuFileItem(3));  // 追加読込
+  ExpectNoErrorBox("追加読込");
+  std::vector<RowLook> twice = saved;
+  twice.insert(twice.end(), saved.begin(), saved.end());
+  ExpectSameModel(Model(), twice);
 }
 
 }  // namespace
