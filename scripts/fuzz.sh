@@ -19,7 +19,7 @@ echo "== fuzz: configure and build"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 
-readers=(model_file camera_file fly_path_file picture map_texture x_frame)
+readers=(model_file camera_file fly_path_file picture map_texture x_frame depth_file frame_sequence)
 out=build/fuzz
 rm -rf "$out/findings" "$out/logs"
 mkdir -p "$out/findings" "$out/logs"

@@ -22,7 +22,11 @@
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
+#include "render/depth_buffer.h"
+#include "render/form4.h"
+#include "render/frame_files.h"
 #include "render/map_picture.h"
+#include "render/render_run.h"
 #include "render/render_run_flags.h"
 
 namespace selkirn::fuzzing {
@@ -208,10 +212,46 @@ std::string MapPictureState() {
   return b.str();
 }
 
+// The depth buffer holds a pattern, so that a cell a refused file wrote
+// shows. Checked are the header values and the corners of the buffer: a
+// file is read from (1, 1) on, and a header past the bounds would reach the
+// last cells first.
+float DepthPattern(int32_t x, int32_t y) { return float(x * 3 + y * 7 + 1); }
+
+void FillDepthPattern(int32_t lastX, int32_t lastY) {
+  for (int32_t x = 0; x <= lastX; ++x)
+    for (int32_t y = 0; y <= lastY; ++y) DepthCell(x, y) = DepthPattern(x, y);
+}
+
+std::string DepthState() {
+  Bytes b;
+  b.Add(DepthSaveHeight);
+  b.Add(DepthSaveWidth);
+  for (int32_t x : {0, kDepthBufferLastX - kMargin})
+    for (int32_t y : {0, kDepthBufferLastY - kMargin})
+      for (int32_t i = 0; i <= kMargin; ++i)
+        for (int32_t j = 0; j <= kMargin; ++j) b.Add(DepthCell(x + i, y + j));
+  return b.str();
+}
+
+// The render picture: its place, size and the picture a frame read set.
+std::string RenderPictureState() {
+  const platform::PictureBox& box = Form4.Picture1;
+  Bytes b;
+  for (float v : {box.Left(), box.Top(), box.Width(), box.Height(), box.ScaleWidth(), box.ScaleHeight()}) b.Add(v);
+  const platform::Image& picture = box.Picture();
+  b.Add(picture.Width);
+  b.Add(picture.Height);
+  b.AddRange(picture.Pixels.data(), picture.Pixels.size());
+  return b.str();
+}
+
 struct Start {
   ModelState model;
   VariantTables variants;
-  std::string flyPath, mapPicture;
+  std::string flyPath, mapPicture, depth, renderPicture;
+  float depthHeight = 0, depthWidth = 0;
+  std::array<float, 4> renderPictureBox{};
   std::vector<std::string> mapTexts;
   std::vector<Point3> flyPoints;
   int16_t flyReady = 0, continuousSave = 0;
@@ -237,6 +277,9 @@ constexpr const char* kPicturePath = "C:\\Selkirn\\GXDAT\\bmp\\fuzz.bmp";
 constexpr const char* kTextureName = "fuzz.bmp";
 constexpr const char* kFrameStem = "fz";
 constexpr const char* kJoinedName = "joined";
+// The saved frames read at a render run's start: <prefix>001.BMP, its depth
+// file <prefix>001.DAT and the path list <prefix>ICH.DAT.
+constexpr const char* kFrameReadPrefix = "C:\\Selkirn\\GXDAT\\bmp\\fz";
 
 void PutFile(const std::string& programPath, std::string_view bytes) {
   const std::string path = platform::MapPath(programPath);
@@ -283,6 +326,13 @@ FeedResult FeedCameraFile(std::string_view bytes) {
   return result;
 }
 
+void RestoreFlyPath() {
+  const Start& start = TheStart();
+  std::copy(start.flyPoints.begin(), start.flyPoints.end(), FlyPath.begin());
+  FlyPathReady = start.flyReady;
+  ContinuousSaveOn = start.continuousSave;
+}
+
 FeedResult FeedFlyPathFile(std::string_view bytes) {
   PutFile(kFlyPathFilePath, bytes);
   platform::testing::ClearBoxes();
@@ -296,9 +346,7 @@ FeedResult FeedFlyPathFile(std::string_view bytes) {
       return {false, RefusalFault("fly-path file")};
   }
   RestoreStart();
-  std::copy(start.flyPoints.begin(), start.flyPoints.end(), FlyPath.begin());
-  FlyPathReady = start.flyReady;
-  ContinuousSaveOn = start.continuousSave;
+  RestoreFlyPath();
   return result;
 }
 
@@ -390,12 +438,60 @@ FeedResult FeedXFrame(std::string_view bytes) {
   return result;
 }
 
+// The depth file of frame 1, read as a run that starts from saved frames
+// reads it; a taken file is put back to the pattern over what it covered.
+FeedResult FeedDepthFile(std::string_view bytes) {
+  PutFile(std::string(kFrameReadPrefix) + "001.DAT", bytes);
+  platform::testing::ClearBoxes();
+  FeedResult result;
+  result.loaded = ReadDepthFile(1);
+  if (!result.loaded) {
+    if (DepthState() != TheStart().depth) return {false, "a refused depth file changed the depth buffer"};
+    return {false, RefusalFault("depth file")};
+  }
+  FillDepthPattern(std::min(ToIndex(DepthSaveWidth), kDepthBufferLastX),
+                   std::min(ToIndex(DepthSaveHeight), kDepthBufferLastY));
+  DepthSaveHeight = TheStart().depthHeight;
+  DepthSaveWidth = TheStart().depthWidth;
+  return result;
+}
+
+// A saved sequence as a run that starts from it reads it: the path list,
+// then frame 1's picture into the render picture. The input is both files;
+// each reader must take it or refuse it, told, with nothing changed.
+FeedResult FeedFrameSequence(std::string_view bytes) {
+  const std::string prefix = kFrameReadPrefix;
+  PutFile(prefix + "ICH.DAT", bytes);
+  PutFile(prefix + "001.BMP", bytes);
+  const Start& start = TheStart();
+  FeedResult result;
+  platform::testing::ClearBoxes();
+  const bool pathTaken = ReadFramePathFile();
+  if (!pathTaken && FlyPathState() != start.flyPath) result.fault = "a refused path list changed the fly path";
+  else if (!pathTaken) result.fault = RefusalFault("path list");
+  platform::testing::ClearBoxes();
+  const bool pictureTaken = ReadFramePicture(1);
+  if (result.fault.empty() && !pictureTaken) {
+    if (RenderPictureState() != start.renderPicture) result.fault = "a refused frame picture changed the render picture";
+    else result.fault = RefusalFault("frame picture");
+  }
+  result.loaded = pathTaken || pictureTaken;
+  if (pathTaken) RestoreFlyPath();
+  if (pictureTaken) {
+    Form4.Picture1.ClearPicture();
+    const std::array<float, 4>& box = start.renderPictureBox;
+    Form4.Picture1.Move(box[0], box[1], box[2], box[3]);
+  }
+  return result;
+}
+
 }  // namespace
 
 const std::vector<Reader>& Readers() {
   static const std::vector<Reader> readers = {
       {"model_file", FeedModelFile}, {"camera_file", FeedCameraFile}, {"fly_path_file", FeedFlyPathFile},
       {"picture", FeedPicture},      {"map_texture", FeedMapTexture}, {"x_frame", FeedXFrame},
+      {"depth_file", FeedDepthFile}, {"frame_sequence", FeedFrameSequence},
   };
   return readers;
 }
@@ -429,6 +525,13 @@ void PrepareReaders() {
   StartMap() = MapGlobals{};
   s.mapTexts.clear();
   for (platform::TextBox* box : MapBoxTexts()) s.mapTexts.push_back(box->Text());
+  FrameReadPrefix = kFrameReadPrefix;
+  FillDepthPattern(kDepthBufferLastX, kDepthBufferLastY);
+  s.depth = DepthState();
+  s.depthHeight = DepthSaveHeight, s.depthWidth = DepthSaveWidth;
+  const platform::PictureBox& picture = Form4.Picture1;
+  s.renderPictureBox = {picture.Left(), picture.Top(), picture.Width(), picture.Height()};
+  s.renderPicture = RenderPictureState();
 }
 
 }  // namespace selkirn::fuzzing

@@ -29,7 +29,8 @@ struct Reader {
 // The readers: model_file (part files included), camera_file,
 // fly_path_file, picture (the map-picture check and the picture loader),
 // map_texture (the renderer's texture picture), x_frame (an input of the
-// ".x" frame joiner).
+// ".x" frame joiner), depth_file (a saved frame's depth file) and
+// frame_sequence (a saved sequence's path list and frame picture).
 const std::vector<Reader>& Readers();
 // The feed of a reader by name; nullptr for an unknown name.
 Feed FeedNamed(std::string_view name);

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets with the program's own
 // writers: models at each version the writer knows, part files, camera and
-// fly-path files, pictures and exported ".x" files.
+// fly-path files, pictures, exported ".x" files, and a rendered sequence's
+// depth files, path lists and frame pictures.
 //
 //   fuzz_seeds tests/fuzz/corpus
 #include <stdlib.h>
@@ -21,6 +22,11 @@
 #include "platform/image.h"
 #include "model_start.h"
 #include <stb_image_write.h>
+#include "platform/frontend.h"
+#include "render/depth_buffer.h"
+#include "render/form4.h"
+#include "render/frame_files.h"
+#include "render/render_run.h"
 #include "render/render_run_flags.h"
 #include "tree/tree_view_form.h"
 
@@ -129,6 +135,26 @@ int main(int argc, char** argv) {
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r)
     if (ElementTable(r).ElementType == TypeElement && MemberKindOf(r) == float(KindClosedPolygon) && ElementTable(r).TreeLevel == 2)
       keepExport(ExportPolygonToXFile(r), "polygon.x");
+
+  // A rendered sequence's files, named by the base "seed".
+  FrameBaseName = "seed";
+  for (auto [w, h] : {std::pair{0, 0}, std::pair{3, 2}, std::pair{12, 5}}) {
+    DepthSaveWidth = float(w), DepthSaveHeight = float(h);
+    for (int x = 1; x <= w; ++x)
+      for (int y = 1; y <= h; ++y) DepthCell(x, y) = (x + y) % 3 == 0 ? kDepthFar : float(x * 100 - y) / 7;
+    SaveDepthFile(1);
+    Keep("seed001.DAT", "depth_file", "depth_" + std::to_string(w) + "x" + std::to_string(h) + ".DAT");
+  }
+  for (int n : {0, 3}) {
+    for (int i = 1; i <= n; ++i) FlyPath(i) = {float(i) * 25, -4.5f, float(i * i)};
+    SaveFramePathFile(n);
+    Keep("seedICH.DAT", "frame_sequence", "path_" + std::to_string(n) + ".DAT");
+  }
+  // A small render picture, so that its frame stays a small input.
+  Form4.Picture1.Move(0, 0, 7 * platform::kTwipsPerPixel, 5 * platform::kTwipsPerPixel);
+  Form4.Picture1.Line(0, 0, 6, 4, 0x00FFFF);
+  SaveFramePicture(1);
+  Keep(std::string(kFrameFolder) + "seed001.BMP", "frame_sequence", "frame_7x5.BMP");
   fs::remove_all(drive);
   return 0;
 }
