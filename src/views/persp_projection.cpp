@@ -80,6 +80,25 @@ CameraPoint PerspProjection::ToCamera(const Point3& p, const Point3& offset) con
   return {float(x), float(y), float(z)};
 }
 
+void PerspProjection::ToCameraRow(const Point3* p, size_t n, const Point3& offset, CameraPoint* out) const {
+  // ToCamera's steps, with the per-row values read once.
+  const float ws = WorldScale;
+  const double ex = ws * EyeX, ey = ws * EyeY, ez = ws * EyeZ;
+  const Turn object = object_, camera = camera_;
+  const bool zoomFirst = zoomFirst_;
+  const double k = k_;
+  for (size_t i = 0; i < n; ++i) {
+    double x = ws * p[i].X + offset.X, y = ws * p[i].Y + offset.Y, z = ws * p[i].Z + offset.Z;
+    object.Apply(x, y, z);
+    x -= ex;
+    y -= ey;
+    z = ez - z;
+    camera.Apply(x, y, z);
+    if (zoomFirst) x *= k, y *= k, z *= k;
+    out[i] = {float(x), float(y), float(z)};
+  }
+}
+
 ScreenPoint PerspProjection::ToPicture(const CameraPoint& q) const {
   const double d = f_ + q.z;
   return {float(cx_ + f_ * q.x / d), float(cy_ - f_ * q.y / d)};
