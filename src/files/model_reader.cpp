@@ -309,9 +309,12 @@ void StatusAndRedraw(const char* status, void (*redraw)()) {
 
 // Redraws, scales and the tree window after a completed load.
 void ShowLoadedModel() {
-  StatusAndRedraw("画面１描画中", RedrawTopView);
-  StatusAndRedraw("画面２描画中", RedrawFrontView);
-  StatusAndRedraw("画面３描画中", RedrawSideView);
+  // The desktop paints the status box only once the load is over, so the
+  // three orthographic views may be drawn at once after their texts.
+  RedrawOrthoViews([](int view) {
+    static const char* const kDrawing[3] = {"画面１描画中", "画面２描画中", "画面３描画中"};
+    ShowStatus(kDrawing[view]);
+  });
   StatusAndRedraw("画面４描画中", RedrawPerspView);
   EditMode = ModeIdle;
   // A cone height of 0 gives no scale: the old ones stay.

@@ -6,6 +6,8 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/files_internal.h"
@@ -76,8 +78,22 @@ size_t Utf8CharLength(const char* p, size_t left) {
 }  // namespace
 
 bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  // Whole model files pass through here: the high bits of 64 bytes at a
+  // time are gathered with no branch between them.
+  const char* p = s.data();
+  size_t n = s.size();
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  for (; n >= 64; p += 64, n -= 64) {
+    uint64_t any = 0;
+    for (int i = 0; i < 8; ++i) {
+      uint64_t word;
+      std::memcpy(&word, p + 8 * i, 8);
+      any |= word;
+    }
+    if (any & kHighBits) return false;
+  }
+  for (; n > 0; ++p, --n)
+    if (static_cast<unsigned char>(*p) >= 0x80) return false;
   return true;
 }
 

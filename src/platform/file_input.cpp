@@ -45,8 +45,7 @@ void SkipSeparator(InputBuffer& in) {
   }
 }
 
-RawItem NextItem(int16_t fileNumber) {
-  InputBuffer& in = InputOf(fileNumber);
+RawItem NextItemIn(InputBuffer& in) {
   const std::string& t = in.text;
   size_t& p = in.pos;
   while (p < t.size() && IsBlank(t[p])) ++p;
@@ -73,6 +72,8 @@ RawItem NextItem(int16_t fileNumber) {
   SkipSeparator(in);
   return item;
 }
+
+RawItem NextItem(int16_t fileNumber) { return NextItemIn(InputOf(fileNumber)); }
 
 // A decimal number: optional sign, digits with an optional point (".5" and
 // "5." both count), optional exponent with E or D. One scan checks the form
@@ -159,9 +160,32 @@ bool ParseNumber(std::string_view s, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// The common item, read in one pass: a plain decimal that fast_float takes
+// up to blanks and the item's end, of a normal value or zero. It is what
+// NextItem and ParseNumber make of it; anything else is left unread.
+template <class T>
+bool PlainNumberItem(InputBuffer& in, T& out) {
+  const std::string& t = in.text;
+  size_t p = in.pos;
+  while (p < t.size() && IsBlank(t[p])) ++p;
+  if (p >= t.size() || !PlainDecimalStart(std::string_view(t).substr(p))) return false;
+  const char* const text = t.data();
+  const auto [ptr, ec] = fast_float::from_chars(text + p, text + t.size(), out);
+  if (ec != std::errc() || !(std::isnormal(out) || out == 0)) return false;
+  size_t end = size_t(ptr - text);
+  while (end < t.size() && IsBlank(t[end])) ++end;
+  if (end < t.size() && !IsItemEnd(t[end])) return false;
+  in.pos = end;
+  SkipSeparator(in);
+  return true;
+}
+
 template <class T>
 T InputNumber(int16_t fileNumber) {
-  const RawItem item = NextItem(fileNumber);
+  InputBuffer& in = InputOf(fileNumber);
+  T fast{};
+  if (PlainNumberItem(in, fast)) return fast;
+  const RawItem item = NextItemIn(in);
   if (item.Empty()) return T(0);
   T value{};
   if (!ParseNumber(item.text, value)) Raise(ErrTypeMismatch);

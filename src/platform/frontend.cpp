@@ -18,15 +18,24 @@ FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd
 
 void InstallFrontEnd(FrontEnd* frontEnd) { g_frontEnd = frontEnd; }
 
-void DoEvents() {
-  // The coarse clock (a few milliseconds fine) costs a fraction of the
-  // precise one, and the renderer calls this after every pixel it draws.
+namespace {
+// The coarse clock (a few milliseconds fine) costs a fraction of the precise
+// one, and the renderer asks after every pixel it draws.
+int64_t NowMilliseconds() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  const int64_t now = int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-  static int64_t last = INT64_MIN / 2;
-  if (now - last < 15) return;
-  last = now;
+  return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+int64_t g_lastEvents = INT64_MIN / 2;
+constexpr int64_t kEventSliceMs = 15;
+}  // namespace
+
+bool EventsDue() { return NowMilliseconds() - g_lastEvents >= kEventSliceMs; }
+
+void DoEvents() {
+  const int64_t now = NowMilliseconds();
+  if (now - g_lastEvents < kEventSliceMs) return;
+  g_lastEvents = now;
   CurrentFrontEnd().ProcessEvents();
 }
 

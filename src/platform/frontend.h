@@ -53,6 +53,9 @@ void InstallFrontEnd(FrontEnd* frontEnd);  // nullptr restores the headless one
 // Hands control back to the desktop, at most about every 15 ms: a loop that
 // calls it per pixel stays fast. Handlers may run inside it.
 void DoEvents();
+// Whether DoEvents() would hand control back now: what the desktop is to paint
+// need only be brought up to date when it is.
+bool EventsDue();
 // Ends the program.
 void EndProgram();
 bool ProgramEnded();

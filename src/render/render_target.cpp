@@ -6,14 +6,6 @@
 
 namespace selkirn {
 
-namespace {
-
-// Texts are turned into strings once per this many hand-backs (and when the
-// fill ends), so the boxes are never more than a few pixels behind.
-constexpr uint32_t kTextFlushEvery = 64;
-
-}  // namespace
-
 RenderTarget::RenderTarget(bool copyPen)
     : picture_((Form4.Picture1.ScaleWidth(), Form4.Picture1)),  // loads the window if need be
       pixels_(platform::CanvasAccess::Pixels(Form4.Picture1)),
@@ -38,8 +30,8 @@ void RenderTarget::Flush() {
   dirty_ = false;
 }
 
-void RenderTarget::HandBack() {
-  if (++handBacks_ % kTextFlushEvery == 0) Flush();
+void RenderTarget::HandBackNow() {
+  Flush();
   platform::DoEvents();
   // A handler inside the loop may have resized the picture.
   pixels_ = platform::CanvasAccess::Pixels(picture_);

@@ -6,15 +6,16 @@
 // platform's pixel rule (a coordinate v falls on pixel floor(v + 0.5),
 // off-picture points are ignored) and the copy pen; any other draw mode
 // goes through the picture's own PSet. The progress numbers are kept as
-// numbers and turned into text only when the texts are flushed: every few
-// dozen hand-backs and when a fill ends, so when the fill is done the boxes
-// show what they would show had every pixel written them.
+// numbers and turned into text only when the texts are flushed: before the
+// event loop runs and when a fill ends, so whenever the boxes can be seen
+// they show what they would show had every pixel written them.
 #pragma once
 #include <cmath>
 #include <cstdint>
 
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/frontend.h"
 
 namespace selkirn {
 
@@ -53,13 +54,17 @@ class RenderTarget {
   void ShowDepth(double depth) { depth_ = float(depth), depthSet_ = true; }
 
   // Hands control back to the event loop; the texts are brought up to date
-  // first whenever the loop may paint them.
-  void HandBack();
+  // first, when the loop will run and may paint them (only then can a
+  // handler or the desktop see them).
+  void HandBack() {
+    if (platform::EventsDue()) HandBackNow();
+  }
   // Writes the pending progress texts and marks the picture changed.
   void Flush();
 
  private:
   void SetThroughPicture(float x, float y, uint32_t pixel);
+  void HandBackNow();
   platform::Canvas& picture_;
   uint32_t* pixels_;
   int width_, height_;
@@ -67,7 +72,6 @@ class RenderTarget {
   bool dirty_ = false;
   float distance_ = 0, depth_ = 0;
   bool distanceSet_ = false, depthSet_ = false;
-  uint32_t handBacks_ = 0;
 };
 
 // A colour channel as the fills draw it: nearest whole number, halves to

@@ -72,41 +72,54 @@ void FillShaded(double r, double g, double b, int n) {
       const double perSpan = 1 / (xbSpan - xa);
       double x = xa;
       if (x <= lowX) x += std::floor(lowX - x) + 1;  // the first point past lowX, on the span's grid
-      for (; x <= xb && x < highX; x += 1) {
-        const double xi = std::floor(x + 0.5);  // the pixel column
-        double ux, uy, uz;
-        rays.Through(x, y, ux, uy, uz);
-        double s = plane.A * ux + plane.B * uy + plane.C * uz;
-        if (M.zeroRayTakenAsOne && s == 0) s = 1;
-        if (M.skipGrazingRays && -kGrazing < s && s < kGrazing) continue;
-        const double t = -plane.D / s;
-        target.ShowDistance(t);
-        const float depth = float(t * uz);
-        if (yRow <= 0) continue;
-
-        float* cell = nullptr;
-        if (depthTest) {
-          cell = &DepthCell(int(std::clamp(xi, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
-          const bool drawn = *cell >= depth && 1 < x && x < W && 1 < y && y < H && (!M.nearTestOnT || t > kNearest) &&
-                             depth > kNearest;
-          if (!drawn) continue;
-          *cell = depth;
-          target.ShowDepth(depth);
+      // The rays and depths of a run of points are worked out first, with no
+      // branch between them, so their divisions and roots overlap; the
+      // points are then tested and drawn in order as before.
+      while (x <= xb && x < highX) {
+        constexpr int kRun = 32;
+        double runX[kRun], runT[kRun], runUz[kRun];
+        bool runSkip[kRun];
+        int m = 0;
+        for (; m < kRun && x <= xb && x < highX; ++m, x += 1) {
+          double ux, uy, uz;
+          rays.Through(x, y, ux, uy, uz);
+          double s = plane.A * ux + plane.B * uy + plane.C * uz;
+          if (M.zeroRayTakenAsOne && s == 0) s = 1;
+          runSkip[m] = M.skipGrazingRays && -kGrazing < s && s < kGrazing;
+          runX[m] = x, runT[m] = -plane.D / s, runUz[m] = uz;
         }
-        // The colour: the surface lit with the normal and eye vector at x.
-        const double wa = xbSpan - x, wb = x - xa;
-        Vec3d nrm = BlendScaled(a.normal, wa, e.normal, wb, perSpan);
-        const Vec3d eye = BlendScaled(a.eye, wa, e.eye, wb, perSpan);
-        double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
-        double rr = r, gg = g, bb = b;
-        if constexpr (M.negatedNormal)
-          ShadeColorNegatedNormal(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
-        else
-          ShadeColor(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
-        // With the depth test on, the point goes to column xi (the negated
-        // member sets it at x, which the pixel rule puts on xi all the same).
-        target.SetPoint(depthTest ? xi : x, y, RoundChannel(rr), RoundChannel(gg), RoundChannel(bb));
-        target.HandBack();
+        for (int q = 0; q < m; ++q) {
+          if (runSkip[q]) continue;
+          const double x = runX[q], t = runT[q];
+          const double xi = std::floor(x + 0.5);  // the pixel column
+          target.ShowDistance(t);
+          const float depth = float(t * runUz[q]);
+          if (yRow <= 0) continue;
+
+          float* cell = nullptr;
+          if (depthTest) {
+            cell = &DepthCell(int(std::clamp(xi, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
+            const bool drawn = *cell >= depth && 1 < x && x < W && 1 < y && y < H && (!M.nearTestOnT || t > kNearest) &&
+                               depth > kNearest;
+            if (!drawn) continue;
+            *cell = depth;
+            target.ShowDepth(depth);
+          }
+          // The colour: the surface lit with the normal and eye vector at x.
+          const double wa = xbSpan - x, wb = x - xa;
+          Vec3d nrm = BlendScaled(a.normal, wa, e.normal, wb, perSpan);
+          const Vec3d eye = BlendScaled(a.eye, wa, e.eye, wb, perSpan);
+          double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
+          double rr = r, gg = g, bb = b;
+          if constexpr (M.negatedNormal)
+            ShadeColorNegatedNormal(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
+          else
+            ShadeColor(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
+          // With the depth test on, the point goes to column xi (the negated
+          // member sets it at x, which the pixel rule puts on xi all the same).
+          target.SetPoint(depthTest ? xi : x, y, RoundChannel(rr), RoundChannel(gg), RoundChannel(bb));
+          target.HandBack();
+        }
       }
     }
   }

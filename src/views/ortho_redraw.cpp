@@ -149,14 +149,22 @@ void DrawPlainRowPixels(const ViewDescriptor& v, int32_t last) {
 
 }  // namespace
 
-void RedrawThreeOrthoViews() {
+void RedrawThreeOrthoViews(void (*beforeView)(int view)) {
   const ViewDescriptor* const* views = AllViews();
+  const auto inTurn = [&] {
+    for (int k = 0; k < 3; ++k) {
+      if (beforeView) beforeView(k);
+      RedrawOrthoView(*views[k]);
+    }
+  };
   const int32_t last = LastDrawnRow();
   int32_t lastDrawn = 0, lastMarked = 0;
   if (!AllRowsPlain(last, lastDrawn, lastMarked)) {
-    for (int k = 0; k < 3; ++k) RedrawOrthoView(*views[k]);
+    inTurn();
     return;
   }
+  if (beforeView)
+    for (int k = 0; k < 3; ++k) beforeView(k);
   for (int k = 0; k < 3; ++k) {
     views[k]->Picture().Cls();
     SetViewCentre(*views[k]);
@@ -175,7 +183,7 @@ void RedrawThreeOrthoViews() {
   front.join();
   side.join();
   if (failed[0] || failed[1] || failed[2]) {
-    for (int k = 0; k < 3; ++k) RedrawOrthoView(*views[k]);  // raises where the sequential redraw does
+    inTurn();  // raises where the sequential redraw does
     return;
   }
   for (int k = 0; k < 3; ++k) {

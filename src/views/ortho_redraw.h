@@ -15,6 +15,8 @@ namespace selkirn {
 void RedrawOrthoView(const ViewDescriptor& v);
 // The top, front and side views, with the pictures and the state that
 // RedrawOrthoView on each in turn leaves (drawn at once where the rows allow).
-void RedrawThreeOrthoViews();
+// beforeView(0, 1, 2) is called before each view is drawn in turn, or all
+// three before the views drawn at once.
+void RedrawThreeOrthoViews(void (*beforeView)(int view) = nullptr);
 
 }  // namespace selkirn

@@ -80,6 +80,25 @@ CameraPoint PerspProjection::ToCamera(const Point3& p, const Point3& offset) con
   return {float(x), float(y), float(z)};
 }
 
+void PerspProjection::ToCameraRow(const Point3* p, size_t n, const Point3& offset, CameraPoint* out) const {
+  // ToCamera's steps, with the per-row values read once.
+  const float ws = WorldScale;
+  const double ex = ws * EyeX, ey = ws * EyeY, ez = ws * EyeZ;
+  const Turn object = object_, camera = camera_;
+  const bool zoomFirst = zoomFirst_;
+  const double k = k_;
+  for (size_t i = 0; i < n; ++i) {
+    double x = ws * p[i].X + offset.X, y = ws * p[i].Y + offset.Y, z = ws * p[i].Z + offset.Z;
+    object.Apply(x, y, z);
+    x -= ex;
+    y -= ey;
+    z = ez - z;
+    camera.Apply(x, y, z);
+    if (zoomFirst) x *= k, y *= k, z *= k;
+    out[i] = {float(x), float(y), float(z)};
+  }
+}
+
 ScreenPoint PerspProjection::ToPicture(const CameraPoint& q) const {
   const double d = f_ + q.z;
   return {float(cx_ + f_ * q.x / d), float(cy_ - f_ * q.y / d)};
@@ -157,8 +176,57 @@ bool Retain(const std::vector<CameraPoint>& q, bool closed, std::vector<Kept>& k
 
 }  // namespace
 
+namespace {
+
+// A chain whose points are all numbers in front of the picture plane keeps
+// every point and breaks nowhere: its segments join point to point. Returns
+// false (having drawn nothing) when a point gets no pixel from the projection.
+bool DrawFrontChain(const PerspProjection& projection, const std::vector<CameraPoint>& chain, bool closed,
+                    platform::Color colour) {
+  const size_t m = chain.size();
+  static std::vector<ScreenPoint> s;  // one drawing at a time
+  s.resize(m);
+  for (size_t i = 0; i < m; ++i) {
+    s[i] = projection.Project(chain[i]);
+    if (!std::isfinite(s[i].X) || !std::isfinite(s[i].Y)) return false;
+  }
+  const size_t segments = closed ? m : m - 1;
+  if (segments == 0) return true;
+  platform::PictureBox& picture = projection.Picture();
+  // As below: runs of near segments as pixels, the last segment a Line.
+  static std::vector<platform::Canvas::PixelXY> run;
+  run.clear();
+  const uint32_t pixel = platform::ToPixel(colour);
+  auto flush = [&] {
+    if (run.size() > 1) picture.PixelPolyline(run.data(), int32_t(run.size()), pixel);
+    run.clear();
+  };
+  PixelPoint pa = PixelOf(s[0]);
+  for (size_t k = 0; k + 1 < segments; ++k) {
+    const PixelPoint pb = PixelOf(s[k + 1]);
+    if (!pa.near || !pb.near) {
+      flush();
+      picture.Line(s[k].X, s[k].Y, s[k + 1].X, s[k + 1].Y, colour);
+    } else {
+      if (run.empty()) run.push_back({pa.x, pa.y});
+      run.push_back({pb.x, pb.y});
+    }
+    pa = pb;
+  }
+  flush();
+  const size_t a = segments - 1, b = segments % m;
+  picture.Line(s[a].X, s[a].Y, s[b].X, s[b].Y, colour);
+  return true;
+}
+
+}  // namespace
+
 void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>& chain, bool closed,
                platform::Color colour) {
+  const bool allInFront = !chain.empty() && std::all_of(chain.begin(), chain.end(), [](const CameraPoint& p) {
+    return p.Finite() && p.Visible();
+  });
+  if (allInFront && DrawFrontChain(projection, chain, closed, colour)) return;
   static std::vector<Kept> kept;  // one drawing at a time
   const bool broken = Retain(chain, closed, kept);
   if (kept.empty()) return;

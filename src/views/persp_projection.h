@@ -62,6 +62,8 @@ class PerspProjection {
   // A point of a row placed by `offset` (WorldScale times the row's
   // Position), into the camera.
   CameraPoint ToCamera(const Point3& p, const Point3& offset) const;
+  // ToCamera of p[0..n-1], into out[0..n-1].
+  void ToCameraRow(const Point3* p, size_t n, const Point3& offset, CameraPoint* out) const;
   // The projected point before the zoom; no depth test (the curves' rule).
   ScreenPoint ToPicture(const CameraPoint& q) const;
   // Zoom about the centre.

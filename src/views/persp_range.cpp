@@ -30,7 +30,13 @@ namespace {
 void RowInCamera(const PerspProjection& projection, int32_t row, int32_t n, const Point3& offset,
                  std::vector<CameraPoint>& out) {
   out.clear();
-  for (int32_t j = 1; j <= n; ++j) out.push_back(projection.ToCamera(PointTable(row, j), offset));
+  if (n < 1) return;
+  if (n > kLastPointSlot) {  // the table refuses the first slot past its end
+    for (int32_t j = 1; j <= n; ++j) out.push_back(projection.ToCamera(PointTable(row, j), offset));
+    return;
+  }
+  out.resize(size_t(n));
+  projection.ToCameraRow(&PointTable(row, 1), size_t(n), offset, out.data());
 }
 
 // A solid's members node + 1 .. node + c (held to the range) as rings or

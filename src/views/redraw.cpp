@@ -10,6 +10,7 @@ void RedrawFrontView() { RedrawOrthoView(FrontView()); }
 void RedrawSideView() { RedrawOrthoView(SideView()); }
 
 void RedrawOrthoViews() { RedrawThreeOrthoViews(); }
+void RedrawOrthoViews(void (*beforeView)(int view)) { RedrawThreeOrthoViews(beforeView); }
 
 void RedrawFourViews() {
   RedrawOrthoViews();

@@ -2,10 +2,15 @@
 // the writer, appending, and every refusal with the model left as it was.
 #include "files/model_reader.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
 #include "files/model_writer.h"
 #include "files_fixture.h"
+#include "model/startup.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
@@ -210,6 +215,56 @@ TEST_F(ModelReader, MissingFileIsRefused) {
   EXPECT_FALSE(LoadModelFile("C:\\nothing.txt"));
   EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(msg::kReasonCannotOpen)});
   EXPECT_EQ(RowCount, 1);
+}
+
+// The four drawing texts come in order, each before its view is drawn: for a
+// model the three orthographic views draw one by one (a Bezier row) and for
+// one of plain rows, which they draw at once.
+TEST_F(ModelReader, EachDrawingTextComesBeforeItsView) {
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain rows" : "with a Bezier row");
+    InitDocumentDefaults();
+    if (plain) {
+      for (int32_t r = 2; r <= 3; ++r) {
+        ElementRecord& e = ElementTable(r);
+        e = ElementRecord{};
+        e.Name = "row" + std::to_string(r);
+        e.TreeLevel = 2;
+        e.RowPosition = int16_t(r);
+        e.KindCode = "PL";
+        e.Position = {float(r) * 3, 1, -2};
+        e.Colour = {180, 40, 40};
+        MemberKindOf(r) = KindClosedPolygon;
+        PointCountOf(r) = 6;
+        for (int k = 1; k <= 6; ++k)
+          PointTable(r, k) = {float(20 * std::cos(k)), float(k) * 4, float(20 * std::sin(k))};
+      }
+      RowCount = RowCountVar = 3;
+    } else {
+      BuildSmallModel();
+    }
+    ASSERT_TRUE(SaveModelFile("C:\\order.txt"));
+    InitDocumentDefaults();
+    platform::PictureBox* const pictures[4] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+    std::vector<std::vector<uint32_t>> cleared;
+    for (platform::PictureBox* p : pictures) p->Cls(), cleared.push_back(p->Pixels());
+    std::vector<std::string> texts;
+    std::vector<std::vector<uint32_t>> pictureAtText;  // each view's picture when its text came
+    Form1.Text13.SetText("");
+    Form1.Text13.Change = [&] {
+      texts.push_back(Form1.Text13.Text());
+      if (texts.size() <= 4) pictureAtText.push_back(pictures[texts.size() - 1]->Pixels());
+    };
+    const bool loaded = LoadModelFile("C:\\order.txt");
+    Form1.Text13.Change = nullptr;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(texts, (std::vector<std::string>{"画面１描画中", "画面２描画中", "画面３描画中", "画面４描画中"}));
+    ASSERT_EQ(pictureAtText.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+      if (k < 3) EXPECT_NE(cleared[k], pictures[k]->Pixels()) << "view " << k + 1 << " shows nothing";
+      EXPECT_EQ(pictureAtText[k], cleared[k]) << "view " << k + 1 << " was drawn on before its text";
+    }
+  }
 }
 
 }  // namespace
