@@ -5,6 +5,7 @@
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "render/clipping.h"
+#include "render/face_pipeline.h"
 #include "render/flat_fill.h"
 #include "render/inverse_camera_matrix.h"
 #include "render/lighting.h"
@@ -16,31 +17,8 @@
 
 namespace selkirn {
 
-namespace {
-
-// Newell's normal over the loop w1 -> w2 -> w3 -> C -> w1, unit (0 stays 0).
-Point3 NewellNormal(const Point3& w1, const Point3& w2, const Point3& w3, const Point3& c) {
-  const Point3 loop[5] = {w1, w2, w3, c, w1};
-  double nx = 0, ny = 0, nz = 0;
-  for (int s = 0; s < 4; ++s) {
-    const Point3 &a = loop[s], &b = loop[s + 1];
-    nx += (double(a.Y) - b.Y) * (double(a.Z) + b.Z);
-    ny += (double(a.Z) - b.Z) * (double(a.X) + b.X);
-    nz += (double(a.X) - b.X) * (double(a.Y) + b.Y);
-  }
-  return UnitVector(nx, ny, nz);
-}
-
-}  // namespace
-
 void RenderPolygonRow(int32_t row) {
-  SetPerspCentreFromRenderPicture();
-  SetScaledEyeFromEye();
-  BuildObjectRotationMatrix(ObjectRotationX, ObjectRotationY, ObjectRotationZ);
-  BuildInverseObjectRotationMatrix(-ObjectRotationX, -ObjectRotationY, -ObjectRotationZ);
-  BuildCameraMatrix(ViewAngleX, ViewAngleY, ViewAngleZ);
-  BuildInverseCameraMatrix(-ViewAngleX, -ViewAngleY, -ViewAngleZ);
-  PrepareLightDirection();
+  PrepareObjectFrame();
   if (!IsTableRow(row)) return;
   const ElementRecord& e = ElementTable(row);
   double r = e.Colour.R, g = e.Colour.G, b = e.Colour.B;
@@ -65,7 +43,7 @@ void RenderPolygonRow(int32_t row) {
     if (i == 1 && row == PerspRangeFirst) DragState = 0, InputState = 0;
   }
   const Point3 centroid{sum.X / float(n), sum.Y / float(n), sum.Z / float(n)};
-  const Point3 normal = NewellNormal(world[1], world[2], world[3], centroid);
+  const Point3 normal = NewellQuadNormal(world[1], world[2], world[3], centroid);
   const Point3 view = UnitVector(double(ScaledEyeX) - centroid.X, double(ScaledEyeY) - centroid.Y,
                                  double(ScaledEyeZ) - centroid.Z);
   double lx = LightDirX, ly = LightDirY, lz = LightDirZ;
