@@ -144,7 +144,7 @@ TEST_F(NodeSolidTest, SubtreeRefusalsChangeNothing) {
     EXPECT_EQ(SolidCounterCopy, solids);
     EXPECT_EQ(LastUsedGridRow, grid);
     EXPECT_EQ(PointCountOf(c.node + 1), ringPoints);
-    if (c.node > 1) EXPECT_EQ(Trimmed(c.node), "N");
+    if (c.node > 1) { EXPECT_EQ(Trimmed(c.node), "N"); }
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ViewConeTest, EveryMemberErasesItsOwnDrawingAndSetsTheThirdAngleByItsView
     c.draw();
     EXPECT_NE(Views(), before);
     EXPECT_EQ(c.targetFixed ? CameraAngle3 : CameraAngleCopy3, c.third);
-    if (c.targetFixed) EXPECT_EQ(ViewAngleZ, c.third);
+    if (c.targetFixed) { EXPECT_EQ(ViewAngleZ, c.third); }
     // The same state again: the second call restores every pixel.
     CameraAngle3 = ViewAngleZ = CameraAngleCopy3 = 10;
     c.draw();
@@ -187,7 +187,7 @@ TEST_F(ViewConeTest, TheSurfaceColourGoesToTheCurrentNodeOnly) {
     else drv::AnswerColor(platform::RGB(128, 255, 0));
     drv::Click(Form1.mnuToolItem(4));
     EXPECT_EQ(ElementTable(c.row).Colour.R, c.red);
-    if (c.red != 0) EXPECT_EQ(ElementTable(c.row).Colour.G, 255);
+    if (c.red != 0) { EXPECT_EQ(ElementTable(c.row).Colour.G, 255); }
   }
 }
 

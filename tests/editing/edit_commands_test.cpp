@@ -142,7 +142,7 @@ TEST_F(EditCommandTest, ATextThatIsNoNumberRefusesTheWholeCommand) {
     Expect(ElementTable(line).Position, 0, 0, 0);
     EXPECT_EQ(RowCount, rows);
     EXPECT_EQ(UndoNewest, 0);
-    if (c.window) EXPECT_TRUE(c.window->Visible());
+    if (c.window) { EXPECT_TRUE(c.window->Visible()); }
     drv::Type(*c.box, "0");
   }
 }

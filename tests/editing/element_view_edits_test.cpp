@@ -108,7 +108,9 @@ TEST_F(ElementViewEditTest, AMemberCopyCountsOneMoreMemberOfItsOwner) {
     EXPECT_EQ(copied, c.messages.empty());
     EXPECT_EQ(RowCount, rows + (copied ? 1 : 0));
     EXPECT_EQ(ChildCountOf(owner), members + (copied ? 1 : 0));
-    if (c.messages.size() == 1) EXPECT_EQ(EditMode, 0);  // "too large" ends the mode
+    if (c.messages.size() == 1) {  // "too large" ends the mode
+      EXPECT_EQ(EditMode, 0);
+    }
   }
 }
 

@@ -261,7 +261,7 @@ TEST_F(ModelReader, EachDrawingTextComesBeforeItsView) {
     EXPECT_EQ(texts, (std::vector<std::string>{"画面１描画中", "画面２描画中", "画面３描画中", "画面４描画中"}));
     ASSERT_EQ(pictureAtText.size(), 4u);
     for (size_t k = 0; k < 4; ++k) {
-      if (k < 3) EXPECT_NE(cleared[k], pictures[k]->Pixels()) << "view " << k + 1 << " shows nothing";
+      if (k < 3) { EXPECT_NE(cleared[k], pictures[k]->Pixels()) << "view " << k + 1 << " shows nothing"; }
       EXPECT_EQ(pictureAtText[k], cleared[k]) << "view " << k + 1 << " was drawn on before its text";
     }
   }

@@ -272,15 +272,15 @@ TEST_F(SideViewTest, TemplatesMakeTheirShapesWhereTheyStand) {
     PrimitiveInProgress = 0;
     const int32_t r = ToIndex(RowCount) + 1;
     SPress(1, SX(10), SY(10));
-    if (mode != ModeCreateSquare) EXPECT_FLOAT_EQ(TemplateRadius, Side().ScaleHeight() / 4);
+    if (mode != ModeCreateSquare) { EXPECT_FLOAT_EQ(TemplateRadius, Side().ScaleHeight() / 4); }
     SMove(SX(30), SY(20));
     SRelease(SX(30), SY(20));
-    if (mode == ModeCreateCylinder) EXPECT_EQ(TemplateActive, 3);
+    if (mode == ModeCreateCylinder) { EXPECT_EQ(TemplateActive, 3); }
     SClick(2, SX(0), SY(0));
     EXPECT_EQ(EditMode, 0);
     ASSERT_GE(RowCount, r);
     ExpectPoint(ElementTable(r).Position, {0, 20, 30});
-    if (mode == ModeCreateCylinder) EXPECT_FLOAT_EQ(CylinderHeight, Side().ScaleHeight() * 0.8f);
+    if (mode == ModeCreateCylinder) { EXPECT_FLOAT_EQ(CylinderHeight, Side().ScaleHeight() * 0.8f); }
   }
 }
 
