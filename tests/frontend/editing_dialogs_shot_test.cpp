@@ -42,7 +42,9 @@ TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QRect inside = window->rect();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (child->isVisible()) EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString();
+      if (child->isVisible()) {
+        EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString();
+      }
     window->grab().toImage().save(QString::fromStdString(std::string(SELKIRN_SHOT_DIR) + "/" + form->Name() + ".png"));
     form->Hide();
   }

@@ -223,7 +223,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   {
     int32_t sphere = 0;
     for (int32_t r = 2; r <= ToIndex(RowCount) && sphere == 0; ++r)
-      if (MemberKindOf(r) == KindBezierSphereNode) sphere = r;
+      if (MemberKindOf(r) == float(KindBezierSphereNode)) sphere = r;
     ASSERT_GT(sphere, 0);
     const Point3 member = PointTable(sphere + 1, 1);
     TreeViewForm.Show();

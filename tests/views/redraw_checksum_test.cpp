@@ -33,7 +33,7 @@ struct Lcg {
 // near the centre, across the pictures' edges and far outside them.
 void BuildMixedModel(bool plain = false) {
   Lcg g;
-  const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon, plain ? KindOpenLine : KindBezierOutline};
+  const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon, float(plain ? KindOpenLine : KindBezierOutline)};
   const int16_t states[] = {DisplayShown, DisplayShown, DisplayReference, DisplayHidden};
   for (int i = 0; i < 600; ++i) {
     const float spread = i % 50 == 0 ? 1e6f : i % 7 == 0 ? 400.0f : 120.0f;
