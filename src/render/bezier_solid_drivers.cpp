@@ -47,6 +47,18 @@ void SetRowOffsetFromRow(int32_t row) {
   RowOffsetX = WorldScale * pos.X, RowOffsetY = WorldScale * pos.Y, RowOffsetZ = WorldScale * pos.Z;
 }
 
+// The solid of the row, placed by the row's offset and turned by the object
+// rotation, with the light prepared; false when there is nothing to render
+// (the light is still prepared for a usable row number).
+bool LoadSolidAtRowOffset(int32_t row, int32_t solid, SolidNet& net) {
+  net = LoadSolid(row, solid);
+  if (!IsTableRow(row)) return false;
+  SetRowOffsetFromRow(row);
+  if (net.usable) PlaceNet(net, PlaceByRowOffset);
+  PrepareLightDirection();
+  return net.usable;
+}
+
 // Row bands of one strip each, fixed or face-division copy, into RenderQuadGridFlat.
 void RenderRowStrips(const SolidNet& net, int rowsCopied, int columnsCopied, int quadsAcross) {
   int offset = 0;
@@ -65,22 +77,14 @@ void RenderRowStrips(const SolidNet& net, int rowsCopied, int columnsCopied, int
 }  // namespace
 
 void RenderBezierSolidByRows(int32_t row, int32_t solid) {
-  const SolidNet net = LoadSolid(row, solid);
-  if (!IsTableRow(row)) return;
-  SetRowOffsetFromRow(row);
-  if (!net.usable) return PrepareLightDirection();
-  PlaceNet(net, PlaceByRowOffset);
-  PrepareLightDirection();
+  SolidNet net;
+  if (!LoadSolidAtRowOffset(row, solid, net)) return;
   RenderRowStrips(net, CopyBound(FaceDivisionsV), CopyBound(FaceDivisionsU), Divisions(FaceDivisionsV));
 }
 
 void RenderBezierSolidByColumns(int32_t row, int32_t solid) {
-  const SolidNet net = LoadSolid(row, solid);
-  if (!IsTableRow(row)) return;
-  SetRowOffsetFromRow(row);
-  if (!net.usable) return PrepareLightDirection();
-  PlaceNet(net, PlaceByRowOffset);
-  PrepareLightDirection();
+  SolidNet net;
+  if (!LoadSolidAtRowOffset(row, solid, net)) return;
   const int rowsCopied = CopyBound(FaceDivisionsV), columnsCopied = CopyBound(FaceDivisionsU);
   for (int c = 1; c <= net.columns - 1; c += 3) {
     const int c4 = FourthColumn(net, c);
@@ -96,13 +100,8 @@ void RenderBezierSolidByColumns(int32_t row, int32_t solid) {
 }
 
 void RenderBezierSolidWhole(int32_t row, int32_t solid) {
-  const SolidNet net = LoadSolid(row, solid);
-  if (!IsTableRow(row)) return;
-  // Placed as the row and column members place the same rows.
-  SetRowOffsetFromRow(row);
-  if (!net.usable) return PrepareLightDirection();
-  PlaceNet(net, PlaceByRowOffset);
-  PrepareLightDirection();
+  SolidNet net;  // placed as the row and column members place the same rows
+  if (!LoadSolidAtRowOffset(row, solid, net)) return;
   int rowOffset = 0, columnOffset = 0;
   WalkPatchesByRows(
       net,

@@ -17,6 +17,20 @@ inline double Pow6(double s) {
   const double s3 = s * s * s;
   return s3 * s3;
 }
+// The colour's diffuse factor 1.1c, the highlight 0.8 (r.V)^6 where the
+// reflected light faces the eye, and the ambient 10.
+inline void DiffuseSpecularAmbient(double c, double nx, double ny, double nz, double vx, double vy, double vz,
+                                   double lx, double ly, double lz, double& r, double& g, double& b) {
+  const double k = 1.1 * c;
+  r *= k, g *= k, b *= k;
+  const double s = (2 * c * nx - lx) * vx + (2 * c * ny - ly) * vy + (2 * c * nz - lz) * vz;
+  if (s >= 0) {
+    const double h = 0.8 * Pow6(s);
+    r += h, g += h, b += h;
+  }
+  r += 10, g += 10, b += 10;
+}
+
 }  // namespace lighting_detail
 
 // The light behind the surface (c < 0) is negated in the caller's
@@ -29,14 +43,7 @@ inline void ShadeColor(double nx, double ny, double nz, double vx, double vy, do
     lx = -lx, ly = -ly, lz = -lz;
     c = nx * lx + ny * ly + nz * lz;
   }
-  const double k = 1.1 * c;
-  r *= k, g *= k, b *= k;
-  const double s = (2 * c * nx - lx) * vx + (2 * c * ny - ly) * vy + (2 * c * nz - lz) * vz;
-  if (s >= 0) {
-    const double h = 0.8 * lighting_detail::Pow6(s);
-    r += h, g += h, b += h;
-  }
-  r += 10, g += 10, b += 10;
+  lighting_detail::DiffuseSpecularAmbient(c, nx, ny, nz, vx, vy, vz, lx, ly, lz, r, g, b);
   if (r < 0.3 * r0 && g < 0.3 * g0 && b < 0.3 * b0) r = 0.3 * r0, g = 0.3 * g0, b = 0.3 * b0;
 }
 
@@ -50,14 +57,7 @@ inline void ShadeColorNegatedNormal(double& nx, double& ny, double& nz, double v
     lx = -lx, ly = -ly, lz = -lz;
     c = nx * lx + ny * ly + nz * lz;
   }
-  const double k = 1.1 * c;
-  r *= k, g *= k, b *= k;
-  const double s = (2 * c * nx - lx) * vx + (2 * c * ny - ly) * vy + (2 * c * nz - lz) * vz;
-  if (s >= 0) {
-    const double h = 0.8 * lighting_detail::Pow6(s);
-    r += h, g += h, b += h;
-  }
-  r += 10, g += 10, b += 10;
+  lighting_detail::DiffuseSpecularAmbient(c, nx, ny, nz, vx, vy, vz, lx, ly, lz, r, g, b);
 }
 
 // Single precision, for the textured quads: a back-lit surface (c < 0) is
