@@ -30,13 +30,13 @@ struct Lcg {
 };
 
 // 600 rows of every element kind (without Bezier outlines when `plain`), shown, reference and hidden, with points
-// near the centre, across the pictures' edges and far outside them.
-void BuildMixedModel(bool plain = false) {
+// near the centre, across the pictures' edges and far outside them (every 50th row as far as `far`).
+void BuildMixedModel(bool plain = false, float far = 1e6f) {
   Lcg g;
   const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon, float(plain ? KindOpenLine : KindBezierOutline)};
   const int16_t states[] = {DisplayShown, DisplayShown, DisplayReference, DisplayHidden};
   for (int i = 0; i < 600; ++i) {
-    const float spread = i % 50 == 0 ? 1e6f : i % 7 == 0 ? 400.0f : 120.0f;
+    const float spread = i % 50 == 0 ? far : i % 7 == 0 ? 400.0f : 120.0f;
     const int n = 1 + int(g.Next() % 40);
     std::vector<Point3> points;
     for (int k = 0; k < n; ++k)
@@ -111,6 +111,55 @@ TEST_F(ViewTest, TheThreeViewsAtOnceLeaveWhatTheyLeaveOneByOne) {
     RowOffsetX = RowOffsetY = RowOffsetZ = CurrentPointCount = CursorModelX = CursorModelY = CursorModelZ = -7;
     for (int k = 0; k < 3; ++k) RedrawOrthoView(*AllViews()[k]);
     EXPECT_EQ(AfterRedraw(), together);
+  }
+}
+
+// What the perspective redraw leaves: its picture, its pen and the range and
+// placement of the last row it drew.
+std::vector<double> AfterPerspRedraw() {
+  const platform::PictureBox& p = Form1.Picture4;
+  return {RowOffsetX, RowOffsetY, RowOffsetZ, double(PerspRangeFirst), double(PerspRangeLast), p.CurrentX, p.CurrentY,
+          double(p.DrawMode)};
+}
+
+// Plain element rows, whichever row comes last (a drawn row, a hidden one,
+// one with too few points to draw): the perspective picture and the state
+// the redraw leaves stay as they were.
+TEST_F(ViewTest, ThePerspectiveOfPlainRowsKeepsItsPictureAndState) {
+  BuildMixedModel(true, 3000);  // the far rows reach behind the eye
+  EyeX = 100, EyeY = 300, EyeZ = 900;
+  const float kinds[] = {KindPointSet, KindOpenLine, KindClosedPolygon};
+  const int16_t states[] = {DisplayShown, DisplayReference, DisplayShown, DisplayHidden, DisplayShown};
+  for (int32_t r = 1; r <= int32_t(RowCount); ++r) {  // dots of many colours among the lines
+    MemberKindOf(r) = kinds[r % 3];
+    ElementTable(r).DisplayState = states[r % 5];
+    ElementTable(r).Colour = {float(r * 37 % 256), float(r * 101 % 256), float(r * 13 % 256)};
+  }
+  struct LastRow {
+    float kind, points;
+    int16_t state;
+    std::vector<double> after;
+  };
+  // The picture is the same for every last row: they lie where earlier rows have drawn already.
+  constexpr uint64_t kPicture = 3030787063121502597ull;
+  const LastRow cases[] = {
+      {KindClosedPolygon, 5, DisplayShown, {3, 4, 5, 602, 602, 129.1051025390625, -93.054069519042969, 13}},
+      {KindOpenLine, 1, DisplayShown, {3, 4, 5, 603, 603, 129.1051025390625, -93.054069519042969, 13}},
+      {KindPointSet, 3, DisplayReference, {3, 4, 5, 604, 604, 108.68802642822266, -104.53211975097656, 13}},
+      {KindClosedPolygon, 4, DisplayHidden, {3, 4, 5, 604, 604, 108.68802642822266, -104.53211975097656, 13}},
+  };
+  for (const LastRow& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const int32_t r = AddElement(c.kind, {{1, 2, 3}, {40, -5, 9}, {-30, 20, 1}, {7, 7, 7}, {0, 90, -9}}, {3, 4, 5});
+    PointCountOf(r) = c.points;
+    ElementTable(r).DisplayState = c.state;
+    RowOffsetX = RowOffsetY = RowOffsetZ = -7;
+    PerspRangeFirst = PerspRangeLast = -7;
+    RedrawPerspView();
+    EXPECT_GT(CountNonWhite(Form1.Picture4), 1000);
+    const std::vector<double> after = AfterPerspRedraw();
+    EXPECT_EQ(Checksum({&Form1.Picture4}), kPicture);
+    EXPECT_EQ(after, c.after);
   }
 }
 
