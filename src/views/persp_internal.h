@@ -19,6 +19,11 @@ struct RangeRules {
 };
 // Rows PerspRangeFirst..PerspRangeLast (held to the model) by the rules.
 void DrawRowRange(const PerspProjection& projection, const RangeRules& rules);
+// One element row of a range at `offset`: its dots in the row's colour (which
+// becomes `line` when the rules ask), or its chain in `line`. Reads the model
+// and writes only through the pens, so rows can be worked out on threads.
+void DrawElementRow(const PerspProjection& projection, int32_t r, const Point3& offset, const RangeRules& rules,
+                    platform::Color& line);
 
 // The curves of the solid's control net (DrawBezierSolidPersp).
 void DrawBezierSolidWith(const PerspProjection& projection, int32_t row, platform::Color colour);

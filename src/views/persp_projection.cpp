@@ -8,6 +8,7 @@
 #include "model/tables.h"
 #include "platform/state_reset.h"
 #include "views/form1.h"
+#include "views/persp_draw_list.h"
 #include "views/persp_rotation.h"
 #include "views/redraw_polyline.h"
 
@@ -113,11 +114,16 @@ ScreenPoint PerspProjection::Project(const CameraPoint& q) const {
   return zoomFirst_ ? s : Zoomed(s);
 }
 
-Point3 PlaceByRow(int32_t row) {
+Point3 PlacementOf(int32_t row) {
   const Point3 p = IsTableRow(row) ? ElementTable(row).Position : Point3{};
-  RowOffsetX = WorldScale * p.X;
-  RowOffsetY = WorldScale * p.Y;
-  RowOffsetZ = WorldScale * p.Z;
+  return {WorldScale * p.X, WorldScale * p.Y, WorldScale * p.Z};
+}
+
+Point3 PlaceByRow(int32_t row) {
+  const Point3 p = PlacementOf(row);
+  RowOffsetX = p.X;
+  RowOffsetY = p.Y;
+  RowOffsetZ = p.Z;
   return {RowOffsetX, RowOffsetY, RowOffsetZ};
 }
 
@@ -184,7 +190,7 @@ namespace {
 bool DrawFrontChain(const PerspProjection& projection, const std::vector<CameraPoint>& chain, bool closed,
                     platform::Color colour) {
   const size_t m = chain.size();
-  static std::vector<ScreenPoint> s;  // one drawing at a time
+  thread_local std::vector<ScreenPoint> s;  // one drawing at a time in each thread
   s.resize(m);
   for (size_t i = 0; i < m; ++i) {
     s[i] = projection.Project(chain[i]);
@@ -192,9 +198,9 @@ bool DrawFrontChain(const PerspProjection& projection, const std::vector<CameraP
   }
   const size_t segments = closed ? m : m - 1;
   if (segments == 0) return true;
-  platform::PictureBox& picture = projection.Picture();
+  PerspPen picture(projection.Picture());
   // As below: runs of near segments as pixels, the last segment a Line.
-  static std::vector<platform::Canvas::PixelXY> run;
+  thread_local std::vector<platform::Canvas::PixelXY> run;
   run.clear();
   const uint32_t pixel = platform::ToPixel(colour);
   auto flush = [&] {
@@ -227,11 +233,11 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
     return p.Finite() && p.Visible();
   });
   if (allInFront && DrawFrontChain(projection, chain, closed, colour)) return;
-  static std::vector<Kept> kept;  // one drawing at a time
+  thread_local std::vector<Kept> kept;  // one drawing at a time in each thread
   const bool broken = Retain(chain, closed, kept);
   if (kept.empty()) return;
-  platform::PictureBox& picture = projection.Picture();
-  static std::vector<ScreenPoint> s;
+  PerspPen picture(projection.Picture());
+  thread_local std::vector<ScreenPoint> s;
   s.clear();
   bool unprojected = false;  // a point the projection gives no pixel for breaks the chain too
   for (Kept& k : kept) {
@@ -241,7 +247,7 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
     if (!finite) k.startsRun = true;
   }
   // The segments to draw, in order.
-  static std::vector<std::pair<size_t, size_t>> segments;
+  thread_local std::vector<std::pair<size_t, size_t>> segments;
   segments.clear();
   auto finite = [&](size_t a) { return std::isfinite(s[a].X) && std::isfinite(s[a].Y); };
   for (size_t i = 1; i < s.size(); ++i)
@@ -251,7 +257,7 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
   // Runs of joined segments whose ends are near the picture go to it as
   // pixels (the same pixels as Line); the last segment is a Line, so the
   // pen ends where it should.
-  static std::vector<platform::Canvas::PixelXY> run;
+  thread_local std::vector<platform::Canvas::PixelXY> run;
   run.clear();
   size_t runEnd = 0;  // the point the run ends on
   const uint32_t pixel = platform::ToPixel(colour);
@@ -280,10 +286,11 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
 }
 
 void DrawDots(const PerspProjection& projection, const std::vector<CameraPoint>& points, platform::Color colour) {
+  PerspPen picture(projection.Picture());
   for (const CameraPoint& q : points)
     if (q.Finite() && q.Visible()) {
       const ScreenPoint s = projection.Project(q);
-      projection.Picture().PSet(s.X, s.Y, colour);
+      picture.PSet(s.X, s.Y, colour);
     }
 }
 

@@ -80,8 +80,10 @@ class PerspProjection {
   Turn object_, camera_;
 };
 
-// WorldScale times the row's Position, also left in RowOffsetX/Y/Z as the
-// drawers leave it; (0, 0, 0) for a number outside the table.
+// WorldScale times the row's Position; (0, 0, 0) for a number outside the
+// table.
+Point3 PlacementOf(int32_t row);
+// The same, also left in RowOffsetX/Y/Z as the drawers leave it.
 Point3 PlaceByRow(int32_t row);
 
 // A row's colour as a pen colour, each component rounded (halves to even).

@@ -75,27 +75,32 @@ void DrawMemberGrid(const PerspProjection& projection, int32_t node, int32_t las
 
 }  // namespace
 
+void DrawElementRow(const PerspProjection& projection, int32_t r, const Point3& offset, const RangeRules& rules,
+                    platform::Color& line) {
+  const int kind = ToIndex(MemberKindOf(r));
+  const bool closed = kind == KindClosedPolygon || (kind == KindBezierOutline && rules.bezierOutlineAsChain);
+  if (kind != KindPointSet && kind != KindOpenLine && !closed) return;
+  thread_local std::vector<CameraPoint> points;  // one row at a time in each thread
+  RowInCamera(projection, r, PointSlotsOf(r), offset, points);
+  if (kind == KindPointSet) {
+    DrawDots(projection, points, RowColour(r));
+    if (rules.linesTakeDotColour) line = RowColour(r);
+  } else {
+    DrawChain(projection, points, closed, line);
+  }
+}
+
 void DrawRowRange(const PerspProjection& projection, const RangeRules& rules) {
   const int32_t first = std::max<int32_t>(PerspRangeFirst, 1);
   const int32_t last = std::min({int32_t(PerspRangeLast), ToIndex(RowCount), kLastRow});
   platform::Color line = rules.line;
   Point3 offset{RowOffsetX, RowOffsetY, RowOffsetZ};
-  static std::vector<CameraPoint> points;
   for (int32_t r = first; r <= last; ++r) {
     const int16_t type = ElementTable(r).ElementType;
     if (type == TypeElement || IsSolidNode(type) || type == TypeMapFace || type == TypeMapFaceBezier)
       offset = PlaceByRow(r);
     if (type == TypeElement) {
-      const int kind = ToIndex(MemberKindOf(r));
-      const bool closed = kind == KindClosedPolygon || (kind == KindBezierOutline && rules.bezierOutlineAsChain);
-      if (kind != KindPointSet && kind != KindOpenLine && !closed) continue;
-      RowInCamera(projection, r, PointSlotsOf(r), offset, points);
-      if (kind == KindPointSet) {
-        DrawDots(projection, points, RowColour(r));
-        if (rules.linesTakeDotColour) line = RowColour(r);
-      } else {
-        DrawChain(projection, points, closed, line);
-      }
+      DrawElementRow(projection, r, offset, rules, line);
     } else if (IsSolidNode(type) || (type == TypeMapFace && rules.mapFaceAsGrid)) {
       DrawMemberGrid(projection, r, last, offset, line, rules.onlyMember);
     }

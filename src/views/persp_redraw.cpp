@@ -10,6 +10,9 @@
 // state; every row gets its own values back, and CurrentClone is left as
 // the user set it.
 #include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include "model/state.h"
 #include "model/tables.h"
@@ -17,6 +20,7 @@
 #include "platform/controls.h"
 #include "views/form1.h"
 #include "views/persp.h"
+#include "views/persp_draw_list.h"
 #include "views/persp_internal.h"
 #include "views/persp_projection.h"
 #include "views/persp_rotation.h"
@@ -90,6 +94,68 @@ void DrawCloneInstance(int32_t instance, const PerspProjection& projection) {
   }
 }
 
+// Whether the walk over rows 2..last meets only rows drawn as plain
+// elements on their own (no clone instance, shown solid, map face or Bezier
+// outline); `lastElement` is the last shown element row, 0 if none.
+bool OnlyPlainElements(int32_t last, int32_t& lastElement) {
+  lastElement = 0;
+  for (int32_t r = 2; r <= last; ++r) {
+    const ElementRecord& e = ElementTable(r);
+    if (e.CloneMark == kCloneInstance) return false;
+    if (!IsShown(e)) continue;
+    if (IsSolidNode(e.ElementType) || e.ElementType == TypeMapFace) return false;
+    if (e.ElementType != TypeElement) continue;
+    if (ToIndex(MemberKindOf(r)) == KindBezierOutline) return false;
+    lastElement = r;
+  }
+  return true;
+}
+
+// A walk over plain elements only, worked out on threads: each thread turns
+// a stretch of rows into drawing calls, and the picture gets the stretches
+// in order, so it is what the walk would draw. The range and placement are
+// then left as the walk leaves them. Returns false, having drawn nothing,
+// when the model needs the walk (or a thread met an error, which the walk
+// then raises where it does).
+bool RedrawPlainElementsAtOnce(const PerspProjection& projection, int32_t last) {
+  constexpr int32_t kRowsPerThread = 64;
+  const int32_t threads = std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, (last - 1) / kRowsPerThread});
+  int32_t lastElement = 0;
+  if (threads < 2 || !OnlyPlainElements(last, lastElement)) return false;
+  static std::vector<PerspDrawList> lists;  // kept, so their room is reused
+  lists.resize(size_t(threads));
+  std::vector<std::exception_ptr> failed(static_cast<size_t>(threads));
+  const int32_t rows = last - 1;
+  const auto work = [&](int32_t k) {
+    PerspDrawList& list = lists[size_t(k)];
+    list.Clear();
+    RecordingInto recording(list);
+    const RangeRules rules;
+    try {
+      for (int32_t r = 2 + rows * k / threads, end = 2 + rows * (k + 1) / threads; r < end; ++r) {
+        const ElementRecord& e = ElementTable(r);
+        if (!IsShown(e) || e.ElementType != TypeElement) continue;
+        platform::Color line = rules.line;
+        DrawElementRow(projection, r, PlacementOf(r), rules, line);
+      }
+    } catch (...) {
+      failed[size_t(k)] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int32_t k = 1; k < threads; ++k) helpers.emplace_back(work, k);
+  work(0);
+  for (std::thread& t : helpers) t.join();
+  for (const std::exception_ptr& f : failed)
+    if (f) return false;
+  for (const PerspDrawList& list : lists) list.DrawOn(projection.Picture());
+  if (lastElement != 0) {
+    PerspRangeFirst = PerspRangeLast = int16_t(lastElement);
+    PlaceByRow(lastElement);
+  }
+  return true;
+}
+
 void ResetSizePointer() {
   if (Form1.MousePointer() == platform::PointerSizeAll) Form1.SetMousePointer(platform::PointerDefault);
 }
@@ -102,6 +168,7 @@ void RedrawPerspView() {
   picture.Cls();
   const PerspProjection projection({ObjectRotationX, ObjectRotationY, ObjectRotationZ});
   const int32_t last = std::min(ToIndex(RowCount), kLastRow);
+  if (RedrawPlainElementsAtOnce(projection, last)) return;
   for (int32_t r = 2; r <= last; ++r) {
     if (ElementTable(r).CloneMark == kCloneInstance) {
       DrawCloneInstance(r, projection);
