@@ -26,8 +26,7 @@ bool SaveModelFile(const std::string& path) {
   const bool written = WriteWholeFile(path, [](int16_t f) {
     platform::WriteItems(f, {RowCount - 1, SolidCounter, CloneCount, HeaderSpareValue, DataVersion});
     const RowBlockOptions options{0, DataVersion >= kVersionAnimation};
-    const int32_t lastRow = ToIndex(RowCount);
-    for (int32_t row = 2; row <= lastRow; ++row) WriteRowBlock(f, row, options);
+    WriteRowBlocks(f, 2, ToIndex(RowCount), options);
     if (DataVersion == kVersionCamera || DataVersion == kVersionLight) WriteCameraBlock(f);
     if (DataVersion == kVersionLight)
       platform::WriteItems(f, {LightSettings(1), LightSettings(2), LightSettings(3)});

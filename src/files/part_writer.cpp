@@ -26,7 +26,7 @@ bool SavePartFile(const std::string& path, int32_t node) {
   const float oldSolidColumns = CurrentSolidColumns;
   const bool written = WriteWholeFile(path, [&](int16_t f) {
     platform::WriteItems(f, {count, SolidCounter, 0.0f, HeaderSpareValue, DataVersion});
-    for (int32_t row = node; row <= node + count - 1; ++row) WriteRowBlock(f, row, options);
+    WriteRowBlocks(f, node, node + count - 1, options);
   });
   if (!written) {
     SolidCounter = oldSolidCounter;

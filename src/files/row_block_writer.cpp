@@ -1,6 +1,10 @@
 #include "files/row_block_writer.h"
 
+#include <algorithm>
+#include <exception>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "files/model_file_data.h"
 #include "model/tables.h"
@@ -8,7 +12,7 @@
 
 namespace selkirn {
 
-using platform::WriteItems;
+using platform::ItemLines;
 
 namespace {
 
@@ -22,52 +26,106 @@ std::string Quotable(const std::string& text) {
   return out;
 }
 
-void WriteTriple(int16_t f, const Point3& p) { WriteItems(f, {p.X, p.Y, p.Z}); }
+void AddTriple(ItemLines& out, const Point3& p) { out.Add({p.X, p.Y, p.Z}); }
 
-void WriteBezierBlock(int16_t f, int32_t row) {
-  SolidCounter = SolidNumberOf(row);
-  const int32_t s = ToIndex(SolidCounter);
+void AddBezierBlock(ItemLines& out, int32_t row) {
+  const int32_t s = ToIndex(SolidNumberOf(row));
   const SolidRecord& solid = SolidTable(s);
-  WriteItems(f, {solid.Field(0), solid.Field(1)});
-  for (int first = 2; first <= 14; first += 3)
-    WriteItems(f, {solid.Field(first), solid.Field(first + 1), solid.Field(first + 2)});
-  CurrentSolidColumns = solid.Columns;
-  const int32_t columns = ToIndex(CurrentSolidColumns);
+  out.Add({solid.Field(0), solid.Field(1)});
+  for (int first = 2; first <= 14; first += 3) out.Add({solid.Field(first), solid.Field(first + 1), solid.Field(first + 2)});
+  const int32_t columns = ToIndex(solid.Columns);
   const int32_t lastGridRow = ToIndex(solid.LastGridRow);
   for (int32_t g = ToIndex(solid.FirstGridRow); g <= lastGridRow; ++g)
-    for (int32_t c = 1; c <= columns; ++c) WriteTriple(f, ControlGrid(g, c));
+    for (int32_t c = 1; c <= columns; ++c) AddTriple(out, ControlGrid(g, c));
   const Colour3& second = SecondSolidTable(s).SurfaceColour;
-  WriteItems(f, {second.R, second.G, second.B});
+  out.Add({second.R, second.G, second.B});
+}
+
+// The lines of row `row`'s block. Reads the model and nothing else, so the
+// rows of a big file can be made on several threads.
+void AddRowBlock(ItemLines& out, int32_t row, const RowBlockOptions& options) {
+  const ElementRecord& e = ElementTable(row);
+  out.Add({Quotable(e.Name.str())});
+  out.Add({e.BezierFlag, e.CurveFlag, e.DisplayState});
+  const int16_t level = static_cast<int16_t>(e.TreeLevel - options.levelShift);
+  out.Add({level, e.ElementType, e.RowPosition});
+  out.Add({Quotable(e.KindCode.str()), Quotable(e.MapFileName.str())});
+  AddTriple(out, e.Position);
+  AddTriple(out, e.BoundsMax);
+  AddTriple(out, e.BoundsMin);
+  out.Add({e.Colour.R, e.Colour.G, e.Colour.B});
+  AddTriple(out, e.ObjectCentre);
+  out.Add({e.JoinGroup, e.JoinFirstPoint, e.JoinLastPoint});
+  out.Add({e.CloneMark, e.CloneNumber, e.RenderMethod});
+  if (options.withAnimation) {
+    AddTriple(out, e.RotationCentre);
+    AddTriple(out, e.Rotation);
+    AddTriple(out, e.Placement);
+    AddTriple(out, e.RotationStep);
+    AddTriple(out, e.PlacementStep);
+    out.Add({e.AnimationFlag, e.Dummy1, e.Dummy2});
+  }
+  AddTriple(out, PointTable(row, kHeaderSlot));
+  const int32_t points = ToIndex(PointCountOf(row));
+  for (int32_t i = 1; i <= points; ++i) AddTriple(out, PointTable(row, i));
+  if (e.BezierFlag == kBezierNetMark) AddBezierBlock(out, row);
+}
+
+// A written Bezier row's solid becomes the current one.
+void MakeSolidCurrent(int32_t row) {
+  if (ElementTable(row).BezierFlag != kBezierNetMark) return;
+  SolidCounter = SolidNumberOf(row);
+  CurrentSolidColumns = SolidTable(ToIndex(SolidCounter)).Columns;
+}
+
+void WriteOneByOne(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
+  ItemLines lines;
+  for (int32_t row = first; row <= last; ++row) {
+    lines.Clear();
+    AddRowBlock(lines, row, options);
+    platform::WriteLines(f, lines);
+    MakeSolidCurrent(row);
+  }
 }
 
 }  // namespace
 
-void WriteRowBlock(int16_t f, int32_t row, const RowBlockOptions& options) {
-  const ElementRecord& e = ElementTable(row);
-  WriteItems(f, {Quotable(e.Name.str())});
-  WriteItems(f, {e.BezierFlag, e.CurveFlag, e.DisplayState});
-  const int16_t level = static_cast<int16_t>(e.TreeLevel - options.levelShift);
-  WriteItems(f, {level, e.ElementType, e.RowPosition});
-  WriteItems(f, {Quotable(e.KindCode.str()), Quotable(e.MapFileName.str())});
-  WriteTriple(f, e.Position);
-  WriteTriple(f, e.BoundsMax);
-  WriteTriple(f, e.BoundsMin);
-  WriteItems(f, {e.Colour.R, e.Colour.G, e.Colour.B});
-  WriteTriple(f, e.ObjectCentre);
-  WriteItems(f, {e.JoinGroup, e.JoinFirstPoint, e.JoinLastPoint});
-  WriteItems(f, {e.CloneMark, e.CloneNumber, e.RenderMethod});
-  if (options.withAnimation) {
-    WriteTriple(f, e.RotationCentre);
-    WriteTriple(f, e.Rotation);
-    WriteTriple(f, e.Placement);
-    WriteTriple(f, e.RotationStep);
-    WriteTriple(f, e.PlacementStep);
-    WriteItems(f, {e.AnimationFlag, e.Dummy1, e.Dummy2});
+void WriteRowBlocks(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
+  constexpr int32_t kRowsPerStretch = 256;
+  const int32_t threads =
+      std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, (last - first + 1) / kRowsPerStretch});
+  if (threads < 2) return WriteOneByOne(f, first, last, options);
+  // Rounds of stretches of rows, each stretch made into lines on a thread of
+  // its own, then written in order; the rounds keep the lines in memory few.
+  // A stretch that meets an error leaves the rest to the rows one by one,
+  // which raise it where they do.
+  std::vector<ItemLines> stretches(static_cast<size_t>(threads));
+  std::vector<std::exception_ptr> failed(static_cast<size_t>(threads));
+  for (int32_t round = first; round <= last; round += threads * kRowsPerStretch) {
+    const auto make = [&](int32_t k) {
+      ItemLines& lines = stretches[size_t(k)];
+      lines.Clear();
+      try {
+        const int32_t from = round + k * kRowsPerStretch, to = std::min(from + kRowsPerStretch - 1, last);
+        for (int32_t row = from; row <= to; ++row) AddRowBlock(lines, row, options);
+      } catch (...) {
+        failed[size_t(k)] = std::current_exception();
+      }
+    };
+    std::vector<std::thread> helpers;
+    for (int32_t k = 1; k < threads; ++k) helpers.emplace_back(make, k);
+    make(0);
+    for (std::thread& t : helpers) t.join();
+    if (std::any_of(failed.begin(), failed.end(), [](const std::exception_ptr& e) { return bool(e); }))
+      return WriteOneByOne(f, round, last, options);
+    for (const ItemLines& lines : stretches) platform::WriteLines(f, lines);
+    const int32_t roundLast = std::min(round + threads * kRowsPerStretch - 1, last);
+    for (int32_t row = roundLast; row >= round; --row)
+      if (ElementTable(row).BezierFlag == kBezierNetMark) {
+        MakeSolidCurrent(row);
+        break;
+      }
   }
-  WriteTriple(f, PointTable(row, kHeaderSlot));
-  const int32_t points = ToIndex(PointCountOf(row));
-  for (int32_t i = 1; i <= points; ++i) WriteTriple(f, PointTable(row, i));
-  if (e.BezierFlag == kBezierNetMark) WriteBezierBlock(f, row);
 }
 
 }  // namespace selkirn

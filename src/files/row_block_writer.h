@@ -14,8 +14,8 @@ struct RowBlockOptions {
   bool withAnimation = true;     // write the six animation lines
 };
 
-// Writes row `row`. A Bezier row makes its solid current: SolidCounter and
-// CurrentSolidColumns take its number and column count.
-void WriteRowBlock(int16_t fileNumber, int32_t row, const RowBlockOptions& options);
+// Writes rows first..last in order. A Bezier row makes its solid current:
+// SolidCounter and CurrentSolidColumns take its number and column count.
+void WriteRowBlocks(int16_t fileNumber, int32_t first, int32_t last, const RowBlockOptions& options);
 
 }  // namespace selkirn

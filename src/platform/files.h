@@ -149,6 +149,21 @@ void WriteItems(int16_t fileNumber, const std::vector<Item>& items);
 // Writes the text as it is and a line end.
 void PrintLine(int16_t fileNumber, std::string_view text);
 
+// Lines made apart from any file, byte for byte as WriteItems writes them,
+// for WriteLines to write later: the lines of a big file can be made on
+// several threads.
+class ItemLines {
+ public:
+  void Add(std::initializer_list<Item> items);
+  void Clear() { bytes_.clear(); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+// Writes the lines as they stand.
+void WriteLines(int16_t fileNumber, const ItemLines& lines);
+
 //-----------------------------------------------------------------------------
 // [SECTION] Reading items and lines
 //-----------------------------------------------------------------------------

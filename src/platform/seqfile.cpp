@@ -353,17 +353,36 @@ void Item::AppendTo(std::string& out) const {
 
 namespace {
 
-// Ends the line that stands in f.pending from `start` on: its UTF-8 text is
+// Ends the line that stands in `out` from `start` on: its UTF-8 text is
 // turned into CP932 there (numbers and commas are ASCII and stay as they
 // are), and the line end follows.
-void EndPendingLine(OpenFile& f, size_t start) {
-  const std::string_view utf8 = std::string_view(f.pending).substr(start);
+void EndLine(std::string& out, size_t start) {
+  const std::string_view utf8 = std::string_view(out).substr(start);
   if (!IsAscii(utf8)) {
     const std::string bytes = Utf8ToCp932(utf8);
-    f.pending.resize(start);
-    f.pending += bytes;
+    out.resize(start);
+    out += bytes;
   }
-  f.pending += "\r\n";
+  out += "\r\n";
+}
+
+// The items as one line at the end of `out`: saves write millions of
+// lines, and a line built apart would be copied twice.
+template <class Items>
+void AppendItemLine(std::string& out, const Items& items) {
+  const size_t start = out.size();
+  bool first = true;
+  for (const Item& item : items) {
+    if (!first) out += ',';
+    item.AppendTo(out);
+    first = false;
+  }
+  EndLine(out, start);
+}
+
+// Counts the pending bytes from `start` on as written, and writes them out
+// once enough have gathered.
+void Pended(OpenFile& f, size_t start) {
   f.written += static_cast<int64_t>(f.pending.size() - start);
   if (f.pending.size() >= kFlushSize && !FlushPending(f)) RaiseDeviceIo();
 }
@@ -371,22 +390,16 @@ void EndPendingLine(OpenFile& f, size_t start) {
 void WriteLine(OpenFile& f, std::string_view utf8) {
   const size_t start = f.pending.size();
   f.pending += utf8;
-  EndPendingLine(f, start);
+  EndLine(f.pending, start);
+  Pended(f, start);
 }
 
-// The items are written straight into the pending output: saves write
-// millions of lines, and a line built apart would be copied twice.
 template <class Items>
 void WriteItemLine(int16_t fileNumber, const Items& items) {
   OpenFile& f = WritableSlot(fileNumber);
   const size_t start = f.pending.size();
-  bool first = true;
-  for (const Item& item : items) {
-    if (!first) f.pending += ',';
-    item.AppendTo(f.pending);
-    first = false;
-  }
-  EndPendingLine(f, start);
+  AppendItemLine(f.pending, items);
+  Pended(f, start);
 }
 
 }  // namespace
@@ -395,6 +408,22 @@ void WriteItems(int16_t fileNumber, std::initializer_list<Item> items) { WriteIt
 void WriteItems(int16_t fileNumber, const std::vector<Item>& items) { WriteItemLine(fileNumber, items); }
 
 void PrintLine(int16_t fileNumber, std::string_view text) { WriteLine(WritableSlot(fileNumber), text); }
+
+void ItemLines::Add(std::initializer_list<Item> items) { AppendItemLine(bytes_, items); }
+
+void WriteLines(int16_t fileNumber, const ItemLines& lines) {
+  OpenFile& f = WritableSlot(fileNumber);
+  const std::string& bytes = lines.Bytes();
+  if (bytes.size() < kFlushSize) {
+    const size_t start = f.pending.size();
+    f.pending += bytes;
+    Pended(f, start);
+    return;
+  }
+  // Many lines go out as they stand, after what is pending.
+  if (!FlushPending(f) || std::fwrite(bytes.data(), 1, bytes.size(), f.temp) != bytes.size()) RaiseDeviceIo();
+  f.written += static_cast<int64_t>(bytes.size());
+}
 
 //-----------------------------------------------------------------------------
 // [SECTION] Binary reads
