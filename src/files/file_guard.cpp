@@ -1,11 +1,19 @@
 #include "files/file_guard.h"
 
+#include <cmath>
+
 #include "files/file_messages.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace selkirn {
+
+int32_t CountIn(float value, int32_t limit, const char* reasonAbove) {
+  if (!std::isfinite(value) || value < 0 || value != std::floor(value)) throw FileRefusal{msg::kReasonBadCount};
+  if (value > static_cast<float>(limit)) throw FileRefusal{reasonAbove};
+  return static_cast<int32_t>(value);
+}
 
 bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>& body) {
   int16_t fileNumber = 0;

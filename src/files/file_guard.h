@@ -23,6 +23,10 @@ struct FileRefusal {
   const char* reason;
 };
 
+// A whole number of 0..limit held in a single, or a refusal: reasonAbove
+// past the limit, the bad-count reason for anything else.
+int32_t CountIn(float value, int32_t limit, const char* reasonAbove);
+
 // The reason text for a failure of the file layer while reading.
 const char* ReadFailureReason(const platform::RuntimeError& error);
 

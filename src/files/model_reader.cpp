@@ -1,5 +1,4 @@
 // Index of this file:
-//   [SECTION] The load read aside from the tables
 //   [SECTION] Reading the file
 //   [SECTION] Putting the load into the model
 //   [SECTION] LoadModelFile
@@ -14,6 +13,8 @@
 #include "files/file_guard.h"
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
+#include "files/row_block_reader.h"
+#include "files/staged_load.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -27,61 +28,16 @@ namespace selkirn {
 
 namespace {
 
-using platform::InputInteger;
 using platform::InputSingle;
-
-//-----------------------------------------------------------------------------
-// [SECTION] The load read aside from the tables
-//-----------------------------------------------------------------------------
-
-// A row block as read: the record (started from what the target row held,
-// so that an old file without animation lines keeps those fields) and its
-// point slots 0..count.
-struct StagedRow {
-  ElementRecord record;
-  std::vector<Point3> slots;
-};
-
-struct StagedSolid {
-  int32_t number;
-  SolidRecord record;
-  Colour3 second;       // the block's last triple, for SecondSolidTable
-  int32_t firstGridRow;
-  int32_t columns;
-  std::vector<Point3> net;  // grid rows outer, columns 1..columns inner
-};
-
-enum class Layout { Model, Part };
-
-// Everything a load will change, gathered before any of it is changed.
-struct StagedLoad {
-  float rowBlocks = 0;
-  double cloneCount = 0;
-  float spare = 0;
-  float version = 0;
-  std::vector<StagedRow> rows;
-  std::vector<StagedSolid> solids;
-  std::vector<std::pair<int32_t, int32_t>> cloneLinks;  // clone number, row
-  float solidCounter = 0, solidCounterCopy = 0;
-  float lastUsedGridRow = 0, newLastGridRow = 0;
-  float solidColumns = 0, solidRows = 0;
-  std::optional<CameraBlockValues> camera;
-  std::optional<std::array<platform::Variant, 3>> light;
-};
-
-// The outcome of reading a file.
-enum class ReadOutcome { Rows, HeaderOnly, TooManyRows, UnsupportedVersion };
-
-// A whole number of 0..limit held in a single, or a refusal.
-int32_t CountIn(float value, int32_t limit, const char* reasonAbove) {
-  if (!std::isfinite(value) || value < 0 || value != std::floor(value)) throw FileRefusal{msg::kReasonBadCount};
-  if (value > static_cast<float>(limit)) throw FileRefusal{reasonAbove};
-  return static_cast<int32_t>(value);
-}
 
 //-----------------------------------------------------------------------------
 // [SECTION] Reading the file
 //-----------------------------------------------------------------------------
+
+enum class Layout { Model, Part };
+
+// The outcome of reading a file.
+enum class ReadOutcome { Rows, HeaderOnly, TooManyRows, UnsupportedVersion };
 
 class ModelFileParse {
  public:
@@ -107,9 +63,8 @@ class ModelFileParse {
     out_.newLastGridRow = NewLastGridRow;
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
-    const int32_t first = ToIndex(RowCount) + 1;
     out_.rows.reserve(static_cast<size_t>(n));
-    for (int32_t row = first; row < first + n; ++row) ReadRowBlock(row);
+    ReadRowBlocks(f_, ToIndex(RowCount) + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation, out_);
 
     if (layout_ == Layout::Model && out_.version >= kVersionCamera) out_.camera = ReadCameraBlock(f_);
     if (layout_ == Layout::Model && out_.version == kVersionLight) {
@@ -125,111 +80,9 @@ class ModelFileParse {
   }
 
  private:
-  Point3 Triple() {
-    Point3 p;
-    p.X = InputSingle(f_);
-    p.Y = InputSingle(f_);
-    p.Z = InputSingle(f_);
-    return p;
-  }
-
-  void ReadRowBlock(int32_t row) {
-    StagedRow staged{ElementTable(row), {}};
-    ElementRecord& e = staged.record;
-    e.Name = platform::InputString(f_);
-    e.BezierFlag = InputInteger(f_);
-    e.CurveFlag = InputInteger(f_);
-    e.DisplayState = InputInteger(f_);
-    e.TreeLevel = InputInteger(f_);
-    e.ElementType = InputInteger(f_);
-    e.RowPosition = InputInteger(f_);
-    e.KindCode = platform::InputString(f_);
-    e.MapFileName = platform::InputString(f_);
-    e.Position = Triple();
-    e.BoundsMax = Triple();
-    e.BoundsMin = Triple();
-    const Point3 colour = Triple();
-    e.Colour = {colour.X, colour.Y, colour.Z};
-    e.ObjectCentre = Triple();
-    e.JoinGroup = InputSingle(f_);
-    e.JoinFirstPoint = InputSingle(f_);
-    e.JoinLastPoint = InputSingle(f_);
-    e.CloneMark = InputSingle(f_);
-    e.CloneNumber = InputSingle(f_);
-    e.RenderMethod = InputSingle(f_);
-    if (layout_ == Layout::Model && out_.version >= kVersionAnimation) {
-      e.RotationCentre = Triple();
-      e.Rotation = Triple();
-      e.Placement = Triple();
-      e.RotationStep = Triple();
-      e.PlacementStep = Triple();
-      e.AnimationFlag = InputSingle(f_);
-      e.Dummy1 = InputSingle(f_);
-      e.Dummy2 = InputSingle(f_);
-    }
-    if (e.CloneMark == kCloneMaster && e.CloneNumber >= 1) {
-      const int32_t number = ToIndex(e.CloneNumber);
-      if (number < 1 || number > kLastClone) throw FileRefusal{msg::kReasonClone};
-      out_.cloneLinks.emplace_back(number, row);
-    }
-
-    Point3 header = Triple();
-    // A net block stages onto the solid this file numbered last (the solid
-    // node its member rows follow). Before the file has numbered any, it
-    // takes a number of its own: the counter then still names a solid of the
-    // model, which an append must never touch.
-    const bool numbered = (header.X == static_cast<float>(KindBezierOutline) && e.BezierFlag == kBezierNetMark) ||
-                          e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28 ||
-                          (e.BezierFlag == kBezierNetMark && !numberedASolid_);
-    if (numbered) {
-      out_.solidCounter = out_.solidCounterCopy + 1;
-      out_.solidCounterCopy = out_.solidCounter;
-      if (out_.solidCounter > kLastSolid) throw FileRefusal{msg::kReasonSolid};
-      header.Y = out_.solidCounter;
-      numberedASolid_ = true;
-    }
-    const int32_t points = ToIndex(header.Z);
-    if (points < 0) throw FileRefusal{msg::kReasonBadCount};
-    if (points > kLastPointSlot) throw FileRefusal{msg::kReasonPoints};
-    staged.slots.reserve(static_cast<size_t>(points) + 1);
-    staged.slots.push_back(header);
-    for (int32_t i = 1; i <= points; ++i) staged.slots.push_back(Triple());
-
-    if (e.BezierFlag == kBezierNetMark) {
-      staged.slots[0].Y = out_.solidCounter;
-      ReadBezierBlock();
-    }
-    out_.rows.push_back(std::move(staged));
-  }
-
-  void ReadBezierBlock() {
-    const int32_t s = ToIndex(out_.solidCounter);
-    if (s < 0 || s > kLastSolid) throw FileRefusal{msg::kReasonSolid};
-    StagedSolid solid{s, SolidTable(s), {}, 0, 0, {}};
-    for (int i = 0; i <= 16; ++i) solid.record.Field(i) = InputSingle(f_);
-    const int32_t columns = CountIn(solid.record.Columns, kLastGridColumn, msg::kReasonGridColumns);
-    const int32_t rows = CountIn(solid.record.Rows, kLastGridRow, msg::kReasonGridRows);
-    const int32_t g1 = ToIndex(out_.lastUsedGridRow) + 1;
-    if (g1 < 1 || g1 - 1 + rows > kLastGridRow) throw FileRefusal{msg::kReasonGridRows};
-    out_.solidColumns = solid.record.Columns;
-    out_.solidRows = solid.record.Rows;
-    out_.newLastGridRow = out_.lastUsedGridRow + out_.solidRows;
-    solid.record.FirstGridRow = static_cast<float>(g1);
-    solid.record.LastGridRow = out_.newLastGridRow;
-    out_.lastUsedGridRow = out_.newLastGridRow;
-    solid.firstGridRow = g1;
-    solid.columns = columns;
-    solid.net.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-    for (int32_t k = 0; k < rows * columns; ++k) solid.net.push_back(Triple());
-    const Point3 second = Triple();
-    solid.second = {second.X, second.Y, second.Z};
-    out_.solids.push_back(std::move(solid));
-  }
-
   int16_t f_;
   Layout layout_;
   StagedLoad& out_;
-  bool numberedASolid_ = false;  // a row of this file has taken a new solid number
 };
 
 // Reads the file with one layout into `out`; raises the file layer's error

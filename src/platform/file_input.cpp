@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include <fast_float/fast_float.h>
 
@@ -32,10 +33,8 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsItemEnd(char c) { return c == ',' || IsLineEnd(c); }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Steps over a comma or one line end (CR LF, LF or a lone CR).
-void SkipSeparator(InputBuffer& in) {
-  const std::string& t = in.text;
-  size_t& p = in.pos;
+// Steps over a comma or one line end (CR LF, LF or a lone CR) at p in t.
+void SkipSeparator(const std::string& t, size_t& p) {
   if (p >= t.size()) return;
   if (t[p] == ',' || t[p] == '\n') {
     ++p;
@@ -45,9 +44,7 @@ void SkipSeparator(InputBuffer& in) {
   }
 }
 
-RawItem NextItemIn(InputBuffer& in) {
-  const std::string& t = in.text;
-  size_t& p = in.pos;
+RawItem NextItemIn(const std::string& t, size_t& p) {
   while (p < t.size() && IsBlank(t[p])) ++p;
   if (p >= t.size()) Raise(ErrInputPastEnd);
 
@@ -69,11 +66,14 @@ RawItem NextItemIn(InputBuffer& in) {
     item.text = std::string_view(t).substr(p, last - p);
     p = end;
   }
-  SkipSeparator(in);
+  SkipSeparator(t, p);
   return item;
 }
 
-RawItem NextItem(int16_t fileNumber) { return NextItemIn(InputOf(fileNumber)); }
+RawItem NextItem(int16_t fileNumber) {
+  InputBuffer& in = InputOf(fileNumber);
+  return NextItemIn(in.text, in.pos);
+}
 
 // A decimal number: optional sign, digits with an optional point (".5" and
 // "5." both count), optional exponent with E or D. One scan checks the form
@@ -164,9 +164,8 @@ bool ParseNumber(std::string_view s, T& out) {
 // up to blanks and the item's end, of a normal value or zero. It is what
 // NextItem and ParseNumber make of it; anything else is left unread.
 template <class T>
-bool PlainNumberItem(InputBuffer& in, T& out) {
-  const std::string& t = in.text;
-  size_t p = in.pos;
+bool PlainNumberItem(const std::string& t, size_t& pos, T& out) {
+  size_t p = pos;
   while (p < t.size() && IsBlank(t[p])) ++p;
   if (p >= t.size() || !PlainDecimalStart(std::string_view(t).substr(p))) return false;
   const char* const text = t.data();
@@ -175,21 +174,26 @@ bool PlainNumberItem(InputBuffer& in, T& out) {
   size_t end = size_t(ptr - text);
   while (end < t.size() && IsBlank(t[end])) ++end;
   if (end < t.size() && !IsItemEnd(t[end])) return false;
-  in.pos = end;
-  SkipSeparator(in);
+  pos = end;
+  SkipSeparator(t, pos);
   return true;
+}
+
+template <class T>
+T ReadNumber(const std::string& t, size_t& p) {
+  T fast{};
+  if (PlainNumberItem(t, p, fast)) return fast;
+  const RawItem item = NextItemIn(t, p);
+  if (item.Empty()) return T(0);
+  T value{};
+  if (!ParseNumber(item.text, value)) Raise(ErrTypeMismatch);
+  return value;
 }
 
 template <class T>
 T InputNumber(int16_t fileNumber) {
   InputBuffer& in = InputOf(fileNumber);
-  T fast{};
-  if (PlainNumberItem(in, fast)) return fast;
-  const RawItem item = NextItemIn(in);
-  if (item.Empty()) return T(0);
-  T value{};
-  if (!ParseNumber(item.text, value)) Raise(ErrTypeMismatch);
-  return value;
+  return ReadNumber<T>(in.text, in.pos);
 }
 
 }  // namespace
@@ -217,8 +221,33 @@ std::string LineInput(int16_t fileNumber) {
   while (end < t.size() && !IsLineEnd(t[end])) ++end;
   std::string line = t.substr(in.pos, end - in.pos);
   in.pos = end;
-  SkipSeparator(in);
+  SkipSeparator(t, in.pos);
   return line;
+}
+
+InputCursor::InputCursor(int16_t fileNumber) : text_(&InputOf(fileNumber).text), pos_(InputOf(fileNumber).pos) {}
+
+float InputCursor::Single() { return ReadNumber<float>(*text_, pos_); }
+int16_t InputCursor::Integer() { return CInt(ReadNumber<double>(*text_, pos_)); }
+std::string InputCursor::String() { return std::string(NextItemIn(*text_, pos_).text); }
+
+bool InputCursor::SkipLines(int64_t n) {
+  const char* const start = text_->data();
+  const char* const end = start + text_->size();
+  const char* p = start + pos_;
+  for (; n > 0; --n) {
+    const void* lineEnd = std::memchr(p, '\n', size_t(end - p));
+    if (!lineEnd) return false;
+    p = static_cast<const char*>(lineEnd) + 1;
+  }
+  pos_ = size_t(p - start);
+  return true;
+}
+
+void SetInputPosition(int16_t fileNumber, const InputCursor& cursor) {
+  InputBuffer& in = InputOf(fileNumber);
+  if (&in.text != cursor.text_) Raise(ErrBadFileNumber);  // a cursor of another file
+  in.pos = cursor.Position();
 }
 
 }  // namespace selkirn::platform

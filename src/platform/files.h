@@ -183,6 +183,29 @@ Variant InputVariant(int16_t fileNumber);
 // One whole line without its line end.
 std::string LineInput(int16_t fileNumber);
 
+// A place in the text of a file open for Input, read apart from the file's
+// own position, item by item exactly as InputSingle, InputInteger and
+// InputString read there: the stretches of a big file can be read on
+// several threads at once. Valid while the file stays open.
+class InputCursor {
+ public:
+  explicit InputCursor(int16_t fileNumber);  // at the file's position
+  float Single();
+  int16_t Integer();
+  std::string String();
+  // Steps past the next n line feeds; false (not moved) when the text ends first.
+  bool SkipLines(int64_t n);
+  size_t Position() const { return pos_; }
+  void MoveTo(size_t position) { pos_ = position; }
+
+ private:
+  friend void SetInputPosition(int16_t fileNumber, const InputCursor& cursor);
+  const std::string* text_;
+  size_t pos_;
+};
+// Moves the file's position to the cursor's.
+void SetInputPosition(int16_t fileNumber, const InputCursor& cursor);
+
 //-----------------------------------------------------------------------------
 // [SECTION] Binary reads
 //-----------------------------------------------------------------------------
