@@ -43,12 +43,12 @@ struct Lcg {
   Point3 Triple() { return {Number(), Number(), Number()}; }
 };
 
-// The small model, then 300 rows of generated numbers, at version 2.6 with
-// a camera and light.
+// The small model, then 700 rows of generated numbers (enough to be written
+// and read on several threads), at version 2.6 with a camera and light.
 void BuildNumberModel() {
   Lcg g;
   const char* const names[] = {"row", "行の名前", "a\"b", "long name of many characters"};
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 700; ++i) {
     const int32_t r = 5 + i;
     ElementRecord& e = ElementTable(r);
     e = ElementRecord{};
@@ -74,8 +74,8 @@ void BuildNumberModel() {
     PointTable(r, 0) = {float(g.Next() % 3), 0, float(n)};
     for (int k = 1; k <= n; ++k) PointTable(r, k) = g.Triple();
   }
-  RowCount = 304;
-  RowCountVar = 304;
+  RowCount = 704;
+  RowCountVar = 704;
   DataVersion = 2.6f;
   CameraAngle1 = g.Number(), CameraAngle2 = g.Number(), EyeX = g.Number(), EyeZ = g.Number();
   ProjectionDistance = g.Number(), ConeWidth = g.Number();
@@ -102,11 +102,11 @@ TEST_F(FilesTest, ANumberModelKeepsItsBytesAndItsValuesRead) {
   ASSERT_TRUE(SaveModelFile("C:\\numbers.txt"));
   Fnv written;
   written.Add(ReadBytes(OnC("numbers.txt")));
-  EXPECT_EQ(written.h, 18446010549541457929ull);
+  EXPECT_EQ(written.h, 3152326392829904965ull);
 
   InitDocumentDefaults();
   ASSERT_TRUE(LoadModelFile("C:\\numbers.txt"));
-  EXPECT_EQ(ReadModelChecksum(), 16650619757127764350ull);
+  EXPECT_EQ(ReadModelChecksum(), 15970732416501472525ull);
 }
 
 }  // namespace

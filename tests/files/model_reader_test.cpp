@@ -199,6 +199,87 @@ TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
   }
 }
 
+class BigModelReader : public FilesTest {
+ protected:
+  // The fixture's three row blocks `times` over, the one at `changedAt` (0
+  // for none) changed from `from` to `to`: a file big enough to be read on
+  // several threads.
+  static std::string BigModelText(int times, int changedAt = 0, const std::string& from = "",
+                                  const std::string& to = "");
+  // What a load into a new document left: the model, and the file it saves to.
+  std::pair<ModelSnapshot, std::string> LoadedFrom(const std::string& text);
+};
+
+std::string BigModelReader::BigModelText(int times, int changedAt, const std::string& from, const std::string& to) {
+  const std::string small = ReadBytes(Fixture("small_model_v25.txt"));
+  const size_t blocksAt = small.find("\r\n") + 2;
+  const size_t cameraAt = small.find("\r\n-40,1,0,0,120,160\r\n") + 2;
+  const std::string blocks = small.substr(blocksAt, cameraAt - blocksAt);
+  std::string text = std::to_string(3 * times) + ",1,0,0,2.5\r\n";
+  for (int k = 1; k <= times; ++k) text += k == changedAt ? Replaced(blocks, from, to) : blocks;
+  return text + small.substr(cameraAt);
+}
+
+std::pair<ModelSnapshot, std::string> BigModelReader::LoadedFrom(const std::string& text) {
+  InitDocumentDefaults();
+  LastUsedGridRow = NewLastGridRow = 0;  // the grid rows in use outlive a document
+  WriteBytes("big.txt", text);
+  EXPECT_TRUE(LoadModelFile("C:\\big.txt"));
+  EXPECT_TRUE(SaveModelFile("C:\\again.txt"));
+  return {ModelSnapshot::Take(), ReadBytes(OnC("again.txt"))};
+}
+
+TEST_F(BigModelReader, ABigFileReadsAsItsBlocksOneByOne) {
+  const std::string big = BigModelText(200);
+  // The same items with two of the last net's points on one line: the last
+  // block does not end where its lines say, and the blocks are read one by one.
+  const std::string oneByOne = BigModelText(200, 200, "\r\n1,2,3\r\n4,5,6\r\n", "\r\n1,2,3,4,5,6\r\n");
+  const auto [model, saved] = LoadedFrom(big);
+  EXPECT_EQ(RowCount, 601);
+  EXPECT_EQ(SolidNumberOf(601), SolidCounterCopy);  // the 200th net's solid
+  EXPECT_EQ(SolidTable(ToIndex(SolidCounterCopy)).LastGridRow, LastUsedGridRow);
+  EXPECT_EQ(ControlGrid(ToIndex(LastUsedGridRow), 2).Z, -3);
+  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 599);  // the last master of clone 3
+  // Saving leaves the last net's solid current, as writing row by row does.
+  SolidCounter = CurrentSolidColumns = 0;
+  ASSERT_TRUE(SaveModelFile("C:\\again.txt"));
+  EXPECT_EQ(SolidCounter, SolidNumberOf(601));
+  EXPECT_EQ(CurrentSolidColumns, 2);
+  const auto [modelOneByOne, savedOneByOne] = LoadedFrom(oneByOne);
+  EXPECT_TRUE(model == modelOneByOne);
+  EXPECT_TRUE(saved == savedOneByOne);  // too long to print
+  EXPECT_TRUE(pt::Messages().empty());
+}
+
+// A fault late in a big file: found while reading, by a block's own reading,
+// or by the steps that follow the blocks in order.
+TEST_F(BigModelReader, EveryRefusalInABigFileIsTheOneOneByOneMeets) {
+  struct BigRefusal {
+    const char* name;
+    std::string text;
+    const char* reason;
+    float solidsInUse = 7;
+  };
+  const BigRefusal cases[] = {
+      {"not a number", BigModelText(200, 150, "255,0,128", "255,x,128"), msg::kReasonNotNumber},
+      {"81 points", BigModelText(200, 150, "\r\n2,0,3\r\n", "\r\n2,0,81\r\n"), msg::kReasonPoints},
+      {"clone 101", BigModelText(200, 180, "99,3,1", "99,101,1"), msg::kReasonClone},
+      {"early end", BigModelText(200).substr(0, 40000), msg::kReasonEarlyEnd},
+      {"solids run out", BigModelText(200), msg::kReasonSolid, float(kLastSolid - 100)},
+  };
+  for (const BigRefusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("bad.txt", c.text);
+    BuildSmallModel();
+    SolidCounterCopy = c.solidsInUse;
+    const ModelSnapshot before = ModelSnapshot::Take();
+    pt::ClearBoxes();
+    EXPECT_FALSE(LoadModelFile("C:\\bad.txt"));
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(c.reason)});
+    EXPECT_TRUE(ModelSnapshot::Take() == before);
+  }
+}
+
 TEST_F(ModelReader, TooManyRowsKeepsTheCounters) {
   BuildSmallModel();
   RowCountVar = 23990;  // the limit is tested on this counter
