@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite.
 # With CI set, the suite runs twice: optimised and under ASan + UBSan, and each
-# test program runs once more as one process in shuffled order.
+# test program runs once more as one process in shuffled order; the view and
+# file tests, whose redraws, saves and loads work on several threads, run
+# once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -25,3 +27,13 @@ for p in "${presets[@]}"; do
     done
   fi
 done
+
+if [ -n "${CI:-}" ]; then
+  echo "== tsan: configure and build"
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan
+  for t in build/tsan/test_views build/tsan/test_files; do
+    echo "== tsan: $(basename "$t")"
+    TSAN_OPTIONS=halt_on_error=1 "$t" --gtest_brief=1
+  done
+fi
