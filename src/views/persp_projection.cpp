@@ -8,7 +8,7 @@
 #include "model/tables.h"
 #include "platform/state_reset.h"
 #include "views/form1.h"
-#include "views/persp_draw_list.h"
+#include "views/draw_list.h"
 #include "views/persp_rotation.h"
 #include "views/redraw_polyline.h"
 
@@ -198,7 +198,7 @@ bool DrawFrontChain(const PerspProjection& projection, const std::vector<CameraP
   }
   const size_t segments = closed ? m : m - 1;
   if (segments == 0) return true;
-  PerspPen picture(projection.Picture());
+  PicturePen picture(projection.Picture());
   // As below: runs of near segments as pixels, the last segment a Line.
   thread_local std::vector<platform::Canvas::PixelXY> run;
   run.clear();
@@ -236,7 +236,7 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
   thread_local std::vector<Kept> kept;  // one drawing at a time in each thread
   const bool broken = Retain(chain, closed, kept);
   if (kept.empty()) return;
-  PerspPen picture(projection.Picture());
+  PicturePen picture(projection.Picture());
   thread_local std::vector<ScreenPoint> s;
   s.clear();
   bool unprojected = false;  // a point the projection gives no pixel for breaks the chain too
@@ -286,7 +286,7 @@ void DrawChain(const PerspProjection& projection, const std::vector<CameraPoint>
 }
 
 void DrawDots(const PerspProjection& projection, const std::vector<CameraPoint>& points, platform::Color colour) {
-  PerspPen picture(projection.Picture());
+  PicturePen picture(projection.Picture());
   for (const CameraPoint& q : points)
     if (q.Finite() && q.Visible()) {
       const ScreenPoint s = projection.Project(q);

@@ -20,7 +20,7 @@
 #include "platform/controls.h"
 #include "views/form1.h"
 #include "views/persp.h"
-#include "views/persp_draw_list.h"
+#include "views/draw_list.h"
 #include "views/persp_internal.h"
 #include "views/persp_projection.h"
 #include "views/persp_rotation.h"
@@ -122,12 +122,12 @@ bool RedrawPlainElementsAtOnce(const PerspProjection& projection, int32_t last) 
   const int32_t threads = std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, (last - 1) / kRowsPerThread});
   int32_t lastElement = 0;
   if (threads < 2 || !OnlyPlainElements(last, lastElement)) return false;
-  static std::vector<PerspDrawList> lists;  // kept, so their room is reused
+  static std::vector<DrawList> lists;  // kept, so their room is reused
   lists.resize(size_t(threads));
   std::vector<std::exception_ptr> failed(static_cast<size_t>(threads));
   const int32_t rows = last - 1;
   const auto work = [&](int32_t k) {
-    PerspDrawList& list = lists[size_t(k)];
+    DrawList& list = lists[size_t(k)];
     list.Clear();
     RecordingInto recording(list);
     const RangeRules rules;
@@ -148,7 +148,7 @@ bool RedrawPlainElementsAtOnce(const PerspProjection& projection, int32_t last) 
   for (std::thread& t : helpers) t.join();
   for (const std::exception_ptr& f : failed)
     if (f) return false;
-  for (const PerspDrawList& list : lists) list.DrawOn(projection.Picture());
+  for (const DrawList& list : lists) list.DrawOn(projection.Picture());
   if (lastElement != 0) {
     PerspRangeFirst = PerspRangeLast = int16_t(lastElement);
     PlaceByRow(lastElement);

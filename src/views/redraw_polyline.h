@@ -1,6 +1,7 @@
 // The polyline drawing of the redraw steps: many points mapped fast.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/controls.h"
 #include "views/redraw_steps.h"
@@ -32,7 +33,8 @@ void DrawPolylinePixels(platform::PictureBox& picture, const ViewMapper& map, in
   // as pixels, in order; a segment with a far end is clipped by Line. The
   // last segment is always a Line, so the pen ends where it should.
   constexpr int32_t kRun = 128;
-  platform::Canvas::PixelXY run[kRun];
+  thread_local std::vector<platform::Canvas::PixelXY> runRoom(kRun);  // made once, not cleared per call
+  platform::Canvas::PixelXY* const run = runRoom.data();
   int32_t count = 0;
   const auto flush = [&] {
     if (count > 1) picture.PixelPolyline(run, count, pixel);

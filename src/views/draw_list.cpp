@@ -1,27 +1,27 @@
-#include "views/persp_draw_list.h"
+#include "views/draw_list.h"
 
 namespace selkirn {
 namespace {
-thread_local PerspDrawList* recording = nullptr;  // per thread: never shared
+thread_local DrawList* recording = nullptr;  // per thread: never shared
 }  // namespace
 
-void PerspDrawList::Clear() {
+void DrawList::Clear() {
   calls_.clear();
   pixels_.clear();
 }
 
-void PerspDrawList::Line(float x1, float y1, float x2, float y2, platform::Color c) {
+void DrawList::Line(float x1, float y1, float x2, float y2, platform::Color c) {
   calls_.push_back({Op::Line, c, x1, y1, x2, y2, 0, 0});
 }
 
-void PerspDrawList::PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel) {
+void DrawList::PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel) {
   calls_.push_back({Op::Polyline, int32_t(pixel), 0, 0, 0, 0, uint32_t(pixels_.size()), uint32_t(n)});
   pixels_.insert(pixels_.end(), points, points + n);
 }
 
-void PerspDrawList::PSet(float x, float y, platform::Color c) { calls_.push_back({Op::Dot, c, x, y, 0, 0, 0, 0}); }
+void DrawList::PSet(float x, float y, platform::Color c) { calls_.push_back({Op::Dot, c, x, y, 0, 0, 0, 0}); }
 
-void PerspDrawList::DrawOn(platform::PictureBox& picture) const {
+void DrawList::DrawOn(platform::PictureBox& picture) const {
   for (const Call& c : calls_) {
     switch (c.op) {
       case Op::Line:
@@ -37,24 +37,24 @@ void PerspDrawList::DrawOn(platform::PictureBox& picture) const {
   }
 }
 
-PerspPen::PerspPen(platform::PictureBox& picture) : picture_(picture), list_(recording) {}
+PicturePen::PicturePen(platform::PictureBox& picture) : picture_(picture), list_(recording) {}
 
-void PerspPen::Line(float x1, float y1, float x2, float y2, platform::Color c) {
+void PicturePen::Line(float x1, float y1, float x2, float y2, platform::Color c) {
   if (list_) list_->Line(x1, y1, x2, y2, c);
   else picture_.Line(x1, y1, x2, y2, c);
 }
 
-void PerspPen::PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel) {
+void PicturePen::PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel) {
   if (list_) list_->PixelPolyline(points, n, pixel);
   else picture_.PixelPolyline(points, n, pixel);
 }
 
-void PerspPen::PSet(float x, float y, platform::Color c) {
+void PicturePen::PSet(float x, float y, platform::Color c) {
   if (list_) list_->PSet(x, y, c);
   else picture_.PSet(x, y, c);
 }
 
-RecordingInto::RecordingInto(PerspDrawList& list) : previous_(recording) { recording = &list; }
+RecordingInto::RecordingInto(DrawList& list) : previous_(recording) { recording = &list; }
 RecordingInto::~RecordingInto() { recording = previous_; }
 
 }  // namespace selkirn

@@ -1,6 +1,8 @@
 // Drawing calls held for later. A thread works out the lines and dots of
 // its rows into a list; the picture then gets every list's calls in the
-// order they were made, so it ends as if they had been drawn in turn.
+// order they were made, so it ends as if they had been drawn in turn. A
+// list takes the calls a picture takes, so a drawer written for either can
+// draw into both.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,7 +12,7 @@
 
 namespace selkirn {
 
-class PerspDrawList {
+class DrawList {
  public:
   void Clear();
   void Line(float x1, float y1, float x2, float y2, platform::Color c);
@@ -31,30 +33,30 @@ class PerspDrawList {
   std::vector<platform::Canvas::PixelXY> pixels_;
 };
 
-// Where the chain and dot drawers of this thread send their calls: to the
-// picture, or to the list a `RecordingInto` set.
-class PerspPen {
+// Where the perspective chain and dot drawers of this thread send their
+// calls: to the picture, or to the list a `RecordingInto` set.
+class PicturePen {
  public:
-  explicit PerspPen(platform::PictureBox& picture);
+  explicit PicturePen(platform::PictureBox& picture);
   void Line(float x1, float y1, float x2, float y2, platform::Color c);
   void PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel);
   void PSet(float x, float y, platform::Color c);
 
  private:
   platform::PictureBox& picture_;
-  PerspDrawList* list_;
+  DrawList* list_;
 };
 
 // While it lives, this thread's pens write into `list`.
 class RecordingInto {
  public:
-  explicit RecordingInto(PerspDrawList& list);
+  explicit RecordingInto(DrawList& list);
   ~RecordingInto();
   RecordingInto(const RecordingInto&) = delete;
   RecordingInto& operator=(const RecordingInto&) = delete;
 
  private:
-  PerspDrawList* previous_;
+  DrawList* previous_;
 };
 
 }  // namespace selkirn
