@@ -19,6 +19,7 @@
 #include "render/depth_buffer.h"
 #include "render/form4.h"
 #include "render/render_tables.h"
+#include "render/render_target.h"
 #include "render/shaded_fills.h"
 #include "views/persp_projection.h"
 #include "views/persp_rotation.h"
@@ -81,7 +82,9 @@ void StartOnce() {
   PrepareLightDirection();
 }
 
+// One frame as a render run draws it: the progress texts held for the run.
 void RenderWithSelkirn(const std::vector<Vertex>& triangles) {
+  const ProgressTextsHeld run;
   Form4.Picture1.Cls();
   for (int x = 1; x <= kWidth; ++x)
     for (int y = 1; y <= kHeight; ++y) DepthBuffer(x, y) = kDepthFar;
@@ -112,7 +115,7 @@ BENCHMARK(BM_PeerSceneSelkirn)->Unit(benchmark::kMillisecond);
 void BM_PeerSceneMesa(benchmark::State& state) {
   StartOnce();
   const std::vector<Vertex> triangles = BuildTriangles();
-  ::setenv("LP_NUM_THREADS", "1", 1);  // one thread, like the renderer
+  ::setenv("LP_NUM_THREADS", "0", 1);  // one thread, like the renderer
   OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
   std::vector<unsigned char> buffer(size_t(kWidth) * kHeight * 4);
   if (!context || !OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) {

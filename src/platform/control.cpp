@@ -86,7 +86,10 @@ void Control::SetFocus() {
   CurrentFrontEnd().SetFocus(*this);
 }
 
-void Control::Refresh() { CurrentFrontEnd().Refresh(*this); }
+void Control::Refresh() {
+  BeforeDesktop();
+  CurrentFrontEnd().Refresh(*this);
+}
 
 void Control::SaveDesign() { design_ = p_; }
 

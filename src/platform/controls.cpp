@@ -600,6 +600,7 @@ CommonDialog::CommonDialog(Form& owner, std::string name, int16_t index)
 void CommonDialog::ShowColor() {
   Touch();
   Color chosen = ColorValue;
+  BeforeDesktop();
   if (CurrentFrontEnd().ChooseColor(chosen)) {
     ColorValue = chosen;
     return;

@@ -32,10 +32,12 @@ int16_t DefaultResult(int32_t style) {
 
 int16_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) {
   MsgBoxRequest r{prompt, style, title.empty() ? AppTitle() : title};
+  BeforeDesktop();
   return CurrentFrontEnd().ShowMessage(r);
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+  BeforeDesktop();
   auto answer = CurrentFrontEnd().ShowInput(prompt, title.empty() ? AppTitle() : title, defaultText);
   return answer ? *answer : std::string();
 }

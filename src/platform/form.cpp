@@ -123,6 +123,7 @@ void Form::Show(int16_t modal) {
   if (modal == Modal) {
     ++modalDepth_;
     try {
+      BeforeDesktop();
       CurrentFrontEnd().RunModal(*this);
     } catch (...) {
       --modalDepth_;

@@ -12,7 +12,13 @@ FrontEnd& HeadlessFrontEnd();  // testing.cpp
 static FrontEnd* g_frontEnd = nullptr;
 static bool g_ended = false;
 static int g_screenWidth = 1920, g_screenHeight = 1080;
-SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight);
+static void (*g_beforeDesktop)() = nullptr;
+SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight, g_beforeDesktop);
+
+void SetBeforeDesktop(void (*hook)()) { g_beforeDesktop = hook; }
+void BeforeDesktop() {
+  if (g_beforeDesktop) g_beforeDesktop();
+}
 
 FrontEnd& CurrentFrontEnd() { return g_frontEnd ? *g_frontEnd : HeadlessFrontEnd(); }
 
@@ -36,6 +42,7 @@ void DoEvents() {
   const int64_t now = NowMilliseconds();
   if (now - g_lastEvents < kEventSliceMs) return;
   g_lastEvents = now;
+  BeforeDesktop();
   CurrentFrontEnd().ProcessEvents();
 }
 

@@ -58,6 +58,14 @@ void DoEvents();
 bool EventsDue();
 // Ends the program.
 void EndProgram();
+
+// A part of the program that keeps what it shows back (the renderer keeps
+// its progress texts as numbers) brings it up to date in `hook`, which runs
+// whenever the desktop is handed control and may paint: DoEvents when due,
+// a message or input box, a modal form, the colour chooser, a refresh.
+// nullptr: none.
+void SetBeforeDesktop(void (*hook)());
+void BeforeDesktop();
 bool ProgramEnded();
 
 // The program's title, shown on message boxes without a title.

@@ -28,6 +28,7 @@
 #include "render/render_drivers.h"
 #include "render/render_run_flags.h"
 #include "render/render_tables.h"
+#include "render/render_target.h"
 #include "render/row_screen_tests.h"
 #include "render/texture_placement.h"
 #include "tree/form43.h"
@@ -449,6 +450,7 @@ void RunRender() {
       RenderInProgress = 0;
     }
   } restore;
+  const ProgressTextsHeld held;
   RunFrames();
 }
 

@@ -6,9 +6,10 @@
 // platform's pixel rule (a coordinate v falls on pixel floor(v + 0.5),
 // off-picture points are ignored) and the copy pen; any other draw mode
 // goes through the picture's own PSet. The progress numbers are kept as
-// numbers and turned into text only when the texts are flushed: before the
-// event loop runs and when a fill ends, so whenever the boxes can be seen
-// they show what they would show had every pixel written them.
+// numbers and turned into text only when the desktop is handed control and
+// when a fill ends (during a render run, when the run ends), so whenever
+// the boxes can be seen or read they show what they would show had every
+// pixel written them.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,11 @@ class CanvasAccess {
   static void Touched(Canvas& c) { c.Touched(); }
 };
 }  // namespace platform
+
+namespace render_detail {
+inline constexpr int32_t kPointsPerClock = 64;
+extern int32_t pointsUntilClock;  // points drawn before the clock is read again, across fills
+}  // namespace render_detail
 
 class RenderTarget {
  public:
@@ -56,7 +62,10 @@ class RenderTarget {
   // Hands control back to the event loop; the texts are brought up to date
   // first, when the loop will run and may paint them (only then can a
   // handler or the desktop see them).
+  // The clock is read every few dozen points (a few microseconds apart).
   void HandBack() {
+    if (--render_detail::pointsUntilClock > 0) return;
+    render_detail::pointsUntilClock = render_detail::kPointsPerClock;
     if (platform::EventsDue()) HandBackNow();
   }
   // Writes the pending progress texts and marks the picture changed.
@@ -72,6 +81,17 @@ class RenderTarget {
   bool dirty_ = false;
   float distance_ = 0, depth_ = 0;
   bool distanceSet_ = false, depthSet_ = false;
+};
+
+// While one lives (a render run), the progress texts of the fills wait for
+// the desktop to be handed control, or for the last one to end, instead of
+// being written as each fill ends.
+class ProgressTextsHeld {
+ public:
+  ProgressTextsHeld();
+  ~ProgressTextsHeld();
+  ProgressTextsHeld(const ProgressTextsHeld&) = delete;
+  ProgressTextsHeld& operator=(const ProgressTextsHeld&) = delete;
 };
 
 // A colour channel as the fills draw it: nearest whole number, halves to

@@ -24,24 +24,31 @@ void SortPolygonCrossings(int n) {
       if (x[i] > x[j]) std::swap(x[i], x[j]);
 }
 
-namespace {
-
-Vec3d ToVec(const Point3& p) { return {p.X, p.Y, p.Z}; }
-
-}  // namespace
-
-int ShadedCrossings(int n, double y, ShadedCrossing* out) {
-  int k = 0;
+void ShadedEdgesOf(int n, ShadedEdges& out) {
+  const auto put = [](const Point3& p, double (&v)[3]) { v[0] = p.X, v[1] = p.Y, v[2] = p.Z; };
+  out.count = n + 1;
   for (int i = 0; i <= n; ++i) {
     const int j = i == n ? 0 : i + 1;
-    const double x1 = ProjectedCorners(i).X, y1 = ProjectedCorners(i).Y;
-    const double x2 = ProjectedCorners(j).X, y2 = ProjectedCorners(j).Y;
-    if (!((y1 <= y && y < y2) || (y2 <= y && y < y1))) continue;
+    ShadedEdge& e = out.edge[i];
+    const double x2 = ProjectedCorners(j).X;
+    e.x1 = ProjectedCorners(i).X, e.y1 = ProjectedCorners(i).Y, e.y2 = ProjectedCorners(j).Y;
+    e.dx = x2 - e.x1;
+    e.inverse = 1 / (e.y2 - e.y1);
+    put(CornerNormals(i), e.normal1), put(CornerNormals(j), e.normal2);
+    put(CornerEyeVectors(i), e.eye1), put(CornerEyeVectors(j), e.eye2);
+  }
+}
+
+int ShadedCrossings(const ShadedEdges& edges, double y, ShadedCrossing* out) {
+  int k = 0;
+  for (int i = 0; i < edges.count; ++i) {
+    const ShadedEdge& e = edges.edge[i];
+    if (!((e.y1 <= y && y < e.y2) || (e.y2 <= y && y < e.y1))) continue;
     if (k > kShadedCrossingLast) break;  // more edges than a scan line can hold
-    const double inverse = 1 / (y2 - y1);
-    out[k++] = {x1 + (y - y1) * (x2 - x1) * inverse,
-                BlendScaled(ToVec(CornerNormals(i)), y2 - y, ToVec(CornerNormals(j)), y - y1, inverse),
-                BlendScaled(ToVec(CornerEyeVectors(i)), y2 - y, ToVec(CornerEyeVectors(j)), y - y1, inverse)};
+    const auto vec = [](const double (&v)[3]) { return Vec3d{v[0], v[1], v[2]}; };
+    out[k++] = {e.x1 + (y - e.y1) * e.dx * e.inverse,
+                BlendScaled(vec(e.normal1), e.y2 - y, vec(e.normal2), y - e.y1, e.inverse),
+                BlendScaled(vec(e.eye1), e.y2 - y, vec(e.eye2), y - e.y1, e.inverse)};
   }
   for (int p = 0; p < k; ++p)
     for (int q = p; q < k; ++q)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "geometry/point3.h"
+#include "render/render_tables.h"
 
 namespace selkirn {
 
@@ -25,9 +26,21 @@ struct ShadedCrossing {
   double x;
   Vec3d normal, eye;
 };
-// Corners 0..n of ProjectedCorners (edge n closing to 0), with
-// CornerNormals and CornerEyeVectors, sorted; returns their number.
-int ShadedCrossings(int n, double y, ShadedCrossing* out);
+// The edges of corners 0..n of ProjectedCorners (edge n closing to 0), with
+// CornerNormals and CornerEyeVectors at their ends: read from the tables
+// once for all the scan lines of a fill (n <= kCornerTableLast).
+// Plain numbers only, so that a fill's table of them costs nothing to make.
+struct ShadedEdge {
+  double x1, y1, y2, dx, inverse;  // dx = x2 - x1, inverse = 1 / (y2 - y1)
+  double normal1[3], normal2[3], eye1[3], eye2[3];
+};
+struct ShadedEdges {
+  int count;
+  ShadedEdge edge[kCornerTableLast + 1];
+};
+void ShadedEdgesOf(int n, ShadedEdges& out);
+// The crossings of scan line y with the edges, sorted; returns their number.
+int ShadedCrossings(const ShadedEdges& edges, double y, ShadedCrossing* out);
 
 // (wa a + wb b) * inverse, per component.
 inline Vec3d BlendScaled(const Vec3d& a, double wa, const Vec3d& b, double wb, double inverse) {

@@ -51,6 +51,8 @@ void FillShaded(double r, double g, double b, int n) {
   const PixelRays rays{PerspCentreX, PerspCentreY, ProjectionZoom, ProjectionDistance};
   const bool depthTest = DepthTestOn == 1;
   ShadedCrossing crossings[kShadedCrossingLast + 1];
+  ShadedEdges edges;
+  ShadedEdgesOf(n, edges);
 
   // Only points inside (lowX, highX) by (lowY, highY) can change a pixel:
   // with the depth test those the test lets through, without it those that
@@ -62,7 +64,7 @@ void FillShaded(double r, double g, double b, int n) {
   double y = std::floor(ymin);
   if (y <= lowY) y += std::floor(lowY - y) + 1;
   for (; y < ymax && y < highY; y += 1) {
-    const int k = ShadedCrossings(n, y, crossings);
+    const int k = ShadedCrossings(edges, y, crossings);
     const double yRow = y;  // the depth row, floor(y): y is whole here
     for (int c = 0; c + 1 < k; c += 2) {
       const ShadedCrossing& a = crossings[c];

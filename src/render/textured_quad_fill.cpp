@@ -61,9 +61,11 @@ void FillQuadTexturedBezier(double, double, double, int n) {
   const Colour3 rowColour = IsTableRow(row) ? ElementTable(row).Colour : Colour3{};
   TexelWalk texel;
   ShadedCrossing crossings[kShadedCrossingLast + 1];
+  ShadedEdges edges;
+  ShadedEdgesOf(n, edges);
 
   for (double y = std::floor(ymin); y < ymax; y += 1) {
-    const int k = ShadedCrossings(n, y, crossings);
+    const int k = ShadedCrossings(edges, y, crossings);
     for (int s = 0; s + 1 < k; s += 2) {
       const ShadedCrossing& l = crossings[s];
       const ShadedCrossing& r = crossings[s + 1];

@@ -1,6 +1,9 @@
 // The shaded fills on a quad facing the eye and lit from it, so that every
 // pixel gets the same lit colour 100 * 1.1 + 0.8 + 10 = 120.8 (drawn 121).
 #include "render/shaded_fills.h"
+
+#include "platform/dialogs.h"
+#include "render/render_target.h"
 #include "render_fixture.h"
 
 namespace selkirn::testrender {
@@ -50,6 +53,38 @@ TEST_F(ShadedFill, EveryMemberLightsEachPixelOfTheQuad) {
     EXPECT_EQ(Form4.Text15.Text(), "100");
   }
   EXPECT_EQ(LightDirZ, 1) << "the fills light copies of the light";
+}
+
+// In a render run the progress boxes are written when the desktop is handed
+// control (a message box here) and when the run ends, not after each fill:
+// each time with what the last pixel drawn would have left in them.
+TEST_F(ShadedFill, ARunsProgressTextsShowWheneverTheDesktopCanShowThem) {
+  Quad(10, 10, 20, 20, 100, 1);
+  FillPolygonShaded(100, 100, 100, 3);
+  const std::string distance = Form4.Text3.Text(), depth = Form4.Text15.Text();
+  ASSERT_EQ(depth, "100");
+  for (int shown = 0; shown < 2; ++shown) {
+    SCOPED_TRACE(shown == 0 ? "a message box" : "the run's end");
+    Form4.Text3.SetText("before"), Form4.Text15.SetText("before");
+    {
+      const ProgressTextsHeld run;
+      ClearDepthArea();
+      Quad(10, 10, 20, 20, 50, 1);
+      FillPolygonShaded(100, 100, 100, 3);  // nearer: a first set of values
+      Quad(10, 10, 20, 20, 100, 1);
+      ClearDepthArea();
+      FillPolygonShaded(100, 100, 100, 3);  // the values of the first fill above
+      EXPECT_EQ(Form4.Text3.Text(), "before");
+      if (shown == 0) {
+        platform::MsgBox("?", platform::vbOKOnly);
+        EXPECT_EQ(Form4.Text3.Text(), distance);
+        EXPECT_EQ(Form4.Text15.Text(), depth);
+        Form4.Text3.SetText("before"), Form4.Text15.SetText("before");
+      }
+    }
+    EXPECT_EQ(Form4.Text3.Text(), shown == 0 ? "before" : distance) << "nothing new to show after the box";
+    EXPECT_EQ(Form4.Text15.Text(), shown == 0 ? "before" : depth);
+  }
 }
 
 TEST_F(ShadedFill, TheDepthTestKeepsTheNearerAndTheAreaEdges) {
