@@ -314,11 +314,15 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Color c) {
   Touched();
 }
 
-void Canvas::PixelPolyline(const PixelXY* points, int32_t n, uint32_t pixel) {
+void Canvas::PixelPolyline(const PixelXY* points, int32_t n, uint32_t pixel) { PolylineOf(points, n, pixel); }
+void Canvas::PixelPolyline(const PixelXY32* points, int32_t n, uint32_t pixel) { PolylineOf(points, n, pixel); }
+
+template <class Pixel>
+void Canvas::PolylineOf(const Pixel* points, int32_t n, uint32_t pixel) {
   const PenOp op = PenFor(pixel);
   const bool thin = DrawWidth <= 1;
   for (int32_t j = 0; j + 1 < n; ++j) {
-    const PixelXY a = points[j], b = points[j + 1];
+    const PixelXY a{points[j].x, points[j].y}, b{points[j + 1].x, points[j + 1].y};
     // A thin line to the same or a neighbouring pixel sets only its start.
     const bool short_ = b.x - a.x >= -1 && b.x - a.x <= 1 && b.y - a.y >= -1 && b.y - a.y <= 1;
     if (thin && short_) PlotOp(a.x, a.y, op);

@@ -132,6 +132,11 @@ class Canvas {
     int64_t x = 0, y = 0;
   };
   void PixelPolyline(const PixelXY* points, int32_t n, uint32_t pixel);
+  // The same for pixels kept in half the room (they are within kFarPixel).
+  struct PixelXY32 {
+    int32_t x, y;
+  };
+  void PixelPolyline(const PixelXY32* points, int32_t n, uint32_t pixel);
 
   // The largest side a picture can have; larger sizes are cut to it.
   static constexpr int kMaxSide = 16384;
@@ -149,6 +154,8 @@ class Canvas {
   void Dot(int64_t x, int64_t y, PenOp op);     // one pen-sized dot (DrawWidth square)
   void Run(int64_t x1, int64_t x2, int64_t y, PenOp op);  // a clipped horizontal run
   void Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op);
+  template <class Pixel>
+  void PolylineOf(const Pixel* points, int32_t n, uint32_t pixel);
   void DrawLine(double x1, double y1, double x2, double y2, PenOp op);
   void DrawBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, PenOp line, bool filled);
   void DrawText(std::string_view line, PenOp fore);

@@ -16,7 +16,10 @@ void DrawList::Line(float x1, float y1, float x2, float y2, platform::Color c) {
 
 void DrawList::PixelPolyline(const platform::Canvas::PixelXY* points, int32_t n, uint32_t pixel) {
   calls_.push_back({Op::Polyline, int32_t(pixel), 0, 0, 0, 0, uint32_t(pixels_.size()), uint32_t(n)});
-  pixels_.insert(pixels_.end(), points, points + n);
+  const size_t at = pixels_.size();
+  pixels_.resize(at + size_t(n));
+  platform::Canvas::PixelXY32* out = pixels_.data() + at;
+  for (int32_t i = 0; i < n; ++i) out[i] = {int32_t(points[i].x), int32_t(points[i].y)};
 }
 
 void DrawList::PSet(float x, float y, platform::Color c) { calls_.push_back({Op::Dot, c, x, y, 0, 0, 0, 0}); }

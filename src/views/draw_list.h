@@ -30,7 +30,7 @@ class DrawList {
     uint32_t first, count;  // a polyline's points in pixels_
   };
   std::vector<Call> calls_;
-  std::vector<platform::Canvas::PixelXY> pixels_;
+  std::vector<platform::Canvas::PixelXY32> pixels_;  // near the picture: half the room
 };
 
 // Where the perspective chain and dot drawers of this thread send their

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <exception>
 #include <thread>
+#include <vector>
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/draw_list.h"
 #include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
 #include "views/view_colours.h"
@@ -92,8 +94,8 @@ void RedrawOrthoView(const ViewDescriptor& v) {
 //
 // A model of plain element rows (point sets, lines, polygons; no clone
 // instances, Bezier outlines or solids) draws each view from the model and
-// the view's own picture alone, so the three pictures are drawn on three
-// threads. The shared state the sequential redraws leave (the row offset,
+// the view's own picture alone, so the three pictures are drawn at once,
+// each on two threads (below). The shared state the sequential redraws leave (the row offset,
 // CurrentPointCount, CursorModel, LineFrom/LineTo, each picture's pen) comes
 // from each view's last rows, so those are drawn once more in the usual way,
 // view after view: with the copy pen a row drawn again over itself changes
@@ -124,10 +126,11 @@ bool AllRowsPlain(int32_t last, int32_t& lastDrawn, int32_t& lastMarked) {
   return true;
 }
 
-// The pixels of the rows 1..last in one view, as the element step draws them.
-void DrawPlainRowPixels(const ViewDescriptor& v, int32_t last) {
-  platform::PictureBox& picture = v.Picture();
-  for (int32_t r = 1; r <= last; ++r) {
+// The pixels of rows first..last in one view, as the element step draws
+// them, onto `picture` (the view's own, or a DrawList of its calls).
+template <class Picture>
+void DrawPlainRowPixels(const ViewDescriptor& v, int32_t first, int32_t last, Picture& picture) {
+  for (int32_t r = first; r <= last; ++r) {
     const ElementRecord& row = ElementTable(r);
     if (row.ElementType != TypeElement || !IsDrawnState(row.DisplayState)) continue;
     const float kind = MemberKindOf(r);
@@ -145,6 +148,15 @@ void DrawPlainRowPixels(const ViewDescriptor& v, int32_t last) {
                          [points](int32_t j) -> const Point3& { return points[j]; });
     }
   }
+}
+
+// Runs every task on a thread of its own (the last on this one) and waits for them.
+template <class Task>
+void RunAtOnce(int count, const Task& task) {
+  std::vector<std::thread> helpers;
+  for (int k = 0; k + 1 < count; ++k) helpers.emplace_back(task, k);
+  task(count - 1);
+  for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace
@@ -170,22 +182,30 @@ void RedrawThreeOrthoViews(void (*beforeView)(int view)) {
     SetViewCentre(*views[k]);
     views[k]->Picture().DrawMode = platform::DrawCopyPen;
   }
-  std::exception_ptr failed[3];
-  const auto draw = [&](int k) {
+  // Each view's first half of the rows is drawn on its picture while its
+  // second half is worked out into a list of calls; the lists then go to the
+  // pictures, so every picture gets its calls in the order of the rows.
+  const int32_t half = last / 2;
+  static DrawList later[3];  // kept, so their room is reused
+  std::exception_ptr failed[6];
+  RunAtOnce(6, [&](int task) {
+    const int k = task / 2;
     try {
-      DrawPlainRowPixels(*views[k], last);
+      if (task % 2 == 0) {
+        DrawPlainRowPixels(*views[k], 1, half, views[k]->Picture());
+      } else {
+        later[k].Clear();
+        DrawPlainRowPixels(*views[k], half + 1, last, later[k]);
+      }
     } catch (...) {
-      failed[k] = std::current_exception();
+      failed[task] = std::current_exception();
     }
-  };
-  std::thread front(draw, 1), side(draw, 2);
-  draw(0);
-  front.join();
-  side.join();
-  if (failed[0] || failed[1] || failed[2]) {
+  });
+  if (std::any_of(std::begin(failed), std::end(failed), [](const std::exception_ptr& e) { return bool(e); })) {
     inTurn();  // raises where the sequential redraw does
     return;
   }
+  RunAtOnce(3, [&](int k) { later[k].DrawOn(views[k]->Picture()); });
   for (int k = 0; k < 3; ++k) {
     const ViewDescriptor& v = *views[k];
     if (lastMarked != 0) DrawRow(v, {lastMarked, ElementTable(lastMarked).Position, ElementTable(lastMarked).DisplayState});

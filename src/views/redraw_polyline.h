@@ -21,11 +21,12 @@ inline PixelPoint PixelOf(const ScreenPoint& s) {
 
 // The pixels of the polyline through points 1..n (pointAt(i) gives point i)
 // as `map` places them, each segment its own line in the colour, closed back
-// to point 1 when asked. Touches nothing but the picture, so the three views
-// can draw at once.
-template <class PointAt>
-void DrawPolylinePixels(platform::PictureBox& picture, const ViewMapper& map, int32_t n, bool closed,
-                        platform::Color colour, PointAt&& pointAt) {
+// to point 1 when asked, onto `picture` (a PictureBox, or a DrawList of its
+// calls). Touches nothing but the picture, so the three views can draw at
+// once.
+template <class Picture, class PointAt>
+void DrawPolylinePixels(Picture& picture, const ViewMapper& map, int32_t n, bool closed, platform::Color colour,
+                        PointAt&& pointAt) {
   const int32_t segments = closed ? n : n - 1;
   if (segments < 1) return;
   const uint32_t pixel = platform::ToPixel(colour);
