@@ -11,9 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
 #include "platform/files.h"
+#include "platform/threads.h"
 
 namespace selkirn {
 namespace {
@@ -234,25 +233,15 @@ bool ReadAtOnce(const InputCursor& in, int32_t first, const std::vector<size_t>&
                 int32_t threads, StagedRow* rows, std::vector<std::unique_ptr<ReadNet>>& nets) {
   const int32_t n = int32_t(starts.size()) - 1;
   nets.resize(size_t(n));
-  std::vector<char> sound(size_t(threads), 0);
-  const auto work = [&](int32_t t) {
-    try {
-      InputCursor cursor = in;
-      for (int32_t k = n * t / threads, end = n * (t + 1) / threads; k < end; ++k) {
-        cursor.MoveTo(starts[size_t(k)]);
-        ReadBlock(cursor, first + k, withAnimation, {rows[k], nets[size_t(k)]}, nullptr);
-        if (cursor.Position() != starts[size_t(k) + 1]) return;
-      }
-      sound[size_t(t)] = 1;
-    } catch (...) {
-      // read one by one, the fault is raised where it stands
+  return platform::RunAtOnce(threads, [&](int32_t t) {
+    InputCursor cursor = in;
+    for (int32_t k = n * t / threads, end = n * (t + 1) / threads; k < end; ++k) {
+      cursor.MoveTo(starts[size_t(k)]);
+      ReadBlock(cursor, first + k, withAnimation, {rows[k], nets[size_t(k)]}, nullptr);
+      if (cursor.Position() != starts[size_t(k) + 1]) return false;
     }
-  };
-  std::vector<std::thread> helpers;
-  for (int32_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-  work(0);
-  for (std::thread& h : helpers) h.join();
-  return std::all_of(sound.begin(), sound.end(), [](char s) { return s != 0; });
+    return true;
+  });
 }
 
 }  // namespace
@@ -261,7 +250,7 @@ void ReadRowBlocks(int16_t fileNumber, int32_t first, int32_t n, bool withAnimat
   constexpr int32_t kBlocksPerThread = 128;
   InputCursor in(fileNumber);
   RowSteps steps(out);
-  const int32_t threads = std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, n / kBlocksPerThread});
+  const int32_t threads = platform::ThreadsFor(n, kBlocksPerThread);
   std::vector<size_t> starts;
   if (threads >= 2 && FindBlockStarts(in, n, withAnimation, starts)) {
     const size_t base = out.rows.size();

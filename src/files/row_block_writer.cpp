@@ -1,14 +1,13 @@
 #include "files/row_block_writer.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "files/model_file_data.h"
 #include "model/tables.h"
 #include "platform/files.h"
+#include "platform/threads.h"
 
 namespace selkirn {
 
@@ -92,32 +91,22 @@ void WriteOneByOne(int16_t f, int32_t first, int32_t last, const RowBlockOptions
 
 void WriteRowBlocks(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
   constexpr int32_t kRowsPerStretch = 256;
-  const int32_t threads =
-      std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, (last - first + 1) / kRowsPerStretch});
+  const int32_t threads = platform::ThreadsFor(last - first + 1, kRowsPerStretch);
   if (threads < 2) return WriteOneByOne(f, first, last, options);
   // Rounds of stretches of rows, each stretch made into lines on a thread of
   // its own, then written in order; the rounds keep the lines in memory few.
   // A stretch that meets an error leaves the rest to the rows one by one,
   // which raise it where they do.
   std::vector<ItemLines> stretches(static_cast<size_t>(threads));
-  std::vector<std::exception_ptr> failed(static_cast<size_t>(threads));
   for (int32_t round = first; round <= last; round += threads * kRowsPerStretch) {
-    const auto make = [&](int32_t k) {
+    const bool sound = platform::RunAtOnce(threads, [&](int32_t k) {
       ItemLines& lines = stretches[size_t(k)];
       lines.Clear();
-      try {
-        const int32_t from = round + k * kRowsPerStretch, to = std::min(from + kRowsPerStretch - 1, last);
-        for (int32_t row = from; row <= to; ++row) AddRowBlock(lines, row, options);
-      } catch (...) {
-        failed[size_t(k)] = std::current_exception();
-      }
-    };
-    std::vector<std::thread> helpers;
-    for (int32_t k = 1; k < threads; ++k) helpers.emplace_back(make, k);
-    make(0);
-    for (std::thread& t : helpers) t.join();
-    if (std::any_of(failed.begin(), failed.end(), [](const std::exception_ptr& e) { return bool(e); }))
-      return WriteOneByOne(f, round, last, options);
+      const int32_t from = round + k * kRowsPerStretch, to = std::min(from + kRowsPerStretch - 1, last);
+      for (int32_t row = from; row <= to; ++row) AddRowBlock(lines, row, options);
+      return true;
+    });
+    if (!sound) return WriteOneByOne(f, round, last, options);
     for (const ItemLines& lines : stretches) platform::WriteLines(f, lines);
     const int32_t roundLast = std::min(round + threads * kRowsPerStretch - 1, last);
     for (int32_t row = roundLast; row >= round; --row)

@@ -61,8 +61,8 @@ class RenderTarget {
 
   // Hands control back to the event loop; the texts are brought up to date
   // first, when the loop will run and may paint them (only then can a
-  // handler or the desktop see them).
-  // The clock is read every few dozen points (a few microseconds apart).
+  // handler or the desktop see them). The clock is read every few dozen
+  // points (a few microseconds apart).
   void HandBack() {
     if (--render_detail::pointsUntilClock > 0) return;
     render_detail::pointsUntilClock = render_detail::kPointsPerClock;

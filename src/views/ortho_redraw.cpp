@@ -3,12 +3,10 @@
 #include "views/ortho_redraw.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
-#include <vector>
 
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "platform/threads.h"
 #include "views/draw_list.h"
 #include "views/redraw_polyline.h"
 #include "views/redraw_steps.h"
@@ -150,15 +148,6 @@ void DrawPlainRowPixels(const ViewDescriptor& v, int32_t first, int32_t last, Pi
   }
 }
 
-// Runs every task on a thread of its own (the last on this one) and waits for them.
-template <class Task>
-void RunAtOnce(int count, const Task& task) {
-  std::vector<std::thread> helpers;
-  for (int k = 0; k + 1 < count; ++k) helpers.emplace_back(task, k);
-  task(count - 1);
-  for (std::thread& t : helpers) t.join();
-}
-
 }  // namespace
 
 void RedrawThreeOrthoViews(void (*beforeView)(int view)) {
@@ -187,25 +176,24 @@ void RedrawThreeOrthoViews(void (*beforeView)(int view)) {
   // pictures, so every picture gets its calls in the order of the rows.
   const int32_t half = last / 2;
   static DrawList later[3];  // kept, so their room is reused
-  std::exception_ptr failed[6];
-  RunAtOnce(6, [&](int task) {
+  const bool sound = platform::RunAtOnce(6, [&](int32_t task) {
     const int k = task / 2;
-    try {
-      if (task % 2 == 0) {
-        DrawPlainRowPixels(*views[k], 1, half, views[k]->Picture());
-      } else {
-        later[k].Clear();
-        DrawPlainRowPixels(*views[k], half + 1, last, later[k]);
-      }
-    } catch (...) {
-      failed[task] = std::current_exception();
+    if (task % 2 == 0) {
+      DrawPlainRowPixels(*views[k], 1, half, views[k]->Picture());
+    } else {
+      later[k].Clear();
+      DrawPlainRowPixels(*views[k], half + 1, last, later[k]);
     }
+    return true;
   });
-  if (std::any_of(std::begin(failed), std::end(failed), [](const std::exception_ptr& e) { return bool(e); })) {
+  if (!sound) {
     inTurn();  // raises where the sequential redraw does
     return;
   }
-  RunAtOnce(3, [&](int k) { later[k].DrawOn(views[k]->Picture()); });
+  platform::RunAtOnce(3, [&](int32_t k) {
+    later[k].DrawOn(views[k]->Picture());
+    return true;
+  });
   for (int k = 0; k < 3; ++k) {
     const ViewDescriptor& v = *views[k];
     if (lastMarked != 0) DrawRow(v, {lastMarked, ElementTable(lastMarked).Position, ElementTable(lastMarked).DisplayState});

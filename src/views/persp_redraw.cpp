@@ -10,14 +10,13 @@
 // state; every row gets its own values back, and CurrentClone is left as
 // the user set it.
 #include <algorithm>
-#include <exception>
-#include <thread>
 #include <vector>
 
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/control.h"
 #include "platform/controls.h"
+#include "platform/threads.h"
 #include "views/form1.h"
 #include "views/persp.h"
 #include "views/draw_list.h"
@@ -118,36 +117,26 @@ bool OnlyPlainElements(int32_t last, int32_t& lastElement) {
 // when the model needs the walk (or a thread met an error, which the walk
 // then raises where it does).
 bool RedrawPlainElementsAtOnce(const PerspProjection& projection, int32_t last) {
-  constexpr int32_t kRowsPerThread = 64;
-  const int32_t threads = std::min<int32_t>({int32_t(std::thread::hardware_concurrency()), 8, (last - 1) / kRowsPerThread});
+  const int32_t rows = last - 1;
+  const int32_t threads = platform::ThreadsFor(rows, 64);
   int32_t lastElement = 0;
   if (threads < 2 || !OnlyPlainElements(last, lastElement)) return false;
   static std::vector<DrawList> lists;  // kept, so their room is reused
   lists.resize(size_t(threads));
-  std::vector<std::exception_ptr> failed(static_cast<size_t>(threads));
-  const int32_t rows = last - 1;
-  const auto work = [&](int32_t k) {
+  const bool sound = platform::RunAtOnce(threads, [&](int32_t k) {
     DrawList& list = lists[size_t(k)];
     list.Clear();
     RecordingInto recording(list);
     const RangeRules rules;
-    try {
-      for (int32_t r = 2 + rows * k / threads, end = 2 + rows * (k + 1) / threads; r < end; ++r) {
-        const ElementRecord& e = ElementTable(r);
-        if (!IsShown(e) || e.ElementType != TypeElement) continue;
-        platform::Color line = rules.line;
-        DrawElementRow(projection, r, PlacementOf(r), rules, line);
-      }
-    } catch (...) {
-      failed[size_t(k)] = std::current_exception();
+    for (int32_t r = 2 + rows * k / threads, end = 2 + rows * (k + 1) / threads; r < end; ++r) {
+      const ElementRecord& e = ElementTable(r);
+      if (!IsShown(e) || e.ElementType != TypeElement) continue;
+      platform::Color line = rules.line;
+      DrawElementRow(projection, r, PlacementOf(r), rules, line);
     }
-  };
-  std::vector<std::thread> helpers;
-  for (int32_t k = 1; k < threads; ++k) helpers.emplace_back(work, k);
-  work(0);
-  for (std::thread& t : helpers) t.join();
-  for (const std::exception_ptr& f : failed)
-    if (f) return false;
+    return true;
+  });
+  if (!sound) return false;
   for (const DrawList& list : lists) list.DrawOn(projection.Picture());
   if (lastElement != 0) {
     PerspRangeFirst = PerspRangeLast = int16_t(lastElement);

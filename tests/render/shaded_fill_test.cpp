@@ -93,7 +93,9 @@ TEST_F(ShadedFill, ARunsProgressTextsShowWheneverTheDesktopCanShowThem) {
       Quad(10, 10, 20, 20, 100, 1);
       ClearDepthArea();
       FillPolygonShaded(100, 100, 100, 3);  // the values of the first fill above
-      if (desktop.handBacks == 0) EXPECT_EQ(Form4.Text3.Text(), "before") << "held while the desktop waits";
+      if (desktop.handBacks == 0) {
+        EXPECT_EQ(Form4.Text3.Text(), "before") << "held while the desktop waits";
+      }
       if (shown == 0) {
         platform::MsgBox("?", platform::vbOKOnly);
         EXPECT_EQ(Form4.Text3.Text(), distance);
