@@ -7,7 +7,7 @@
 #include "bench_solid.h"
 #include "bezier_edit/bezier_point_drags.h"
 #include "geometry/patch_interior.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "views/view_state.h"

@@ -11,7 +11,7 @@
 
 #include "files/model_reader.h"
 #include "files/model_writer.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 

@@ -6,7 +6,7 @@
 #include "files/model_writer.h"
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"

@@ -4,7 +4,7 @@
 
 #include "help/form9.h"
 #include "model/clipboard.h"
-#include "model/highlight.h"
+#include "views/highlight.h"
 #include "model/messages.h"
 #include "model/node_pages.h"
 #include "model/paste.h"

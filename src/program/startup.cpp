@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "program/startup.h"
 
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
