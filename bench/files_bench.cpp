@@ -12,6 +12,7 @@
 #include "files/model_reader.h"
 #include "files/model_writer.h"
 #include "program/startup.h"
+#include "views/document_defaults.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 

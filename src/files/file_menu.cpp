@@ -6,7 +6,7 @@
 #include "files/model_writer.h"
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
-#include "program/startup.h"
+#include "views/document_defaults.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"

@@ -5,7 +5,7 @@
 #include "interaction/side_view_mouse.h"
 #include "views/persp_rotation.h"
 #include "interaction/top_view_mouse.h"
-#include "program/startup.h"
+#include "views/document_defaults.h"
 #include "views/dialog_layout.h"
 #include "views/form1.h"
 #include "views/view_layout.h"
