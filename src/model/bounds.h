@@ -45,10 +45,5 @@ void ComputeModelExtents(double& row);
 // (the tree's count of it), each measured first, an object's members
 // before its own box; nothing started when the subtree holds none.
 RunningBox MeasureSubtreeBounds(int32_t row);
-// Box and centre of CurrentNode's subtree, stored in the node's record and
-// drawn as a cyan XOR rectangle in the top, front and side views, with the
-// rubber boxes set for the node edit that follows; EditModeStep := 1. The
-// clipboard is left alone.
-void MarkNodeBounds(double row = 0);
 
 }  // namespace selkirn
