@@ -67,7 +67,7 @@ BENCHMARK(BM_GridRowDragStep)->Unit(benchmark::kMicrosecond);
 
 void BM_PatchRebuildOfTheNet(benchmark::State& state) {
   BuildSolid();
-  for (auto _ : state) BuildPatchInteriorPointsInGrid(1, kRows, kColumns);
+  for (auto _ : state) BuildPatchInteriorPointsInGrid(ControlGrid, 1, kRows, kColumns);
 }
 BENCHMARK(BM_PatchRebuildOfTheNet)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "views/persp.h"
 #include "views/redraw.h"
