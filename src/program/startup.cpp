@@ -1,8 +1,14 @@
 #include "program/startup.h"
 
 #include "model/tables.h"
+#include "model/window_hooks.h"
 #include "platform/files.h"
+#include "platform/text.h"
+#include "tree/node_tree_control.h"
+#include "tree/tree_view_form.h"
 #include "views/form1.h"
+#include "views/persp.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -35,9 +41,24 @@ void MarkViewCentre(const ViewStart& v) {
 
 ViewRect PlaceOf(const platform::PictureBox& p) { return {p.Top(), p.Left(), p.Width(), p.Height()}; }
 
+// The model's calls into the windows (model/window_hooks.h).
+void ConnectModelToWindows() {
+  RedrawViewsHook = [] {
+    RedrawOrthoViews();
+    RedrawPerspViewIfRotating();
+  };
+  FillNodeTreeHook = FillNodeTreeControl;
+  TreeNodeOfRowHook = TreeNodeOfRow;
+  ShowSolidNumberHook = [](SolidNumberBox box, float number) {
+    platform::TextBox& text = box == SolidNumberBox::Counter ? TreeViewForm.Text4 : TreeViewForm.Text5;
+    text.SetText(platform::SingleToText(number));
+  };
+}
+
 }  // namespace
 
 void StartProgram() {
+  ConnectModelToWindows();
   // The fixed data folders of the program; a folder that cannot be made is
   // reported by the command that needs it.
   platform::EnsureDataFolders();

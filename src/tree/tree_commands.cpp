@@ -4,6 +4,7 @@
 
 #include "help/form9.h"
 #include "model/clipboard.h"
+#include "tree/node_tree_control.h"
 #include "views/highlight.h"
 #include "model/messages.h"
 #include "model/node_pages.h"
