@@ -26,11 +26,8 @@ Form5Window::Form5Window() : Form("Form5") {
   EndDesign();
 }
 
-void KeepUnshownWindows() {
-  // Taking the addresses loads nothing.
-  (void)&Form10;
-  (void)&Form17;
-  (void)&Form5;
-}
+// The call brings this file, and with it the three windows, into the
+// program; it touches none of them, so none loads.
+void KeepUnshownWindows() {}
 
 }  // namespace selkirn

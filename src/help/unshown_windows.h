@@ -34,8 +34,8 @@ extern Form10Window Form10;
 extern Form17Window Form17;
 extern Form5Window Form5;
 
-// Names the three windows, so that the program holds them among its windows
-// although no command refers to them; it loads none of them.
+// Keeps the three windows among the program's windows although no command
+// refers to them; it loads none of them.
 void KeepUnshownWindows();
 
 }  // namespace selkirn
