@@ -1,5 +1,6 @@
 #include "program/startup.h"
 
+#include "help/unshown_windows.h"
 #include "model/tables.h"
 #include "model/window_hooks.h"
 #include "platform/files.h"
@@ -64,6 +65,7 @@ void StartProgram() {
   platform::EnsureDataFolders();
 
   Form1.Show();  // loading runs InitDocumentDefaults
+  KeepUnshownWindows();
   CrossHalfSize = 12;
   const ViewStart views[] = {
       {Form1.Picture1, &ClickCrossXTop, &ClickCrossYTop, &ViewCentreXTop, &ViewCentreYTop, &CursorXTop, &CursorYTop},
