@@ -205,10 +205,10 @@ void ShowMapBoxes() {
   ShowBox(Form4.Text5, Form4.Text6, Form4.Text7, Form4.Text8);
   const int32_t node = ToIndex(CurrentRow);
   if (!IsTableRow(node)) return;
-  Form4.Text9.SetText(platform::SingleToText(PointTable(node, 10).X));
-  Form4.Text10.SetText(platform::SingleToText(PointTable(node, 10).Y));
-  Form4.Text11.SetText(platform::SingleToText(PointTable(node, 11).X));
-  Form4.Text12.SetText(platform::SingleToText(PointTable(node, 11).Y));
+  Form4.Text9.SetText(platform::SingleToText(PointTable(node, kSourceStartSlot).X));
+  Form4.Text10.SetText(platform::SingleToText(PointTable(node, kSourceStartSlot).Y));
+  Form4.Text11.SetText(platform::SingleToText(PointTable(node, kSourceEndSlot).X));
+  Form4.Text12.SetText(platform::SingleToText(PointTable(node, kSourceEndSlot).Y));
 }
 
 void LoadMapPicture() {
