@@ -91,7 +91,9 @@ void Form15Window::OnLoad() { platform::MsgBox(platform::DoubleToText(CurrentNod
 void Form15Window::ShowForCurrentNode() {
   Show();
   const int32_t node = Node();
-  if (!IsModelRow(node)) return;
+  // An element row's slots are its points: nothing of them is shown as map
+  // values or taken as the paste method.
+  if (!RowHoldsNodeParameters(node)) return;
   const int32_t method = ToIndex(PointTable(node, kMapFlagSlot).Y);
   if (method >= 1 && method <= 6) MapPasteMethod = int16_t(method);
   if (platform::OptionButton* o = OptionOf(*this, method)) o->SetValue(true);
