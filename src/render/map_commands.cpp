@@ -54,15 +54,15 @@ PasteCorners CornersOf(OrthoView view) {
 }
 
 void StartMapPastePlacement() {
+  const int32_t node = ToIndex(CurrentNode);
   // An element row has no map range to show or store: nothing starts.
-  if (!MapSettingsFit(ToIndex(CurrentNode)) && IsModelRow(ToIndex(CurrentNode))) return;
+  if (!MapSettingsFit(node) && IsModelRow(node)) return;
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
   CurrentRow = CurrentNode;
   for (int i = 0; i < 3; ++i) {
     SetViewCentre(*AllViews()[i]);
     AllViews()[i]->Picture().DrawMode = platform::DrawXorPen;
   }
-  const int32_t node = ToIndex(CurrentNode);
   const bool known = IsTableRow(node);
   SetRowOffset(known ? ElementTable(node).Position : Point3{});
   ViewPictureLoaded = 1;
