@@ -79,13 +79,12 @@ void ComputeModelExtents(double& row) {
 
 namespace {
 
-// The box of corners lo and hi, with the node's own zoomed offset, as a
-// cyan XOR rectangle: w = ViewZoom * p + pan + offset in single precision.
-void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi, const Point3& offset) {
+// The box of corners lo and hi, model points as drawn, as a cyan XOR
+// rectangle: w = ViewZoom * p + pan in single precision.
+void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi) {
   SetViewCentre(b.view);
   auto w = [&](const Point3& p) {
-    return Point3{ViewZoom * p.X + ViewPanX + offset.X, ViewZoom * p.Y + ViewPanY + offset.Y,
-                  ViewZoom * p.Z + ViewPanZ + offset.Z};
+    return Point3{ViewZoom * p.X + ViewPanX, ViewZoom * p.Y + ViewPanY, ViewZoom * p.Z + ViewPanZ};
   };
   const ViewMapper map(b.view);
   SetAndDrawEditBox(b, map.Screen(w(lo)), map.Screen(w(hi)));
@@ -136,7 +135,7 @@ void MarkNodeBounds(double /*row*/) {
 
   // The box is drawn around the rows where they are drawn, each placed by
   // its own Position (a solid's members by the solid's).
-  for (const EditBoxView& v : EditBoxViews()) DrawNodeBox(v, placed.min, placed.max, {});
+  for (const EditBoxView& v : EditBoxViews()) DrawNodeBox(v, placed.min, placed.max);
   EditModeStep = 1;
 }
 
