@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -43,8 +44,12 @@ class TextBinding : public ControlBinding {
   }
 
  private:
+  // Whether the user is typing into the box: it has the focus, or its typing is being handled.
+  bool UserAtBox() const { return typing_ || widget()->hasFocus(); }
+
   void Typed(const std::string& text) {
     const int32_t caret = CaretInBox();
+    typing_ = true;  // Act lets no error out, so this is cleared below
     Act([&](Control& c) {
       auto& box = static_cast<TextBox&>(c);
       // The editor also reports texts the program set; they move nothing.
@@ -64,6 +69,7 @@ class TextBinding : public ControlBinding {
         selLength_ = box.SelLength();
       }
     });
+    typing_ = false;
   }
 
   // The caret in characters of the box's text (CR LF line ends counted as the box holds them).
@@ -79,7 +85,14 @@ class TextBinding : public ControlBinding {
     const int maxLength = box.MaxLength > 0 ? box.MaxLength : 32767;
     if (line_->maxLength() != maxLength) line_->setMaxLength(maxLength);
     const QString text = ToQString(box.Text());
-    if (line_->text() != text) line_->setText(text);  // unchanged text keeps the caret where the user left it
+    if (line_->text() != text) {  // unchanged text keeps the caret where the user left it
+      // setText leaves the caret at the end, and a text wider than the box
+      // would show only its end. A box the user is typing into keeps its
+      // caret; any other shows the new text from its first character.
+      const int caret = UserAtBox() ? line_->cursorPosition() : 0;
+      line_->setText(text);
+      line_->setCursorPosition(std::min(caret, int(text.size())));
+    }
     if (selectionMoved) line_->setSelection(box.SelStart(), box.SelLength());
     line_->setReadOnly(box.Locked);
     line_->setFrame(box.BorderStyle() != 0);
@@ -89,7 +102,14 @@ class TextBinding : public ControlBinding {
 
   void ApplyEditor(const TextBox& box, bool selectionMoved) {
     const QString text = ToEditorText(box.Text());
-    if (editor_->toPlainText() != text) editor_->setPlainText(text);
+    if (editor_->toPlainText() != text) {
+      // setPlainText puts the caret at the start; a box the user is typing into keeps it.
+      const int caret = UserAtBox() ? editor_->textCursor().position() : 0;
+      editor_->setPlainText(text);
+      QTextCursor cursor = editor_->textCursor();
+      cursor.setPosition(std::min(caret, int(editor_->document()->characterCount()) - 1));
+      editor_->setTextCursor(cursor);
+    }
     if (selectionMoved) {
       QTextCursor cursor = editor_->textCursor();
       cursor.setPosition(box.SelStart());
@@ -108,6 +128,7 @@ class TextBinding : public ControlBinding {
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* editor_ = nullptr;
   int32_t selStart_ = 0, selLength_ = 0;  // the selection last applied
+  bool typing_ = false;                    // inside the handling of the user's typing
 };
 
 }  // namespace
