@@ -336,6 +336,16 @@ TEST_F(QtFrontEndTest, AProgramTextShowsFromItsStartAndTypingKeepsTheCaret) {
   EXPECT_EQ(form.Text1.Text(), "AXBC");
   EXPECT_EQ(line->text(), QStringLiteral("AXBC"));
   EXPECT_EQ(line->cursorPosition(), 2) << "the caret stays after the typed character";
+
+  // Typed up to a long text's end and left: a shorter number the program
+  // then sets shows from its start all the same.
+  form.Text1.Change = nullptr;
+  QTest::keyClick(line, Qt::Key_End);
+  QTest::keyClicks(line, " 1234567890 1234567890 1234567890");
+  frontEnd.WidgetFor(form.Picture1)->setFocus();
+  form.Text1.SetText("-93.47965 -93.47965 -93.47965");
+  Pump();
+  EXPECT_EQ(line->cursorPosition(), 0);
 }
 
 // The program places its windows from each other's Left and Top, so a

@@ -36,7 +36,16 @@ class TextBinding : public ControlBinding {
  protected:
   void ApplyKind() override {
     auto& box = static_cast<TextBox&>(*control_);
-    const bool selectionMoved = box.SelStart() != selStart_ || box.SelLength() != selLength_;
+    bool selectionMoved = box.SelStart() != selStart_ || box.SelLength() != selLength_;
+    // A text the program set cuts the old selection to its length: that cut
+    // moves nothing, so the new text still shows from its start.
+    const bool programText = !typing_ && (line_ ? line_->text() != ToQString(box.Text())
+                                                : editor_->toPlainText() != ToEditorText(box.Text()));
+    if (programText && selectionMoved) {
+      const int32_t len = int32_t(Len(box.Text()));
+      const int32_t cutStart = std::min(selStart_, len), cutLength = std::min(selLength_, len - cutStart);
+      selectionMoved = box.SelStart() != cutStart || box.SelLength() != cutLength;
+    }
     selStart_ = box.SelStart();
     selLength_ = box.SelLength();
     if (line_) ApplyLine(box, selectionMoved);
