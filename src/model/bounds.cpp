@@ -74,13 +74,17 @@ void ComputeModelExtents(double& row) {
   ExtentMinX = box.min.X, ExtentMinY = box.min.Y, ExtentMinZ = box.min.Z;
 }
 
-RunningBox MeasureSubtreeBounds(int32_t r0) {
+RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
   // The subtree's size from the tree, counted without touching the
   // clipboard or SubtreeCount: a node edit must not disturb a pending paste.
   const int32_t c = std::max(SubtreeSizeOfRow(r0), 1);
   const int32_t end = std::min(r0 + c - 1, LastReadableRow());
   RunningBox box;
-  auto take = [&](int32_t row) { box.Take(ElementTable(row).BoundsMax, ElementTable(row).BoundsMin); };
+  auto take = [&](int32_t row) {
+    const ElementRecord& e = ElementTable(row);
+    box.Take(e.BoundsMax, e.BoundsMin);
+    if (placed) placed->Take(Sum(e.Position, e.BoundsMax), Sum(e.Position, e.BoundsMin));
+  };
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
     if (IsSolidNode(type)) {

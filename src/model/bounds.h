@@ -43,7 +43,9 @@ void CopyRowBoundsToExtents(int32_t r);
 void ComputeModelExtents(double& row);
 // The union of the boxes of the elements and objects in the row's subtree
 // (the tree's count of it), each measured first, an object's members
-// before its own box; nothing started when the subtree holds none.
-RunningBox MeasureSubtreeBounds(int32_t row);
+// before its own box; nothing started when the subtree holds none. With
+// `placed`, the same union of the boxes each moved by its row's Position,
+// where the views draw them, is taken into it as well.
+RunningBox MeasureSubtreeBounds(int32_t row, RunningBox* placed = nullptr);
 
 }  // namespace selkirn
