@@ -1,6 +1,7 @@
 #include "model/startup.h"
 
 #include "editing/undo_history.h"
+#include "files/saved_model.h"
 #include "geometry/rotation.h"
 #include "help/unshown_windows.h"
 #include "model/tables.h"
@@ -109,6 +110,7 @@ void StartProgram() {
   DepthClearHeight = 517;
   HandleFactorAfter = 1.25f;
   HandleFactorBefore = 0.8f;
+  NoteModelSaved();  // the empty document a run starts with
 }
 
 void InitDocumentDefaults() {
