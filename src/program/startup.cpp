@@ -1,5 +1,6 @@
 #include "program/startup.h"
 
+#include "files/saved_model.h"
 #include "help/unshown_windows.h"
 #include "model/tables.h"
 #include "model/window_hooks.h"
@@ -125,6 +126,7 @@ void StartProgram() {
   DepthClearHeight = 517;
   HandleFactorAfter = 1.25f;
   HandleFactorBefore = 0.8f;
+  NoteModelSaved();  // the empty document a run starts with
 }
 
 }  // namespace selkirn
