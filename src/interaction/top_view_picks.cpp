@@ -57,19 +57,60 @@ PickRectangle StartPickRelease(ViewEditState& e, float x, float y) {
 
 int32_t LastPickRow() { return ToIndex(RowCountVar); }
 
-void HighlightPickedLine(int32_t row) {
+// The line offered by the line pick, in the three orthographic views: the
+// knot-row curves of a Bezier row, the element otherwise.
+void DrawPickedLineOrtho(int16_t r, int16_t g, int16_t b, int32_t row) {
   if (CurrentRowIsBezier()) {
-    DrawAnchorRowCurveFront(255, 0, 0, row);
-    DrawAnchorRowCurveTop(255, 0, 0, row);
-    DrawAnchorRowCurveSide(255, 0, 0, row);
+    DrawAnchorRowCurveFront(r, g, b, row);
+    DrawAnchorRowCurveTop(r, g, b, row);
+    DrawAnchorRowCurveSide(r, g, b, row);
+    return;
+  }
+  DrawElementFront(r, g, b, row);
+  DrawElementTop(r, g, b, row);
+  DrawElementSide(r, g, b, row);
+}
+
+// Its perspective highlight, with the XOR pen: a second call takes it back.
+void DrawPickedLinePersp(int32_t row) {
+  if (CurrentRowIsBezier()) {
     DrawSelectedBezierRowPersp(0, 0, 0, row);
     return;
   }
-  DrawElementFront(255, 0, 0, row);
-  DrawElementTop(255, 0, 0, row);
-  DrawElementSide(255, 0, 0, row);
   PerspRangeFirst = PerspRangeLast = int16_t(ToIndex(SelectedRow));
   DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, ToIndex(SelectedRow), ToIndex(SelectedPoint));
+}
+
+void HighlightPickedLine(int32_t row) {
+  DrawPickedLineOrtho(255, 0, 0, row);
+  DrawPickedLinePersp(row);
+}
+
+// How each view marks a line the user declined: the top view draws it again
+// as it was offered, red, and takes its perspective highlight back; the front
+// and side views draw it blue in the three orthographic views and leave the
+// perspective highlight standing, and the side view also draws a declined
+// element blue in the perspective view.
+struct DeclinedLineMark {
+  int16_t r, g, b;
+  bool perspAgain;         // the perspective highlight is drawn once more
+  bool perspElementBlue;   // a declined plain element is drawn blue in perspective
+};
+
+DeclinedLineMark DeclinedLineMarkOf(OrthoView view) {
+  switch (view) {
+    case OrthoView::Top: return {255, 0, 0, true, false};
+    case OrthoView::Front: return {0, 0, 255, false, false};
+    case OrthoView::Side: break;
+  }
+  return {0, 0, 255, false, true};
+}
+
+void MarkDeclinedLine(OrthoView view, int32_t row) {
+  const DeclinedLineMark mark = DeclinedLineMarkOf(view);
+  DrawPickedLineOrtho(mark.r, mark.g, mark.b, row);
+  if (mark.perspAgain) DrawPickedLinePersp(row);
+  if (mark.perspElementBlue && !CurrentRowIsBezier()) DrawCurrentElementPersp(0, 0, 255, 0, 0, 0, row);
 }
 
 void HighlightColumn(int32_t head, int32_t column) {
@@ -115,8 +156,8 @@ void LinePickRelease(ViewEditState& e, float x, float y) {
     ShowSelection();
     HighlightPickedLine(row);
     if (ConfirmPick(PickTitle(row))) break;
-    first = row + 1;  // a rejected line stays red
-    HighlightPickedLine(row);
+    first = row + 1;
+    MarkDeclinedLine(e.view.id, row);
   }
   EndPick();
 }

@@ -2,6 +2,7 @@
 
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
+#include "help/unshown_windows.h"
 #include "model/tables.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -48,6 +49,7 @@ void StartProgram() {
   platform::EnsureDataFolders();
 
   Form1.Show();  // loading runs InitDocumentDefaults
+  KeepUnshownWindows();
   CrossHalfSize = 12;
   const ViewStart views[] = {
       {Form1.Picture1, &ClickCrossXTop, &ClickCrossYTop, &ViewCentreXTop, &ViewCentreYTop, &CursorXTop, &CursorYTop},

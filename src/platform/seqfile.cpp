@@ -148,9 +148,10 @@ void OpenForWriting(OpenFile& f) {
   const bool exists = stat(f.target.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) RaisePathAccess();
 
-  std::string name = f.target.substr(folder.size() == 1 ? 1 : folder.size() + 1);
-  std::string pattern = folder + "/." + name + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
+  const std::string name = f.target.substr(folder.size() == 1 ? 1 : folder.size() + 1);
+  RemoveAbandonedTemporaries(folder, name);
+  std::string pattern;
+  const int fd = CreateHeldTemporary(folder, name, pattern);
   if (fd < 0) RaisePathAccess();
   mode_t mode;
   if (exists) {
@@ -231,16 +232,15 @@ void Commit(OpenFile& f) {
   bool ok = FlushPending(f);
   ok = std::fflush(f.temp) == 0 && ok;
   ok = fsync(fileno(f.temp)) == 0 && ok;  // the bytes are on disk before the rename
-  ok = std::fclose(f.temp) == 0 && ok;
+  // The file stays open, and so locked, until it is renamed: another save's
+  // clean-up never takes it for a killed save's.
+  const bool renamed = ok && std::rename(f.tempPath.c_str(), f.target.c_str()) == 0;
+  std::fclose(f.temp);
   f.temp = nullptr;
-  if (!ok) {
-    unlink(f.tempPath.c_str());
-    RaiseDeviceIo();
-  }
-  if (std::rename(f.tempPath.c_str(), f.target.c_str()) != 0) {
-    unlink(f.tempPath.c_str());
-    RaisePathAccess();
-  }
+  if (renamed) return;
+  unlink(f.tempPath.c_str());
+  if (!ok) RaiseDeviceIo();
+  RaisePathAccess();
 }
 
 void Drop(OpenFile& f) {

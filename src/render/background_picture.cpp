@@ -49,6 +49,9 @@ const platform::Color& Texel(int32_t r, int32_t c) { return MapPixelsWork[size_t
 void LoadBackgroundPicture(double mode, const std::string& name) {
   const float w0 = RenderWidth, h0 = RenderHeight;
   const std::string path = "C:\\Selkirn\\GXDAT\\mapfile\\" + name;
+  // The map window loads first, as for a texture picture: its load puts a
+  // source box of its own, which must not mix into the picture's.
+  Form7.EnsureLoaded();
   MapTables before = Keep();
   int32_t ignoredW = 0, ignoredH = 0;
   if (!ReadMapPictureFile(path, ignoredW, ignoredH)) {

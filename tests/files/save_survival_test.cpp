@@ -2,13 +2,16 @@
 // a full disk or by a folder without write permission, the old file stays
 // whole (or the new one is whole), no half-written file is left where the
 // program reads, and the current file name stays what it was. Each save runs
-// in a child process, so that a kill or a size limit hits only it.
+// in a child process, so that a kill, a size limit or a dropped privilege
+// hits only it. A killed save's temporary file goes with the next save.
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -46,6 +49,8 @@ pid_t StartChild(Body body) {
   return pid;
 }
 
+constexpr uid_t kNobody = 65534;  // the unprivileged user and group
+
 int WaitFor(pid_t pid) {
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -56,6 +61,14 @@ class SaveSurvival : public FilesTest {
  protected:
   // The names the program lists in the drive's root, where the saves go.
   static std::vector<std::string> Listed() { return platform::ListFiles("C:\\", "*.*"); }
+  // Every file in the drive's root, hidden ones included, sorted.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(OnC("")))
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   // In the child: the user's 上書保存 of the current file, the message
   // shown and the current file name after it handed back through the exit
   // code (0 when both are as expected).
@@ -103,6 +116,36 @@ TEST_F(SaveSurvival, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
   }
   RecordProperty("kills_before_the_rename", sawOld);
   RecordProperty("kills_after_the_rename", sawNew);
+
+  // What the killed saves left behind goes with the next save of that name;
+  // another name's temporaries stay.
+  WriteBytes(".other.txt.AbC123", "not this save's");
+  ASSERT_TRUE(SaveModelFile("C:\model.txt"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".other.txt.AbC123", "model.txt"}));
+  EXPECT_EQ(ReadBytes(OnC("model.txt")), newBytes);
+}
+
+TEST_F(SaveSurvival, ASaveStillRunningKeepsItsTemporaryFile) {
+  BuildFullModel(0);
+  WriteBytes(".model.txt.Zz9Yy8", "a killed save's half");
+  // A second process's save, stopped once its temporary file is there.
+  const pid_t child = StartChild([] { SaveModelFile("C:\model.txt"); });
+  std::string held;
+  for (int i = 0; i < 200000 && held.empty(); ++i) {
+    for (const std::string& name : Entries())
+      if (name.rfind(".model.txt.", 0) == 0 && name != ".model.txt.Zz9Yy8") held = name;
+    if (held.empty()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  ::kill(child, SIGSTOP);
+  ASSERT_FALSE(held.empty()) << "the second save made no temporary file";
+
+  ASSERT_TRUE(SaveModelFile("C:\model.txt"));
+  std::vector<std::string> left = Entries();
+  EXPECT_EQ(left, (std::vector<std::string>{held, "model.txt"}));
+
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(WaitFor(child), 0);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"model.txt"});
 }
 
 TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {
@@ -122,14 +165,21 @@ TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {
 }
 
 TEST_F(SaveSurvival, AFolderWithoutWritePermissionIsToldAndKeepsTheOldFileAndTheName) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   fs::create_directory(OnC("locked"));
   WriteBytes("locked/model.txt", "the old model\r\n");
   ::chmod(OnC("locked").c_str(), 0555);
+  ::chmod(OnC("").c_str(), 0755);  // the drive can be entered by any user
   BuildFullModel(5);
   CurrentFileName = "C:\\locked\\model.txt";
-  EXPECT_EQ(WaitFor(StartChild([] { ::_exit(OverwriteAndReport("C:\\locked\\model.txt")); })), 0)
-      << "1: no or another message, 2: the current file name changed";
+  EXPECT_EQ(WaitFor(StartChild([] {
+              // Root writes into any folder: the save runs as an unprivileged user.
+              if (::geteuid() == 0 &&
+                  (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(4);
+              ::_exit(OverwriteAndReport("C:\\locked\\model.txt"));
+            })),
+            0)
+      << "1: no or another message, 2: the current file name changed, 4: could not drop root";
   ::chmod(OnC("locked").c_str(), 0755);
   EXPECT_EQ(ReadBytes(OnC("locked/model.txt")), "the old model\r\n");
   EXPECT_EQ(platform::ListFiles("C:\\locked", "*.*"), std::vector<std::string>{"model.txt"});

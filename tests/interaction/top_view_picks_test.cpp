@@ -105,6 +105,61 @@ TEST_F(PickDialogueTest, AControlLinePickGoesOnToTheNextSolid) {
   EXPECT_EQ(EditMode, 0);
 }
 
+// A line declined in the line pick is drawn again in the three orthographic
+// views: blue when the pick ran in the front or side view, red as offered
+// when it ran in the top view; the side view also marks a declined element
+// blue in the perspective view. Each case: a box at the model point P in the
+// picking view, every answer No, and the colour at the model point Q.
+TEST_F(TopViewTest, ADeclinedLineIsMarkedInTheColourOfThePickingView) {
+  struct View {
+    OrthoView id;
+    platform::PictureBox& picture;
+    platform::Color declined;
+    bool perspBlue;
+  };
+  const View views[] = {{OrthoView::Top, Form1.Picture1, kRed, false},
+                        {OrthoView::Front, Form1.Picture2, kBlue, false},
+                        {OrthoView::Side, Form1.Picture3, kBlue, true}};
+  // The pixel of a model point in a view at zoom 1 without pan.
+  auto pixelOf = [](OrthoView view, Point3 m) -> std::pair<float, float> {
+    const ViewDescriptor& v = ViewOf(view);
+    const float across[] = {m.X, m.Y, m.Z};
+    return {v.centreX + v.signX * across[v.axisX], v.centreY + v.signY * across[v.axisY]};
+  };
+  struct Kind {
+    const char* name;
+    bool bezier;
+    Point3 p, q;  // q: a knot of the first ring for the Bezier solid
+  };
+  const Kind kinds[] = {{"line", false, {3, 3, 3}, {10, 10, 10}}, {"bezier", true, {3, 0, 3}, {10, 0, 10}}};
+  for (const Kind& kind : kinds)
+    for (const View& picking : views) {
+      SCOPED_TRACE(std::string(kind.name) + " picked in view " + std::to_string(int(picking.id)));
+      testing_support::StartFreshProgram();
+      ViewZoom = 1;
+      ViewPanX = ViewPanY = ViewPanZ = 0;
+      CrossHalfSize = 0;
+      for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+      if (kind.bezier)
+        AddBezierSolid();
+      else
+        AddLine({{0, 0, 0}, {12, 12, 12}});
+      for (const View& v : views) v.picture.Cls();
+      Form1.Picture4.Cls();
+
+      EditMode = ModeSelectLine;  // every offer is answered No
+      const auto [px, py] = pixelOf(picking.id, kind.p);
+      drv::Drag(picking.picture, 1, 0, px - 3, py - 3, px + 3, py + 3);
+      ASSERT_FALSE(drv::Boxes().empty());
+      EXPECT_EQ(drv::Messages().back(), "対象線見つかりません！");
+      for (const View& v : views) {
+        const auto [qx, qy] = pixelOf(v.id, kind.q);
+        EXPECT_EQ(v.picture.Point(qx, qy), picking.declined) << "in view " << int(v.id);
+      }
+      EXPECT_EQ(CountColour(Form1.Picture4, kBlue) > 0, picking.perspBlue && !kind.bezier);
+    }
+}
+
 TEST_F(TopViewTest, AZoomBoxScalesByItsWidthAndCentresItsMiddle) {
   const float W = Top().ScaleWidth(), w = W / 4;
   struct Case {

@@ -160,7 +160,6 @@ TEST_F(ObjectRenderers, PerFaceSolidsLeaveJoinedSpansOpenAndStepWhenAnimated) {
 TEST_F(ObjectRenderers, ABackgroundIsDrawnAtItsSizeOrRefusedWhenTooSmallToStretch) {
   testing_support::SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\bg.bmp", 100, 50);
   testing_support::SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\tiny.bmp", 10, 30);
-  (void)Form7.Picture1.ScaleWidth();  // the map window already loaded
   LoadBackgroundPicture(0, "bg.bmp");
   EXPECT_NE(At(1, 1), platform::kBlack);
   EXPECT_NE(At(100, 50), platform::kBlack);
