@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxkbcommon-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
-  libstb-dev
+  libjpeg62-turbo-dev libpng-dev libgif-dev
   xvfb xauth
   assimp-utils
   imagemagick

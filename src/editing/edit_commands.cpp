@@ -99,13 +99,14 @@ void StartNumericNodeEdit(int16_t index) {
   const auto& item = items[index - 8];
   StartNodeEdit(item.mode);
   const int32_t node = ToIndex(CurrentNode);
-  if (index >= 10 && IsTableRow(node)) {
-    // The middle of the box as it is drawn: the node's Position places it,
-    // and the transform takes its centre where the rows are drawn.
-    const ElementRecord& e = ElementTable(node);
-    NodeCentreX = e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2 + e.Position.X;
-    NodeCentreY = e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2 + e.Position.Y;
-    NodeCentreZ = e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2 + e.Position.Z;
+  if (index >= 10 && IsModelRow(node)) {
+    // The middle of the box as the views draw it, each row placed by its
+    // Position: the transform takes each row's Position off this centre.
+    RunningBox placed;
+    MeasureSubtreeBounds(node, &placed);
+    NodeCentreX = placed.min.X + (placed.max.X - placed.min.X) / 2;
+    NodeCentreY = placed.min.Y + (placed.max.Y - placed.min.Y) / 2;
+    NodeCentreZ = placed.min.Z + (placed.max.Z - placed.min.Z) / 2;
   }
   item.dialog->Show();
 }

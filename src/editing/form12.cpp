@@ -48,7 +48,12 @@ void Form12Window::Apply() {
   const auto typed = TypedNumbers({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
   if (!typed) return;
   const auto& v = *typed;
-  const double dx = v[0], dy = v[1], dz = v[2], a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
+  // The position boxes show where the row is placed: its points move by
+  // what was typed beyond that Position, so boxes left as filled keep the
+  // element where it is drawn.
+  const Point3 at = ElementTable(r).Position;
+  const double dx = v[0] - at.X, dy = v[1] - at.Y, dz = v[2] - at.Z;
+  const double a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
   PushUndoSnapshot(r);
   if (a != 0 || b != 0 || c != 0)
     for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {

@@ -16,8 +16,6 @@ namespace selkirn {
 
 namespace {
 
-constexpr int kMapMinSlot = 12, kMapMaxSlot = 13;  // NodeParameters.MapMin, MapMax
-
 // The solid number of the row's net when it has one of its own, else -1.
 int32_t OwnSolidOf(int32_t row) {
   if (!HasOwnNet(row)) return -1;

@@ -54,15 +54,20 @@ void WriteSnapshot(int slot, int32_t row) {
   for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(gridRow, c);
 }
 
-}  // namespace
-
-void PushUndoSnapshot(double row) {
+// The slot after the newest, the oldest dropped when all are taken.
+int NextUndoSlot() {
   UndoNewest = int16_t(UndoNewest + 1);
   if (UndoNewest > UndoLimit) {
     for (int s = 1; s < UndoLimit; ++s) CopySlot(s + 1, s);
     UndoNewest = UndoLimit;
   }
-  const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  return std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+}
+
+}  // namespace
+
+void PushUndoSnapshot(double row) {
+  const int slot = NextUndoSlot();
   WriteSnapshot(slot, ToIndex(row));
   UndoRowInfo(slot, UndoCurrentRow) = int16_t(ToIndex(CurrentRow));
   UndoPosition = UndoNewest;
@@ -117,13 +122,44 @@ void StepUndoForward() {
   RedrawFourViews();
 }
 
+namespace {
+
+bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
+// A snapshot is taken before an edit: the first step back from the newest
+// keeps the model as the user left it, the newest slot's row (and control
+// row) as they stand now, in a slot after it, so that the step undoes the
+// last edit alone and a step forward comes back to where the user was.
+// Nothing is kept when the row is as the slot holds it, or no longer
+// stands where the slot would restore it.
+void KeepModelAfterNewest() {
+  const int newest = std::clamp<int>(UndoNewest, 1, kLastUndoSlot);
+  const int32_t row = UndoRowInfo(newest, UndoRow);
+  const bool bezier = UndoRowInfo(newest, UndoBezierFlag) == 1;
+  const int32_t g = bezier ? RestorableGridRow(int16_t(newest)) : -1;
+  if (row < 2 || !IsModelRow(row) || (bezier && g < 0)) return;
+  const int32_t n = PointSlotsOf(row);
+  const int32_t columns = bezier ? std::clamp<int32_t>(UndoRowInfo(newest, UndoColumns), 0, kLastGridColumn) : 0;
+  bool same = SamePoint(PointTable(row, 0), UndoPoints(newest, 0));
+  for (int32_t k = 1; same && k <= n; ++k) same = SamePoint(PointTable(row, k), UndoPoints(newest, k));
+  for (int32_t c = 1; same && c <= columns; ++c) same = SamePoint(ControlGrid(g, c), UndoControlPoints(newest, c));
+  if (same) return;
+  const int slot = NextUndoSlot();  // with a full history the newest moved down to slot - 1
+  CopySlot(slot - 1, slot);
+  for (int32_t k = 0; k <= n; ++k) UndoPoints(slot, k) = PointTable(row, k);
+  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(g, c);
+  UndoPosition = UndoNewest;
+}
+
+}  // namespace
+
 void StepUndoBack() {
-  UndoPosition = int16_t(UndoPosition - 1);
-  if (UndoPosition <= 0) {
-    UndoPosition = 0;
-    UndoNewest = 0;
+  if (UndoPosition >= 1 && UndoPosition == UndoNewest) KeepModelAfterNewest();
+  if (UndoPosition <= 1) {
+    // Past the oldest snapshot: the history stays, to step forward again.
     platform::MsgBox("これ以上戻れません");
   } else {
+    UndoPosition = int16_t(UndoPosition - 1);
     RestoreUndoSnapshot(UndoPosition);
   }
   RedrawFourViews();

@@ -52,8 +52,9 @@ void RestoreUndoSnapshot(int16_t slot);
 void ClearUndoHistory();
 // "Undo" (Command41): one slot towards the newest, restored; past it
 // "これ以上進めません！". "Redo" (Command42): one slot back, restored; from
-// slot 1 the history empties with "これ以上戻れません". Both redraw the
-// four views.
+// the newest slot it first keeps the model's state of that slot's row in a
+// slot after it, when the row has changed since; from slot 1 it says
+// "これ以上戻れません" and keeps the history. Both redraw the four views.
 void StepUndoForward();
 void StepUndoBack();
 

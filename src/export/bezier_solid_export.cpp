@@ -36,7 +36,7 @@ bool ExportBezierSolidToXFile(double row) {
   mesh.writer = XWriter::BezierSolid;
   mesh.colour = node.Colour;
   ExportMapFileName = node.MapFileName.str();
-  mesh.textured = PointTable(e, 2).Y >= 1 && node.ElementType == TypeBezierSolid;  // NodeParameters.MapFlag
+  mesh.textured = PointTable(e, kMapFlagSlot).Y >= 1 && node.ElementType == TypeBezierSolid;
   if (mesh.textured) mesh.textureName = XTextureFileName(ExportMapFileName);
 
   for (int32_t v = 0; v < vertexCount; ++v) {
@@ -54,7 +54,7 @@ bool ExportBezierSolidToXFile(double row) {
   // they do not reach are 0 rather than an earlier export's values.
   ZeroBezierTexCoords(e, vertexCount);
   if (mesh.textured) {
-    const float view = PointTable(e, 9).Z;  // NodeParameters.MapView
+    const float view = PointTable(e, kMapSettingsSlot).Z;  // MapView
     if (view == 3) ComputeBezierTexCoordsSide(e, vertexCount);
     else if (view == 1) ComputeBezierTexCoordsTop(e, vertexCount);
     else ComputeBezierTexCoordsFront(e, vertexCount);

@@ -88,7 +88,7 @@ bool ExportGridSolidToXFile(double row) {
   const ElementRecord& node = ElementTable(e);
   mesh.colour = node.Colour;
   ExportMapFileName = node.MapFileName.str();
-  const float pasteMethod = PointTable(e, 2).Y;  // NodeParameters.MapFlag
+  const float pasteMethod = PointTable(e, kMapFlagSlot).Y;
   mesh.textured = pasteMethod >= 1 && node.ElementType == TypeSolid;
   if (mesh.textured) mesh.textureName = XTextureFileName(ExportMapFileName);
 

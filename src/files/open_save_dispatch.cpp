@@ -15,6 +15,7 @@
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
 #include "files/part_writer.h"
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -146,11 +147,11 @@ void OpenMapPicture(const std::string& name) {
   if (!ReadMapPictureHeader(name)) return;
   LoadBackground(Form7.Picture1, name);
   const int32_t node = ToIndex(CurrentNode);
-  if (AnsweredOne("マップ図", "読込んだ原図をこのノードのマップ図としますか。y=1　no=0") && IsModelRow(node)) {
-    ElementTable(node).MapFileName = name;
-    if (AnsweredOne("マップ図", "指定のノードに現在のマップ面を該当させますか。y=1　no=0"))
-      PointTable(node, 9).Z = float(ActiveView);  // NodeParameters.MapView
-  }
+  if (!AnsweredOne("マップ図", "読込んだ原図をこのノードのマップ図としますか。y=1　no=0")) return;
+  if (!MapSettingsFit(node)) return;  // an element row takes no map picture
+  ElementTable(node).MapFileName = name;
+  if (AnsweredOne("マップ図", "指定のノードに現在のマップ面を該当させますか。y=1　no=0"))
+    PointTable(node, kMapSettingsSlot).Z = float(ActiveView);  // MapView
 }
 
 void OpenViewPicture(const std::string& name) {

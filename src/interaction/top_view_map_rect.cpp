@@ -8,6 +8,7 @@
 // rectangle and corners (render/map_paste_rect.h); the model range takes
 // the two axes the view shows.
 #include "interaction/top_view_blocks.h"
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -112,6 +113,12 @@ void MapRectStore(ViewEditState& e) {
   EditMode = 0;
   const int32_t node = ToIndex(CurrentNode);  // its MapView is written with the rest below
   DrawPasteRect(e);  // erases it
+  // Chosen in the tree since 貼付位置: an element row keeps its points.
+  if (!MapSettingsFit(node) && IsModelRow(node)) {
+    PickedHandle = 0;
+    DragState = 0;
+    return;
+  }
 
   const int32_t row = ToIndex(CurrentRow);
   SetRowOffset(IsTableRow(row) ? ElementTable(row).Position : Point3{});
@@ -124,9 +131,9 @@ void MapRectStore(ViewEditState& e) {
   DragState = 0;
   CurrentRow = CurrentNode;
 
-  if (IsTableRow(node)) {
-    PointTable(node, kPasteSettingsSlot).Y = 1;
-    PointTable(node, kPasteSettingsSlot).Z = float(ActiveView);
+  if (RowHoldsNodeParameters(node)) {
+    PointTable(node, kMapSettingsSlot).Y = 1;
+    PointTable(node, kMapSettingsSlot).Z = float(ActiveView);
     PointTable(node, kMapMinSlot) = {PasteMinX, PasteMinY, PasteMinZ};
     PointTable(node, kMapMaxSlot) = {PasteMaxX, PasteMaxY, PasteMaxZ};
   }

@@ -79,13 +79,12 @@ void ComputeModelExtents(double& row) {
 
 namespace {
 
-// The box of corners lo and hi, with the node's own zoomed offset, as a
-// cyan XOR rectangle: w = ViewZoom * p + pan + offset in single precision.
-void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi, const Point3& offset) {
+// The box of corners lo and hi, model points as drawn, as a cyan XOR
+// rectangle: w = ViewZoom * p + pan in single precision.
+void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi) {
   SetViewCentre(b.view);
   auto w = [&](const Point3& p) {
-    return Point3{ViewZoom * p.X + ViewPanX + offset.X, ViewZoom * p.Y + ViewPanY + offset.Y,
-                  ViewZoom * p.Z + ViewPanZ + offset.Z};
+    return Point3{ViewZoom * p.X + ViewPanX, ViewZoom * p.Y + ViewPanY, ViewZoom * p.Z + ViewPanZ};
   };
   const ViewMapper map(b.view);
   SetAndDrawEditBox(b, map.Screen(w(lo)), map.Screen(w(hi)));
@@ -93,13 +92,17 @@ void DrawNodeBox(const EditBoxView& b, const Point3& lo, const Point3& hi, const
 
 }  // namespace
 
-RunningBox MeasureSubtreeBounds(int32_t r0) {
+RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
   // The subtree's size from the tree, counted without touching the
   // clipboard or SubtreeCount: a node edit must not disturb a pending paste.
   const int32_t c = std::max(SubtreeSizeOfRow(r0), 1);
   const int32_t end = std::min(r0 + c - 1, LastReadableRow());
   RunningBox box;
-  auto take = [&](int32_t row) { box.Take(ElementTable(row).BoundsMax, ElementTable(row).BoundsMin); };
+  auto take = [&](int32_t row) {
+    const ElementRecord& e = ElementTable(row);
+    box.Take(e.BoundsMax, e.BoundsMin);
+    if (placed) placed->Take(Sum(e.Position, e.BoundsMax), Sum(e.Position, e.BoundsMin));
+  };
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
     if (IsSolidNode(type)) {
@@ -122,16 +125,17 @@ RunningBox MeasureSubtreeBounds(int32_t r0) {
 void MarkNodeBounds(double /*row*/) {
   const int32_t r0 = ToIndex(CurrentNode);
   if (!IsModelRow(r0)) return;
-  const RunningBox box = MeasureSubtreeBounds(r0);
+  RunningBox placed;
+  const RunningBox box = MeasureSubtreeBounds(r0, &placed);
   ElementRecord& node = ElementTable(r0);
   node.BoundsMax = box.max;
   node.BoundsMin = box.min;
   node.ObjectCentre = {box.min.X + (box.max.X - box.min.X) / 2, box.min.Y + (box.max.Y - box.min.Y) / 2,
                        box.min.Z + (box.max.Z - box.min.Z) / 2};
 
-  // The box is placed with the node's own offset, where its rows are drawn.
-  const Point3 offset{ViewZoom * node.Position.X, ViewZoom * node.Position.Y, ViewZoom * node.Position.Z};
-  for (const EditBoxView& v : EditBoxViews()) DrawNodeBox(v, box.min, box.max, offset);
+  // The box is drawn around the rows where they are drawn, each placed by
+  // its own Position (a solid's members by the solid's).
+  for (const EditBoxView& v : EditBoxViews()) DrawNodeBox(v, placed.min, placed.max);
   EditModeStep = 1;
 }
 

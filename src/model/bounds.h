@@ -43,12 +43,14 @@ void CopyRowBoundsToExtents(int32_t r);
 void ComputeModelExtents(double& row);
 // The union of the boxes of the elements and objects in the row's subtree
 // (the tree's count of it), each measured first, an object's members
-// before its own box; nothing started when the subtree holds none.
-RunningBox MeasureSubtreeBounds(int32_t row);
-// Box and centre of CurrentNode's subtree, stored in the node's record and
-// drawn as a cyan XOR rectangle in the top, front and side views, with the
-// rubber boxes set for the node edit that follows; EditModeStep := 1. The
-// clipboard is left alone.
+// before its own box; nothing started when the subtree holds none. With
+// `placed`, the same union of the boxes each moved by its row's Position,
+// where the views draw them, is taken into it as well.
+RunningBox MeasureSubtreeBounds(int32_t row, RunningBox* placed = nullptr);
+// Box and centre of CurrentNode's subtree, stored in the node's record;
+// the placed box drawn as a cyan XOR rectangle in the top, front and side
+// views, with the rubber boxes set for the node edit that follows;
+// EditModeStep := 1. The clipboard is left alone.
 void MarkNodeBounds(double row = 0);
 
 }  // namespace selkirn

@@ -4,6 +4,7 @@
 // second group are the refusals added where an operation would leave the
 // fixed tables or build from inconsistent rows; they follow the same style.
 #pragma once
+#include <cstdint>
 
 namespace selkirn::msg {
 
@@ -31,6 +32,7 @@ inline constexpr const char* kPointCountsDiffer = "要素の点数がそろっ�
 inline constexpr const char* kNetSizeUnfit = "要素の数または点数がベジェ立体に合わないので中止";
 inline constexpr const char* kNetRangeDiffers = "要素の数が立体の制御点の範囲と合わないので中止";
 inline constexpr const char* kNoPasteCopy = "複写/貼付の複写がないので中止";
+inline constexpr const char* kMapOnlyOnNodes = "ノード以外にはマップを設定できないので中止";
 
 }  // namespace selkirn::msg
 
@@ -38,5 +40,11 @@ namespace selkirn {
 
 // Shows a refusal in an OK box and returns false, for "return Refuse(...)".
 bool Refuse(const char* text);
+
+// For the commands that store a node's map values: true when the row holds
+// node parameters. A model row that keeps its points in those slots is
+// refused with kMapOnlyOnNodes; a row outside the model (nothing selected)
+// gives false in silence.
+bool MapSettingsFit(int32_t row);
 
 }  // namespace selkirn

@@ -112,6 +112,20 @@ int32_t PointSlotsOf(int32_t row) {
   return std::clamp(ToIndex(PointCountOf(row)), 0, kLastPointSlot);
 }
 
+bool RowHoldsNodeParameters(int32_t row) {
+  if (!IsModelRow(row)) return false;
+  switch (ElementTable(row).ElementType) {
+    case TypeSolid:
+    case TypeBezierSolid:
+    case TypeMapFace:
+    case TypeMapFaceBezier:
+    case TypeGroup:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // ---- clone links ----
 
 void RebuildCloneLinkIndex() {

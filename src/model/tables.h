@@ -219,11 +219,21 @@ extern platform::Table<platform::Variant, kLastLightSetting + 1> LightSettings; 
 // [SECTION] Slot helpers and index rounding
 //-----------------------------------------------------------------------------
 // Slot 0 of a row is its RowHeader: X MemberKind, Y SolidNumber, Z PointCount.
-// Slots 1..13 of a node row are its NodeParameters; slot 4.Y is ChildCount.
+// Slots 1..13 of a node row are its NodeParameters, named here once; the
+// same slots of an element or member row hold its points.
 
 inline constexpr int kHeaderSlot = 0;
-inline constexpr int kChildCountSlot = 4;  // NodeParameters.ChildCount is slot 4.Y
-inline constexpr int kNodeRotationSlot = 5;  // NodeParameters.NodeRotation, degrees
+inline constexpr int kMapFlagSlot = 2;           // .Y MapFlag: paste method, 0 no texture
+inline constexpr int kSecondColourSlot = 3;      // X, Y, Z: SecondColour R, G, B
+inline constexpr int kChildCountSlot = 4;        // .Y ChildCount
+inline constexpr int kNodeRotationSlot = 5;      // NodeRotation X, Y, Z, degrees
+inline constexpr int kNodePositionSlot = 6;      // NodePosition X, Y, Z
+inline constexpr int kMapSettingsSlot = 9;       // .X SourceRangeSet, .Y PastePositionSet, .Z MapView
+inline constexpr int kSourceStartSlot = 10;      // .X, .Y SourceStart, map picture pixels
+inline constexpr int kSourceEndSlot = 11;        // .X, .Y SourceEnd
+inline constexpr int kSecondColourKnotSlot = 11; // .Z SecondColourKnot (shares slot 11)
+inline constexpr int kMapMinSlot = 12;           // MapMin, model coordinates
+inline constexpr int kMapMaxSlot = 13;           // MapMax
 
 inline float& MemberKindOf(int32_t row) { return PointTable(row, kHeaderSlot).X; }
 inline float& SolidNumberOf(int32_t row) { return PointTable(row, kHeaderSlot).Y; }
@@ -245,6 +255,11 @@ bool IsModelRow(int32_t row);
 
 // The slots 1..n a row's points use, n its point count held to 0..80.
 int32_t PointSlotsOf(int32_t row);
+
+// True for a model row whose slots 1..13 are NodeParameters: a grid or
+// Bezier solid, a map face or a group node. Every other row keeps points
+// there, which a command that stores node values must not overwrite.
+bool RowHoldsNodeParameters(int32_t row);
 
 //-----------------------------------------------------------------------------
 // [SECTION] Counters

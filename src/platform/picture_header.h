@@ -12,11 +12,6 @@ namespace selkirn::platform {
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr int64_t kMaxPictureArea = int64_t(8192) * 8192;  // 256 MB as 0x00RRGGBB
 
-// False for a JPEG with a Huffman table of more codes than the decoder has
-// room for, which it would write past that room: checked before the decoder
-// reads even the header. `file` is left at an unknown position.
-bool PictureTablesFit(std::FILE* file);
-
 // True when a width and height from a header lie within those bounds.
 bool PictureSizeIsSane(int width, int height);
 
@@ -25,5 +20,11 @@ bool PictureSizeIsSane(int width, int height);
 // unknown position): exact for a BMP, the best compression the format allows
 // for the others, and more than any file holds for a GIF without a picture.
 uint64_t LeastPictureFileBytes(std::FILE* file, int width, int height);
+
+// Both, for the width and height a decoder read from the header of the
+// picture in `file`: true when the picture lies within the bounds and the
+// file is at least as long as its pixels need. The file's position is kept
+// for the decoder reading on.
+bool PictureHeaderFits(std::FILE* file, int width, int height);
 
 }  // namespace selkirn::platform

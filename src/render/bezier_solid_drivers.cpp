@@ -135,7 +135,7 @@ void RenderBezierSolidByPatches(int32_t row, int32_t solid) {
   const SolidNet net = LoadSolid(row, solid);
   if (!IsTableRow(row) || !net.usable) return PrepareLightDirection();
   // The node's own rotation, for this solid only: the view keeps its rotation.
-  const Point3 turn = PointTable(row, 5);
+  const Point3 turn = PointTable(row, kNodeRotationSlot);
   const Point3 position = Scaled(ElementTable(row).Position);
   PlaceNet(net, [&](const Point3& p) { return Plus(Turned(Scaled(p), turn.X, turn.Y, turn.Z), position); });
   PrepareLightDirection();
@@ -150,7 +150,7 @@ void RenderBezierSolidByPatches(int32_t row, int32_t solid) {
 void RenderBezierSolidFallback(int32_t row, int32_t solid) {
   const SolidNet net = LoadSolid(row, solid);
   if (!IsTableRow(row) || !net.usable) return PrepareLightDirection();
-  const Point3 nodePosition = Scaled(PointTable(row, 6));
+  const Point3 nodePosition = Scaled(PointTable(row, kNodePositionSlot));
   const Point3& pos = ElementTable(row).Position;
   const Point3 rowOffset{WorldScale * pos.X, WorldScale * pos.Y, WorldScale * pos.Z};
   PlaceNet(net, [&](const Point3& p) { return Plus(Plus(TurnedByObject(Scaled(p)), nodePosition), rowOffset); });

@@ -1,6 +1,7 @@
 // The map paste settings window.
 #include "render/form15.h"
 
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -12,10 +13,6 @@ namespace selkirn {
 Form15Window Form15;
 
 namespace {
-
-// Node value slots of the map settings.
-constexpr int kMapFlagSlot = 2, kSettingsSlot = 9, kSourceStartSlot = 10, kSourceEndSlot = 11, kMapMinSlot = 12,
-              kMapMaxSlot = 13;
 
 std::string Number(float v) { return platform::SingleToText(v); }
 float Read(const platform::TextBox& box) { return float(platform::Val(box.Text())); }
@@ -68,8 +65,10 @@ Form15Window::Form15Window() : Form("Form15") {
   PlaceControl(Command2, "キャンセル", 4440, 3600, 1215, 375);
   Command1.Click = [this] {
     const int32_t node = Node();
-    if (IsModelRow(node)) {
-      PointTable(node, kSettingsSlot).Z = Read(Text1);
+    const bool fits = MapSettingsFit(node);
+    if (!fits && IsModelRow(node)) return;  // refused: nothing stored, the window stays open
+    if (fits) {
+      PointTable(node, kMapSettingsSlot).Z = Read(Text1);
       PointTable(node, kSourceStartSlot).X = Read(Text2), PointTable(node, kSourceStartSlot).Y = Read(Text3);
       PointTable(node, kSourceEndSlot).X = Read(Text4), PointTable(node, kSourceEndSlot).Y = Read(Text5);
       PointTable(node, kMapMinSlot) = {Read(Text6), Read(Text7), Read(Text8)};
@@ -92,13 +91,15 @@ void Form15Window::OnLoad() { platform::MsgBox(platform::DoubleToText(CurrentNod
 void Form15Window::ShowForCurrentNode() {
   Show();
   const int32_t node = Node();
-  if (!IsModelRow(node)) return;
+  // An element row's slots are its points: nothing of them is shown as map
+  // values or taken as the paste method.
+  if (!RowHoldsNodeParameters(node)) return;
   const int32_t method = ToIndex(PointTable(node, kMapFlagSlot).Y);
   if (method >= 1 && method <= 6) MapPasteMethod = int16_t(method);
   if (platform::OptionButton* o = OptionOf(*this, method)) o->SetValue(true);
   Text12.SetText(platform::DoubleToText(CurrentNode));
   Text13.SetText(TreeList(node).Text);
-  Text1.SetText(Number(PointTable(node, kSettingsSlot).Z));
+  Text1.SetText(Number(PointTable(node, kMapSettingsSlot).Z));
   Text2.SetText(Number(PointTable(node, kSourceStartSlot).X));
   Text3.SetText(Number(PointTable(node, kSourceStartSlot).Y));
   Text4.SetText(Number(PointTable(node, kSourceEndSlot).X));

@@ -1,6 +1,7 @@
 // The map commands of the main window: 貼付位置 shows the node's map
 // rectangle in the paste view, 貼付図 opens the map window; and the corner
 // picks of the rectangle and of the source box.
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/state_reset.h"
@@ -53,20 +54,22 @@ PasteCorners CornersOf(OrthoView view) {
 }
 
 void StartMapPastePlacement() {
+  const int32_t node = ToIndex(CurrentNode);
+  // An element row has no map range to show or store: nothing starts.
+  if (!MapSettingsFit(node) && IsModelRow(node)) return;
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
   CurrentRow = CurrentNode;
   for (int i = 0; i < 3; ++i) {
     SetViewCentre(*AllViews()[i]);
     AllViews()[i]->Picture().DrawMode = platform::DrawXorPen;
   }
-  const int32_t node = ToIndex(CurrentNode);
   const bool known = IsTableRow(node);
   SetRowOffset(known ? ElementTable(node).Position : Point3{});
   ViewPictureLoaded = 1;
   EditMode = 20;
   if (!known) return;
   const ElementRecord& e = ElementTable(node);
-  const Point3& settings = PointTable(node, kPasteSettingsSlot);
+  const Point3& settings = PointTable(node, kMapSettingsSlot);
   const bool placed = settings.Y == 1 && settings.Z != 0;
   const Point3 lo = placed ? PointTable(node, kMapMinSlot) : e.BoundsMin;
   const Point3 hi = placed ? PointTable(node, kMapMaxSlot) : e.BoundsMax;

@@ -9,11 +9,6 @@
 
 namespace selkirn {
 
-// Node parameter slots of the map range (PointTable slots of the node row).
-inline constexpr int kPasteSettingsSlot = 9;  // Y: PastePositionSet (1 placed), Z: MapView
-inline constexpr int kMapMinSlot = 12;        // NodeParameters.MapMin, corner 1
-inline constexpr int kMapMaxSlot = 13;        // NodeParameters.MapMax, corner 2
-
 // The live rectangle in a view as drawn now, pixels: corner 1 (moves the
 // whole) and corner 2 (resizes).
 struct PasteRectPixels {

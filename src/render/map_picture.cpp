@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/bmp.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -173,7 +174,7 @@ bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t&
   const bool bitmap = length >= kHeaderBytes && header[0] == 'B' && header[1] == 'M' && bits == 24 &&
                       compression == 0 && w >= 1 && w <= 32767 && h <= 32767;
   // Only a 24-bit picture with rows, of a size the tables take, is read.
-  const int64_t rowBytes = (int64_t(3) * w + 3) / 4 * 4;
+  const int64_t rowBytes = w >= 1 ? int64_t(platform::BmpRowBytes(uint64_t(w), 24)) : 0;
   const bool sized = bitmap && h >= 2 && int64_t(w) * h <= kMapPixelBudget;
   if (!sized || length < kHeaderBytes + rowBytes * h) {
     platform::CloseAll();
@@ -187,10 +188,12 @@ bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t&
   SetMapSize({w, h});
   // The file holds the bottom row first; row 1 of the tables is the top.
   const size_t stride = size_t(w) + 1;
+  const platform::BmpRowFormat bgr;  // 24 bits
+  std::vector<uint32_t> pixels(static_cast<size_t>(w));
   for (int32_t row = h, fileRow = 0; row >= 1; --row, ++fileRow) {
-    const uint8_t* bgr = data.data() + size_t(fileRow) * size_t(rowBytes);
+    platform::ReadBmpRow(data.data() + size_t(fileRow) * size_t(rowBytes), w, bgr, pixels.data());
     platform::Color* out = MapPixels.data() + size_t(row) * stride;
-    for (int32_t col = 1; col <= w; ++col, bgr += 3) out[col] = platform::RGB(bgr[2], bgr[1], bgr[0]);
+    for (int32_t col = 1; col <= w; ++col) out[col] = platform::FromPixel(pixels[size_t(col - 1)]);
   }
   MapPixelsWork = MapPixels;
   SetMapBox(5);
@@ -205,10 +208,10 @@ void ShowMapBoxes() {
   ShowBox(Form4.Text5, Form4.Text6, Form4.Text7, Form4.Text8);
   const int32_t node = ToIndex(CurrentRow);
   if (!IsTableRow(node)) return;
-  Form4.Text9.SetText(platform::SingleToText(PointTable(node, 10).X));
-  Form4.Text10.SetText(platform::SingleToText(PointTable(node, 10).Y));
-  Form4.Text11.SetText(platform::SingleToText(PointTable(node, 11).X));
-  Form4.Text12.SetText(platform::SingleToText(PointTable(node, 11).Y));
+  Form4.Text9.SetText(platform::SingleToText(PointTable(node, kSourceStartSlot).X));
+  Form4.Text10.SetText(platform::SingleToText(PointTable(node, kSourceStartSlot).Y));
+  Form4.Text11.SetText(platform::SingleToText(PointTable(node, kSourceEndSlot).X));
+  Form4.Text12.SetText(platform::SingleToText(PointTable(node, kSourceEndSlot).Y));
 }
 
 void LoadMapPicture() {

@@ -3,6 +3,7 @@
 // CurrentNode names.
 #include "files/file_menu.h"
 #include "help/help_windows.h"
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -58,16 +59,17 @@ void ShowBoxIn(Form7Window& form) {
   form.Text4.SetText(platform::SingleToText(MapBoxY2));
 }
 
-// The current box into the node CurrentNode names (not the root's row 0):
-// SourceStart, SourceEnd, SourceRangeSet 1 and MapFlag 1. False without one.
+// The current box into the node CurrentNode names: SourceStart, SourceEnd,
+// SourceRangeSet 1 and MapFlag 1. False without a node (an element row is
+// refused with a message).
 bool StoreBoxInNode() {
   CurrentRow = CurrentNode;
   const int32_t node = ToIndex(CurrentNode);
-  if (node < 1 || !IsTableRow(node)) return false;
-  PointTable(node, 2).Y = 1;  // MapFlag
-  PointTable(node, 9).X = 1;  // SourceRangeSet
-  PointTable(node, 10).X = MapBoxX1, PointTable(node, 10).Y = MapBoxY1;
-  PointTable(node, 11).X = MapBoxX2, PointTable(node, 11).Y = MapBoxY2;
+  if (!MapSettingsFit(node)) return false;
+  PointTable(node, kMapFlagSlot).Y = 1;
+  PointTable(node, kMapSettingsSlot).X = 1;  // SourceRangeSet
+  PointTable(node, kSourceStartSlot).X = MapBoxX1, PointTable(node, kSourceStartSlot).Y = MapBoxY1;
+  PointTable(node, kSourceEndSlot).X = MapBoxX2, PointTable(node, kSourceEndSlot).Y = MapBoxY2;
   return true;
 }
 
@@ -90,10 +92,13 @@ void StartBox(Form7Window& form, float x1, float y1, float x2, float y2) {
 
 void ChooseBoxFromNode(Form7Window& form) {
   const int32_t node = ToIndex(CurrentNode);
-  if (IsTableRow(node) && PointTable(node, 9).X == 1)
-    StartBox(form, PointTable(node, 10).X, PointTable(node, 10).Y, PointTable(node, 11).X, PointTable(node, 11).Y);
-  else
+  // An element row's slots are its points, never a stored box.
+  if (RowHoldsNodeParameters(node) && PointTable(node, kMapSettingsSlot).X == 1) {
+    const Point3 &from = PointTable(node, kSourceStartSlot), &to = PointTable(node, kSourceEndSlot);
+    StartBox(form, from.X, from.Y, to.X, to.Y);
+  } else {
     StartBox(form, 20, 20, 80, 60);
+  }
 }
 
 void TypedBox(Form7Window& form) {
@@ -155,7 +160,7 @@ void WireMapWindow(Form7Window& form) {
       PickMapBoxCorner(x, y, PickedHandle);
       return;
     }
-    // The right button stores the box, as 範囲確定 does (never into row 0).
+    // The right button stores the box, as 範囲確定 does (only into a node).
     if (!StoreBoxInNode()) return;
     SetBoxMeasures();
     ShowBoxIn(form);

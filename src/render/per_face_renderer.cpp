@@ -17,12 +17,6 @@
 
 namespace selkirn {
 
-namespace {
-
-constexpr int kSecondColourSlot = 3;  // NodeParameters.SecondColour R, G, B
-
-}  // namespace
-
 void RenderBezierSolidPerFace(int32_t row, int32_t solid) {
   const SolidNet net = LoadSolid(row, solid);
   if (!IsTableRow(row)) return;

@@ -57,10 +57,6 @@ namespace {
 constexpr const char* kStopPrompt = "ｙ（レンダリング中止）/ｎ（レンダリング続行） を入力してください。";
 constexpr const char* kStopTitle = "InputBox 中止";
 
-// Node value slots the dispatch reads.
-constexpr int kMapFlagSlot = 2;        // .Y MapFlag
-constexpr int kMapSettingsSlot = 9;    // .X SourceRangeSet, .Z MapView
-
 //-----------------------------------------------------------------------------
 // [SECTION] Small helpers
 //-----------------------------------------------------------------------------

@@ -22,9 +22,6 @@ namespace selkirn {
 
 namespace {
 
-constexpr int kSecondColourSlot = 3;        // NodeParameters.SecondColour R, G, B
-constexpr int kSecondColourPointSlot = 11;  // .Z: first point of the second colour
-
 using Ring = std::vector<Point3>;  // points 1.. at 0..
 
 // The members' rings as the model holds them, a closed ring (kind 2) with
@@ -91,7 +88,7 @@ void RenderSolid(int32_t row) {
   if (drawable) {
     const std::vector<Ring> world = PlaceRings(MemberRings(first, last, true), node, animated);
     const Point3 second = PointTable(row, kSecondColourSlot);
-    const float secondFrom = PointTable(row, kSecondColourPointSlot).Z;
+    const float secondFrom = PointTable(row, kSecondColourKnotSlot).Z;
     ForEachQuad(world, [&](size_t, int k, const Point3& c1, const Point3& c2, const Point3& c3, const Point3& c4) {
       const Point3 centre{(c1.X + c2.X + c3.X + c4.X) / 4, (c1.Y + c2.Y + c3.Y + c4.Y) / 4,
                           (c1.Z + c2.Z + c3.Z + c4.Z) / 4};

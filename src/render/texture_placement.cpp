@@ -11,14 +11,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// Node value slots of the source box and the map view.
-constexpr int kSourceStartSlot = 10, kSourceEndSlot = 11;
-
 }  // namespace
 
 void FitMapToPasteRange(int32_t row, MapFit variant) {
   if (!IsTableRow(row)) return;
-  const int32_t view = ToIndex(PointTable(row, kPasteSettingsSlot).Z);
+  const int32_t view = ToIndex(PointTable(row, kMapSettingsSlot).Z);
   ActiveView = int16_t(view >= -32768 && view <= 32767 ? view : 0);
   MapBoxX1 = PointTable(row, kSourceStartSlot).X, MapBoxY1 = PointTable(row, kSourceStartSlot).Y;
   MapBoxX2 = PointTable(row, kSourceEndSlot).X, MapBoxY2 = PointTable(row, kSourceEndSlot).Y;

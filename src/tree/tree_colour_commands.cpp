@@ -12,9 +12,6 @@ namespace selkirn {
 
 namespace {
 
-inline constexpr int kSecondColourSlot = 3;       // slot 3 X, Y, Z: red, green, blue
-inline constexpr int kSecondColourLevelSlot = 11; // slot 11 Z: NodeParameters.SecondColourLevel
-
 // Nodes that carry a solid record of their own colour: solids and groups.
 bool IsColouredNode(int16_t type) { return IsSolidNode(type) || type == TypeGroup; }
 
@@ -50,7 +47,7 @@ void SetSecondColour() {
   const int32_t row = ToIndex(CurrentNode);
   const bool inModel = IsModelRow(row);
   const bool node = inModel && IsColouredNode(ElementTable(row).ElementType);
-  if (node) PointTable(row, kSecondColourLevelSlot).Z = static_cast<float>(level);
+  if (node) PointTable(row, kSecondColourKnotSlot).Z = static_cast<float>(level);
   if (inModel)
     if (SolidRecord* solid = SolidOfRow(row)) solid->SecondColourStart = level == 0 ? 0 : static_cast<float>(3 * level - 2);
   const Colour3 colour = ChooseColour();

@@ -15,14 +15,14 @@ namespace selkirn {
 namespace {
 
 inline constexpr const char* kChildCountUnfit = "子ノード数が不適につき不処理";
-inline constexpr int kMapFlagSlot = 2;  // NodeParameters.MapFlag is slot 2.Y
 
 // The face is drawn through its one child: a "PL" polygon lends its colour,
 // a "PB" surface its control net.
 void MakeMapFace() {
   const int32_t node = ToIndex(CurrentNode);
   CurrentRow = CurrentNode;
-  if (!IsModelRow(node)) return;
+  // The child count of an element row would be one of its points.
+  if (!MapSettingsFit(node)) return;
   const int32_t child = node + 1;
   // A count of 1 with no row after the node names a stale row.
   if (ChildCountOf(node) != 1.0f || !IsModelRow(child)) {
@@ -48,7 +48,7 @@ void MakeMapFace() {
 
 void SetMapFlag(float flag) {
   const int32_t node = ToIndex(CurrentNode);
-  if (IsModelRow(node)) PointTable(node, kMapFlagSlot).Y = flag;
+  if (MapSettingsFit(node)) PointTable(node, kMapFlagSlot).Y = flag;
 }
 
 }  // namespace

@@ -27,7 +27,6 @@
 namespace selkirn {
 namespace {
 
-constexpr int kNodeRotationSlot = 5;
 constexpr platform::Color kCurveGreen = platform::RGB(32, 136, 32);
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 

@@ -67,6 +67,38 @@ TEST_F(UndoTest, ABezierSlotKeepsItsControlRowThroughTheShifts) {
   EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, 42);
 }
 
+// The first step back from a full history keeps the state left after the
+// newest snapshot in place of the oldest, a Bezier member with its
+// control row; the walk back ends at the oldest with the history whole.
+TEST_F(UndoTest, AFullHistoryKeepsTheLastStateInPlaceOfTheOldest) {
+  const int32_t head = AddBezierSolid();
+  const int32_t g = ToIndex(SolidOf(head).FirstGridRow) + 3;  // member 2: control row 4
+  const Point3 knot = ControlGrid(g, 2), member = PointTable(head + 2, 1);
+  for (int i = 1; i <= 19; ++i) PushAt(float(i));
+  CurrentRow = float(head);
+  PushUndoSnapshot(head + 2);  // slot 20
+  CurrentRow = 0;
+  ControlGrid(g, 2).X = 42;  // the edit after it
+  PointTable(head + 2, 1).X = 43;
+  Redo();
+  EXPECT_EQ(UndoNewest, 20);
+  EXPECT_EQ(UndoPosition, 19);
+  EXPECT_FLOAT_EQ(UndoPoints(1, 2).X, 2);  // the oldest dropped
+  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, knot.X);
+  EXPECT_FLOAT_EQ(PointTable(head + 2, 1).X, member.X);
+  Undo();
+  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, 42);
+  EXPECT_FLOAT_EQ(PointTable(head + 2, 1).X, 43);
+  while (UndoPosition > 1) Redo();
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 2);
+  EXPECT_TRUE(Messages().empty());
+  Redo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
+  EXPECT_EQ(UndoNewest, 20);
+  EXPECT_EQ(UndoPosition, 1);
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 2);
+}
+
 // Snapshots name rows by number: after a new document those rows belong to
 // nothing the user made, so the history starts empty.
 TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {

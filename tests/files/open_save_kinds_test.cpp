@@ -52,6 +52,7 @@ class OpenSaveKinds : public FilesTest {
 
 TEST_F(OpenSaveKinds, MapPictureSizesTheTableAndStoresTheName) {
   BuildSmallModel();
+  ElementTable(2).ElementType = TypeGroup;  // a node: it keeps a map picture
   CurrentNode = 2;
   ActiveView = 3;
   WriteBmp("map.bmp", 5, 3);
@@ -59,7 +60,7 @@ TEST_F(OpenSaveKinds, MapPictureSizesTheTableAndStoresTheName) {
   pt::AnswerInputBox("1");
   Run(kOpenMapPicture, 0, 0, "map.bmp");
   EXPECT_EQ(ElementTable(2).MapFileName.str().substr(0, 8), "map.bmp ");
-  EXPECT_EQ(PointTable(2, 9).Z, 3);
+  EXPECT_EQ(PointTable(2, kMapSettingsSlot).Z, 3);
   EXPECT_EQ(MapWidth, 5);
   EXPECT_EQ(MapHeight, 3);
   EXPECT_EQ(MapPixels.size(), 4u * 6u);

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,49 @@ TEST_F(QtFrontEndTest, PropertyChangesAreCoalesced) {
   Pump();
   EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1)->text(), QStringLiteral("499999"));
   EXPECT_EQ(form.changes, 500000);  // text set by code never echoes back as typing
+}
+
+// A number wider than its box must be read from its first digit: a text the
+// program sets shows from the start, while a box the user types into keeps
+// the caret where the typing left it.
+TEST_F(QtFrontEndTest, AProgramTextShowsFromItsStartAndTypingKeepsTheCaret) {
+  SmokeForm form;
+  ShowAndWait(form);
+  auto* line = WidgetOf<QLineEdit>(form.Text1);
+  ASSERT_NE(line, nullptr);
+  for (const char* text : {"-75.01308 -75.01308 -75.01308 -75.01308", "0.3529417 0.3529417 0.3529417 0.3529417"}) {
+    form.Text1.SetText(text);
+    Pump();
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(line->text()), line->width()) << "wider than its box";
+    EXPECT_EQ(line->cursorPosition(), 0) << text;  // the line edit scrolls to show its caret
+  }
+
+  // Typing in the middle of a text that the Change handler rewrites.
+  form.Text1.Change = [&] {
+    std::string upper = form.Text1.Text();
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    form.Text1.SetText(upper);
+  };
+  form.Text1.SetText("");
+  Pump();
+  line->setFocus();
+  QTest::keyClicks(line, "abc");
+  QTest::keyClick(line, Qt::Key_Home);
+  QTest::keyClick(line, Qt::Key_Right);
+  QTest::keyClicks(line, "x");
+  EXPECT_EQ(form.Text1.Text(), "AXBC");
+  EXPECT_EQ(line->text(), QStringLiteral("AXBC"));
+  EXPECT_EQ(line->cursorPosition(), 2) << "the caret stays after the typed character";
+
+  // Typed up to a long text's end and left: a shorter number the program
+  // then sets shows from its start all the same.
+  form.Text1.Change = nullptr;
+  QTest::keyClick(line, Qt::Key_End);
+  QTest::keyClicks(line, " 1234567890 1234567890 1234567890");
+  frontEnd.WidgetFor(form.Picture1)->setFocus();
+  form.Text1.SetText("-93.47965 -93.47965 -93.47965");
+  Pump();
+  EXPECT_EQ(line->cursorPosition(), 0);
 }
 
 // The program places its windows from each other's Left and Top, so a

@@ -366,8 +366,8 @@ TEST_F(FrontViewTest, TheMapRectangleIsStoredWhereItIsShown) {
   FClick(2, Fx, Fy);
   ExpectPoint(PointTable(node, kMapMinSlot), {5, 10, 0});
   ExpectPoint(PointTable(node, kMapMaxSlot), {45, 30, 5});
-  EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
-  EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 2);
+  EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+  EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 2);
   EXPECT_EQ(Form15.Text1.Text(), "2");
   // (Form15's load, when the press loads it, tells the node number first.)
   ASSERT_FALSE(drv::Messages().empty());

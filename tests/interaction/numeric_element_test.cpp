@@ -58,8 +58,9 @@ TEST_F(NumericElementTest, TheDialogIsFilledFromThePositionWhenItLoads) {
   EXPECT_EQ(Form12.Text3.Text(), "7");
   EXPECT_EQ(Form12.Text5.Text(), "0");
   EXPECT_EQ(Form12.Text9.Text(), "1");
-  drv::Click(Form12.Command1);  // the position boxes as filled move every point by it
-  Expect(PointTable(row, 1), 6, 6, 7);
+  drv::Click(Form12.Command1);  // the position boxes as filled leave the element where it is
+  Expect(PointTable(row, 1), 1, 0, 0);
+  Expect(ElementTable(row).Position, 5, 6, 7);
 }
 
 TEST_F(NumericElementTest, TheNumericMoveAndCopyUseTheMainWindowsOffsets) {

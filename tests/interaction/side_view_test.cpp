@@ -233,8 +233,8 @@ TEST_F(SideViewTest, TheMapRectangleIsStoredOnZAndY) {
   ExpectPoint(min, {0, 10, 5});
   ExpectPoint(max, {5, 30, 45});
   EXPECT_FLOAT_EQ(MapScaleV, 50.0f / 20);
-  EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
-  EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 3);
+  EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+  EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 3);
   EXPECT_EQ(Form15.Text1.Text(), "3");
   ASSERT_FALSE(drv::Messages().empty());  // the paste window's first showing names the node first
   EXPECT_EQ(drv::Messages().back(), "側面（画面３）でﾏｯﾌﾟ位置指定しました");

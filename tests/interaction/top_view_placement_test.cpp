@@ -51,7 +51,7 @@ TEST_F(TopViewTest, ThePastePositionButtonShowsTheNodesRange) {
     ElementTable(node).BoundsMin = c.stored ? Point3{-5, 0, -5} : Point3{0, 0, 0};
     ElementTable(node).BoundsMax = c.stored ? Point3{-1, 0, -1} : Point3{40, 0, 20};
     if (c.stored) {
-      PointTable(node, kPasteSettingsSlot) = {0, 1, 1};
+      PointTable(node, kMapSettingsSlot) = {0, 1, 1};
       PointTable(node, kMapMinSlot) = {0, 0, 0};
       PointTable(node, kMapMaxSlot) = {40, 0, 20};
     }
@@ -93,8 +93,8 @@ TEST_F(MapRectTest, DragsMoveOrResizeAndTheRightPressStoresWithoutResidue) {
     Click(2, Cx, Cy);
     ExpectPoint(PointTable(node, kMapMinSlot), c.min);
     ExpectPoint(PointTable(node, kMapMaxSlot), c.max);
-    EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Y, 1);
-    EXPECT_EQ(PointTable(node, kPasteSettingsSlot).Z, 1);
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 1);
     // (Form15's load, when the press loads it, tells the node number first.)
     ASSERT_FALSE(drv::Messages().empty());
     EXPECT_EQ(drv::Messages().back(), "上面（画面１）でﾏｯﾌﾟ位置指定しました");

@@ -179,7 +179,7 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
   }
 
   // ---- an element moved twice in the top view, then stepped back through
-  // the history: "Redo" goes back to the oldest snapshot, "Undo" forward
+  // the history: "Redo" goes back one move at a time, "Undo" forward
   {
     TreeViewForm.Show();
     drv::ClickNode(TreeViewForm.TreeView1, 2);  // the top view's polygon
@@ -196,11 +196,17 @@ TEST(UserWalk, ModelSaveOpenRenderAndExport) {
     EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z + 16);
     ExpectNoErrorBox("move");
     drv::Click(Form1.Command42);  // Redo
+    EXPECT_FLOAT_EQ(PointTable(2, 1).X, before.X + 12);
+    EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z + 8);
+    drv::Click(Form1.Command42);
     EXPECT_FLOAT_EQ(PointTable(2, 1).X, before.X);
     EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z);
     drv::Click(Form1.Command41);  // Undo
     EXPECT_FLOAT_EQ(PointTable(2, 1).X, before.X + 12);
     EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z + 8);
+    drv::Click(Form1.Command41);
+    EXPECT_FLOAT_EQ(PointTable(2, 1).X, before.X + 24);
+    EXPECT_FLOAT_EQ(PointTable(2, 1).Z, before.Z + 16);
     ExpectNoErrorBox("undo and redo");
     Look("undo");
   }

@@ -67,14 +67,14 @@ TEST_F(MapCommands, ThePasteRectangleIsDrawnAndErasedWithoutResidue) {
 }
 
 TEST_F(MapCommands, AStoredRangeIsShownInsteadOfTheBounds) {
-  PointTable(node, kPasteSettingsSlot) = {0, 1, 2};
+  PointTable(node, kMapSettingsSlot) = {0, 1, 2};
   PointTable(node, kMapMinSlot) = {-5, -6, -7};
   PointTable(node, kMapMaxSlot) = {5, 6, 7};
   ActiveView = 1;  // shown in the top view though stored in the front one
   pt::Click(Form1.Command70);
   EXPECT_EQ(PasteCorner2XTop, Form1.Picture1.ScaleWidth() / 2 + 5);
   EXPECT_EQ(PasteCorner2YTop, Form1.Picture1.ScaleHeight() / 2 + 7);
-  PointTable(node, kPasteSettingsSlot).Z = 0;  // no view: the bounds again
+  PointTable(node, kMapSettingsSlot).Z = 0;  // no view: the bounds again
   pt::Click(Form1.Command70);
   EXPECT_EQ(PasteCorner2XTop, Form1.Picture1.ScaleWidth() / 2 + 50);
 }

@@ -66,18 +66,18 @@ inline int32_t AppendMapFace(std::initializer_list<Point3> points, const std::st
   const int32_t node = AppendSceneRow("map", 2, TypeMapFace, 0, 13);
   ChildCountOf(node) = 1;
   ElementTable(node).MapFileName = mapName;
-  PointTable(node, 2).Y = 1;     // MapFlag
-  PointTable(node, 9).X = 1;     // SourceRangeSet
-  PointTable(node, 9).Z = 2;     // MapView: front
-  PointTable(node, 10) = {1, 1, 0};
-  PointTable(node, 11) = {w, h, 0};
+  PointTable(node, kMapFlagSlot).Y = 1;
+  PointTable(node, kMapSettingsSlot).X = 1;  // SourceRangeSet
+  PointTable(node, kMapSettingsSlot).Z = 2;  // MapView: front
+  PointTable(node, kSourceStartSlot) = {1, 1, 0};
+  PointTable(node, kSourceEndSlot) = {w, h, 0};
   Point3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
   for (const Point3& p : points) {
     lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
     hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
   }
-  PointTable(node, 12) = lo;
-  PointTable(node, 13) = hi;
+  PointTable(node, kMapMinSlot) = lo;
+  PointTable(node, kMapMaxSlot) = hi;
   const int32_t face = AppendSceneRow("*face", 3, TypeElement, KindClosedPolygon, int(points.size()));
   int k = 0;
   for (const Point3& p : points) PointTable(face, ++k) = p;

@@ -72,12 +72,13 @@ TEST_F(MapFace, TheChildsKindDecidesTheFace) {
 }
 
 TEST_F(MapFace, ACountOfOneOnTheLastRowNamesNoChild) {
+  ElementTable(3).ElementType = TypeGroup;
   ChildCountOf(3) = 1;
   ElementTable(4).KindCode = "PL";  // a stale row beyond the model
   ClickNode(3);
   Click(TreeViewForm.Command40);
   EXPECT_EQ(Messages(), std::vector<std::string>{"子ノード数が不適につき不処理"});
-  EXPECT_EQ(ElementTable(3).ElementType, TypeElement);
+  EXPECT_EQ(ElementTable(3).ElementType, TypeGroup);
 }
 
 TEST_F(MapFace, MapFlagAndTheWindowsOfTheSelectedNode) {

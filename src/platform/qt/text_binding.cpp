@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -35,7 +36,16 @@ class TextBinding : public ControlBinding {
  protected:
   void ApplyKind() override {
     auto& box = static_cast<TextBox&>(*control_);
-    const bool selectionMoved = box.SelStart() != selStart_ || box.SelLength() != selLength_;
+    bool selectionMoved = box.SelStart() != selStart_ || box.SelLength() != selLength_;
+    // A text the program set cuts the old selection to its length: that cut
+    // moves nothing, so the new text still shows from its start.
+    const bool programText = !typing_ && (line_ ? line_->text() != ToQString(box.Text())
+                                                : editor_->toPlainText() != ToEditorText(box.Text()));
+    if (programText && selectionMoved) {
+      const int32_t len = int32_t(Len(box.Text()));
+      const int32_t cutStart = std::min(selStart_, len), cutLength = std::min(selLength_, len - cutStart);
+      selectionMoved = box.SelStart() != cutStart || box.SelLength() != cutLength;
+    }
     selStart_ = box.SelStart();
     selLength_ = box.SelLength();
     if (line_) ApplyLine(box, selectionMoved);
@@ -43,8 +53,12 @@ class TextBinding : public ControlBinding {
   }
 
  private:
+  // Whether the user is typing into the box: it has the focus, or its typing is being handled.
+  bool UserAtBox() const { return typing_ || widget()->hasFocus(); }
+
   void Typed(const std::string& text) {
     const int32_t caret = CaretInBox();
+    typing_ = true;  // Act lets no error out, so this is cleared below
     Act([&](Control& c) {
       auto& box = static_cast<TextBox&>(c);
       // The editor also reports texts the program set; they move nothing.
@@ -64,6 +78,7 @@ class TextBinding : public ControlBinding {
         selLength_ = box.SelLength();
       }
     });
+    typing_ = false;
   }
 
   // The caret in characters of the box's text (CR LF line ends counted as the box holds them).
@@ -79,7 +94,14 @@ class TextBinding : public ControlBinding {
     const int maxLength = box.MaxLength > 0 ? box.MaxLength : 32767;
     if (line_->maxLength() != maxLength) line_->setMaxLength(maxLength);
     const QString text = ToQString(box.Text());
-    if (line_->text() != text) line_->setText(text);  // unchanged text keeps the caret where the user left it
+    if (line_->text() != text) {  // unchanged text keeps the caret where the user left it
+      // setText leaves the caret at the end, and a text wider than the box
+      // would show only its end. A box the user is typing into keeps its
+      // caret; any other shows the new text from its first character.
+      const int caret = UserAtBox() ? line_->cursorPosition() : 0;
+      line_->setText(text);
+      line_->setCursorPosition(std::min(caret, int(text.size())));
+    }
     if (selectionMoved) line_->setSelection(box.SelStart(), box.SelLength());
     line_->setReadOnly(box.Locked);
     line_->setFrame(box.BorderStyle() != 0);
@@ -89,7 +111,14 @@ class TextBinding : public ControlBinding {
 
   void ApplyEditor(const TextBox& box, bool selectionMoved) {
     const QString text = ToEditorText(box.Text());
-    if (editor_->toPlainText() != text) editor_->setPlainText(text);
+    if (editor_->toPlainText() != text) {
+      // setPlainText puts the caret at the start; a box the user is typing into keeps it.
+      const int caret = UserAtBox() ? editor_->textCursor().position() : 0;
+      editor_->setPlainText(text);
+      QTextCursor cursor = editor_->textCursor();
+      cursor.setPosition(std::min(caret, int(editor_->document()->characterCount()) - 1));
+      editor_->setTextCursor(cursor);
+    }
     if (selectionMoved) {
       QTextCursor cursor = editor_->textCursor();
       cursor.setPosition(box.SelStart());
@@ -108,6 +137,7 @@ class TextBinding : public ControlBinding {
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* editor_ = nullptr;
   int32_t selStart_ = 0, selLength_ = 0;  // the selection last applied
+  bool typing_ = false;                    // inside the handling of the user's typing
 };
 
 }  // namespace

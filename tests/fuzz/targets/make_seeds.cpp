@@ -21,7 +21,7 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "model_start.h"
-#include <stb_image_write.h>
+#include "picture_writers.h"
 #include "platform/frontend.h"
 #include "render/depth_buffer.h"
 #include "render/form4.h"
@@ -108,11 +108,11 @@ int main(int argc, char** argv) {
   }
   platform::SavePng(SamplePicture(6, 4), platform::MapPath("C:\\Selkirn\\GXDAT\\bmp\\seed.png"));
   Keep("C:\\Selkirn\\GXDAT\\bmp\\seed.png", "picture", "png_6x4.png");
-  // The other formats the loader takes, written by the same picture library.
+  // The other formats the loader takes, JPEG through libjpeg.
   const platform::Image jpeg = SamplePicture(9, 7);
   std::vector<unsigned char> rgb;
   for (uint32_t p : jpeg.Pixels) rgb.insert(rgb.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
-  stbi_write_jpg((g_out / "picture" / "jpeg_9x7.jpg").c_str(), jpeg.Width, jpeg.Height, 3, rgb.data(), 80);
+  testing_support::WriteJpegFile((g_out / "picture" / "jpeg_9x7.jpg").string(), jpeg.Width, jpeg.Height, rgb.data(), 80);
   const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
                                0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
   std::FILE* g = std::fopen((g_out / "picture" / "gif_1x1.gif").c_str(), "wb");

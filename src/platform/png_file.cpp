@@ -1,0 +1,128 @@
+// PNG pictures through libpng, read and written. Its errors long-jump back
+// here (a C++ exception must not cross its C frames); the structures are
+// then destroyed and the caller raises the picture error.
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <png.h>
+
+#include "platform/picture_decoders.h"
+#include "platform/picture_header.h"
+
+namespace selkirn::platform {
+namespace {
+
+// The pixels are read straight into the picture, as blue, green, red and a
+// filler byte: 0x00RRGGBB in memory.
+static_assert(std::endian::native == std::endian::little);
+
+// Text and other chunks beside the pixels are held to this much room.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+bool Allocate(Image& image, int width, int height, std::vector<png_bytep>& rows) noexcept {
+  try {
+    image.Width = width;
+    image.Height = height;
+    image.Pixels.assign(size_t(width) * size_t(height), 0);
+    rows.resize(size_t(height));
+    for (int y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(&image.Pixels[size_t(y) * size_t(width)]);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// The setjmp frame: only C structures and what the caller owns live here.
+bool Decode(std::FILE* file, Image& image, std::vector<png_bytep>& rows) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  // Damaged check sums are read through, as pictures always were read.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_read_info(png, info);
+  const int width = int(png_get_image_width(png, info)), height = int(png_get_image_height(png, info));
+  if (!PictureHeaderFits(file, width, height)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  // 16 bits to their high 8, palettes and low-bit grey to 8-bit colour,
+  // no alpha, grey spread over the three colours.
+  png_set_strip_16(png);
+  png_set_palette_to_rgb(png);
+  png_set_expand_gray_1_2_4_to_8(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t(width) * 4 || !Allocate(image, width, height, rows)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_read_image(png, rows.data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+bool Encode(std::FILE* file, const Image& image, std::vector<png_bytep>& rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);  // the fourth byte of each pixel is dropped
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool ReadPng(std::FILE* file, Image& image) {
+  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+  std::vector<png_bytep> rows;
+  return Decode(file, image, rows);
+}
+
+bool WritePng(const Image& image, const std::string& linuxPath) {
+  std::vector<png_bytep> rows(size_t(image.Height));
+  for (int y = 0; y < image.Height; ++y)
+    rows[size_t(y)] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(&image.Pixels[size_t(y) * size_t(image.Width)]));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(linuxPath.c_str(), "wb"), &std::fclose);
+  if (!out || !Encode(out.get(), image, rows)) return false;
+  return std::fclose(out.release()) == 0;
+}
+
+}  // namespace selkirn::platform

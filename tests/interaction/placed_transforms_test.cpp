@@ -1,0 +1,309 @@
+// Rows placed at a Position through every object and node transform: what
+// the user sees moves as the command says, about the centre the user sees,
+// whether the command comes from a dialog or from clicks in the views.
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include "editing/form12.h"
+#include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
+#include "interaction/palettes.h"
+#include "interaction/top_view_state.h"
+#include "model/solid_rows.h"
+#include "model/state.h"
+#include "top_view_fixture.h"
+
+namespace selkirn::testtopview {
+namespace {
+
+constexpr Point3 kPlaced{100, 50, 0};
+
+// A node of a line (0, 0, 0)-(20, 6, 10), a point (4, 2, -10) and a grid
+// solid of two rows, all placed at (100, 50, 0): drawn within X 100..120,
+// Y 50..56, Z -10..10, around (110, 53, 0).
+// The cases of the table below drive the fixture from outside.
+class PlacedTransformTest : public TopViewTest {
+ public:
+  void SetUp() override {
+    TopViewTest::SetUp();
+    for (platform::Form* f : std::initializer_list<platform::Form*>{&Form12, &Form13, &Form28, &Form29, &Form30, &Form31})
+      f->Unload();
+    ObjectCopyMode = 0;
+    group = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+    ChildCountOf(group) = 3;
+    line = AddRow(TypeElement, KindOpenLine, {{0, 0, 0}, {20, 6, 10}}, kPlaced, 3);
+    point = AddRow(TypeElement, KindPointSet, {{4, 2, -10}}, kPlaced, 3);
+    solid = AddRow(TypeSolid, KindSolidNode, {}, kPlaced, 3);
+    PointCountOf(solid) = 13;
+    ChildCountOf(solid) = 2;
+    AddRow(TypeMember, KindOpenLine, {{2, 1, 0}, {18, 1, 0}}, {}, 4);
+    AddRow(TypeMember, KindOpenLine, {{2, 5, 5}, {18, 5, 5}}, {}, 4);
+    RebuildNodeTree();
+  }
+
+  // Where point k of the row is drawn: an element at its own Position, a
+  // solid's member at the solid's.
+  static Point3 Drawn(int32_t row, int k) {
+    const int32_t placer = ElementTable(row).ElementType == TypeMember ? NearestSolidHeadAbove(row) : row;
+    const Point3 &p = PointTable(row, k), &at = ElementTable(placer).Position;
+    return {p.X + at.X, p.Y + at.Y, p.Z + at.Z};
+  }
+  struct Spot {
+    int32_t row;
+    int k;
+  };
+  std::vector<Spot> Spots() const {
+    return {{line, 1}, {line, 2}, {point, 1}, {solid + 1, 1}, {solid + 1, 2}, {solid + 2, 1}, {solid + 2, 2}};
+  }
+
+  // The user's clicks in a view, at the pixel of a drawn model point
+  // (across, down) on the view's two axes.
+  void TopClick(int16_t button, float x, float z) { Click(button, Cx + x, Cy + z); }
+  static void FrontClick(int16_t button, float x, float y) {
+    drv::MouseDown(Form1.Picture2, button, 0, ViewCentreXFront + x, ViewCentreYFront - y);
+    drv::MouseUp(Form1.Picture2, button, 0, ViewCentreXFront + x, ViewCentreYFront - y);
+  }
+  // The three-click protocol of a scale or a turn in the top view: the
+  // pivot, the reference, the target, each a left click then a right one.
+  void TopPivotEdit(float px, float pz, float rx, float rz, float tx, float tz) {
+    TopClick(2, px, pz);
+    TopClick(1, rx, rz);
+    TopClick(2, rx, rz);
+    TopClick(1, tx, tz);
+    TopClick(2, tx, tz);
+  }
+  static void TypeAndOk(platform::TextBox& box, const char* text, platform::CommandButton& ok) {
+    drv::Type(box, text);
+    drv::Click(ok);
+  }
+
+  int32_t group = 0, line = 0, point = 0, solid = 0;
+};
+
+// What a command does to each drawn point, by what it works on: the whole
+// node, the solid alone or the line alone; a copy leaves its source and
+// puts the changed points into rows appended after the model.
+enum class Target { Node, Object, Line };
+
+struct Case {
+  const char* what;
+  Target target;
+  bool copy;
+  std::function<void(PlacedTransformTest&)> run;
+  std::function<Point3(const Point3&)> expect;
+};
+
+Point3 ScaledX2(const Point3& p) { return {110 + 2 * (p.X - 110), p.Y, p.Z}; }
+Point3 Scaled2(const Point3& p) { return {110 + 2 * (p.X - 110), 53 + 2 * (p.Y - 53), 2 * p.Z}; }
+// A quarter turn about the vertical through (110, *, 0) that takes +X to -Z,
+// as a drag from right of the pivot to above it in the top view.
+Point3 TurnedInTop(const Point3& p) { return {110 + p.Z, p.Y, -(p.X - 110)}; }
+Point3 Moved(const Point3& p) { return {p.X + 5, p.Y, p.Z + 3}; }
+
+TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
+  const Case cases[] = {
+      {"拡大縮小 2 1 1", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(11));
+         TypeAndOk(Form31.Text1, "2", Form31.Command1);
+       },
+       ScaledX2},
+      {"拡大縮小 1 0 0.5", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(11));
+         drv::Type(Form31.Text2, "0");  // a factor 0 leaves its axis
+         TypeAndOk(Form31.Text3, "0.5", Form31.Command1);
+       },
+       [](const Point3& p) { return Point3{p.X, p.Y, 0.5f * p.Z}; }},
+      {"ノード数値回転 90 0 0", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(10));
+         TypeAndOk(Form30.Text1, "90", Form30.Command1);
+       },
+       [](const Point3& p) { return Point3{p.X, 53 - p.Z, p.Y - 53}; }},
+      {"ノード数値回転 0 0 90", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(10));
+         TypeAndOk(Form30.Text3, "90", Form30.Command1);
+       },
+       [](const Point3& p) { return Point3{110 - (p.Y - 53), 53 + (p.X - 110), p.Z}; }},
+      {"指定ノード移動", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(8));
+         drv::Type(Form28.Text1, "5");
+         TypeAndOk(Form28.Text3, "3", Form28.Command1);
+       },
+       Moved},
+      {"数値複写", Target::Node, true,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.mnuEditItem(9));
+         drv::Type(Form29.Text1, "5");
+         TypeAndOk(Form29.Text3, "3", Form29.Command1);
+       },
+       Moved},
+      {"N拡大", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         FrontClick(1, 110, 53);  // the depth the top view cannot show
+         drv::Click(Form1.Command46);
+         t.TopPivotEdit(110, 0, 120, 0, 130, 0);
+       },
+       Scaled2},
+      {"N回転", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.Command100);
+         t.TopPivotEdit(110, 0, 120, 0, 110, -10);
+       },
+       TurnedInTop},
+      {"N回転 in the front view", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.Command100);
+         // From right of the pivot to up and right of it: an eighth turn.
+         for (auto [button, x, y] : {std::tuple{2, 110, 53}, {1, 120, 53}, {2, 120, 53}, {1, 120, 63}, {2, 120, 63}})
+           FrontClick(int16_t(button), float(x), float(y));
+       },
+       [](const Point3& p) {
+         const float h = std::sqrt(0.5f), dx = p.X - 110, dy = p.Y - 53;
+         return Point3{110 + h * (dx - dy), 53 + h * (dx + dy), p.Z};
+       }},
+      {"N移動", Target::Node, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.Command103);
+         t.TopClick(2, 110, 0);
+         t.TopClick(2, 115, 3);
+       },
+       Moved},
+      {"N複写", Target::Node, true,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.group);
+         drv::Click(Form1.Command104);
+         t.TopClick(2, 110, 0);
+         t.TopClick(2, 115, 3);
+       },
+       Moved},
+      {"物体の拡大縮小", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.mnuEditItem(3));
+         FrontClick(1, 110, 53);  // the depth, from a preview in the front view
+         t.TopPivotEdit(110, 0, 120, 0, 130, 0);
+       },
+       Scaled2},
+      {"物体の回転", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.mnuEditItem(2));
+         t.TopPivotEdit(110, 0, 120, 0, 110, -10);
+       },
+       TurnedInTop},
+      {"物体の移動", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.mnuEditItem(1));
+         t.TopClick(2, 110, 0);
+         t.TopClick(2, 115, 3);
+       },
+       Moved},
+      {"物体の配置", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.mnuEditItem(6));
+         t.TopClick(2, 110, 0);
+         t.TopClick(2, 115, 3);
+       },
+       Moved},
+      {"物体の複写", Target::Object, true,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.mnuEditItem(5));
+         t.TopClick(2, 110, 0);
+         t.TopClick(2, 115, 3);
+       },
+       Moved},
+      {"数値入力, position boxes as filled", Target::Line, false,
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.line;
+         drv::Click(Form1.Command57);  // "数変"
+         drv::Click(Form12.Command1);
+       },
+       [](const Point3& p) { return p; }},
+      {"数値入力, X座標 105", Target::Line, false,
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.line;
+         drv::Click(Form1.Command57);
+         drv::Type(Form12.Text1, "105");
+         TypeAndOk(Form12.Text3, "3", Form12.Command1);
+       },
+       Moved},
+      {"物体数値変更 X倍率 2", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         Form37.Show();
+         drv::Click(Form37.Command5);  // "数値変更": about the solid's own origin
+         TypeAndOk(Form13.Text4, "2", Form13.Command1);
+       },
+       [](const Point3& p) { return Point3{100 + 2 * (p.X - 100), p.Y, p.Z}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::vector<Point3> before;
+    for (const Spot& s : Spots()) before.push_back(Drawn(s.row, s.k));
+    const int32_t rows = ToIndex(RowCount);
+    c.run(*this);
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+    const int32_t first = c.target == Target::Node ? group : c.target == Target::Object ? solid : line;
+    const int32_t copyShift = c.copy ? rows + 1 - first : 0;
+    if (c.copy) {
+      EXPECT_EQ(RowCount, rows + (c.target == Target::Node ? 6 : 3));
+    } else {
+      EXPECT_EQ(RowCount, rows);
+    }
+    const std::vector<Spot> spots = Spots();
+    for (size_t i = 0; i < spots.size(); ++i) {
+      const Spot& s = spots[i];
+      const bool affected = c.target == Target::Node || (c.target == Target::Object && s.row > solid) ||
+                            (c.target == Target::Line && s.row == line);
+      SCOPED_TRACE(i);
+      const Point3 want = affected ? c.expect(before[i]) : before[i];
+      const Point3 got = Drawn(affected ? s.row + copyShift : s.row, s.k);
+      EXPECT_NEAR(got.X, want.X, 1e-3);
+      EXPECT_NEAR(got.Y, want.Y, 1e-3);
+      EXPECT_NEAR(got.Z, want.Z, 1e-3);
+      if (affected && c.copy) {  // the source stays
+        const Point3 source = Drawn(s.row, s.k);
+        EXPECT_NEAR(source.X, before[i].X, 1e-3);
+        EXPECT_NEAR(source.Z, before[i].Z, 1e-3);
+      }
+    }
+  }
+}
+
+// The box a node edit starts with stands around the rows where they are
+// drawn; the node keeps the box of its rows' own coordinates.
+TEST_F(PlacedTransformTest, TheNodeBoxIsDrawnAroundThePlacedRows) {
+  CurrentNode = float(group);
+  drv::Click(Form1.Command103);  // N移動
+  EXPECT_FLOAT_EQ(RubberBoxTop.X1, Cx + 100);
+  EXPECT_FLOAT_EQ(RubberBoxTop.Y1, Cy - 10);
+  EXPECT_FLOAT_EQ(RubberBoxTop.X2, Cx + 120);
+  EXPECT_FLOAT_EQ(RubberBoxTop.Y2, Cy + 10);
+  EXPECT_FLOAT_EQ(RubberBoxFront.Y1, ViewCentreYFront - 50);
+  EXPECT_FLOAT_EQ(RubberBoxFront.Y2, ViewCentreYFront - 56);
+  EXPECT_FLOAT_EQ(ElementTable(group).BoundsMin.X, 0);
+  EXPECT_FLOAT_EQ(ElementTable(group).BoundsMax.X, 20);
+  EXPECT_EQ(Top().Point(Cx + 100, Cy), platform::RGB(255, 0, 0));  // cyan over white
+}
+
+}  // namespace
+}  // namespace selkirn::testtopview

@@ -1,0 +1,259 @@
+// The texture map as the help pages walk a user through it: a 24-bit
+// picture read in the map window and made the node's map picture, its
+// source box chosen and fixed with a right click, the paste rectangle
+// placed in a view with 貼付位置, the paste method taken in the map
+// settings, and a frame rendered. And the same commands on an element row,
+// whose point slots are not node values: each is refused and the row keeps
+// every point.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/open_save_window.h"
+#include "model/bounds.h"
+#include "model/messages.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "model_start.h"
+#include "picture_pixels.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "platform/testing.h"
+#include "platform/treeview.h"
+#include "render/form15.h"
+#include "render/form4.h"
+#include "render/map_picture.h"
+#include "render_scene.h"
+#include "tree/tree_view_form.h"
+#include "views/form1.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+namespace {
+
+namespace drv = platform::testing;
+
+constexpr const char* kPicture = "C:\\Selkirn\\GXDAT\\mapfile\\check.bmp";
+
+void Press(platform::PictureBox& view, int16_t button, float x, float y) {
+  drv::MouseDown(view, button, 0, x, y);
+  drv::MouseUp(view, button, 0, x, y);
+}
+
+void Select(int32_t row) {
+  TreeViewForm.Show();
+  drv::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+}
+
+// 画像読込 in the map window, the picture named in the file window, both
+// questions answered as given.
+void ReadMapPicture(std::vector<std::string> answers) {
+  for (const std::string& a : answers) drv::AnswerInputBox(a);
+  drv::OnModal("frmOpenSave", [](platform::Form&) {
+    drv::Type(frmOpenSave.txtOpenSave, kPicture);
+    drv::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  drv::Click(TreeViewForm.Command18);  // MapBMP
+  drv::Click(Form7.Command1);          // 画像読込
+}
+
+// Every slot and the map picture name of a row, to see it untouched.
+struct RowSlots {
+  std::array<Point3, kLastPointSlot + 1> slots{};
+  std::string mapFile;
+  int16_t type = 0;
+  static RowSlots Of(int32_t row) {
+    RowSlots s;
+    for (int k = 0; k <= kLastPointSlot; ++k) s.slots[size_t(k)] = PointTable(row, k);
+    s.mapFile = ElementTable(row).MapFileName.str();
+    s.type = ElementTable(row).ElementType;
+    return s;
+  }
+  bool operator==(const RowSlots& o) const {
+    for (size_t k = 0; k < slots.size(); ++k)
+      if (slots[k].X != o.slots[k].X || slots[k].Y != o.slots[k].Y || slots[k].Z != o.slots[k].Z) return false;
+    return mapFile == o.mapFile && type == o.type;
+  }
+};
+
+TEST(TexturePath, TheMapCommandsOnACircleAreRefusedAndLeaveItsPoints) {
+  testing_support::StartProgramForTest("texture-element");
+  testing_support::SaveCheckerPicture(kPicture, 64, 64);
+  // A circle in the top view, and a node after it.
+  platform::PictureBox& top = Form1.Picture1;
+  const float cx = top.ScaleWidth() / 2, cy = top.ScaleHeight() / 2;
+  drv::Click(Form1.Command44);  // 円形
+  drv::Drag(top, platform::LeftButton, 0, cx, cy, cx + 20, cy + 10);
+  Press(top, platform::RightButton, cx, cy);
+  const int32_t circle = ToIndex(RowCount);
+  ASSERT_GE(PointSlotsOf(circle), 12) << "the circle's points fill the map value slots";
+  Select(circle);
+  drv::Click(TreeViewForm.Command7);  // 次に追加
+  const int32_t node = circle + 1;
+  ASSERT_EQ(ElementTable(node).ElementType, TypeGroup);
+  drv::ClearBoxes();
+
+  const std::vector<std::string> refused{msg::kMapOnlyOnNodes};
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } commands[] = {
+      {"画像読込, made the node's picture", [] { ReadMapPicture({"1"}); }},
+      {"範囲確定", [] { drv::Click(Form7.Command4); }},
+      {"a right click in the map picture", [] { Press(Form7.Picture1, platform::RightButton, 30, 30); }},
+      {"全範囲指定", [] { drv::Click(Form7.Command6); }},
+      {"再指定", [] { drv::Click(Form7.Command7); }},
+      {"貼付位置 of the main window", [] { drv::Click(Form1.Command70); }},
+      {"マップ設定 ＯＫ",
+       [] {
+         drv::Click(TreeViewForm.Command20);  // 貼付位置: the map settings
+         drv::ClearBoxes();                   // the node number its load shows
+         drv::Type(Form15.Text9, "100"), drv::Type(Form15.Text10, "0"), drv::Type(Form15.Text11, "100");
+         drv::Click(Form15.Command1);
+         EXPECT_TRUE(Form15.Visible()) << "the window stays for another choice";
+       }},
+      {"ReMap", [] { drv::Click(TreeViewForm.Command34); }},
+      {"UnMap", [] { drv::Click(TreeViewForm.Command39); }},
+      {"マップ面化", [] { drv::Click(TreeViewForm.Command40); }},
+      {"the paste rectangle of a node stored after the circle was chosen",
+       [&] {
+         Select(node);
+         ActiveView = 1;
+         drv::Click(Form1.Command70);
+         ASSERT_EQ(EditMode, 20);
+         Select(circle);
+         Press(top, platform::RightButton, cx, cy);
+         EXPECT_EQ(EditMode, 0) << "the placement ends";
+       }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    Select(circle);
+    const RowSlots circleBefore = RowSlots::Of(circle), nodeBefore = RowSlots::Of(node);
+    drv::ClearBoxes();
+    c.act();
+    EXPECT_EQ(drv::Messages(), refused);
+    EXPECT_EQ(drv::PendingAnswers(), 0u) << "no question after the refusal";
+    EXPECT_NE(EditMode, 20) << "no placement started";
+    EXPECT_TRUE(RowSlots::Of(circle) == circleBefore) << "the circle keeps its points and its record";
+    EXPECT_TRUE(RowSlots::Of(node) == nodeBefore);
+  }
+}
+
+// The objects the map is put on, as drawing and the tree's makers leave
+// them; each gives the row of its node.
+//
+// A node over three octagons one above the other, made a solid by `maker`.
+int32_t MadeSolid(platform::CommandButton& maker) {
+  const int32_t node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, 13);
+  ChildCountOf(node) = 3;
+  for (int i = 0; i < 3; ++i) {
+    const int32_t row = testing_support::AppendTestRow("ring", 3, TypeElement, KindClosedPolygon, 8);
+    const float y = -40.0f + 40.0f * float(i), r = 45.0f - 5.0f * float(i);
+    for (int k = 0; k < 8; ++k) {
+      const double a = 2 * 3.14159265358979 * k / 8;
+      PointTable(row, k + 1) = {float(r * std::cos(a)), y, float(r * std::sin(a))};
+    }
+  }
+  RebuildNodeTree();
+  Select(node);
+  drv::Click(maker);
+  drv::ClearBoxes();  // the makers' notes
+  return node;
+}
+int32_t GridSolid() { return MadeSolid(TreeViewForm.Command13); }    // 立体化
+int32_t BezierSolid() { return MadeSolid(TreeViewForm.Command14); }  // Be立体化
+// A polygon facing the front view under a node, made a map face.
+int32_t MapFace() {
+  const int32_t node = testing_support::AppendTestRow("face", 2, TypeGroup, KindPointSet, 13);
+  ChildCountOf(node) = 1;
+  const int32_t polygon = testing_support::AppendTestRow("poly", 3, TypeElement, KindClosedPolygon,
+                                                         {{-50, -40, 0}, {50, -40, 0}, {50, 40, 0}, {-50, 40, 0}});
+  ElementTable(polygon).KindCode = "PL";
+  UpdateElementBounds(polygon);
+  RebuildNodeTree();
+  Select(node);
+  drv::Click(TreeViewForm.Command40);  // マップ面化
+  return node;
+}
+
+// Pixels of the render picture in each hue of the checker picture, which
+// the shading keeps apart: the dark squares blue, the light ones warm.
+struct Hues {
+  int blue = 0, warm = 0;
+};
+Hues HuesOfTheFrame() {
+  Hues h;
+  for (uint32_t p : Form4.Picture1.Pixels()) {
+    const int r = int((p >> 16) & 0xFF), b = int(p & 0xFF);
+    h.blue += b > r + 24;
+    h.warm += r > b + 12;
+  }
+  return h;
+}
+
+TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
+  const struct {
+    const char* what;
+    int32_t (*build)();
+  } objects[] = {{"a grid solid", GridSolid}, {"a Bezier solid", BezierSolid}, {"a map face", MapFace}};
+  for (const auto& o : objects) {
+    SCOPED_TRACE(o.what);
+    testing_support::StartProgramForTest("texture-path");
+    testing_support::SaveCheckerPicture(kPicture, 128, 96);
+    const int32_t node = o.build();
+    ASSERT_TRUE(RowHoldsNodeParameters(node));
+    drv::ClearBoxes();
+
+    // 貼付図 (MapPicNm) steps the paste view round to the front view.
+    for (int i = 0; i < 3 && Form1.Text8.Text() != "2"; ++i) drv::Click(Form1.Command34);
+    ASSERT_EQ(ActiveView, 2);
+
+    // The map window: the picture read and made the node's, in the paste view.
+    Select(node);
+    ReadMapPicture({"1", "1"});
+    EXPECT_EQ(platform::RTrim(ElementTable(node).MapFileName.str()), kPicture);
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 2);
+    // Boxcheck, then a right click fixes the box.
+    drv::Click(Form7.Command2);  // 範囲指定
+    Press(Form7.Picture1, platform::RightButton, 50, 40);
+    EXPECT_EQ(PointTable(node, kMapFlagSlot).Y, 1);
+    EXPECT_EQ(PointTable(node, kSourceEndSlot).X, 80);
+
+    // MapArea: the rectangle about the object in the front view, stored
+    // with a right click.
+    drv::Click(Form1.Command70);  // 貼付位置
+    ASSERT_EQ(EditMode, 20);
+    Press(Form1.Picture2, platform::RightButton, 5, 5);
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+    EXPECT_LT(PointTable(node, kMapMinSlot).X, PointTable(node, kMapMaxSlot).X);
+    drv::ClearBoxes();
+
+    // The map settings: plane paste, taken with ＯＫ.
+    drv::Click(TreeViewForm.Command20);  // 貼付位置
+    drv::Click(Form15.Option1);          // 平面貼付
+    drv::Click(Form15.Command1);         // ＯＫ
+    EXPECT_EQ(PointTable(node, kMapFlagSlot).Y, 1);
+    drv::ClearBoxes();
+
+    drv::Click(Form1.mnuToolItem(8));  // レンダリング
+    drv::Click(Form4.Command1);        // 実行
+    EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
+    for (const std::string& m : drv::Messages()) ADD_FAILURE() << "the render said " << m;
+    const std::string look = "C:\\texture_" + std::to_string(&o - objects) + ".png";
+    drv::SavePng(Form4.Picture1, platform::MapPath(look));  // for a look
+    const Hues hues = HuesOfTheFrame();
+    EXPECT_GT(hues.blue, 200) << "the dark squares of the picture";
+    EXPECT_GT(hues.warm, 200) << "the light squares of the picture";
+  }
+}
+
+}  // namespace
+}  // namespace selkirn
