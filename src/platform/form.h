@@ -54,6 +54,15 @@ class Form {
   void Unload();
   bool Visible() const { return visible_; }
   bool IsModal() const { return modalDepth_ > 0; }
+  // A disabled window takes no input (clicks, mouse, keys, menu picks, its
+  // close box) but can still be moved and looked at. Setting it loads
+  // nothing, and Unload keeps it: only the busy lock (busy_lock.h) sets it.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Changed();
+  }
   // The user closed the window with its title-bar button.
   void UserClose();
 
@@ -155,6 +164,7 @@ class Form {
   bool loading_ = false;
   bool designSaved_ = false;
   bool visible_ = false;
+  bool enabled_ = true;
   int modalDepth_ = 0;
   uint64_t version_ = 1;
 };
