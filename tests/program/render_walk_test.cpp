@@ -18,6 +18,7 @@
 #include "model/messages.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "user_clicks.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frontend.h"
@@ -35,6 +36,7 @@ namespace {
 
 namespace drv = platform::testing;
 using Clock = std::chrono::steady_clock;
+using testing_support::PlacePoint;
 
 // The headless desktop, with the user acting at its first turn inside the
 // run and at the stop prompt; each turn may take a while, as a desktop
@@ -68,15 +70,6 @@ class UserAtTheDesktop : public platform::FrontEnd {
   std::optional<Clock::time_point> lastEnd_;
 };
 
-void Press(platform::PictureBox& view, int16_t button, float x, float y) {
-  drv::MouseDown(view, button, 0, x, y);
-  drv::MouseUp(view, button, 0, x, y);
-}
-void PlacePoint(platform::PictureBox& view, float x, float y) {
-  Press(view, platform::LeftButton, x, y);
-  Press(view, platform::RightButton, x, y);
-}
-
 std::vector<std::string> RowNames() {
   std::vector<std::string> names;
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r) names.push_back(platform::RTrim(ElementTable(r).Name.str()));
@@ -89,16 +82,7 @@ class RenderWalk : public ::testing::Test {
 
   void SetUp() override {
     testing_support::StartProgramForTest("render-walk");
-    platform::PictureBox& top = Form1.Picture1;
-    const float cx = top.ScaleWidth() / 2, cy = top.ScaleHeight() / 2;
-    drv::Click(Form1.Command40);  // 閉線
-    PlacePoint(top, cx - 60, cy - 40);
-    PlacePoint(top, cx + 10, cy - 40);
-    PlacePoint(top, cx + 10, cy + 30);
-    drv::Click(Form1.Command43);  // Ｏｋ
-    drv::Click(Form1.Command44);  // 円形
-    drv::Drag(top, platform::LeftButton, 0, cx, cy, cx + 20, cy + 10);
-    Press(top, platform::RightButton, cx, cy);
+    testing_support::DrawPolygonAndCircleIn(Form1.Picture1);
     platform::PictureBox& front = Form1.Picture2;
     const float fx = front.ScaleWidth() / 2, fy = front.ScaleHeight() / 2;
     drv::Click(Form1.Command36);  // 開線

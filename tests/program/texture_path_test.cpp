@@ -20,6 +20,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "user_clicks.h"
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -39,13 +40,9 @@ namespace selkirn {
 namespace {
 
 namespace drv = platform::testing;
+using testing_support::Press;
 
 constexpr const char* kPicture = "C:\\Selkirn\\GXDAT\\mapfile\\check.bmp";
-
-void Press(platform::PictureBox& view, int16_t button, float x, float y) {
-  drv::MouseDown(view, button, 0, x, y);
-  drv::MouseUp(view, button, 0, x, y);
-}
 
 void Select(int32_t row) {
   TreeViewForm.Show();

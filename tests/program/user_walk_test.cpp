@@ -21,6 +21,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "user_clicks.h"
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -37,6 +38,8 @@ namespace selkirn {
 namespace {
 
 namespace drv = platform::testing;
+using testing_support::PlacePoint;
+using testing_support::Press;
 
 // One row as the user would compare it after reopening a file.
 struct RowLook {
@@ -87,14 +90,6 @@ void Look(const std::string& step) {
 }
 
 // The user's mouse on a view.
-void Press(platform::PictureBox& view, int16_t button, float x, float y) {
-  drv::MouseDown(view, button, 0, x, y);
-  drv::MouseUp(view, button, 0, x, y);
-}
-void PlacePoint(platform::PictureBox& view, float x, float y) {
-  Press(view, platform::LeftButton, x, y);
-  Press(view, platform::RightButton, x, y);
-}
 
 void SaveAs(const std::string& name) {
   drv::OnModal("frmOpenSave", [name](platform::Form&) {
@@ -115,14 +110,7 @@ void Open(const std::string& name) {
 // Draws a closed polygon, a circle and a square in one view about its centre.
 void DrawShapesIn(platform::PictureBox& view) {
   const float cx = view.ScaleWidth() / 2, cy = view.ScaleHeight() / 2;
-  drv::Click(Form1.Command40);  // 閉線
-  PlacePoint(view, cx - 60, cy - 40);
-  PlacePoint(view, cx + 10, cy - 40);
-  PlacePoint(view, cx + 10, cy + 30);
-  drv::Click(Form1.Command43);  // Ｏｋ
-  drv::Click(Form1.Command44);  // 円形
-  drv::Drag(view, platform::LeftButton, 0, cx, cy, cx + 20, cy + 10);
-  Press(view, platform::RightButton, cx, cy);
+  testing_support::DrawPolygonAndCircleIn(view);
   drv::Click(Form1.Command45);  // 正方
   drv::Drag(view, platform::LeftButton, 0, cx, cy, cx - 30, cy + 20);
   Press(view, platform::RightButton, cx, cy);

@@ -1,0 +1,19 @@
+// Clicks as the user makes them in a view, and the small drawing the walks
+// through the windows start from.
+#pragma once
+#include <cstdint>
+
+#include "platform/controls.h"
+
+namespace selkirn::testing_support {
+
+// A press and release of one button at one place.
+void Press(platform::PictureBox& view, int16_t button, float x, float y);
+// A point of a line under construction: the left click shows it, the right
+// click commits it.
+void PlacePoint(platform::PictureBox& view, float x, float y);
+// A closed polygon (閉線) of three points and a circle (円形) about the view's
+// centre, made with the main window's buttons.
+void DrawPolygonAndCircleIn(platform::PictureBox& view);
+
+}  // namespace selkirn::testing_support
