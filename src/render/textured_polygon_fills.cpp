@@ -113,7 +113,8 @@ void FillPolygonTexturedWrapped(double, double, double, const Point3* corners, i
         if (plain && !(1 < col && col < W && 1 < y && y < H)) continue;
         texel.Take(plain ? MapPixelsWork : MapPixels);
         if (plain && MapBlueKeyOn == 1 && IsPureBlue(texel)) continue;  // transparent
-        target.SetPoint(plain ? double(col) : x, y, int(texel.r), int(texel.g), int(texel.b));
+        // On the row (and column) of the depth cell, as in the flat fill.
+        target.SetPoint(plain ? double(col) : c, std::floor(y), int(texel.r), int(texel.g), int(texel.b));
         target.HandBack();
         cell = depth;
         target.ShowDepth(depth);
@@ -190,7 +191,7 @@ void FillPolygonTexturedAxial(double, double, double, const Point3* corners, int
         float& cell = DepthCell(int(c), int(r));
         if (!(cell >= depth && depth > kNearest && 1 < c && c < W && 1 < y && y < H)) continue;
         texel.Take(MapPixelsWork);
-        target.SetPoint(x, y, int(texel.r), int(texel.g), int(texel.b));
+        target.SetPoint(std::floor(x), std::floor(y), int(texel.r), int(texel.g), int(texel.b));  // the depth cell's pixel
         target.HandBack();
         cell = depth;
         target.ShowDepth(depth);
