@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 

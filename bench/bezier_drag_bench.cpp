@@ -7,7 +7,7 @@
 #include "bench_solid.h"
 #include "bezier_edit/bezier_point_drags.h"
 #include "geometry/patch_interior.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "views/view_state.h"
@@ -67,7 +67,7 @@ BENCHMARK(BM_GridRowDragStep)->Unit(benchmark::kMicrosecond);
 
 void BM_PatchRebuildOfTheNet(benchmark::State& state) {
   BuildSolid();
-  for (auto _ : state) BuildPatchInteriorPointsInGrid(1, kRows, kColumns);
+  for (auto _ : state) BuildPatchInteriorPointsInGrid(ControlGrid, 1, kRows, kColumns);
 }
 BENCHMARK(BM_PatchRebuildOfTheNet)->Unit(benchmark::kMicrosecond);
 

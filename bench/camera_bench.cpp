@@ -7,6 +7,7 @@
 #include "camera/view_cone.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "views/document_defaults.h"
 
 namespace selkirn::bench {
 namespace {

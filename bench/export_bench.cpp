@@ -10,7 +10,7 @@
 #include <string>
 
 #include "export/x_export.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/files.h"
 #include "platform/testing.h"

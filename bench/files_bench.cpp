@@ -1,5 +1,6 @@
 // Writing and reading a model of 24,000 rows (the row table's limit) of 80
-// points each. The reader should take well under a second for such a file.
+// points each, and the digest of what writing it would give. The reader
+// should take well under a second for such a file.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -11,7 +12,8 @@
 
 #include "files/model_reader.h"
 #include "files/model_writer.h"
-#include "model/startup.h"
+#include "program/startup.h"
+#include "views/document_defaults.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 
@@ -64,6 +66,17 @@ void BM_WriteModel24000Rows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteModel24000Rows)->Unit(benchmark::kMillisecond);
+
+// The digest of what a save would write, made when a command asks whether
+// the model has changed since it was opened or saved.
+void BM_ModelDigest24000Rows(benchmark::State& state) {
+  StartEmpty();
+  BuildBigModel();
+  for (auto _ : state) {
+    if (!ModelFileDigest()) state.SkipWithError("no digest");
+  }
+}
+BENCHMARK(BM_ModelDigest24000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_ReadModel24000Rows(benchmark::State& state) {
   StartEmpty();

@@ -21,6 +21,7 @@
 #include "geometry/patch.h"
 #include "geometry/patch_interior.h"
 #include "geometry/point3.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 
 namespace selkirn {

@@ -7,7 +7,7 @@
 #include "bench_solid.h"
 #include "editing/line_fix_drawing.h"
 #include "editing/line_fix_handles.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "views/view_state.h"

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "render/depth_buffer.h"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "platform/testing.h"
 #include "render/depth_buffer.h"

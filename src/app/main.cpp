@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "platform/frontend.h"
 #include "platform/qt/fonts_qt.h"
 #include "platform/qt/qt_frontend.h"

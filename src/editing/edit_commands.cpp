@@ -1,6 +1,7 @@
 #include "editing/edit_commands.h"
 
 #include "editing/mirror_copy.h"
+#include "editing/node_bounds.h"
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"

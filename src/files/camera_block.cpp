@@ -7,12 +7,17 @@
 namespace selkirn {
 
 using platform::InputSingle;
-using platform::WriteItems;
+
+void AddCameraBlock(platform::ItemLines& out) {
+  out.Add({CameraAngle1, CameraAngle2, CameraAngle3, EyeX, EyeY, EyeZ});
+  out.Add({ProjectionDistance, ConeWidth, ConeHeight, ProjectionDistance});
+  for (int i = 1; i <= 7; ++i) out.Add({ViewCone(i).X, ViewCone(i).Y, ViewCone(i).Z});
+}
 
 void WriteCameraBlock(int16_t f) {
-  WriteItems(f, {CameraAngle1, CameraAngle2, CameraAngle3, EyeX, EyeY, EyeZ});
-  WriteItems(f, {ProjectionDistance, ConeWidth, ConeHeight, ProjectionDistance});
-  for (int i = 1; i <= 7; ++i) WriteItems(f, {ViewCone(i).X, ViewCone(i).Y, ViewCone(i).Z});
+  platform::ItemLines lines;
+  AddCameraBlock(lines);
+  platform::WriteLines(f, lines);
 }
 
 CameraBlockValues ReadCameraBlock(int16_t f) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "geometry/point3.h"
+#include "platform/files.h"
 
 namespace selkirn {
 
@@ -23,6 +24,8 @@ struct CameraBlockValues {
   std::array<Point3, 7> ViewCone{};  // points 1..7
 };
 
+// The block's lines from the current camera.
+void AddCameraBlock(platform::ItemLines& out);
 // Writes the block from the current camera.
 void WriteCameraBlock(int16_t fileNumber);
 // Reads a block; raises the file layer's error on a malformed item or an

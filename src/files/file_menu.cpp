@@ -3,17 +3,16 @@
 #include <string>
 
 #include "files/current_file.h"
+#include "files/document_reset.h"
 #include "files/model_writer.h"
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
-#include "model/startup.h"
+#include "files/saved_model.h"
 #include "model/state.h"
 #include "model/tables.h"
-#include "model/tree_mirror.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
-#include "tree/tree_view_form.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 
@@ -22,6 +21,7 @@ namespace {
 
 constexpr const char* kNoFileName = "ファイル名を指定して下さい。";
 constexpr const char* kCameraFolderHint = "C:\\Selkirn\\GXDAT\\syadat\\内を指定すること";
+constexpr const char* kModelNotSaved = "モデルが保存されていません。保存しますか？";
 
 // The window with a caption and a name box; "*.*" is selected so that
 // typing replaces it.
@@ -36,48 +36,65 @@ void PrepareWindow(const char* caption, const char* name) {
 
 void ShowWindow() { frmOpenSave.Show(platform::Modal); }
 
-// The tree back to its root alone, as after the window's load.
-void ResetTreeToRoot() {
-  SetRootTreeRecord();
-  TreeViewForm.TreeView1.Clear();
-  TreeIndexCounter = 1;
-  TreeLevelMap(1) = 1;
-  TreeViewForm.TreeView1.AddRoot("NODE", "NodeB");
+bool OverwriteCommand() {
+  if (CurrentFileName.empty()) {
+    platform::MsgBox(kNoFileName);
+    return false;
+  }
+  SaveMode = kSaveOverwrite;
+  PrepareWindow("上書保存", "");
+  // A failed save has been told by the writer; only success names the file.
+  if (!SaveModelFile(CurrentFileName)) return false;
+  platform::MsgBox(CurrentFileName);
+  return true;
 }
 
-// An empty document without a file name. The old model's clone links go
-// with it, so that a clone read later never finds its master in old rows.
-void ResetDocument(void (*redraw)()) {
-  InitDocumentDefaults();
-  CloneLinkTable.Clear();
-  redraw();
-  CurrentFileName.clear();
-  ResetTreeToRoot();
+// Saves as 上書保存 does, or through the window as 名前付け保存 while the
+// model has no file yet. True when the model was saved.
+bool SaveBeforeDropping() {
+  if (!CurrentFileName.empty()) return OverwriteCommand();
+  OpenMode = 0;
+  SaveMode = kSaveModelAs;
+  TextFileExpected = 1;
+  PrepareWindow("新規保存", "");
+  ShowWindow();
+  // The window's OK notes a save that went through; ｷｬﾝｾﾙ and a failed save
+  // leave the model as changed as it was.
+  SaveMode = 0;
+  return !ModelChangedSinceSaved();
 }
 
-void NewDocument() { ResetDocument(RedrawFourViews); }
+// The empty document is the one a new document starts as.
+void NewDocument() {
+  if (!MayDropModel()) return;
+  ResetDocument(RedrawFourViews);
+  NoteModelSaved();
+}
 
-// 開く reads into a reset document, so the file's rows are the whole model
-// and its masters the only clone links.
+// The model is dropped only by an open that goes through (the reader resets
+// the document then), so ｷｬﾝｾﾙ, a double click in the file list and a
+// refused file leave it as it was.
 void OpenModelCommand() {
-  ResetDocument(RedrawOrthoViews);
+  if (!MayDropModel()) return;
   OpenMode = kOpenModel;
   PrepareWindow("新規読込", "*.*");
   ShowWindow();
 }
 
-void OverwriteCommand() {
-  if (CurrentFileName.empty()) {
-    platform::MsgBox(kNoFileName);
-    return;
-  }
-  SaveMode = kSaveOverwrite;
-  PrepareWindow("上書保存", "");
-  // A failed save has been told by the writer; only success names the file.
-  if (SaveModelFile(CurrentFileName)) platform::MsgBox(CurrentFileName);
+void ExitCommand() {
+  if (MayDropModel()) platform::EndProgram();
 }
 
 }  // namespace
+
+bool MayDropModel() {
+  if (!ModelChangedSinceSaved()) return true;
+  switch (platform::MsgBox(kModelNotSaved, platform::vbYesNoCancel + platform::vbQuestion)) {
+    case platform::vbYes: return SaveBeforeDropping();
+    case platform::vbNo: return true;
+    default: return false;
+  }
+}
 
 void FileMenuItemClick(int16_t index) {
   platform::CloseAll();
@@ -103,7 +120,7 @@ void FileMenuItemClick(int16_t index) {
       PrepareWindow("部品保存", "");
       ShowWindow();
       break;
-    case 7: platform::EndProgram(); break;
+    case 7: ExitCommand(); break;
     default: break;
   }
 }

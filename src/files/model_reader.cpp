@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/camera_block.h"
+#include "files/document_reset.h"
 #include "files/file_guard.h"
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
@@ -39,9 +40,24 @@ enum class Layout { Model, Part };
 // The outcome of reading a file.
 enum class ReadOutcome { Rows, HeaderOnly, TooManyRows, UnsupportedVersion };
 
+// The counters a file's rows follow on from: the model's, or those a reset
+// document has (InitDocumentDefaults sets them so and clears no table, so
+// the rows a reset leaves in the tables stay what a staged row starts from).
+struct LoadBase {
+  int32_t rowCount;
+  double rowCountVar;
+  float solidCounterCopy;
+
+  static LoadBase For(LoadInto into) {
+    if (into == LoadInto::NewDocument) return {1, 1, 0};
+    return {ToIndex(RowCount), RowCountVar, SolidCounterCopy};
+  }
+};
+
 class ModelFileParse {
  public:
-  ModelFileParse(int16_t fileNumber, Layout layout, StagedLoad& out) : f_(fileNumber), layout_(layout), out_(out) {}
+  ModelFileParse(int16_t fileNumber, Layout layout, const LoadBase& base, StagedLoad& out)
+      : f_(fileNumber), layout_(layout), base_(base), out_(out) {}
 
   ReadOutcome Run() {
     out_.rowBlocks = InputSingle(f_);
@@ -52,19 +68,19 @@ class ModelFileParse {
     out_.cloneCount = clones >= 0 ? std::min(clones, double(kLastClone)) : 0;
     out_.spare = InputSingle(f_);
     out_.version = InputSingle(f_);
-    if (RowCountVar + out_.rowBlocks > kLastRow) return ReadOutcome::TooManyRows;
+    if (base_.rowCountVar + out_.rowBlocks > kLastRow) return ReadOutcome::TooManyRows;
     if (out_.version > kVersionHeaderOnly) return ReadOutcome::UnsupportedVersion;
     if (out_.version == kVersionHeaderOnly) return ReadOutcome::HeaderOnly;
 
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
     out_.solidCounter = SolidCounter;
-    out_.solidCounterCopy = SolidCounterCopy;
+    out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = LastUsedGridRow;
     out_.newLastGridRow = NewLastGridRow;
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));
-    ReadRowBlocks(f_, ToIndex(RowCount) + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation, out_);
+    ReadRowBlocks(f_, base_.rowCount + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation, out_);
 
     if (layout_ == Layout::Model && out_.version >= kVersionCamera) out_.camera = ReadCameraBlock(f_);
     if (layout_ == Layout::Model && out_.version == kVersionLight) {
@@ -82,16 +98,17 @@ class ModelFileParse {
  private:
   int16_t f_;
   Layout layout_;
+  LoadBase base_;
   StagedLoad& out_;
 };
 
 // Reads the file with one layout into `out`; raises the file layer's error
 // or a FileRefusal. The file is closed on every way out.
-ReadOutcome ReadModelFile(const std::string& path, Layout layout, StagedLoad& out) {
+ReadOutcome ReadModelFile(const std::string& path, Layout layout, const LoadBase& base, StagedLoad& out) {
   const int16_t f = platform::FreeFile();
   platform::Open(path, platform::FileMode::Input, f);
   try {
-    const ReadOutcome outcome = ModelFileParse(f, layout, out).Run();
+    const ReadOutcome outcome = ModelFileParse(f, layout, base, out).Run();
     platform::Close(f);
     return outcome;
   } catch (...) {
@@ -101,10 +118,10 @@ ReadOutcome ReadModelFile(const std::string& path, Layout layout, StagedLoad& ou
 }
 
 // True when the file reads in full as a part file.
-bool IsPartFile(const std::string& path) {
+bool IsPartFile(const std::string& path, const LoadBase& base) {
   StagedLoad part;
   try {
-    return ReadModelFile(path, Layout::Part, part) == ReadOutcome::Rows;
+    return ReadModelFile(path, Layout::Part, base, part) == ReadOutcome::Rows;
   } catch (const platform::RuntimeError&) {
     return false;
   } catch (const FileRefusal&) {
@@ -187,18 +204,23 @@ void Refuse(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), 
 // [SECTION] LoadModelFile
 //-----------------------------------------------------------------------------
 
-bool LoadModelFile(const std::string& path) {
+bool LoadModelFile(const std::string& path, LoadInto into) {
+  const LoadBase base = LoadBase::For(into);
   StagedLoad load;
   ReadOutcome outcome;
   try {
-    outcome = ReadModelFile(path, Layout::Model, load);
+    outcome = ReadModelFile(path, Layout::Model, base, load);
   } catch (const platform::RuntimeError& error) {
-    Refuse(IsPartFile(path) ? msg::kReasonPartFile : ReadFailureReason(error));
+    Refuse(IsPartFile(path, base) ? msg::kReasonPartFile : ReadFailureReason(error));
     return false;
   } catch (const FileRefusal& refusal) {
-    Refuse(IsPartFile(path) ? msg::kReasonPartFile : refusal.reason);
+    Refuse(IsPartFile(path, base) ? msg::kReasonPartFile : refusal.reason);
     return false;
   }
+  // Every refusal is behind: the old model goes now. The views are drawn
+  // once the load is in.
+  const bool goesThrough = outcome == ReadOutcome::Rows || outcome == ReadOutcome::HeaderOnly;
+  if (goesThrough && into == LoadInto::NewDocument) ResetDocument(nullptr);
   switch (outcome) {
     case ReadOutcome::TooManyRows:
       platform::MsgBox(msg::kTooManyRows, platform::vbOKOnly);

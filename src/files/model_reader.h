@@ -15,8 +15,15 @@
 
 namespace selkirn {
 
+// What a load meets: the model in memory, whose rows the file's rows follow,
+// or a new document. A file read into a new document is read as if the
+// document were reset already; the reset (document_reset.h) is made only
+// once the whole file has read without a refusal, as the load's first
+// change, so a refused load leaves the model in memory as it was.
+enum class LoadInto { Model, NewDocument };
+
 // Loads the file at `path` (a program path). True when it was loaded (a
 // 2.8 header included); false after a refusal, which has been shown.
-bool LoadModelFile(const std::string& path);
+bool LoadModelFile(const std::string& path, LoadInto into = LoadInto::Model);
 
 }  // namespace selkirn

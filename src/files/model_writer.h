@@ -4,14 +4,24 @@
 // DataVersion; a row block for each row 2..RowCount (row_block_writer.h);
 // at version 2.5 or 2.6 the camera block, at 2.6 the light line.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace selkirn {
 
 // Writes the whole model under `path` (a program path), replacing the file.
 // Refuses versions above 2.6, for which no layout exists. True when the
-// file was written; otherwise the user has been told, and an old file of
-// that name is as it was.
+// file was written, and the model is then noted as saved (saved_model.h);
+// otherwise the user has been told, and an old file of that name is as it
+// was.
 bool SaveModelFile(const std::string& path);
+
+// A digest of what SaveModelFile would write now, made by the writer's own
+// lines; the model is left as it was. Its header is taken after the rows
+// (whose writing makes the last Bezier row's solid current), so the digest
+// right after a save is the digest of that save. nullopt when the lines
+// cannot be made.
+std::optional<uint64_t> ModelFileDigest();
 
 }  // namespace selkirn

@@ -15,6 +15,7 @@
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
 #include "files/part_writer.h"
+#include "files/saved_model.h"
 #include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -75,15 +76,23 @@ std::string WithTextEnding(const std::string& name) {
 // [SECTION] Models and parts
 //-----------------------------------------------------------------------------
 
-// Open and append: the name becomes the current file only once the model
-// has been read from it.
+// Open and append: an open reads the file into a new document, which
+// replaces the model only once the file has read in full; the name then
+// becomes the current file, and the model is the file's. An append adds the
+// rows to the model, which then differs from its file.
 void OpenModel(const std::string& name, bool append) {
   frmOpenSave.HandNameToFileList(name);
   if (!platform::FileExists(name)) {
     Warn(kNoSuchFile);
     return;
   }
-  if (LoadModelFile(name) && !append) CurrentFileName = name;
+  if (append) {
+    LoadModelFile(name, LoadInto::Model);
+    return;
+  }
+  if (!LoadModelFile(name, LoadInto::NewDocument)) return;
+  CurrentFileName = name;
+  NoteModelSaved();
 }
 
 // Save as: a save that fails has been told by the writer, and the window

@@ -77,12 +77,12 @@ void MakeSolidCurrent(int32_t row) {
   CurrentSolidColumns = SolidTable(ToIndex(SolidCounter)).Columns;
 }
 
-void WriteOneByOne(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
+void MakeOneByOne(int32_t first, int32_t last, const RowBlockOptions& options, const LineSink& sink) {
   ItemLines lines;
   for (int32_t row = first; row <= last; ++row) {
     lines.Clear();
     AddRowBlock(lines, row, options);
-    platform::WriteLines(f, lines);
+    sink(lines);
     MakeSolidCurrent(row);
   }
 }
@@ -90,9 +90,13 @@ void WriteOneByOne(int16_t f, int32_t first, int32_t last, const RowBlockOptions
 }  // namespace
 
 void WriteRowBlocks(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
+  MakeRowBlocks(first, last, options, [f](const ItemLines& lines) { platform::WriteLines(f, lines); });
+}
+
+void MakeRowBlocks(int32_t first, int32_t last, const RowBlockOptions& options, const LineSink& sink) {
   constexpr int32_t kRowsPerStretch = 256;
   const int32_t threads = platform::ThreadsFor(last - first + 1, kRowsPerStretch);
-  if (threads < 2) return WriteOneByOne(f, first, last, options);
+  if (threads < 2) return MakeOneByOne(first, last, options, sink);
   // Rounds of stretches of rows, each stretch made into lines on a thread of
   // its own, then written in order; the rounds keep the lines in memory few.
   // A stretch that meets an error leaves the rest to the rows one by one,
@@ -106,8 +110,8 @@ void WriteRowBlocks(int16_t f, int32_t first, int32_t last, const RowBlockOption
       for (int32_t row = from; row <= to; ++row) AddRowBlock(lines, row, options);
       return true;
     });
-    if (!sound) return WriteOneByOne(f, round, last, options);
-    for (const ItemLines& lines : stretches) platform::WriteLines(f, lines);
+    if (!sound) return MakeOneByOne(round, last, options, sink);
+    for (const ItemLines& lines : stretches) sink(lines);
     const int32_t roundLast = std::min(round + threads * kRowsPerStretch - 1, last);
     for (int32_t row = roundLast; row >= round; --row)
       if (ElementTable(row).BezierFlag == kBezierNetMark) {

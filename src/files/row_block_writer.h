@@ -6,6 +6,9 @@
 //   / [the Bezier block when BezierFlag is 555]
 #pragma once
 #include <cstdint>
+#include <functional>
+
+#include "platform/files.h"
 
 namespace selkirn {
 
@@ -14,8 +17,15 @@ struct RowBlockOptions {
   bool withAnimation = true;     // write the six animation lines
 };
 
-// Writes rows first..last in order. A Bezier row makes its solid current:
-// SolidCounter and CurrentSolidColumns take its number and column count.
+// Where the made lines of a file go, in the file's order: the file itself,
+// or a digest of what the file would hold.
+using LineSink = std::function<void(const platform::ItemLines&)>;
+
+// Makes the blocks of rows first..last in order into `sink`. A Bezier row
+// makes its solid current: SolidCounter and CurrentSolidColumns take its
+// number and column count.
+void MakeRowBlocks(int32_t first, int32_t last, const RowBlockOptions& options, const LineSink& sink);
+// The same, written to the file.
 void WriteRowBlocks(int16_t fileNumber, int32_t first, int32_t last, const RowBlockOptions& options);
 
 }  // namespace selkirn

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "geometry/angle_constants.h"
-#include "interaction/pivot_drag_state.h"
 #include "platform/dialogs.h"
 #include "platform/frontend.h"
 
@@ -46,19 +45,18 @@ double ArcSine(double s) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-void EvalDragRotationAngleTop(double& angle) {
+void EvalDragRotationAngleTop(const PivotDrag& drag, float pivotX, float pivotY, double& angle) {
   platform::DoEvents();
-  angle = DragRotationAngle(ObjectDragTop, BasePointXTop, BasePointYTop, VerticalRays::Silent);
+  angle = DragRotationAngle(drag, pivotX, pivotY, VerticalRays::Silent);
 }
 
-void EvalDragRotationAngleFront(double& angle) {
-  angle = DragRotationAngle(ObjectDragFront, BasePointXFront, BasePointYFront,
-                            VerticalRays::Announce);
+void EvalDragRotationAngleFront(const PivotDrag& drag, float pivotX, float pivotY, double& angle) {
+  angle = DragRotationAngle(drag, pivotX, pivotY, VerticalRays::Announce);
 }
 
-void EvalDragRotationAngleSide(double& angle) {
+void EvalDragRotationAngleSide(const PivotDrag& drag, float pivotX, float pivotY, double& angle) {
   platform::DoEvents();
-  angle = DragRotationAngle(ObjectDragSide, BasePointXSide, BasePointYSide, VerticalRays::Silent);
+  angle = DragRotationAngle(drag, pivotX, pivotY, VerticalRays::Silent);
 }
 
 void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float z2,

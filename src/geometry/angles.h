@@ -2,8 +2,8 @@
 //
 // - The drag-rotation family measures, in one orthographic view, the angle
 //   in degrees from the pivot->reference ray to the pivot->target ray of a
-//   pivot edit (interaction/pivot_drag_state.h), counterclockwise on screen
-//   positive, not brought into a range (-360..360).
+//   pivot edit (the views' states are in interaction/pivot_drag_state.h),
+//   counterclockwise on screen positive, not brought into a range (-360..360).
 // - EvalDirectionAngles gives the heading (about +Y, from +Z towards +X,
 //   0..360) and the inclination (from +Y, 0..180) of the direction from one
 //   model point to another, in degrees.
@@ -17,9 +17,17 @@
 
 namespace selkirn {
 
-void EvalDragRotationAngleTop(double& angle);
-void EvalDragRotationAngleFront(double& angle);
-void EvalDragRotationAngleSide(double& angle);
+// Reference point (drag start) and target point (current point) of a pivot
+// edit, in pixels of the view picture, x to the right, y downwards.
+struct PivotDrag {
+  float ReferenceX = 0, ReferenceY = 0;
+  float TargetX = 0, TargetY = 0;
+};
+
+// The pivot (pivotX, pivotY) is in the same pixels.
+void EvalDragRotationAngleTop(const PivotDrag& drag, float pivotX, float pivotY, double& angle);
+void EvalDragRotationAngleFront(const PivotDrag& drag, float pivotX, float pivotY, double& angle);
+void EvalDragRotationAngleSide(const PivotDrag& drag, float pivotX, float pivotY, double& angle);
 
 void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float z2,
                          double& heading, double& inclination);

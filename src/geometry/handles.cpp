@@ -2,12 +2,9 @@
 
 #include "geometry/net_access.h"
 #include "geometry/net_passes.h"
-#include "model/tables.h"
 
 namespace selkirn {
 namespace {
-
-HandleFactors CurrentFactors() { return {HandleFactorBefore, HandleFactorAfter}; }
 
 // The handles of the run of rows r..e - 1 on line p (second index p), from
 // the chord between row r - 1 and the closing row e.
@@ -46,15 +43,14 @@ void JoinRuns(int p, int n, HandleFactors f) {
 
 }  // namespace
 
-void BuildBezierHandlesAlongRows(int pointsPerRow, int rows, int& result) {
-  const HandleFactors f = CurrentFactors();
+void BuildBezierHandlesAlongRows(int pointsPerRow, int rows, int& result, HandleFactors f) {
   if (!BuildRowPassLines(pointsPerRow, rows, f)) return;
   result = 3 * rows - 2;
   for (int p = 1; p <= pointsPerRow; ++p) JoinRuns(p, rows, f);
 }
 
-void BuildBezierHandlesAcrossRows(int pointsPerRow, int rows, int& result) {
-  if (BuildFullNetRows(pointsPerRow, rows, CurrentFactors())) result = 3 * pointsPerRow - 2;
+void BuildBezierHandlesAcrossRows(int pointsPerRow, int rows, int& result, HandleFactors f) {
+  if (BuildFullNetRows(pointsPerRow, rows, f)) result = 3 * pointsPerRow - 2;
 }
 
 }  // namespace selkirn

@@ -1,9 +1,9 @@
 // Tangent handle builders: a control net from a grid of knots.
 //
 // Like the nets of nets.h, but the handle before a knot reaches
-// HandleFactorBefore and the handle after it HandleFactorAfter times a third
-// of the step along the chord's dominant axis (0.8 and 1.25 at start, set in
-// the settings window). The knot grid is the anchor arrays (net_arrays.h):
+// factors.Before and the handle after it factors.After times a third of the
+// step along the chord's dominant axis (the program passes its settings,
+// model/net_settings.h). The knot grid is the anchor arrays (net_arrays.h):
 // member row r at first index r, its points along the second index.
 //
 // Arguments: the knots along the second index, the knots along the first
@@ -12,6 +12,8 @@
 // keeps the caller's value. Counts beyond the arrays (NetFitsRowPass,
 // NetFitsFullNet) raise a subscript error before anything is written.
 #pragma once
+
+#include "geometry/tangent_handles.h"
 
 namespace selkirn {
 
@@ -23,10 +25,10 @@ namespace selkirn {
 // NetAnchorZ(r, 0), the first and last joined point, decide which slots
 // take them. A run that starts at row 1 has no row before it and keeps the
 // handles of the first pass; a chord of no length puts both on the knot.
-void BuildBezierHandlesAlongRows(int pointsPerRow, int rows, int& result);
+void BuildBezierHandlesAlongRows(int pointsPerRow, int rows, int& result, HandleFactors factors);
 
 // Walks the second index: for every r = 1..rows the knots (r, 1..n) become
 // full-net entries (r, 1..3n - 2).
-void BuildBezierHandlesAcrossRows(int pointsPerRow, int rows, int& result);
+void BuildBezierHandlesAcrossRows(int pointsPerRow, int rows, int& result, HandleFactors factors);
 
 }  // namespace selkirn

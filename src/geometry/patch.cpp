@@ -1,7 +1,6 @@
 #include "geometry/patch.h"
 
 #include "geometry/bezier.h"
-#include "model/tables.h"
 #include "platform/state_reset.h"
 
 namespace selkirn {
@@ -61,10 +60,6 @@ int EvalBezierPatchAtStep(double step, int r0, int r1, int r2, int r3, int c0, i
     samples = n;
   });
   return samples;
-}
-
-int EvalBezierPatch(int r0, int r1, int r2, int r3, int c0, int c1, int c2, int c3) {
-  return EvalBezierPatchAtStep(BezierStep, r0, r1, r2, r3, c0, c1, c2, c3);
 }
 
 }  // namespace selkirn

@@ -17,11 +17,10 @@ inline constexpr int kPatchGridLast = 200;
 extern platform::Table2<Point3, kPatchGridLast + 1, kPatchGridLast + 1> PatchControlGrid;
 extern platform::Table2<Point3, kPatchGridLast + 1, kPatchGridLast + 1> PatchSampleGrid;
 
-// Samples the patch of control rows r0..r3 and columns c0..c3 at BezierStep
-// (read once per call). Returns N, the samples per side. A closed ring of
+// Samples the patch of control rows r0..r3 and columns c0..c3 at the step
+// (a 32-bit setting passed as it is; EvalBezierPatch, model/net_settings.h,
+// passes BezierStep). Returns N, the samples per side. A closed ring of
 // columns passes 1 as c3 for its last patch.
-int EvalBezierPatch(int r0, int r1, int r2, int r3, int c0, int c1, int c2, int c3);
-// The same at a given step (a 32-bit setting passed as it is).
 int EvalBezierPatchAtStep(double step, int r0, int r1, int r2, int r3, int c0, int c1, int c2,
                           int c3);
 

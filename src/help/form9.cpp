@@ -21,6 +21,10 @@ void PrintSelectedNode(int16_t page) { PrintNodeContent(CurrentNode, page); }
 
 }  // namespace
 
+void PrintNodeContent(double row, double page) {
+  for (const std::string& line : NodeContentLines(row, page)) Form9.Picture1.Print(line);
+}
+
 Form9Window::Form9Window() : Form("Form9") {
   Design("ノード内容表示", 0, 0, 3885, 8250);
   PlaceControl(Command1, "閉じる", 120, 120, 735, 255);

@@ -24,4 +24,9 @@ extern Form9Window Form9;
 // The page shown in Form9, 1 to 4.
 extern int16_t NodeContentPage;
 
+// Prints page 1..4 of the row's content (model/node_pages.h) into
+// Form9.Picture1 from its print position on; the callers clear the picture
+// first. Any other page, or a row outside the table, prints nothing.
+void PrintNodeContent(double row, double page);
+
 }  // namespace selkirn

@@ -3,16 +3,13 @@
 // The views' mouse handlers set these during the three-click rotate edits:
 // the pivot at the first right click, the reference point and the target
 // point by left clicks. All in pixels of the view picture, x to the right,
-// y downwards. The drag-rotation angle helpers (geometry/angles.h) read them.
+// y downwards. The views hand them to the drag-rotation angle helpers
+// (geometry/angles.h).
 #pragma once
 
-namespace selkirn {
+#include "geometry/angles.h"
 
-// Reference point (drag start) and target point (current point) of a pivot edit.
-struct PivotDrag {
-  float ReferenceX = 0, ReferenceY = 0;
-  float TargetX = 0, TargetY = 0;
-};
+namespace selkirn {
 
 extern PivotDrag ObjectDragTop;    // Form1.Picture1
 extern PivotDrag ObjectDragFront;  // Form1.Picture2

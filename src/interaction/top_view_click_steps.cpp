@@ -44,9 +44,9 @@ double DistanceFromPivot(const ViewEditState& e, float x, float y) {
 double DragRotationAngle(const ViewEditState& e) {
   double a = 0;
   switch (e.view.id) {
-    case OrthoView::Top: EvalDragRotationAngleTop(a); break;
-    case OrthoView::Front: EvalDragRotationAngleFront(a); break;
-    case OrthoView::Side: EvalDragRotationAngleSide(a); break;
+    case OrthoView::Top: EvalDragRotationAngleTop(ObjectDragTop, BasePointXTop, BasePointYTop, a); break;
+    case OrthoView::Front: EvalDragRotationAngleFront(ObjectDragFront, BasePointXFront, BasePointYFront, a); break;
+    case OrthoView::Side: EvalDragRotationAngleSide(ObjectDragSide, BasePointXSide, BasePointYSide, a); break;
   }
   return a;
 }

@@ -108,7 +108,7 @@ void RebuildPatchInteriors() {
   const int32_t first = ToIndex(solid.FirstGridRow), last = ToIndex(solid.LastGridRow);
   const int32_t n = std::min(rows, last - first + 1);
   if (first < 0 || last > kLastGridRow || n < 1 || columns < 1 || columns > kLastGridColumn) return;
-  BuildPatchInteriorPointsInGrid(first, n, columns);
+  BuildPatchInteriorPointsInGrid(ControlGrid, first, n, columns);
 }
 
 // A Bezier edit ends with all four views drawn afresh, so that no XOR

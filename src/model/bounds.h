@@ -47,10 +47,5 @@ void ComputeModelExtents(double& row);
 // `placed`, the same union of the boxes each moved by its row's Position,
 // where the views draw them, is taken into it as well.
 RunningBox MeasureSubtreeBounds(int32_t row, RunningBox* placed = nullptr);
-// Box and centre of CurrentNode's subtree, stored in the node's record;
-// the placed box drawn as a cyan XOR rectangle in the top, front and side
-// views, with the rubber boxes set for the node edit that follows;
-// EditModeStep := 1. The clipboard is left alone.
-void MarkNodeBounds(double row = 0);
 
 }  // namespace selkirn

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "help/form9.h"
 #include "model/tables.h"
 #include "platform/text.h"
 
@@ -200,10 +199,6 @@ std::vector<std::string> NodeContentLines(double row, double page) {
   if (page == 3) return LinesOf(kPage3, r);
   if (page == 4) return LinesOf(kPage4, r);
   return {};
-}
-
-void PrintNodeContent(double row, double page) {
-  for (const std::string& line : NodeContentLines(row, page)) Form9.Picture1.Print(line);
 }
 
 }  // namespace selkirn

@@ -1,5 +1,5 @@
-// The node content pages: every stored value of one row, printed as four
-// pages of labelled lines (42, 42, 42 and 23) into Form9.Picture1.
+// The node content pages: every stored value of one row as four pages of
+// labelled lines (42, 42, 42 and 23), which Form9 prints (help/form9.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,11 +9,8 @@
 
 namespace selkirn {
 
-// Prints page 1..4 of the row (0..24000, rounded halves to even) from the
-// picture's print position on; the callers clear the picture first. Any
-// other page, or a row outside the table, prints nothing.
-void PrintNodeContent(double row, double page);
-// The lines PrintNodeContent prints, label and value each.
+// The lines of page 1..4 of the row (0..24000, rounded halves to even),
+// label and value each; none for any other page or a row outside the table.
 std::vector<std::string> NodeContentLines(double row, double page);
 
 // A number as the pages print it: a leading blank when not negative (a

@@ -2,15 +2,14 @@
 
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
-#include "views/persp.h"
-#include "views/redraw.h"
+#include "model/window_hooks.h"
 
 namespace selkirn {
 
 void RedrawAllViews() {
-  RedrawOrthoViews();
-  RedrawPerspViewIfRotating();
+  if (RedrawViewsHook) RedrawViewsHook();
 }
 
 void LoadNetAnchors(int32_t node, int32_t members, int32_t points) {

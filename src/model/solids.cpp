@@ -7,12 +7,13 @@
 #include "geometry/patch_interior.h"
 #include "model/bounds.h"
 #include "model/messages.h"
+#include "model/net_settings.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "model/window_hooks.h"
 #include "platform/text.h"
-#include "tree/tree_view_form.h"
 
 namespace selkirn {
 
@@ -43,6 +44,10 @@ bool CheckMembers(int32_t node, int32_t& members) {
 // The refusals every maker shares: the root, a row outside the model, no members.
 bool CheckNode(int32_t node, int32_t& members) { return CheckNodeRow(node) && CheckMembers(node, members); }
 
+void ShowSolidNumber(SolidNumberBox box, float number) {
+  if (ShowSolidNumberHook) ShowSolidNumberHook(box, number);
+}
+
 // Bounds of the members, the node's box from them, and the extents.
 void UpdateSolidBounds(int32_t node) {
   UpdateMemberAndNodeBounds(node, MembersOf(node));
@@ -56,7 +61,7 @@ bool MakeSolidFromNode(double nodeRow) {
   int32_t m = 0;
   if (!CheckNode(node, m) || !NextSolidNumberFits()) return false;
   const float s = GiveOutSolidNumber();
-  TreeViewForm.Text5.SetText(platform::SingleToText(s));
+  ShowSolidNumber(SolidNumberBox::Given, s);
   WriteSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s);
   for (int32_t r = node + 1; r <= node + m; ++r) WriteMemberRow(r, s);
   RefreshTreeView();
@@ -66,7 +71,7 @@ bool MakeSolidFromNode(double nodeRow) {
 }
 
 bool MakeBezierSolidFromNode(double nodeRow) {
-  TreeViewForm.Text4.SetText(platform::SingleToText(SolidCounter));
+  ShowSolidNumber(SolidNumberBox::Counter, SolidCounter);
   const int32_t node = ToIndex(nodeRow);
   int32_t m = 0;
   if (!CheckNode(node, m)) return false;
@@ -82,7 +87,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   if (!GridHasRoomFor(rows) || !NextSolidNumberFits()) return false;
 
   const float s = GiveOutSolidNumber();
-  TreeViewForm.Text5.SetText(platform::SingleToText(s));
+  ShowSolidNumber(SolidNumberBox::Given, s);
   WriteSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     WriteMemberRow(r, s);

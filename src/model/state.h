@@ -1,6 +1,7 @@
 // The run's shared state beside the model tables: edit mode, views, camera,
 // light, render area and the settings that the start procedure and the
-// document reset give their first values (model/startup.h).
+// document reset give their first values (program/startup.h and
+// views/document_defaults.h).
 //
 // Each value is a plain global read and written in place by the subsystems
 // named in its section. Units: model coordinates without a unit, screen

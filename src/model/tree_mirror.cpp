@@ -1,14 +1,23 @@
 #include "model/tree_mirror.h"
 
 #include <algorithm>
-#include <array>
 
 #include "model/messages.h"
 #include "model/tables.h"
-#include "platform/dialogs.h"
-#include "tree/tree_view_form.h"
+#include "model/window_hooks.h"
 
 namespace selkirn {
+
+namespace {
+
+// The tree window fills its control; without one there is nothing to fill.
+void FillNodeTree(const std::string& rootText) {
+  if (FillNodeTreeHook) FillNodeTreeHook(rootText, msg::kBadTreeLevel);
+}
+
+platform::TreeNode* TreeNodeOf(int32_t row) { return TreeNodeOfRowHook ? TreeNodeOfRowHook(row) : nullptr; }
+
+}  // namespace
 
 void SetRootTreeRecord() {
   TreeRecord& root = TreeList(1);
@@ -16,39 +25,6 @@ void SetRootTreeRecord() {
   root.Shown = 0;
   root.Level = 1;
   root.TreeIndex = 1;
-}
-
-void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage) {
-  platform::TreeView& tree = TreeViewForm.TreeView1;
-  tree.Clear();
-  TreeIndexCounter = 1;
-  TreeLevelMap(1) = 1;
-  tree.AddRoot("NODE", rootText).SetExpanded(true);
-
-  // Which levels received a node in this fill: an entry left from an earlier
-  // fill may name a node that does not exist yet.
-  std::array<bool, kMaxTreeLevel + 1> placed{};
-  placed[1] = true;
-  bool repaired = false;
-  const int32_t last = std::min<int32_t>(TreeRowCount, kLastTreeRecord);
-  for (int32_t i = 2; i <= last; ++i) {
-    ++TreeIndexCounter;
-    TreeRecord& record = TreeList(i);
-    const int32_t level = ToIndex(record.Level);
-    int32_t parentLevel = level - 1;
-    if (level < 2 || level > kMaxTreeLevel || !placed[size_t(parentLevel)]) {
-      repaired = true;
-      parentLevel = std::clamp(parentLevel, 1, kMaxTreeLevel);
-      while (parentLevel > 1 && !placed[size_t(parentLevel)]) --parentLevel;
-    }
-    if (level >= 2 && level <= kMaxTreeLevel) {
-      TreeLevelMap(level) = TreeIndexCounter;
-      placed[size_t(level)] = true;
-    }
-    tree.AddChild(TreeLevelMap(parentLevel), "", record.Text);
-    record.TreeIndex = TreeIndexCounter;
-  }
-  if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
 }
 
 void MirrorRowsIntoTreeList(bool withTypeAndKind) {
@@ -72,10 +48,10 @@ void MirrorRowsIntoTreeList(bool withTypeAndKind) {
 void RebuildNodeTree() {
   RebuildCloneLinkIndex();  // rows may have moved under their clones
   MirrorRowsIntoTreeList(true);
-  FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevel);
+  FillNodeTree(TreeList(1).Text);
 }
 
-void RefreshTreeView() { FillNodeTreeControl("Node", msg::kBadTreeLevel); }
+void RefreshTreeView() { FillNodeTree("Node"); }
 
 namespace {
 
@@ -102,18 +78,13 @@ void CollectSubtreeNodes(platform::TreeNode& node) {
   for (platform::TreeNode* child : node.ChildList()) CollectSubtreeNodes(*child);
 }
 
-platform::TreeNode* TreeNodeOfRow(int32_t row) {
-  if (row < 1 || row > INT16_MAX) return nullptr;
-  return TreeViewForm.TreeView1.Find(static_cast<int16_t>(row));
-}
-
 int16_t CountSubtreeOfRow(int32_t row) {
   SubtreeCount = static_cast<int16_t>(SubtreeSizeOfRow(row));
   return SubtreeCount;
 }
 
 int32_t SubtreeSizeOfRow(int32_t row) {
-  const platform::TreeNode* node = TreeNodeOfRow(row);
+  const platform::TreeNode* node = TreeNodeOf(row);
   return node ? CountNodes(*node) : 0;
 }
 

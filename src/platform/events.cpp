@@ -1,5 +1,6 @@
 #include "platform/events.h"
 
+#include "platform/busy_lock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
@@ -13,7 +14,14 @@ SELKIRN_STATE(g_capture);
 
 Control* MouseCapture() { return g_capture; }
 
-static bool Usable(const Control& c) { return c.Owner().IsLoaded() && c.Enabled() && c.Visible(); }
+static bool Usable(const Control& c) {
+  const Form& form = c.Owner();
+  return form.IsLoaded() && form.Enabled() && c.Enabled() && c.Visible();
+}
+
+// A window's own background takes no mouse while a busy lock is held: only
+// the controls the lock names work.
+static bool FormUsable(const Form& form) { return form.IsLoaded() && form.Enabled() && !Busy(); }
 
 void UserClick(Control& control) {
   if (!Usable(control)) return;
@@ -122,7 +130,7 @@ void UserMouseUp(Control& control, int16_t button, int16_t shift, float x, float
 }
 
 static void FormMouse(Form& form, const MouseHandler& handler, int16_t button, int16_t shift, float x, float y) {
-  if (!form.IsLoaded()) return;
+  if (!FormUsable(form)) return;
   Dispatch([&] {
     if (handler) handler(button, shift, x, y);
   });
@@ -170,10 +178,12 @@ void UserPressEnter(Form& form) { PressFlagged(form, true); }
 void UserPressEscape(Form& form) { PressFlagged(form, false); }
 
 void UserCloseForm(Form& form) {
+  if (!FormUsable(form)) return;  // the busy window too: the command works in it
   Dispatch([&] { form.UserClose(); });
 }
 
 void UserActivateForm(Form& form) {
+  if (!form.Enabled()) return;
   Dispatch([&] { form.FireActivate(); });
 }
 

@@ -141,10 +141,12 @@ void Form::Hide() {
   CurrentFrontEnd().FormHidden(*this);
 }
 
-void Form::Unload() {
+void Form::Unload() { UnloadBy(vbFormCode); }
+
+void Form::UnloadBy(int16_t unloadMode) {
   if (!loaded_) return;
   bool cancel = false;
-  OnQueryUnload(cancel);
+  OnQueryUnload(cancel, unloadMode);
   if (cancel) return;
   OnUnload();
   const bool wasVisible = visible_;
@@ -164,7 +166,7 @@ void Form::Unload() {
   CurrentFrontEnd().FormUnloaded(*this);
 }
 
-void Form::UserClose() { Unload(); }
+void Form::UserClose() { UnloadBy(vbFormControlMenu); }
 
 void Form::SetCaption(const std::string& caption) {
   EnsureLoaded();

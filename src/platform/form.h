@@ -29,6 +29,9 @@ float OuterHeightFor(float clientHeight, bool menuBar);
 inline constexpr int16_t Modeless = 0;
 inline constexpr int16_t Modal = 1;
 
+// Why a form is being unloaded, as its QueryUnload is told.
+enum UnloadMode : int16_t { vbFormControlMenu = 0, vbFormCode = 1 };
+
 // Border styles of a form.
 enum FormBorder : int16_t { BorderNone = 0, BorderFixedSingle = 1, BorderSizable = 2,
                             BorderFixedDialog = 3, BorderFixedToolWindow = 4, BorderSizableToolWindow = 5 };
@@ -51,6 +54,15 @@ class Form {
   void Unload();
   bool Visible() const { return visible_; }
   bool IsModal() const { return modalDepth_ > 0; }
+  // A disabled window takes no input (clicks, mouse, keys, menu picks, its
+  // close box) but can still be moved and looked at. Setting it loads
+  // nothing, and Unload keeps it: only the busy lock (busy_lock.h) sets it.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Changed();
+  }
   // The user closed the window with its title-bar button.
   void UserClose();
 
@@ -107,8 +119,9 @@ class Form {
  protected:
   // Window events, overridden by each window.
   virtual void OnLoad() {}
-  // Set cancel to true to keep the form.
-  virtual void OnQueryUnload(bool& /*cancel*/) {}
+  // Set cancel to true to keep the form; `unloadMode` says who unloads it
+  // (the user's close button, or the program).
+  virtual void OnQueryUnload(bool& /*cancel*/, int16_t /*unloadMode*/) {}
   virtual void OnUnload() {}
   virtual void OnActivate() {}
   virtual void OnResize() {}
@@ -132,6 +145,7 @@ class Form {
 
  private:
   void Changed() { ++version_; }
+  void UnloadBy(int16_t unloadMode);
   void SaveDesignOfAll();
   void FitDesignToControls();
 
@@ -150,6 +164,7 @@ class Form {
   bool loading_ = false;
   bool designSaved_ = false;
   bool visible_ = false;
+  bool enabled_ = true;
   int modalDepth_ = 0;
   uint64_t version_ = 1;
 };

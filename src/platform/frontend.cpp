@@ -41,9 +41,13 @@ bool EventsDue() { return NowMilliseconds() - g_lastEvents >= kEventSliceMs; }
 void DoEvents() {
   const int64_t now = NowMilliseconds();
   if (now - g_lastEvents < kEventSliceMs) return;
-  g_lastEvents = now;
+  g_lastEvents = now;  // a DoEvents inside a handler of this turn returns at once
   BeforeDesktop();
   CurrentFrontEnd().ProcessEvents();
+  // The slice is the program's own work between two turns: timed from the
+  // end of this one, or a desktop slower to paint than the slice would get
+  // every check, and a loop calling this per pixel would do little else.
+  g_lastEvents = NowMilliseconds();
 }
 
 void EndProgram() {

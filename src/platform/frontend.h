@@ -50,8 +50,9 @@ class FrontEnd {
 FrontEnd& CurrentFrontEnd();
 void InstallFrontEnd(FrontEnd* frontEnd);  // nullptr restores the headless one
 
-// Hands control back to the desktop, at most about every 15 ms: a loop that
-// calls it per pixel stays fast. Handlers may run inside it.
+// Hands control back to the desktop once about 15 ms of the program's own
+// work have passed since its last turn ended: a loop that calls it per pixel
+// stays fast, however long the desktop takes. Handlers may run inside it.
 void DoEvents();
 // Whether DoEvents() would hand control back now: what the desktop is to paint
 // need only be brought up to date when it is.

@@ -60,6 +60,8 @@ size_t PendingAnswers();
 bool ProgramEndRequested();
 
 // ---- user actions, each dispatched like a real event ----
+// A disabled window or control, or a hidden one, ignores them as on the
+// desktop; no window can be closed while a busy lock is held (busy_lock.h).
 void Click(Control& control);    // buttons, labels, option buttons, check boxes, menus
 void DblClick(Control& control);
 void Type(TextBox& box, const std::string& text);  // replaces the text as typing would

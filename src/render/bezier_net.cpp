@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/patch.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "render/render_tables.h"
 

@@ -6,6 +6,7 @@
 
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "render/bezier_net.h"
 #include "render/quad_grids.h"

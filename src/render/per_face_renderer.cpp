@@ -5,6 +5,7 @@
 #include "export/patch_grid_normals.h"
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "platform/frontend.h"
 #include "render/bezier_net.h"

@@ -15,6 +15,7 @@
 #include "camera/fly_path.h"
 #include "files/current_file.h"
 #include "model/tables.h"
+#include "platform/busy_lock.h"
 #include "platform/dialogs.h"
 #include "platform/frontend.h"
 #include "platform/state_reset.h"
@@ -446,6 +447,10 @@ void RunRender() {
       RenderInProgress = 0;
     }
   } restore;
+  // From here to the end of the run only 中止 and 一時停止 work: every other
+  // window and control waits, so that nothing changes the model, the camera,
+  // the light or the tables the walk reads in the middle of a frame.
+  const platform::BusyLock busy(Form4, {&Form4.Command8, &Form4.Command15});
   const ProgressTextsHeld held;
   RunFrames();
 }

@@ -28,7 +28,8 @@ extern int16_t RenderInProgress;   // 1 while a run is going (a second 実行 is
 // [SECTION] The run
 //-----------------------------------------------------------------------------
 
-// 実行 (Form4.Command1). Ignored while a run is going.
+// 実行 (Form4.Command1). Ignored while a run is going; while it runs only
+// 中止 and 一時停止 of the render window take input (platform/busy_lock.h).
 void RunRender();
 
 // The renderers the run hands rows to, by the row's make-up.

@@ -6,6 +6,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "tree/form35.h"
+#include "tree/node_tree_control.h"
 #include "tree/tree_button_wiring.h"
 #include "tree/tree_view_form.h"
 

@@ -1,10 +1,10 @@
 // The tree window's structure buttons: 子含複写, 子含貼付, 削除, 次に追加,
 // 選択Ｎ表示, 名前変更, 内容表示 and 終了. Each acts once on CurrentNode.
-#include <algorithm>
 
 #include "help/form9.h"
 #include "model/clipboard.h"
-#include "model/highlight.h"
+#include "tree/node_tree_control.h"
+#include "views/highlight.h"
 #include "model/messages.h"
 #include "model/node_pages.h"
 #include "model/paste.h"
@@ -39,8 +39,10 @@ void TreeViewFormWindow::WireStructureButtons() {
     if (!CopyRowsToClipboard(target, n, ClipboardUse::Delete)) return;
     TreeView1.Remove(static_cast<int16_t>(target));
     TreeCommandFlag = 1;
+    // CurrentNode keeps its number: it names the row that followed the
+    // subtree, or none after the last one, so that a second press never
+    // takes the row before, which the user did not choose.
     DeleteSelectedRows();
-    CurrentNode = std::min(CurrentNode, RowCount);
   };
   Command7.Click = [] {  // 次に追加
     if (ToIndex(CurrentNode) == 1 && RowCount > 1) {

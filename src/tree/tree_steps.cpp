@@ -9,6 +9,7 @@
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "tree/node_tree_control.h"
 
 namespace selkirn {
 

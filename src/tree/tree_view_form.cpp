@@ -10,6 +10,7 @@
 #include "model/tree_mirror.h"
 #include "platform/state_reset.h"
 #include "platform/text.h"
+#include "tree/node_tree_control.h"
 #include "tree/tree_button_wiring.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"

@@ -1,11 +1,12 @@
 #include "views/main_window.h"
 
 #include "creation/creation_commands.h"
+#include "files/file_menu.h"
 #include "interaction/front_view_mouse.h"
 #include "interaction/side_view_mouse.h"
 #include "views/persp_rotation.h"
 #include "interaction/top_view_mouse.h"
-#include "model/startup.h"
+#include "views/document_defaults.h"
 #include "views/dialog_layout.h"
 #include "views/form1.h"
 #include "views/view_layout.h"
@@ -46,6 +47,10 @@ MainWindow::MainWindow() : Form("Form1") {
 }
 
 void MainWindow::OnLoad() { InitDocumentDefaults(); }
+
+void MainWindow::OnQueryUnload(bool& cancel, int16_t unloadMode) {
+  if (unloadMode == platform::vbFormControlMenu && !MayDropModel()) cancel = true;
+}
 
 void MainWindow::BuildMenus() {
   const MenuLayout menus[] = {

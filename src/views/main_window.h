@@ -93,6 +93,9 @@ class MainWindow : public platform::Form {
 
  protected:
   void OnLoad() override;
+  // The close box asks before it drops a changed model; Cancel keeps the
+  // program open.
+  void OnQueryUnload(bool& cancel, int16_t unloadMode) override;
 
  private:
   void LayOutControls();

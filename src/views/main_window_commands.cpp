@@ -20,7 +20,6 @@
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"
-#include "model/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/files.h"

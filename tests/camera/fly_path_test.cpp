@@ -8,7 +8,7 @@
 #include "camera/fly_path.h"
 #include "camera/view_cone.h"
 #include "interaction/top_view_state.h"
-#include "model/startup.h"
+#include "views/document_defaults.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"

@@ -6,7 +6,7 @@
 
 #include "camera/view_cone.h"
 #include "camera/view_cone_edit.h"
-#include "model/startup.h"
+#include "views/document_defaults.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"

@@ -3,6 +3,7 @@
 #include "editing/undo_history.h"
 #include "editing_fixture.h"
 #include "files/file_menu.h"
+#include "platform/dialogs.h"
 
 namespace selkirn::testediting {
 namespace {
@@ -104,7 +105,9 @@ TEST_F(UndoTest, AFullHistoryKeepsTheLastStateInPlaceOfTheOldest) {
 TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {
   PushAt(5);
   PushAt(6);
+  drv::AnswerMsgBox(platform::vbNo);  // the changed model is not kept
   FileMenuItemClick(1);  // "新規作成"
+  EXPECT_EQ(drv::PendingAnswers(), 0u);
   EXPECT_EQ(UndoNewest, 0);
   EXPECT_EQ(UndoPosition, 0);
   drv::ClearBoxes();

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tree_mirror.h"
 #include "platform/files.h"
 #include "tree/tree_view_form.h"

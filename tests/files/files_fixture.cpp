@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "files/model_file_data.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model_start.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include "files/model_reader.h"
 #include "files/model_writer.h"
 #include "files_fixture.h"
-#include "model/startup.h"
+#include "views/document_defaults.h"
 
 namespace selkirn::testfiles {
 namespace {

@@ -10,7 +10,7 @@
 #include "files/model_file_data.h"
 #include "files/model_writer.h"
 #include "files_fixture.h"
-#include "model/startup.h"
+#include "views/document_defaults.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"

@@ -173,10 +173,12 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
   };
 
   oldModel();
+  pt::AnswerMsgBox(platform::vbNo);  // the changed model is not kept
   Menu(1);  // 新規作成
   EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
 
   oldModel();
+  pt::AnswerMsgBox(platform::vbNo);
   TypeAndOk("C:\\orphan.txt", true);
   Menu(2);  // 開く
   ASSERT_EQ(RowCount, 4);
@@ -184,8 +186,9 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
   EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
   EXPECT_EQ(CloneMasterOf(2, RowOneLink::Follow), 0);
 
+  pt::ClearBoxes();
   TypeAndOk("C:\\master.txt", true);
-  Menu(2);
+  Menu(2);  // the model is the file opened: nothing to ask
   EXPECT_EQ(CloneLinkTable(3).ToDouble(), 2);
   EXPECT_TRUE(pt::Messages().empty());
 }

@@ -128,24 +128,32 @@ TEST_F(SaveSurvival, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
 TEST_F(SaveSurvival, ASaveStillRunningKeepsItsTemporaryFile) {
   BuildFullModel(0);
   WriteBytes(".model.txt.Zz9Yy8", "a killed save's half");
-  // A second process's save, stopped once its temporary file is there.
-  const pid_t child = StartChild([] { SaveModelFile("C:\model.txt"); });
+  // A second process's save of the same name, held open until told to finish.
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(fromChild), 0);
+  const pid_t child = StartChild([&] {
+    platform::Open("C:\\model.txt", platform::FileMode::Output, 1);
+    platform::PrintLine(1, "the other save");
+    char go = 0;
+    if (::write(fromChild[1], &go, 1) != 1 || ::read(toChild[0], &go, 1) != 1) ::_exit(3);
+    platform::Close(1);
+  });
+  char ready = 0;
+  ASSERT_EQ(::read(fromChild[0], &ready, 1), 1) << "the second save did not start";
   std::string held;
-  for (int i = 0; i < 200000 && held.empty(); ++i) {
-    for (const std::string& name : Entries())
-      if (name.rfind(".model.txt.", 0) == 0 && name != ".model.txt.Zz9Yy8") held = name;
-    if (held.empty()) std::this_thread::sleep_for(std::chrono::microseconds(50));
-  }
-  ::kill(child, SIGSTOP);
+  for (const std::string& name : Entries())
+    if (name.rfind(".model.txt.", 0) == 0 && name != ".model.txt.Zz9Yy8") held = name;
   ASSERT_FALSE(held.empty()) << "the second save made no temporary file";
 
-  ASSERT_TRUE(SaveModelFile("C:\model.txt"));
-  std::vector<std::string> left = Entries();
-  EXPECT_EQ(left, (std::vector<std::string>{held, "model.txt"}));
+  ASSERT_TRUE(SaveModelFile("C:\\model.txt"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{held, "model.txt"}));
 
-  ::kill(child, SIGCONT);
+  ASSERT_EQ(::write(toChild[1], &ready, 1), 1);
   EXPECT_EQ(WaitFor(child), 0);
   EXPECT_EQ(Entries(), std::vector<std::string>{"model.txt"});
+  EXPECT_EQ(ReadBytes(OnC("model.txt")), "the other save\r\n");
+  for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
 }
 
 TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {

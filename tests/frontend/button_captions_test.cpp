@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "interaction/palettes.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model_start.h"
 #include "platform/controls.h"
 #include "platform/frontend.h"

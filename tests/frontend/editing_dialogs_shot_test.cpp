@@ -16,7 +16,7 @@
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model_start.h"
 #include "platform/frontend.h"
 #include "platform/qt/qt_frontend.h"

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model_start.h"
 #include "platform/control.h"
 #include "platform/form.h"

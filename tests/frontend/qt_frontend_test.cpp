@@ -106,7 +106,7 @@ class PlainForm : public Form {
     cmdOK.Click = [this] { Hide(); };
     EndDesign();
   }
-  void OnQueryUnload(bool& cancel) override { cancel = keep; }
+  void OnQueryUnload(bool& cancel, int16_t) override { cancel = keep; }
   Label Label1{*this, "Label1"};
   CommandButton cmdOK{*this, "cmdOK"};
   bool keep = false;

@@ -30,7 +30,7 @@
 #include "bezier_edit/form14.h"
 #include "files/open_save_window.h"
 #include "interaction/palettes.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"

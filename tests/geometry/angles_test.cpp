@@ -7,7 +7,6 @@
 
 #include "geometry/angle_constants.h"
 #include "geometry/angles.h"
-#include "interaction/pivot_drag_state.h"
 #include "platform/testing.h"
 
 namespace selkirn {
@@ -17,27 +16,16 @@ const std::string kNinety = "Ｘ＝0 の場合は９０度です";
 const std::string kMinusNinety = "Ｘ＝0 の場合は -90 度です ";
 
 // Pivot at (100, 100); reference and target in picture pixels (y downwards).
-double DragAngle(void (*member)(double&), PivotDrag& drag, float& px, float& py, float rx,
-                 float ry, float tx, float ty) {
-  px = 100, py = 100;
-  drag = {rx, ry, tx, ty};
+double DragAngle(void (*member)(const PivotDrag&, float, float, double&), float rx, float ry, float tx,
+                 float ty) {
   double angle = 0;
-  member(angle);
+  member({rx, ry, tx, ty}, 100, 100, angle);
   return angle;
 }
 
-double Top(float rx, float ry, float tx, float ty) {
-  return DragAngle(EvalDragRotationAngleTop, ObjectDragTop, BasePointXTop, BasePointYTop, rx, ry,
-                   tx, ty);
-}
-double Front(float rx, float ry, float tx, float ty) {
-  return DragAngle(EvalDragRotationAngleFront, ObjectDragFront, BasePointXFront, BasePointYFront,
-                   rx, ry, tx, ty);
-}
-double Side(float rx, float ry, float tx, float ty) {
-  return DragAngle(EvalDragRotationAngleSide, ObjectDragSide, BasePointXSide, BasePointYSide, rx,
-                   ry, tx, ty);
-}
+double Top(float rx, float ry, float tx, float ty) { return DragAngle(EvalDragRotationAngleTop, rx, ry, tx, ty); }
+double Front(float rx, float ry, float tx, float ty) { return DragAngle(EvalDragRotationAngleFront, rx, ry, tx, ty); }
+double Side(float rx, float ry, float tx, float ty) { return DragAngle(EvalDragRotationAngleSide, rx, ry, tx, ty); }
 
 TEST(DragRotationAngle, CounterclockwiseOnScreenIsPositiveAndNotWrapped) {
   platform::testing::Reset();

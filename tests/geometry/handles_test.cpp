@@ -6,6 +6,7 @@
 
 #include "geometry/handles.h"
 #include "geometry/nets.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "net_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "geometry/bezier.h"
 #include "geometry/patch.h"
+#include "model/net_settings.h"
 #include "model/tables.h"
 
 namespace selkirn {

@@ -8,6 +8,7 @@
 #include "camera/view_cone_edit.h"
 #include "creation/creation_state.h"
 #include "creation/dozud.h"
+#include "editing/node_bounds.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"

@@ -3,6 +3,7 @@
 // row, the templates and the mouse readout, all through Form1.Picture3.
 #include "camera/view_cone_edit.h"
 #include "creation/creation_state.h"
+#include "editing/node_bounds.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"

@@ -1,5 +1,6 @@
 // Object and node edits by clicks in the top view: the offset between the
 // two right presses, the scale about a pivot, the subtree walk.
+#include "editing/node_bounds.h"
 #include "interaction/palette_commands.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"

@@ -1,5 +1,6 @@
 // Bounding boxes of rows and nodes, the model extents, and the node box
 // that a node edit starts with.
+#include "editing/node_bounds.h"
 #include "model/bounds.h"
 #include "model_fixture.h"
 #include "views/view_state.h"

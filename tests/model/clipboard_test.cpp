@@ -1,6 +1,7 @@
 // Copying rows to the clipboard: what a copy holds, whose child count it
 // lowers (only before a removal, only the real parent), the clone buffer of
 // the copy/paste mode, and the refusals at the table limits.
+#include "editing/node_bounds.h"
 #include "model/bounds.h"
 #include "model/clipboard.h"
 #include "model/messages.h"

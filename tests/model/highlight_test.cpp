@@ -1,6 +1,6 @@
 // The subtree highlight: what is drawn in red, where the walk stops, and
 // clone instances drawn as their masters without changing the masters.
-#include "model/highlight.h"
+#include "views/highlight.h"
 #include "model_fixture.h"
 #include "views/persp.h"
 

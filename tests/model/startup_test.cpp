@@ -6,6 +6,7 @@
 #include "geometry/matrix.h"
 #include "model/solids.h"
 #include "model_fixture.h"
+#include "platform/dialogs.h"
 #include "render/depth_buffer.h"
 #include "render/form4.h"
 #include "views/view_state.h"
@@ -131,7 +132,9 @@ TEST_F(StartUp, NewDocumentResetsCountersButKeepsRowsPansAndColours) {
   ViewPanX = 7;
   SolidColourR = 10;
   LastUsedGridRow = 40;
+  pt::AnswerMsgBox(platform::vbNo);  // the changed model is not kept
   pt::Click(Form1.mnuFileItem(1));  // 新規作成
+  EXPECT_EQ(pt::PendingAnswers(), 0u);
   EXPECT_EQ(RowCount, 1);
   EXPECT_EQ(TreeRowCount, 1);
   EXPECT_EQ(SolidCounterCopy, 0);

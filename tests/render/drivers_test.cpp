@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/net_settings.h"
 #include "model/tables.h"
 #include "render/render_drivers.h"
 #include "geometry/patch.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/solids.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tree_mirror.h"
 #include "model/tables.h"
 #include "platform/testing.h"

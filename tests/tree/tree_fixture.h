@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model_start.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/testing.h"

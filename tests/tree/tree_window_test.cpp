@@ -131,13 +131,17 @@ TEST_F(TreeWindow, CopyDeleteAndPasteWithChildren) {
   EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 3, 4, 2, 2, 3, 3}));
   ExpectIndexIsRow();
 
-  // Deleting the last subtree leaves CurrentNode on a row of the model.
+  // After the last subtree no row is selected: a second press deletes
+  // nothing (not the row before, which the user never chose) and says so.
   ClickNode(8);
   Click(TreeViewForm.Command6);
   EXPECT_EQ(RowCount, 7);
-  EXPECT_EQ(CurrentNode, 7);
   ExpectIndexIsRow();
   EXPECT_TRUE(Messages().empty());
+  Click(TreeViewForm.Command6);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "B"}));
+  EXPECT_EQ(Messages(), Names_{msg::kBadSelection});
+  ExpectIndexIsRow();
 }
 
 TEST_F(TreeWindow, AddNextAndRename) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/tables.h"
 #include "model_start.h"
 #include "picture_pixels.h"

@@ -102,6 +102,7 @@ void FormWindow::ApplyForm() {
   }
   ApplyColors(*client_, form_.BackColor(), kBlack);
   ApplyPointer(*client_, form_.MousePointer());
+  setEnabled(form_.Enabled());  // greys the whole window, its menu bar too; it still moves
 }
 
 void FormWindow::SyncMenus(bool controlsMoved) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/startup.h"
+#include "program/startup.h"
 #include "reader_feeds.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "files/camera_files.h"
 #include "files/model_writer.h"
 #include "files/part_writer.h"
-#include "model/startup.h"
+#include "program/startup.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "model/highlight.h"
+#include "views/highlight.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,35 @@
+#include "files/document_reset.h"
+
+#include "files/current_file.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "tree/tree_view_form.h"
+#include "views/document_defaults.h"
+
+namespace selkirn {
+
+namespace {
+
+// The tree back to its root alone, as after the window's load.
+void ResetTreeToRoot() {
+  SetRootTreeRecord();
+  TreeViewForm.TreeView1.Clear();
+  TreeIndexCounter = 1;
+  TreeLevelMap(1) = 1;
+  TreeViewForm.TreeView1.AddRoot("NODE", "NodeB");
+}
+
+}  // namespace
+
+// The old model's clone links go with it, so that a clone read later never
+// finds its master in old rows.
+void ResetDocument(void (*redraw)()) {
+  InitDocumentDefaults();
+  CloneLinkTable.Clear();
+  if (redraw) redraw();
+  CurrentFileName.clear();
+  ResetTreeToRoot();
+}
+
+}  // namespace selkirn

@@ -1,0 +1,50 @@
+#include "tree/node_tree_control.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/tables.h"
+#include "platform/dialogs.h"
+#include "tree/tree_view_form.h"
+
+namespace selkirn {
+
+void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage) {
+  platform::TreeView& tree = TreeViewForm.TreeView1;
+  tree.Clear();
+  TreeIndexCounter = 1;
+  TreeLevelMap(1) = 1;
+  tree.AddRoot("NODE", rootText).SetExpanded(true);
+
+  // Which levels received a node in this fill: an entry left from an earlier
+  // fill may name a node that does not exist yet.
+  std::array<bool, kMaxTreeLevel + 1> placed{};
+  placed[1] = true;
+  bool repaired = false;
+  const int32_t last = std::min<int32_t>(TreeRowCount, kLastTreeRecord);
+  for (int32_t i = 2; i <= last; ++i) {
+    ++TreeIndexCounter;
+    TreeRecord& record = TreeList(i);
+    const int32_t level = ToIndex(record.Level);
+    int32_t parentLevel = level - 1;
+    if (level < 2 || level > kMaxTreeLevel || !placed[size_t(parentLevel)]) {
+      repaired = true;
+      parentLevel = std::clamp(parentLevel, 1, kMaxTreeLevel);
+      while (parentLevel > 1 && !placed[size_t(parentLevel)]) --parentLevel;
+    }
+    if (level >= 2 && level <= kMaxTreeLevel) {
+      TreeLevelMap(level) = TreeIndexCounter;
+      placed[size_t(level)] = true;
+    }
+    tree.AddChild(TreeLevelMap(parentLevel), "", record.Text);
+    record.TreeIndex = TreeIndexCounter;
+  }
+  if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
+}
+
+platform::TreeNode* TreeNodeOfRow(int32_t row) {
+  if (row < 1 || row > INT16_MAX) return nullptr;
+  return TreeViewForm.TreeView1.Find(static_cast<int16_t>(row));
+}
+
+}  // namespace selkirn

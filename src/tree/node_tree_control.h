@@ -1,0 +1,26 @@
+// The tree window's tree control filled from TreeList, and a row's node in it.
+//
+// Node i of TreeViewForm.TreeView1 stands for row i: every fill clears the
+// control and adds one node per record in record order, the root first, so
+// a node's subtree is the run of rows from its row to row + subtree - 1.
+// A record whose level cannot be placed (below 2, above 100, or one level
+// deeper than any level added so far in this fill) shows the message once
+// and goes under its nearest existing ancestor; the program goes on. The
+// model's tree mirror (model/tree_mirror.h) reaches both through
+// model/window_hooks.h.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/treeview.h"
+
+namespace selkirn {
+
+// Fills the control from TreeList records 1..TreeRowCount: the root with key
+// "NODE" and rootText, then each record under the node added last one level
+// up. badLevelMessage is shown once when a record had to be repaired.
+void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage);
+// The tree control's node for a row, nullptr when the control has none.
+platform::TreeNode* TreeNodeOfRow(int32_t row);
+
+}  // namespace selkirn

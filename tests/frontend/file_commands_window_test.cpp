@@ -1,0 +1,149 @@
+// The file commands on the real program's windows: the main window's close
+// box asks before it drops a changed model, and the open window opens the
+// name typed into its name box after a file was clicked in its list.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "files/current_file.h"
+#include "files/file_menu.h"
+#include "files/model_writer.h"
+#include "files/open_save_window.h"
+#include "model/tables.h"
+#include "model_start.h"
+#include "platform/files.h"
+#include "program_window_fixture.h"
+#include "views/form1.h"
+
+namespace selkirn {
+namespace {
+
+class FileCommandsWindow : public testing_support::ProgramWindowTest {
+ protected:
+  QWidget* Window(const platform::Form& form) {
+    frontEnd_.Sync();
+    return frontEnd_.WindowFor(form);
+  }
+  QWidget* Widget(const platform::Control& control) {
+    frontEnd_.Sync();
+    return frontEnd_.WidgetFor(control);
+  }
+
+  // Runs step every few milliseconds while a modal window or box is up,
+  // until it reports done.
+  static void WhenReady(std::function<bool()> step) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+      if (!step()) return;
+      poll->stop();
+      poll->deleteLater();
+    });
+    poll->start();
+  }
+
+  // Answers the next message box with the button of that text; its text is kept.
+  void AnswerBox(const QString& button) {
+    WhenReady([this, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return false;
+      asked_.push_back(box->text().toStdString());
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == button) b->click();
+      return true;
+    });
+  }
+
+  std::vector<std::string> asked_;
+};
+
+TEST_F(FileCommandsWindow, TheCloseBoxAsksAndCancelKeepsTheProgramOpen) {
+  testing_support::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}});
+  QWidget* main = Window(Form1);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+
+  AnswerBox(QStringLiteral("キャンセル"));
+  main->close();
+  frontEnd_.Sync();
+  EXPECT_EQ(asked_, std::vector<std::string>{"モデルが保存されていません。保存しますか？"});
+  EXPECT_TRUE(Form1.IsLoaded());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(platform::ProgramEnded());
+
+  AnswerBox(QStringLiteral("いいえ(&N)"));
+  main->close();
+  frontEnd_.Sync();
+  EXPECT_EQ(asked_.size(), 2u);
+  EXPECT_FALSE(Form1.IsLoaded());
+}
+
+// A file clicked in the list puts its name into the name box; a name typed
+// over it is the file OK opens.
+TEST_F(FileCommandsWindow, TheNameTypedAfterAClickInTheListIsTheFileOpened) {
+  testing_support::AppendTestRow("clicked", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}});
+  DataVersion = 2.5f;
+  const std::string folder = platform::CurDir();
+  ASSERT_TRUE(SaveModelFile(folder + "\\clicked.txt"));
+  ElementTable(2).Name = "typed";
+  ASSERT_TRUE(SaveModelFile(folder + "\\typed.txt"));
+  ElementTable(2).Name = "changed";
+
+  bool done = false;
+  WhenReady([this, &done] {
+    QWidget* window = Window(frmOpenSave);
+    if (!window || !window->isVisible()) return false;
+    auto* list = qobject_cast<QListWidget*>(Widget(frmOpenSave.filOpenSave));
+    auto* box = qobject_cast<QLineEdit*>(Widget(frmOpenSave.txtOpenSave));
+    auto* ok = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(0)));
+    auto* cancel = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(1)));
+    if (!list || !box || !ok || !cancel) return false;
+    const auto found = list->findItems(QStringLiteral("clicked.txt"), Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1);
+    if (found.size() == 1) {
+      const QRect at = list->visualItemRect(found.front());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+      frontEnd_.Sync();
+      EXPECT_EQ(box->text().toStdString(), "clicked.txt");
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, QStringLiteral("typed.txt"));
+      frontEnd_.Sync();
+      EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "typed.txt");
+      QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+      frontEnd_.Sync();
+      EXPECT_EQ(ElementTable(2).Name.str().substr(0, 5), "typed");
+      EXPECT_EQ(CurrentFileName, "typed.txt");
+      // The window stays up: the other name typed and Enter opens it in place.
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, QStringLiteral("clicked.txt"));
+      QTest::keyClick(box, Qt::Key_Return);
+      frontEnd_.Sync();
+      EXPECT_EQ(ElementTable(2).Name.str().substr(0, 7), "clicked");
+      EXPECT_EQ(RowCount, 2);
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    done = true;
+    return true;
+  });
+  AnswerBox(QStringLiteral("いいえ(&N)"));  // the changed model is not kept
+  FileMenuItemClick(2);                     // 開く
+  EXPECT_TRUE(done);
+  EXPECT_EQ(asked_, std::vector<std::string>{"モデルが保存されていません。保存しますか？"});
+  EXPECT_EQ(RowCount, 2);
+}
+
+}  // namespace
+}  // namespace selkirn
