@@ -52,8 +52,10 @@ void FillPolygonFlat(double r, double g, double b, const Point3* points, int cou
     const int n = PolygonCrossings(points, count, y);
     SortPolygonCrossings(n);
     const int iy = DepthRow(y);
+    const double row = std::floor(y);
     for (int i = 0; i + 1 < n; i += 2) {
-      for (double px = x[i]; px <= x[i + 1]; px += 1) {
+      double column = std::floor(x[i]);  // floor(px): px steps by whole pixels
+      for (double px = x[i]; px <= x[i + 1]; px += 1, column += 1) {
         double ux, uy, uz;
         rays.Through(px, y, ux, uy, uz);
         const double nu = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -63,7 +65,10 @@ void FillPolygonFlat(double r, double g, double b, const Point3* points, int cou
         const float depth = float(t * uz);
         float& cell = DepthCell(DepthColumn(px), iy);
         if (depth > 0 && cell >= depth) {
-          target.SetPoint(px, y, red, green, blue);
+          // On the pixel of its depth cell: drawn at the nearest pixel, a point
+          // would be tested against its neighbour's depth and could leave a
+          // hole where two faces of one solid meet.
+          target.SetPoint(column, row, red, green, blue);
           cell = depth;
           target.ShowDepth(depth);
         }

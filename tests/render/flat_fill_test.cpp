@@ -45,12 +45,13 @@ TEST_F(FlatFill, ASquareCoversItsRowsHalfOpenAndItsColumnsClosed) {
 }
 
 // The scan starts at the fractional ymin and steps by whole pixels; the
-// point falls on the nearest pixel, the depth cell is the floor.
+// depth cell is the floor, and the point is drawn on that cell's pixel.
 TEST_F(FlatFill, FractionalCornersKeepTheirFractions) {
   PlaneAtDepth(100);
   Fill({{10.3f, 10.6f}, {14.3f, 10.6f}, {14.3f, 13.6f}, {10.3f, 13.6f}}, {50, 60, 70});
   EXPECT_EQ(Lit(), 5 * 3);
-  for (int y = 11; y <= 13; ++y)
+  // Rows 10..12, not 11..13: each pixel now sits on the depth cell it was tested against.
+  for (int y = 10; y <= 12; ++y)
     for (int x = 10; x <= 14; ++x) EXPECT_EQ(At(x, y), RGB(50, 60, 70)) << x << "," << y;
   EXPECT_NEAR(DepthBuffer(10, 10), 100, 1e-3);
   EXPECT_NEAR(DepthBuffer(14, 12), 100, 1e-3);
