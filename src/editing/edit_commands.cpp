@@ -105,9 +105,8 @@ void StartNumericNodeEdit(int16_t index) {
     // Position: the transform takes each row's Position off this centre.
     RunningBox placed;
     MeasureSubtreeBounds(node, &placed);
-    NodeCentreX = placed.min.X + (placed.max.X - placed.min.X) / 2;
-    NodeCentreY = placed.min.Y + (placed.max.Y - placed.min.Y) / 2;
-    NodeCentreZ = placed.min.Z + (placed.max.Z - placed.min.Z) / 2;
+    const Point3 centre = placed.Middle();
+    NodeCentreX = centre.X, NodeCentreY = centre.Y, NodeCentreZ = centre.Z;
   }
   item.dialog->Show();
 }

@@ -31,8 +31,7 @@ void MarkNodeBounds(double /*row*/) {
   ElementRecord& node = ElementTable(r0);
   node.BoundsMax = box.max;
   node.BoundsMin = box.min;
-  node.ObjectCentre = {box.min.X + (box.max.X - box.min.X) / 2, box.min.Y + (box.max.Y - box.min.Y) / 2,
-                       box.min.Z + (box.max.Z - box.min.Z) / 2};
+  node.ObjectCentre = box.Middle();
 
   // The box is drawn around the rows where they are drawn, each placed by
   // its own Position (a solid's members by the solid's).

@@ -92,22 +92,32 @@ int32_t RestorableGridRow(int16_t slot) {
              : -1;
 }
 
+// Where a slot restores: its row and, for a Bezier slot, its control row
+// (-1 for none). False when either no longer stands in the model: the slot
+// is then passed over whole rather than written into whatever is there now.
+bool RestoreTargetOf(int16_t slot, int32_t& row, int32_t& gridRow) {
+  row = UndoRowInfo(slot, UndoRow);
+  const bool bezier = UndoRowInfo(slot, UndoBezierFlag) == 1;
+  gridRow = bezier ? RestorableGridRow(slot) : -1;
+  return row >= 2 && IsModelRow(row) && !(bezier && gridRow < 0);
+}
+
+// The control points a slot holds: its columns for a Bezier slot, else none.
+int32_t SlotColumns(int16_t slot, int32_t gridRow) {
+  return gridRow < 0 ? 0 : std::clamp<int32_t>(UndoRowInfo(slot, UndoColumns), 0, kLastGridColumn);
+}
+
 }  // namespace
 
 void ClearUndoHistory() { UndoNewest = UndoPosition = 0; }
 
 void RestoreUndoSnapshot(int16_t slot) {
   if (slot < 1 || slot > kLastUndoSlot) return;
-  const int32_t row = UndoRowInfo(slot, UndoRow);
-  const bool bezier = UndoRowInfo(slot, UndoBezierFlag) == 1;
-  const int32_t g = bezier ? RestorableGridRow(slot) : -1;
-  // A slot whose row or control row no longer stands in the model is
-  // passed over whole rather than written into whatever is there now.
-  if (row < 2 || !IsModelRow(row) || (bezier && g < 0)) return;
+  int32_t row = 0, g = -1;
+  if (!RestoreTargetOf(slot, row, g)) return;
   const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
   for (int32_t k = 0; k <= n; ++k) PointTable(row, k) = UndoPoints(slot, k);
-  if (!bezier) return;
-  const int32_t columns = std::clamp<int32_t>(UndoRowInfo(slot, UndoColumns), 0, kLastGridColumn);
+  const int32_t columns = SlotColumns(slot, g);
   for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
 }
 
@@ -133,15 +143,13 @@ bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b
 // Nothing is kept when the row is as the slot holds it, or no longer
 // stands where the slot would restore it.
 void KeepModelAfterNewest() {
-  const int newest = std::clamp<int>(UndoNewest, 1, kLastUndoSlot);
-  const int32_t row = UndoRowInfo(newest, UndoRow);
-  const bool bezier = UndoRowInfo(newest, UndoBezierFlag) == 1;
-  const int32_t g = bezier ? RestorableGridRow(int16_t(newest)) : -1;
-  if (row < 2 || !IsModelRow(row) || (bezier && g < 0)) return;
+  const int16_t newest = int16_t(std::clamp<int>(UndoNewest, 1, kLastUndoSlot));
+  int32_t row = 0, g = -1;
+  if (!RestoreTargetOf(newest, row, g)) return;
   const int32_t n = PointSlotsOf(row);
-  const int32_t columns = bezier ? std::clamp<int32_t>(UndoRowInfo(newest, UndoColumns), 0, kLastGridColumn) : 0;
-  bool same = SamePoint(PointTable(row, 0), UndoPoints(newest, 0));
-  for (int32_t k = 1; same && k <= n; ++k) same = SamePoint(PointTable(row, k), UndoPoints(newest, k));
+  const int32_t columns = SlotColumns(newest, g);
+  bool same = true;
+  for (int32_t k = 0; same && k <= n; ++k) same = SamePoint(PointTable(row, k), UndoPoints(newest, k));
   for (int32_t c = 1; same && c <= columns; ++c) same = SamePoint(ControlGrid(g, c), UndoControlPoints(newest, c));
   if (same) return;
   const int slot = NextUndoSlot();  // with a full history the newest moved down to slot - 1

@@ -114,7 +114,7 @@ void MapRectStore(ViewEditState& e) {
   const int32_t node = ToIndex(CurrentNode);  // its MapView is written with the rest below
   DrawPasteRect(e);  // erases it
   // Chosen in the tree since 貼付位置: an element row keeps its points.
-  if (!MapSettingsFit(node) && IsModelRow(node)) {
+  if (MapSettingsRefused(node)) {
     PickedHandle = 0;
     DragState = 0;
     return;

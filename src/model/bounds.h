@@ -24,6 +24,11 @@ struct RunningBox {
     if (lo.Y < min.Y) min.Y = lo.Y;
     if (lo.Z < min.Z) min.Z = lo.Z;
   }
+  // The middle of the box, min + (max - min) / 2 in single precision.
+  Point3 Middle() const { return MiddleOf(min, max); }
+  static Point3 MiddleOf(const Point3& lo, const Point3& hi) {
+    return {lo.X + (hi.X - lo.X) / 2, lo.Y + (hi.Y - lo.Y) / 2, lo.Z + (hi.Z - lo.Z) / 2};
+  }
 };
 
 // BoundsMax/BoundsMin of a row from its points 1..PointCount (started with

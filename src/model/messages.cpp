@@ -10,10 +10,12 @@ bool Refuse(const char* text) {
   return false;
 }
 
-bool MapSettingsFit(int32_t row) {
-  if (RowHoldsNodeParameters(row)) return true;
-  if (IsModelRow(row)) Refuse(msg::kMapOnlyOnNodes);
-  return false;
+bool MapSettingsRefused(int32_t row) {
+  if (!IsModelRow(row) || RowHoldsNodeParameters(row)) return false;
+  Refuse(msg::kMapOnlyOnNodes);
+  return true;
 }
+
+bool MapSettingsFit(int32_t row) { return !MapSettingsRefused(row) && RowHoldsNodeParameters(row); }
 
 }  // namespace selkirn

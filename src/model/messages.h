@@ -41,10 +41,12 @@ namespace selkirn {
 // Shows a refusal in an OK box and returns false, for "return Refuse(...)".
 bool Refuse(const char* text);
 
-// For the commands that store a node's map values: true when the row holds
-// node parameters. A model row that keeps its points in those slots is
-// refused with kMapOnlyOnNodes; a row outside the model (nothing selected)
-// gives false in silence.
+// For the commands that store a node's map values. A model row that keeps
+// its points in those slots is refused with kMapOnlyOnNodes: true then. A
+// node, or a row outside the model (nothing selected), is not refused.
+bool MapSettingsRefused(int32_t row);
+// True when the row holds node parameters; a refused row is told so, and a
+// row outside the model gives false in silence.
 bool MapSettingsFit(int32_t row);
 
 }  // namespace selkirn

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/picture_decoders.h"
 #include "platform/picture_header.h"
 
 namespace selkirn::platform {
@@ -124,9 +125,7 @@ bool ReadBmp(std::FILE* file, Image& image) {
   }
   if (!PictureHeaderFits(file, width, height)) return false;
 
-  image.Width = width;
-  image.Height = height;
-  image.Pixels.assign(size_t(width) * size_t(height), 0);
+  if (!AllocatePicture(image, width, height)) return false;
   std::vector<uint8_t> row(size_t(BmpRowBytes(uint64_t(width), bits)));
   if (std::fseek(file, long(pixelsAt), SEEK_SET) != 0) return false;
   for (int y = height - 1; y >= 0; --y) {  // the bottom row first

@@ -84,9 +84,7 @@ bool ReadGif(std::FILE* file, Image& image) {
   // The screen around the picture is its background colour (black for
   // colour 0, or none); the transparent colour is black.
   const uint32_t background = gif->SBackGroundColor > 0 ? Colour(gif->SColorMap, gif->SBackGroundColor) : 0;
-  image.Width = screenW;
-  image.Height = screenH;
-  image.Pixels.assign(size_t(screenW) * size_t(screenH), background);
+  if (!AllocatePicture(image, screenW, screenH, background)) return false;
   // A picture whose codes end early keeps the rows it has, as it always
   // did; the rest show the background.
   std::vector<GifPixelType> line(size_t(frame.Width) + 1);

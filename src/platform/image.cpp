@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/bmp.h"
@@ -34,6 +35,17 @@ Decoder DecoderOf(std::FILE* file) {
 }
 
 }  // namespace
+
+bool AllocatePicture(Image& image, int width, int height, uint32_t fill) noexcept {
+  try {
+    image.Pixels.assign(size_t(width) * size_t(height), fill);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  image.Width = width;
+  image.Height = height;
+  return true;
+}
 
 Image LoadPicture(const std::string& path) {
   if (path.empty()) return Image{};  // LoadPicture("") is the empty picture

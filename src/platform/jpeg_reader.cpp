@@ -3,7 +3,6 @@
 // and the caller raises the picture error.
 #include <csetjmp>
 #include <cstdio>
-#include <new>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -41,17 +40,6 @@ inline uint32_t Scale(uint32_t a, uint32_t b) {
   return (t + (t >> 8)) >> 8;
 }
 
-bool Allocate(Image& image, int width, int height) noexcept {
-  try {
-    image.Width = width;
-    image.Height = height;
-    image.Pixels.assign(size_t(width) * size_t(height), 0);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 bool ReadJpeg(std::FILE* file, Image& image) {
@@ -84,7 +72,7 @@ bool ReadJpeg(std::FILE* file, Image& image) {
   jpeg_start_decompress(&info);
   const int width = int(info.output_width), height = int(info.output_height);
   const int channels = info.output_components;
-  if (width != int(info.image_width) || height != int(info.image_height) || !Allocate(image, width, height)) {
+  if (width != int(info.image_width) || height != int(info.image_height) || !AllocatePicture(image, width, height)) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/bmp.h"
 #include "platform/files.h"
 
 namespace selkirn::platform {
@@ -21,8 +22,7 @@ uint64_t LeastBmpBytes(std::FILE* file, uint64_t w, uint64_t h) {
   if (!ReadAt(file, 0, head, sizeof head)) return kNoPicture;
   const uint32_t infoSize = ReadUInt32LE(head + 14);
   const uint64_t bits = infoSize == 12 ? ReadUInt16LE(head + 24) : ReadUInt16LE(head + 28);
-  const uint64_t stride = (w * (bits == 0 ? 1 : bits) + 31) / 32 * 4;
-  return 14 + uint64_t(infoSize) + stride * h;
+  return 14 + uint64_t(infoSize) + BmpRowBytes(w, bits == 0 ? 1 : int(bits)) * h;
 }
 
 // Deflate gives at most 1032 bytes for one: at best two one-bit codes per

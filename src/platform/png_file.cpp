@@ -27,10 +27,8 @@ constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 void OnPngWarning(png_structp, png_const_charp) {}
 
 bool Allocate(Image& image, int width, int height, std::vector<png_bytep>& rows) noexcept {
+  if (!AllocatePicture(image, width, height)) return false;
   try {
-    image.Width = width;
-    image.Height = height;
-    image.Pixels.assign(size_t(width) * size_t(height), 0);
     rows.resize(size_t(height));
     for (int y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(&image.Pixels[size_t(y) * size_t(width)]);
     return true;

@@ -65,9 +65,8 @@ Form15Window::Form15Window() : Form("Form15") {
   PlaceControl(Command2, "キャンセル", 4440, 3600, 1215, 375);
   Command1.Click = [this] {
     const int32_t node = Node();
-    const bool fits = MapSettingsFit(node);
-    if (!fits && IsModelRow(node)) return;  // refused: nothing stored, the window stays open
-    if (fits) {
+    if (MapSettingsRefused(node)) return;  // nothing stored, the window stays open
+    if (RowHoldsNodeParameters(node)) {
       PointTable(node, kMapSettingsSlot).Z = Read(Text1);
       PointTable(node, kSourceStartSlot).X = Read(Text2), PointTable(node, kSourceStartSlot).Y = Read(Text3);
       PointTable(node, kSourceEndSlot).X = Read(Text4), PointTable(node, kSourceEndSlot).Y = Read(Text5);

@@ -56,7 +56,7 @@ PasteCorners CornersOf(OrthoView view) {
 void StartMapPastePlacement() {
   const int32_t node = ToIndex(CurrentNode);
   // An element row has no map range to show or store: nothing starts.
-  if (!MapSettingsFit(node) && IsModelRow(node)) return;
+  if (MapSettingsRefused(node)) return;
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
   CurrentRow = CurrentNode;
   for (int i = 0; i < 3; ++i) {

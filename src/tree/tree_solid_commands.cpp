@@ -60,9 +60,7 @@ void WriteMemberRows(int32_t node, int32_t members, float solid) {
 void UpdateBoundsAndCentre(int32_t node, int32_t members) {
   UpdateMemberAndNodeBounds(node, members);
   ElementRecord& e = ElementTable(node);
-  e.ObjectCentre = {e.BoundsMin.X + (e.BoundsMax.X - e.BoundsMin.X) / 2,
-                    e.BoundsMin.Y + (e.BoundsMax.Y - e.BoundsMin.Y) / 2,
-                    e.BoundsMin.Z + (e.BoundsMax.Z - e.BoundsMin.Z) / 2};
+  e.ObjectCentre = RunningBox::MiddleOf(e.BoundsMin, e.BoundsMax);
 }
 
 // Whether every member has the first one's point count: a solid's rings are

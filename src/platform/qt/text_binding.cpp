@@ -18,6 +18,14 @@ namespace {
 QString ToEditorText(const std::string& text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 std::string FromEditorText(QString text) { return text.replace(u'\n', QStringLiteral("\r\n")).toStdString(); }
 
+// Whether the box's selection is (start, length) as a new text leaves it:
+// kept, but cut to the new text's length.
+bool SelectionIsCutOf(const TextBox& box, int32_t start, int32_t length) {
+  const int32_t len = int32_t(Len(box.Text()));
+  const int32_t cutStart = std::min(start, len);
+  return box.SelStart() == cutStart && box.SelLength() == std::min(length, len - cutStart);
+}
+
 class TextBinding : public ControlBinding {
  public:
   TextBinding(BindingHost& host, Control& control, QWidget* parent) : ControlBinding(host, control) {
@@ -41,11 +49,7 @@ class TextBinding : public ControlBinding {
     // moves nothing, so the new text still shows from its start.
     const bool programText = !typing_ && (line_ ? line_->text() != ToQString(box.Text())
                                                 : editor_->toPlainText() != ToEditorText(box.Text()));
-    if (programText && selectionMoved) {
-      const int32_t len = int32_t(Len(box.Text()));
-      const int32_t cutStart = std::min(selStart_, len), cutLength = std::min(selLength_, len - cutStart);
-      selectionMoved = box.SelStart() != cutStart || box.SelLength() != cutLength;
-    }
+    if (programText && selectionMoved) selectionMoved = !SelectionIsCutOf(box, selStart_, selLength_);
     selStart_ = box.SelStart();
     selLength_ = box.SelLength();
     if (line_) ApplyLine(box, selectionMoved);
@@ -70,9 +74,7 @@ class TextBinding : public ControlBinding {
       // the widget it would select what the user just typed, and the next key
       // would replace it. Unless the program moved it in its Change handler,
       // the selection is where the typing left the caret.
-      const int32_t len = int32_t(Len(box.Text()));
-      const int32_t cutStart = std::min(start, len), cutLength = std::min(length, len - cutStart);
-      if (box.SelStart() == cutStart && box.SelLength() == cutLength) {
+      if (SelectionIsCutOf(box, start, length)) {
         box.SetSelStart(caret);
         selStart_ = box.SelStart();
         selLength_ = box.SelLength();
