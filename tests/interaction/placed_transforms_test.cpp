@@ -73,6 +73,11 @@ class PlacedTransformTest : public TopViewTest {
     TopClick(1, tx, tz);
     TopClick(2, tx, tz);
   }
+  // The base point and the target of a two-click move by (5, 3) in the top view.
+  void TopMoveBy5And3() {
+    TopClick(2, 110, 0);
+    TopClick(2, 115, 3);
+  }
   static void TypeAndOk(platform::TextBox& box, const char* text, platform::CommandButton& ok) {
     drv::Type(box, text);
     drv::Click(ok);
@@ -179,16 +184,14 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
          drv::Click(Form1.Command103);
-         t.TopClick(2, 110, 0);
-         t.TopClick(2, 115, 3);
+         t.TopMoveBy5And3();
        },
        Moved},
       {"N複写", Target::Node, true,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
          drv::Click(Form1.Command104);
-         t.TopClick(2, 110, 0);
-         t.TopClick(2, 115, 3);
+         t.TopMoveBy5And3();
        },
        Moved},
       {"物体の拡大縮小", Target::Object, false,
@@ -210,24 +213,21 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.solid);
          drv::Click(Form1.mnuEditItem(1));
-         t.TopClick(2, 110, 0);
-         t.TopClick(2, 115, 3);
+         t.TopMoveBy5And3();
        },
        Moved},
       {"物体の配置", Target::Object, false,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.solid);
          drv::Click(Form1.mnuEditItem(6));
-         t.TopClick(2, 110, 0);
-         t.TopClick(2, 115, 3);
+         t.TopMoveBy5And3();
        },
        Moved},
       {"物体の複写", Target::Object, true,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.solid);
          drv::Click(Form1.mnuEditItem(5));
-         t.TopClick(2, 110, 0);
-         t.TopClick(2, 115, 3);
+         t.TopMoveBy5And3();
        },
        Moved},
       {"数値入力, position boxes as filled", Target::Line, false,

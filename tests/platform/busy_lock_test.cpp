@@ -170,8 +170,11 @@ TEST(DoEvents, ASlowDesktopLeavesTheLoopItsOwnSliceBetweenTurns) {
   while (std::chrono::steady_clock::now() < until) DoEvents();  // a loop handing back per pixel
   InstallFrontEnd(nullptr);
   ASSERT_GE(desktop.gaps.size(), 2u);
+  // A turn the loop was owed comes at once after the last (well under a
+  // millisecond); the slice itself is 15 ms less the coarse clock's step,
+  // which is at most 10 ms, however loaded the machine.
   for (const auto gap : desktop.gaps)
-    EXPECT_GE(gap, std::chrono::milliseconds(10)) << "the desktop took a turn the loop was owed";
+    EXPECT_GE(gap, std::chrono::milliseconds(2)) << "the desktop took a turn the loop was owed";
 }
 
 }  // namespace

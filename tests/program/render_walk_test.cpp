@@ -233,7 +233,9 @@ TEST_F(RenderWalk, ASlowDesktopLeavesTheRenderItsShareAndTheRowsGoForward) {
   desktop.atFirstTurn = [] { TryEveryOtherCommand(); };
   Run(desktop);
   EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
-  for (const Clock::duration gap : desktop.gaps) EXPECT_GE(gap, std::chrono::milliseconds(10));
+  // Owed turns would come at once; a slice is at least 15 ms less the
+  // coarse clock's step (at most 10 ms).
+  for (const Clock::duration gap : desktop.gaps) EXPECT_GE(gap, std::chrono::milliseconds(2));
   ASSERT_FALSE(desktop.rowsSeen.empty());
   for (size_t i = 1; i < desktop.rowsSeen.size(); ++i)
     EXPECT_GE(platform::Val(desktop.rowsSeen[i]), platform::Val(desktop.rowsSeen[i - 1])) << "turn " << i;

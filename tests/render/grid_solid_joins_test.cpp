@@ -42,18 +42,10 @@ int32_t MakeOctagonBand() {
   return node;
 }
 
-// The map values the map window leaves on a node: a checker picture pasted
-// flat from the front view over the band.
+// A checker picture pasted flat from the front view over the band.
 void PasteCheckerPicture(int32_t node) {
   testing_support::SaveCheckerPicture("C:\\Selkirn\\GXDAT\\mapfile\\check.bmp", 128, 96);
-  ElementTable(node).MapFileName = "check.bmp";
-  PointTable(node, kMapFlagSlot).Y = 1;      // plane paste
-  PointTable(node, kMapSettingsSlot).X = 1;  // the source box is fixed
-  PointTable(node, kMapSettingsSlot).Z = 2;  // front view
-  PointTable(node, kSourceStartSlot) = {1, 1, 0};
-  PointTable(node, kSourceEndSlot) = {127, 95, 0};
-  PointTable(node, kMapMinSlot) = {-45, -40, -45};
-  PointTable(node, kMapMaxSlot) = {45, 40, 45};
+  testing_support::PasteMapFromFront(node, "check.bmp", 127, 95, {-45, -40, -45}, {45, 40, 45});
 }
 
 // Black pixels between the first and the last lit pixel of their row. Seen

@@ -60,24 +60,31 @@ inline int32_t AppendFlatPolygon(std::initializer_list<Point3> points, Colour3 c
   return row;
 }
 
+// The map values the map window leaves on a node: the picture `mapName`
+// (in the map folder), its source box (1, 1)-(w, h), pasted flat from the
+// front view over the model range lo..hi.
+inline void PasteMapFromFront(int32_t node, const std::string& mapName, float w, float h, Point3 lo, Point3 hi) {
+  ElementTable(node).MapFileName = mapName;
+  PointTable(node, kMapFlagSlot).Y = 1;      // plane paste
+  PointTable(node, kMapSettingsSlot).X = 1;  // SourceRangeSet
+  PointTable(node, kMapSettingsSlot).Z = 2;  // MapView: front
+  PointTable(node, kSourceStartSlot) = {1, 1, 0};
+  PointTable(node, kSourceEndSlot) = {w, h, 0};
+  PointTable(node, kMapMinSlot) = lo;
+  PointTable(node, kMapMaxSlot) = hi;
+}
+
 // A map face node with its polygon, textured from the front view by the
 // picture `mapName` (in the map folder) over the whole polygon.
 inline int32_t AppendMapFace(std::initializer_list<Point3> points, const std::string& mapName, float w, float h) {
   const int32_t node = AppendSceneRow("map", 2, TypeMapFace, 0, 13);
   ChildCountOf(node) = 1;
-  ElementTable(node).MapFileName = mapName;
-  PointTable(node, kMapFlagSlot).Y = 1;
-  PointTable(node, kMapSettingsSlot).X = 1;  // SourceRangeSet
-  PointTable(node, kMapSettingsSlot).Z = 2;  // MapView: front
-  PointTable(node, kSourceStartSlot) = {1, 1, 0};
-  PointTable(node, kSourceEndSlot) = {w, h, 0};
   Point3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
   for (const Point3& p : points) {
     lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
     hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
   }
-  PointTable(node, kMapMinSlot) = lo;
-  PointTable(node, kMapMaxSlot) = hi;
+  PasteMapFromFront(node, mapName, w, h, lo, hi);
   const int32_t face = AppendSceneRow("*face", 3, TypeElement, KindClosedPolygon, int(points.size()));
   int k = 0;
   for (const Point3& p : points) PointTable(face, ++k) = p;
