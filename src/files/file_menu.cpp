@@ -36,6 +36,12 @@ void PrepareWindow(const char* caption, const char* name) {
 
 void ShowWindow() { frmOpenSave.Show(platform::Modal); }
 
+void SaveAsCommand() {
+  SaveMode = kSaveModelAs;
+  PrepareWindow("新規保存", "");
+  ShowWindow();
+}
+
 bool OverwriteCommand() {
   if (CurrentFileName.empty()) {
     platform::MsgBox(kNoFileName);
@@ -54,10 +60,8 @@ bool OverwriteCommand() {
 bool SaveBeforeDropping() {
   if (!CurrentFileName.empty()) return OverwriteCommand();
   OpenMode = 0;
-  SaveMode = kSaveModelAs;
   TextFileExpected = 1;
-  PrepareWindow("新規保存", "");
-  ShowWindow();
+  SaveAsCommand();
   // The window's OK notes a save that went through; ｷｬﾝｾﾙ and a failed save
   // leave the model as changed as it was.
   SaveMode = 0;
@@ -109,11 +113,7 @@ void FileMenuItemClick(int16_t index) {
       PrepareWindow("追加読込", "*.*");
       ShowWindow();
       break;
-    case 4:
-      SaveMode = kSaveModelAs;
-      PrepareWindow("新規保存", "");
-      ShowWindow();
-      break;
+    case 4: SaveAsCommand(); break;
     case 5: OverwriteCommand(); break;
     case 6:
       SaveMode = kSavePart;
