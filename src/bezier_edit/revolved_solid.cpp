@@ -7,6 +7,7 @@
 #include "geometry/net_arrays.h"
 #include "geometry/nets.h"
 #include "geometry/rotation.h"
+#include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
 #include "model/state.h"
@@ -78,6 +79,10 @@ void MakeRevolvedSolid(double profileValue) {
   NewSolidColumns = static_cast<float>(columns);
   StoreSolidNet(s, NetFullX, NetFullY, NetFullZ, 5, 5);
   RedrawAllViews();
+  // The fit, the object edits and the map's paste rectangle read the
+  // solid's box, as they do for every other solid.
+  UpdateMemberAndNodeBounds(node, m);
+  CopyRowBoundsToExtents(node);
 }
 
 }  // namespace selkirn

@@ -39,11 +39,11 @@ extern float MapBoxWidth, MapBoxHeight;
 // "貼付位置" (Form1.Command70): the status text; CurrentRow := CurrentNode;
 // the three views' centres and XOR pens; RowOffset := ViewZoom times the
 // node's Position; ViewPictureLoaded := 1, EditMode := 20; the range from
-// the node's stored map range when it was placed in a view, else from its
-// bounds; in the view ActiveView names, the corners as that view's
-// committed and live corners, drawn red with the XOR pen with a filled
-// square of half size 3.5 at corner 1 and 2.4 at corner 2 (pressed twice,
-// it takes the rectangle off again).
+// the node's stored map range when it was placed in a view and spans
+// something across that view, else from its bounds; in the view ActiveView
+// names, the corners as that view's committed and live corners, drawn red
+// with the XOR pen with a filled square of half size 3.5 at corner 1 and
+// 2.4 at corner 2 (pressed twice, it takes the rectangle off again).
 void StartMapPastePlacement();
 // "貼付図" (Form1.Command71): the status text, and the map window shown.
 void ShowMapSourceWindow();

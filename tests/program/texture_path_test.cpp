@@ -7,6 +7,7 @@
 // every point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "platform/treeview.h"
 #include "render/form15.h"
 #include "render/form4.h"
+#include "render/map_paste_rect.h"
 #include "render/map_picture.h"
 #include "render_scene.h"
 #include "tree/tree_view_form.h"
@@ -167,6 +169,22 @@ int32_t MadeSolid(platform::CommandButton& maker) {
 }
 int32_t GridSolid() { return MadeSolid(TreeViewForm.Command13); }    // 立体化
 int32_t BezierSolid() { return MadeSolid(TreeViewForm.Command14); }  // Be立体化
+// A solid of revolution (回転体) of an open profile drawn left of the axis
+// in the front view.
+int32_t RevolvedSolid() {
+  platform::PictureBox& front = Form1.Picture2;
+  const float cx = front.ScaleWidth() / 2, cy = front.ScaleHeight() / 2;
+  drv::Click(Form1.Command36);  // 開線
+  testing_support::PlacePoint(front, cx - 40, cy - 40);
+  testing_support::PlacePoint(front, cx - 60, cy);
+  testing_support::PlacePoint(front, cx - 30, cy + 40);
+  drv::Click(Form1.Command43);  // Ｏｋ
+  const int32_t profile = ToIndex(RowCount);
+  Select(profile);
+  drv::Click(TreeViewForm.Command19);  // 回転体
+  drv::ClearBoxes();                   // the confirmations of each ring
+  return profile + 1;
+}
 // A polygon facing the front view under a node, made a map face.
 int32_t MapFace() {
   const int32_t node = testing_support::AppendTestRow("face", 2, TypeGroup, KindPointSet, 13);
@@ -200,7 +218,10 @@ TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
   const struct {
     const char* what;
     int32_t (*build)();
-  } objects[] = {{"a grid solid", GridSolid}, {"a Bezier solid", BezierSolid}, {"a map face", MapFace}};
+  } objects[] = {{"a grid solid", GridSolid},
+                 {"a Bezier solid", BezierSolid},
+                 {"a solid of revolution", RevolvedSolid},
+                 {"a map face", MapFace}};
   for (const auto& o : objects) {
     SCOPED_TRACE(o.what);
     testing_support::StartProgramForTest("texture-path");
@@ -250,6 +271,119 @@ TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
     EXPECT_GT(hues.blue, 200) << "the dark squares of the picture";
     EXPECT_GT(hues.warm, 200) << "the light squares of the picture";
   }
+}
+
+// The paste rectangle of the top view as 貼付位置 and the drags left it, pixels.
+struct TopRect {
+  float x1, y1, x2, y2;
+};
+TopRect TopCorners() { return {PasteCorner1XTop, PasteCorner1YTop, PasteCorner2XTop, PasteCorner2YTop}; }
+
+// 貼付位置 in the top view; what it drew there is checked against the
+// pixels before it: the outline and the handles at the two corners.
+TopRect PlaceInTopView() {
+  for (int i = 0; i < 3 && Form1.Text8.Text() != "1"; ++i) drv::Click(Form1.Command34);  // MapPicNm
+  EXPECT_EQ(ActiveView, 1);
+  platform::PictureBox& top = Form1.Picture1;
+  const std::vector<uint32_t> before = top.Pixels();
+  drv::Click(Form1.Command70);  // 貼付位置
+  EXPECT_EQ(EditMode, 20);
+  const TopRect r = TopCorners();
+  const std::vector<uint32_t> after = top.Pixels();
+  const auto drawn = [&](float x, float y) {
+    const size_t i = size_t(std::lround(y)) * size_t(top.ScaleWidth()) + size_t(std::lround(x));
+    return i < after.size() && after[i] != before[i];
+  };
+  // Each handle read just outside the rectangle, where the outline does not
+  // cross it out again.
+  EXPECT_TRUE(drawn(r.x1 - 2, r.y1 - 2)) << "the handle of corner 1";
+  EXPECT_TRUE(drawn(r.x2 + 1.5f, r.y2 + 1.5f)) << "the handle of corner 2";
+  EXPECT_TRUE(drawn((r.x1 + r.x2) / 2, r.y1)) << "the outline";
+  return r;
+}
+
+Point3 StoredMin(int32_t node) { return PointTable(node, kMapMinSlot); }
+Point3 StoredMax(int32_t node) { return PointTable(node, kMapMaxSlot); }
+
+// A solid of revolution made in the tree window carries its box, so the
+// paste rectangle frames it and can be dragged out; and a stored range that
+// spans nothing in its view (a rectangle dragged to one point, or the range
+// of one point an earlier run left) counts as none: 貼付位置 starts from
+// the box again. A stored range with room is kept.
+TEST(TexturePath, ThePasteRectangleOfASolidOfRevolutionFramesItsBox) {
+  testing_support::StartProgramForTest("texture-revolved");
+  const int32_t node = RevolvedSolid();
+  const int32_t profile = node - 1;
+  ASSERT_EQ(ElementTable(node).ElementType, TypeBezierSolid);
+  // Twelve steps reach the four axis directions: the box is the profile's
+  // widest ring, and its height.
+  float radius = 0, low = PointTable(profile, 1).Y, high = low;
+  for (int k = 1; k <= 3; ++k) {
+    const Point3& p = PointTable(profile, k);
+    radius = std::max(radius, std::hypot(p.X, p.Z));
+    low = std::min(low, p.Y), high = std::max(high, p.Y);
+  }
+  ASSERT_GT(radius, 10);
+  const ElementRecord& solid = ElementTable(node);
+  for (const Point3& corner : {solid.BoundsMax, Point3{-solid.BoundsMin.X, solid.BoundsMin.Y, -solid.BoundsMin.Z}}) {
+    EXPECT_NEAR(corner.X, radius, 1e-3);
+    EXPECT_NEAR(corner.Z, radius, 1e-3);
+  }
+  EXPECT_EQ(solid.BoundsMin.Y, low);
+  EXPECT_EQ(solid.BoundsMax.Y, high);
+  Select(node);
+
+  // The rectangle about the box; a right click stores the box.
+  const float side = 2 * radius * ViewZoom;
+  TopRect r = PlaceInTopView();
+  EXPECT_NEAR(r.x2 - r.x1, side, 1e-2);
+  EXPECT_NEAR(r.y2 - r.y1, side, 1e-2);
+  testing_support::Press(Form1.Picture1, platform::RightButton, 5, 5);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+  EXPECT_NEAR(StoredMin(node).X, solid.BoundsMin.X, 1e-3);
+  EXPECT_NEAR(StoredMax(node).Z, solid.BoundsMax.Z, 1e-3);
+  EXPECT_EQ(StoredMax(node).Y, high);
+  drv::ClearBoxes();
+
+  const struct {
+    const char* what;
+    std::function<void()> store;
+  } empty[] = {
+      {"corner 2 dragged onto corner 1",
+       [] {
+         const TopRect r = PlaceInTopView();
+         drv::Drag(Form1.Picture1, platform::LeftButton, 0, r.x2, r.y2, r.x1, r.y1);
+         testing_support::Press(Form1.Picture1, platform::RightButton, 5, 5);
+       }},
+      {"the range of one point a model of an earlier run holds",
+       [node] {
+         PointTable(node, kMapSettingsSlot).Y = 1, PointTable(node, kMapSettingsSlot).Z = 1;
+         PointTable(node, kMapMinSlot) = PointTable(node, kMapMaxSlot) = {};
+       }},
+  };
+  for (const auto& c : empty) {
+    SCOPED_TRACE(c.what);
+    c.store();
+    drv::ClearBoxes();
+    ASSERT_EQ(StoredMin(node).X, StoredMax(node).X);
+    ASSERT_EQ(StoredMin(node).Z, StoredMax(node).Z);
+    r = PlaceInTopView();
+    EXPECT_NEAR(r.x2 - r.x1, side, 1e-2) << "from the box again";
+    EXPECT_NEAR(r.y2 - r.y1, side, 1e-2);
+    // Corner 2 drags it out; the right click stores what the user sees.
+    drv::Drag(Form1.Picture1, platform::LeftButton, 0, r.x2, r.y2, r.x2 + 20, r.y2 + 10);
+    testing_support::Press(Form1.Picture1, platform::RightButton, 5, 5);
+    EXPECT_NEAR(StoredMax(node).X - StoredMin(node).X, 2 * radius + 20 / ViewZoom, 1e-2);
+    EXPECT_NEAR(StoredMax(node).Z - StoredMin(node).Z, 2 * radius + 10 / ViewZoom, 1e-2);
+    drv::ClearBoxes();
+  }
+
+  // The stored range with room is where 貼付位置 starts.
+  r = PlaceInTopView();
+  EXPECT_NEAR(r.x2 - r.x1, side + 20, 1e-2);
+  EXPECT_NEAR(r.y2 - r.y1, side + 10, 1e-2);
+  for (const std::string& m : drv::Messages()) ADD_FAILURE() << "said " << m;
 }
 
 }  // namespace
