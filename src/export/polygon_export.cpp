@@ -1,5 +1,6 @@
 // The polygon writer: a polygon of three or four points is one face, one of
-// five or more a fan of triangles around its centroid (the first vertex).
+// five or more a fan of triangles around its centroid (the first vertex),
+// placed at the row's Position.
 #include "export/polygon_export.h"
 
 #include <string>
@@ -80,8 +81,12 @@ bool ExportPolygonToXFile(double row) {
   XMeshBlock mesh;
   mesh.writer = XWriter::Polygon;
   mesh.colour = ElementTable(e).Colour;
-  if (n >= 5) mesh.vertices.push_back(MirroredZ(PolygonCentroid(e, n)));
-  for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(PointTable(e, k)));
+  // The points stand where the views draw them, moved by the row's
+  // Position; the winding and the normals do not depend on it.
+  const Point3 at = ElementTable(e).Position;
+  const auto placed = [&at](const Point3& p) { return Point3{p.X + at.X, p.Y + at.Y, p.Z + at.Z}; };
+  if (n >= 5) mesh.vertices.push_back(MirroredZ(placed(PolygonCentroid(e, n))));
+  for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(placed(PointTable(e, k))));
 
   if (n == 3) {
     mesh.faces.push_back(reversed ? Face({2, 1, 0}) : Face({0, 1, 2}));

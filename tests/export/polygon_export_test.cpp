@@ -1,11 +1,14 @@
 // The polygon writer: one face for three or four points, a fan around the
 // centroid for five or more, flat normals, the file's lines.
 #include <cmath>
+#include <cstdio>
 
 #include "export/export_tables.h"
 #include "export/x_export.h"
 #include "export_fixture.h"
 #include "tree/tree_view_form.h"
+#include "user_clicks.h"
+#include "views/form1.h"
 
 namespace selkirn::testexport {
 namespace {
@@ -24,7 +27,6 @@ TEST_F(PolygonExport, ASquareWritesItsWholeBlock) {
       " 0.00000; 1.00000; 0.00000;;", " 1;", " 4; 0, 0, 0, 0;;", " }", "MeshTextureCoords {", " 4;", " 0; 0;,",
       " 0; 0;,", " 0; 0;,", " 0; 0;;", " }", "}"};
   const int32_t r = AddPolygon({{0, 0, 10}, {10, 0, 10}, {10, 0, 20}, {0, 0, 20}});
-  ElementTable(r).Position = {100, 5, 5};  // not applied
   ASSERT_TRUE(ExportPolygonToXFile(r));
   EXPECT_EQ(ExportWindingFlag, 1);
   EXPECT_EQ(Block("D9Xfile000001.x"), expected);
@@ -76,6 +78,92 @@ TEST_F(PolygonExport, TrianglesAndFans) {
   EXPECT_EQ(normalFaces, (std::vector<std::string>{" 5;", " 3; 1, 1, 1;,", " 3; 2, 2, 2;,", " 3; 3, 3, 3;,",
                                                    " 3; 4, 4, 4;,", " 3; 5, 5, 5;;"}));
   EXPECT_EQ(b[45], " 6;");
+}
+
+// The vertices of an exported block: the count on its second line, then
+// one "x; y; z;" line each, as written (z mirrored).
+std::vector<Point3> VerticesOf(const std::vector<std::string>& block) {
+  std::vector<Point3> v;
+  int count = 0;
+  if (block.size() < 2 || std::sscanf(block[1].c_str(), "%d", &count) != 1) return v;
+  for (int k = 0; k < count && size_t(k + 2) < block.size(); ++k) {
+    Point3 p;
+    if (std::sscanf(block[size_t(k + 2)].c_str(), "%f;%f;%f", &p.X, &p.Y, &p.Z) == 3) v.push_back(p);
+  }
+  return v;
+}
+
+// A polygon stands at its row's Position: its vertices, the centroid of a
+// fan among them, move by it (z mirrored like the rest), and every other
+// line of the block stays as it is at the origin.
+TEST_F(PolygonExport, APlacedPolygonMovesOnlyItsVertices) {
+  const struct {
+    const char* what;
+    std::initializer_list<Point3> points;
+  } polygons[] = {
+      {"a square", {{0, 0, 10}, {10, 0, 10}, {10, 0, 20}, {0, 0, 20}}},
+      {"a pentagon", {{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 0, 2}}},
+  };
+  const Point3 at{100, 5, 5};
+  for (const auto& c : polygons) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int32_t r = AddPolygon(c.points);
+    ASSERT_TRUE(ExportPolygonToXFile(r));
+    ElementTable(r).Position = at;
+    ASSERT_TRUE(ExportPolygonToXFile(r));
+    const std::vector<std::string> origin = Block("D9Xfile000001.x"), placed = Block("D9Xfile000002.x");
+    ASSERT_EQ(placed.size(), origin.size());
+    const std::vector<Point3> from = VerticesOf(origin), to = VerticesOf(placed);
+    ASSERT_EQ(to.size(), from.size());
+    ASSERT_GE(to.size(), c.points.size());
+    for (size_t k = 0; k < to.size(); ++k) {
+      EXPECT_NEAR(to[k].X, from[k].X + at.X, 1e-4) << k;
+      EXPECT_NEAR(to[k].Y, from[k].Y + at.Y, 1e-4) << k;
+      EXPECT_NEAR(to[k].Z, from[k].Z - at.Z, 1e-4) << k;
+    }
+    for (size_t line = 0; line < placed.size(); ++line) {
+      if (line >= 2 && line < 2 + to.size()) continue;  // a vertex
+      EXPECT_EQ(placed[line], origin[line]) << line;
+    }
+  }
+}
+
+// A circle (円形) and a Bezier sphere (球体) placed at one spot away from the
+// origin in the top view, exported with To All Xfile: the circle's centre
+// (its fan's first vertex) is where the sphere's mesh is centred.
+TEST_F(PolygonExport, ACircleMadeAwayFromTheOriginExportsWhereTheSphereBesideItDoes) {
+  platform::PictureBox& top = Form1.Picture1;
+  const float x = top.ScaleWidth() / 2 + 90, y = top.ScaleHeight() / 2 + 60;
+  pt::Click(Form1.Command44);  // 円形
+  testing_support::Press(top, platform::LeftButton, x, y);
+  testing_support::Press(top, platform::RightButton, x, y);
+  const int32_t circle = ToIndex(RowCount);
+  ASSERT_EQ(ToIndex(MemberKindOf(circle)), KindClosedPolygon);
+  ASSERT_GT(std::fabs(ElementTable(circle).Position.X), 10) << "the circle stands away from the origin";
+  ASSERT_GT(std::fabs(ElementTable(circle).Position.Z), 10);
+  pt::Click(Form1.Command47);  // 球体
+  testing_support::Press(top, platform::LeftButton, x, y);
+  testing_support::Press(top, platform::RightButton, x, y);
+  ASSERT_EQ(ElementTable(circle + 1).ElementType, TypeBezierSolid);
+  pt::ClearBoxes();
+
+  pt::Click(TreeViewForm.Command37);  // To All Xfile
+  ASSERT_EQ(pt::Messages().size(), 1u) << "only the report of the run";
+  const std::vector<Point3> ring = VerticesOf(Block("D9Xfile000001.x"));
+  const std::vector<Point3> sphere = VerticesOf(Block("D9Xfile000002.x"));
+  ASSERT_EQ(ring.size(), size_t(PointCountOf(circle)) + 1);
+  ASSERT_FALSE(sphere.empty());
+  Point3 mean{};
+  for (const Point3& p : sphere) mean = {mean.X + p.X, mean.Y + p.Y, mean.Z + p.Z};
+  const float n = float(sphere.size());
+  const Point3& centre = ring[0];
+  const Point3 at = ElementTable(circle).Position;
+  EXPECT_NEAR(centre.X, at.X, 1e-3);
+  EXPECT_NEAR(centre.Z, -at.Z, 1e-3);
+  EXPECT_NEAR(centre.X, mean.X / n, 1e-2);
+  EXPECT_NEAR(centre.Y, mean.Y / n, 1e-2);
+  EXPECT_NEAR(centre.Z, mean.Z / n, 1e-2);
 }
 
 TEST_F(PolygonExport, EightyPointsAndTooFewPoints) {
