@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/line_fix_drawing.h"
+#include "editing/undo_history.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
@@ -113,7 +114,7 @@ void SplitSelectedEdge() {
       Refuse(kRowFull);
       return;
     }
-    SplitRowAt(r, k);
+    RecordTypedChange(r, [&] { SplitRowAt(r, k); });
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) SplitMembers(head, k);
   }
@@ -125,7 +126,7 @@ void JoinSelectedEdges() {
   if (!IsTableRow(r) || !HasEdgePair(r, k)) return;
   const int16_t type = ElementTable(r).ElementType;
   if (type == TypeElement) {
-    JoinRowAt(r, k);
+    RecordTypedChange(r, [&] { JoinRowAt(r, k); });
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) JoinMembers(head, k);
   }

@@ -4,6 +4,7 @@
 
 #include "editing/element_view_edits.h"
 #include "editing/typed_numbers.h"
+#include "editing/undo_history.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/messages.h"
@@ -56,6 +57,9 @@ void MoveSelectedElementNumerically() {
   // Every box is read first: one that holds no number refuses the move.
   if (IsNumericTarget(row))
     if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24})) {
+      // Recorded as the mouse move records its row; the command ends any
+      // armed edit, so no press can write over the snapshot.
+      PushUndoSnapshot(row);
       MoveElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
       RedrawOrthoViews();
       RedrawPerspView();

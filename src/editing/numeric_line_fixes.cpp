@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editing/point_memory.h"
+#include "editing/undo_history.h"
 #include "geometry/nets.h"
 #include "model/bounds.h"
 #include "model/tables.h"
@@ -107,6 +108,13 @@ void ForPoints(int32_t row, const Range& r, Change change) {
   UpdateElementBounds(row);
 }
 
+// A typed change of points r of the row and their knots, recorded for
+// undo; none, and nothing recorded, when no point of the row is in range.
+template <typename Change>
+void ChangeLine(int32_t row, const Range& r, Change change) {
+  if (IsLineRow(row) && r.first <= r.last) RecordTypedChange(row, change);
+}
+
 void SetJoin(int32_t row, float group, double first, double last) {
   ElementRecord& e = ElementTable(row);
   e.JoinGroup = group;
@@ -132,19 +140,23 @@ void CopyLinePartAndJoin(double first, double last) {
   }
   SetJoin(target, group, first, last);
   const Range r = LimitRange(first, last, target);
-  ForPoints(target, r, [](Point3& p, int32_t i) { p = PointCopyBuffer(i); });
-  if (r.first <= r.last) UpdateKnots(target, r, [](Point3& knot, int32_t c) { knot = ControlCopyBuffer(c); });
+  ChangeLine(target, r, [&] {
+    ForPoints(target, r, [](Point3& p, int32_t i) { p = PointCopyBuffer(i); });
+    UpdateKnots(target, r, [](Point3& knot, int32_t c) { knot = ControlCopyBuffer(c); });
+  });
 }
 
 void ShiftSelectedLine(double dx, double dy, double dz) {
   const int32_t row = ToIndex(SelectedRow);
-  ForPoints(row, LimitRange(1, kLastPointSlot, row), [&](Point3& p, int32_t) { Shift(p, dx, dy, dz); });
+  const Range r = LimitRange(1, kLastPointSlot, row);
+  ChangeLine(row, r, [&] { ForPoints(row, r, [&](Point3& p, int32_t) { Shift(p, dx, dy, dz); }); });
 }
 
 void ShiftSelectedLineRange(double first, double last, double dx, double dy, double dz) {
   if (first > last) std::swap(first, last);
   const int32_t row = ToIndex(SelectedRow);
-  ForPoints(row, LimitRange(first, last, row), [&](Point3& p, int32_t) { Shift(p, dx, dy, dz); });
+  const Range r = LimitRange(first, last, row);
+  ChangeLine(row, r, [&] { ForPoints(row, r, [&](Point3& p, int32_t) { Shift(p, dx, dy, dz); }); });
 }
 
 void SetSelectedPointTo(double row, double point, double x, double y, double z) {
@@ -153,47 +165,53 @@ void SetSelectedPointTo(double row, double point, double x, double y, double z) 
   SelectedPoint = j;
   if (!IsPoint(j)) return;
   const Point3 value{float(x), float(y), float(z)};
-  ForPoints(t, {j, j}, [&](Point3& p, int32_t) { p = value; });
-  if (!IsLineRow(t)) return;
-  const KnotRow k = KnotRowOf(t);
-  UpdateKnot(t, std::clamp(KnotControlIndex(j), 1, std::max(k.columns, 1)), [&](Point3& knot) { knot = value; });
+  ChangeLine(t, {j, j}, [&] {
+    ForPoints(t, {j, j}, [&](Point3& p, int32_t) { p = value; });
+    const KnotRow k = KnotRowOf(t);
+    UpdateKnot(t, std::clamp(KnotControlIndex(j), 1, std::max(k.columns, 1)), [&](Point3& knot) { knot = value; });
+  });
 }
 
 void CopyRememberedCoordinate(double first, double last) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = ToIndex(SelectedRow);
   const Range r = LimitRange(first, last, t);
-  ForPoints(t, r, [](Point3& p, int32_t i) { CopyCoordinate(p, PointCopyBuffer(i), FixAxis); });
-  if (IsLineRow(t) && r.first <= r.last)
+  ChangeLine(t, r, [&] {
+    ForPoints(t, r, [](Point3& p, int32_t i) { CopyCoordinate(p, PointCopyBuffer(i), FixAxis); });
     UpdateKnots(t, r, [](Point3& knot, int32_t c) { CopyCoordinate(knot, ControlCopyBuffer(c), FixAxis); });
+  });
 }
 
 void SpreadSavedCoordinate(double row, double first, double last) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row);
   const Range r = LimitRange(first, last, ToIndex(SelectedRow));
-  if (!IsLineRow(t) || r.first > r.last) return;
-  ForPoints(t, r, [](Point3& p, int32_t) { CopyCoordinate(p, SavedPoint, FixAxis); });
-  UpdateKnots(t, r, [](Point3& knot, int32_t) { CopyCoordinate(knot, ControlCopyBuffer(1), FixAxis); });
+  ChangeLine(t, r, [&] {
+    ForPoints(t, r, [](Point3& p, int32_t) { CopyCoordinate(p, SavedPoint, FixAxis); });
+    UpdateKnots(t, r, [](Point3& knot, int32_t) { CopyCoordinate(knot, ControlCopyBuffer(1), FixAxis); });
+  });
 }
 
 void SetPointCoordinate(double row, double point, double value) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row), j = Whole(point);
-  if (!IsLineRow(t) || !IsPoint(j)) return;
+  if (!IsPoint(j)) return;
   const float v = float(value);
-  ForPoints(t, {j, j}, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
-  UpdateKnot(t, KnotControlIndex(j), [&](Point3& knot) { SetCoordinate(knot, FixAxis, v); });
+  ChangeLine(t, {j, j}, [&] {
+    ForPoints(t, {j, j}, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
+    UpdateKnot(t, KnotControlIndex(j), [&](Point3& knot) { SetCoordinate(knot, FixAxis, v); });
+  });
 }
 
 void SetRangeCoordinate(double row, double first, double last, double value) {
   if (FixAxis < 1 || FixAxis > 3) return;
   const int32_t t = Whole(row);
   const Range r = LimitRange(first, last, t);
-  if (!IsLineRow(t) || r.first > r.last) return;
   const float v = float(value);
-  ForPoints(t, r, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
-  UpdateKnots(t, r, [&](Point3& knot, int32_t) { SetCoordinate(knot, FixAxis, v); });
+  ChangeLine(t, r, [&] {
+    ForPoints(t, r, [&](Point3& p, int32_t) { SetCoordinate(p, FixAxis, v); });
+    UpdateKnots(t, r, [&](Point3& knot, int32_t) { SetCoordinate(knot, FixAxis, v); });
+  });
 }
 
 void SetColumnCoordinate(double row, double column, int16_t axis, double value) {

@@ -78,6 +78,15 @@ void RetakeUndoSnapshot(double row) {
   UndoPosition = UndoNewest;
 }
 
+bool PressesRetakeSnapshot(int16_t mode) {
+  return mode == ModeEditLinePoints || mode == ModeRotateElement || mode == ModeMoveElement ||
+         mode == ModeScaleElement;
+}
+
+void PushSnapshotAfterTypedChange(double row) {
+  if (PressesRetakeSnapshot(EditMode)) PushUndoSnapshot(row);
+}
+
 namespace {
 
 // The control row a Bezier slot restores into: inside its solid's own net,
@@ -121,20 +130,48 @@ void RestoreUndoSnapshot(int16_t slot) {
   for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
 }
 
+namespace {
+
+bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
+// The slot's row (and control row) as they stand in the model are what the
+// slot holds: its header with its point count, its points and its control
+// points.
+bool ModelHoldsSlot(int16_t slot, int32_t row, int32_t gridRow) {
+  const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
+  for (int32_t k = 0; k <= n; ++k)
+    if (!SamePoint(PointTable(row, k), UndoPoints(slot, k))) return false;
+  const int32_t columns = SlotColumns(slot, gridRow);
+  for (int32_t c = 1; c <= columns; ++c)
+    if (!SamePoint(ControlGrid(gridRow, c), UndoControlPoints(slot, c))) return false;
+  return true;
+}
+
+// A step to a slot that would leave the model as it is (a snapshot taken
+// before and after an edit that changed nothing of its row, the pair a
+// typed edit leaves, a slot whose row is gone) undoes nothing the user
+// sees: the step goes on past it.
+bool RestoringChanges(int16_t slot) {
+  int32_t row = 0, g = -1;
+  return RestoreTargetOf(slot, row, g) && !ModelHoldsSlot(slot, row, g);
+}
+
+}  // namespace
+
 void StepUndoForward() {
-  UndoPosition = int16_t(UndoPosition + 1);
-  if (UndoPosition > UndoNewest) {
+  int16_t slot = int16_t(UndoPosition + 1);
+  while (slot <= UndoNewest && !RestoringChanges(slot)) ++slot;
+  if (slot > UndoNewest) {
     UndoPosition = UndoNewest;
     platform::MsgBox("これ以上進めません！");
   } else {
-    RestoreUndoSnapshot(UndoPosition);
+    UndoPosition = slot;
+    RestoreUndoSnapshot(slot);
   }
   RedrawFourViews();
 }
 
 namespace {
-
-bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
 
 // A snapshot is taken before an edit: the first step back from the newest
 // keeps the model as the user left it, the newest slot's row (and control
@@ -146,12 +183,9 @@ void KeepModelAfterNewest() {
   const int16_t newest = int16_t(std::clamp<int>(UndoNewest, 1, kLastUndoSlot));
   int32_t row = 0, g = -1;
   if (!RestoreTargetOf(newest, row, g)) return;
+  if (ModelHoldsSlot(newest, row, g)) return;
   const int32_t n = PointSlotsOf(row);
   const int32_t columns = SlotColumns(newest, g);
-  bool same = true;
-  for (int32_t k = 0; same && k <= n; ++k) same = SamePoint(PointTable(row, k), UndoPoints(newest, k));
-  for (int32_t c = 1; same && c <= columns; ++c) same = SamePoint(ControlGrid(g, c), UndoControlPoints(newest, c));
-  if (same) return;
   const int slot = NextUndoSlot();  // with a full history the newest moved down to slot - 1
   CopySlot(slot - 1, slot);
   for (int32_t k = 0; k <= n; ++k) UndoPoints(slot, k) = PointTable(row, k);
@@ -163,12 +197,14 @@ void KeepModelAfterNewest() {
 
 void StepUndoBack() {
   if (UndoPosition >= 1 && UndoPosition == UndoNewest) KeepModelAfterNewest();
-  if (UndoPosition <= 1) {
+  int16_t slot = int16_t(UndoPosition - 1);
+  while (slot >= 1 && !RestoringChanges(slot)) --slot;
+  if (slot < 1) {
     // Past the oldest snapshot: the history stays, to step forward again.
     platform::MsgBox("これ以上戻れません");
   } else {
-    UndoPosition = int16_t(UndoPosition - 1);
-    RestoreUndoSnapshot(UndoPosition);
+    UndoPosition = slot;
+    RestoreUndoSnapshot(slot);
   }
   RedrawFourViews();
 }

@@ -50,13 +50,32 @@ void RetakeUndoSnapshot(double row);
 void RestoreUndoSnapshot(int16_t slot);
 // Empties the history (a new document, an opened model).
 void ClearUndoHistory();
-// "Undo" (Command41): one slot towards the newest, restored; past it
-// "これ以上進めません！". "Redo" (Command42): one slot back, restored; from
-// the newest slot it first keeps the model's state of that slot's row in a
-// slot after it, when the row has changed since; from slot 1 it says
-// "これ以上戻れません" and keeps the history. Both redraw the four views.
+// "Undo" (Command41): the next slot towards the newest, restored; with none
+// left "これ以上進めません！". "Redo" (Command42): the next slot back,
+// restored; from the newest slot it first keeps the model's state of that
+// slot's row in a slot after it, when the row has changed since; with none
+// left before it "これ以上戻れません", the history kept. Either step passes
+// over every slot whose restore would leave the model as it is, so that
+// each press shows one edit undone or redone. Both redraw the four views.
 void StepUndoForward();
 void StepUndoBack();
+
+// True in the edit modes (6 to 9) whose every press in a view writes the
+// newest snapshot again.
+bool PressesRetakeSnapshot(int16_t mode);
+// A typed change of one row (the line fix windows, the edge split and
+// join, the memory transfers): the row is recorded before it, as
+// the mouse edits record theirs, and while an edit mode is armed whose next
+// press would write the newest snapshot again, after it too, so that the
+// state from before the change stays in the history. The steps pass over
+// the second snapshot as one with the first.
+void PushSnapshotAfterTypedChange(double row);
+template <typename Change>
+void RecordTypedChange(double row, Change change) {
+  PushUndoSnapshot(row);
+  change();
+  PushSnapshotAfterTypedChange(row);
+}
 
 // The element edit set-up of the row: CurrentPointCount, RowOffset*, the
 // view centres and cross positions; the rubber boxes of the front, top and

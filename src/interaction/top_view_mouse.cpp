@@ -18,6 +18,7 @@
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
+#include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
 #include "interaction/view_event_frames.h"
@@ -133,8 +134,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreateSquare)) SquarePressTop(button, x, y);            // A 44
   // A 45, 46 (modes 31, 35): never set.
   if (mode(ModeCreateCylinder)) CylinderPressTop(button, x, y);        // A 47
-  if (IsAnyOf(EditMode, {ModeEditLinePoints, ModeRotateElement, ModeMoveElement, ModeScaleElement}))
-    ElementUndoRetake();                                               // A 48
+  if (PressesRetakeSnapshot(EditMode)) ElementUndoRetake();            // A 48
   if (mode(kSweepBodyMode) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
   if (mode(ModeMoveClone) && right) CloneStorePlacement(e);                       // A 50
   if (mode(ModeMoveClone) && left) CloneMoveMarker(e, x, y);                      // A 51

@@ -4,6 +4,7 @@
 
 #include "creation/line_creation.h"
 #include "creation/shape_templates.h"
+#include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/view_event_frames.h"
 #include "model/state.h"
@@ -11,11 +12,6 @@
 
 namespace selkirn {
 namespace {
-
-bool IsElementEdit(int16_t mode) {
-  return mode == ModeEditLinePoints || mode == ModeRotateElement || mode == ModeMoveElement ||
-         mode == ModeScaleElement;
-}
 
 bool Mode(int16_t m) { return EditMode == m; }
 
@@ -88,7 +84,7 @@ void CameraTemplateUndoPressBlocks(const SolidPresses& view, ViewEditState& e, i
   if (Mode(ModeCreateSphere)) view.sphere(button, x, y);
   if (Mode(ModeCreateSquare)) SquarePress(view.view, button, x, y);
   if (Mode(ModeCreateCylinder)) view.cylinder(button, x, y);
-  if (IsElementEdit(EditMode)) ElementUndoRetake();
+  if (PressesRetakeSnapshot(EditMode)) ElementUndoRetake();
 }
 
 }  // namespace selkirn

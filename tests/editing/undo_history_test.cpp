@@ -115,7 +115,9 @@ TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
 }
 
-TEST_F(UndoTest, ASlotWhoseRowOrNetIsGoneRestoresNothing) {
+// A slot whose row or control row no longer stands restores nothing, and
+// the steps pass over it to the next slot that changes the model.
+TEST_F(UndoTest, ASlotWhoseRowOrNetIsGoneIsPassedOver) {
   PushAt(5);
   const int32_t head = AddBezierSolid();
   CurrentRow = float(head);
@@ -126,14 +128,21 @@ TEST_F(UndoTest, ASlotWhoseRowOrNetIsGoneRestoresNothing) {
   SolidTable(ToIndex(SolidNumberOf(head))).LastGridRow = SolidOf(head).FirstGridRow - 1;
   const Point3 knot = ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1);
   PointTable(head + 1, 1).X = 77;
-  Redo();  // to the Bezier slot
+  Redo();  // over the Bezier slot to the line's first one
   EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 77);
   EXPECT_FLOAT_EQ(ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1).X, knot.X);
-  // The line's rows are gone from the model.
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 5);
+  EXPECT_EQ(UndoPosition, 1);
+  Undo();  // and over it again to the line's second
+  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 6);
+  EXPECT_EQ(UndoPosition, 3);
+  EXPECT_TRUE(Messages().empty());
+  // The line's rows are gone from the model: nothing is left to step back to.
   RowCount = float(row - 1);
   Redo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
   EXPECT_FLOAT_EQ(PointTable(row, 2).X, 6);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 77);
 }
 
 }  // namespace
