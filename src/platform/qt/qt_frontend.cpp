@@ -88,6 +88,7 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
   FormWindow* window = owned.get();
   windows_.emplace(&form, std::move(owned));
   window->Sync();  // everything is in place before the window first shows
+  window->SettleLayout();
   if (form.IsModal()) {
     window->setWindowModality(Qt::ApplicationModal);
   } else {
