@@ -104,6 +104,9 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
     }
   }
   window->show();
+  // A window the program shows takes the keyboard, as a window manager
+  // would give it: without one, Esc could not reach a window without buttons.
+  window->activateWindow();
   return window;
 }
 
