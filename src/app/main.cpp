@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   app.setFont(platform::qt::ToQFont(platform::FontSpec{}));
   const QSize screen = app.primaryScreen()->size();
   platform::SetScreenSize(screen.width(), screen.height());
+  const QRect work = app.primaryScreen()->availableGeometry();
+  platform::SetWorkArea(work.x(), work.y(), work.width(), work.height());
 
   platform::qt::QtFrontEnd frontEnd;
   platform::InstallFrontEnd(&frontEnd);

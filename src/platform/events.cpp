@@ -174,8 +174,20 @@ static void PressFlagged(Form& form, bool isDefault) {
   }
 }
 
+static bool HasButton(const Form& form) {
+  for (const Control* c : form.Controls())
+    if (c->Kind() == ControlKind::CommandButton) return true;
+  return false;
+}
+
 void UserPressEnter(Form& form) { PressFlagged(form, true); }
-void UserPressEscape(Form& form) { PressFlagged(form, false); }
+
+// A window without a button of its own closes on Esc as on its title-bar
+// button: without a window manager that button is not there at all.
+void UserPressEscape(Form& form) {
+  if (HasButton(form)) PressFlagged(form, false);
+  else UserCloseForm(form);
+}
 
 void UserCloseForm(Form& form) {
   if (!FormUsable(form)) return;  // the busy window too: the command works in it

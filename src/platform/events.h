@@ -37,7 +37,8 @@ void UserKeyUp(Control& control, int16_t keyCode, int16_t shift);
 void UserFormMouseDown(Form& form, int16_t button, int16_t shift, float x, float y);
 void UserFormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y);
 void UserFormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y);
-// Enter and Esc on a form press its Default and Cancel buttons.
+// Enter and Esc on a form press its Default and Cancel buttons; Esc closes a
+// form that has no button at all.
 void UserPressEnter(Form& form);
 void UserPressEscape(Form& form);
 void UserCloseForm(Form& form);

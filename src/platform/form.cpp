@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/frontend.h"
+#include "platform/state_reset.h"
 
 namespace selkirn::platform {
 
@@ -17,6 +18,11 @@ Form::Form(std::string name) : name_(std::move(name)) { Registry().push_back(thi
 Form::~Form() { std::erase(Registry(), this); }
 
 const std::vector<Form*>& Form::All() { return Registry(); }
+
+void Form::ForgetUserPlaces() {
+  for (Form* f : Registry()) f->userPlaced_ = false;
+}
+SELKIRN_STATE_RESET(Form::ForgetUserPlaces);
 
 Form* Form::Find(const std::string& name) {
   for (Form* f : Registry())
@@ -117,6 +123,7 @@ void Form::Show(int16_t modal) {
   if (!loaded_) return;
   const bool wasVisible = visible_;
   visible_ = true;
+  if (!wasVisible) KeepOnScreen();
   Changed();
   if (!wasVisible || modal) CurrentFrontEnd().FormShown(*this);
   OnActivate();
@@ -154,8 +161,8 @@ void Form::UnloadBy(int16_t unloadMode) {
   loaded_ = false;
   if (wasVisible) CurrentFrontEnd().FormHidden(*this);
   caption_ = designCaption_;
-  left_ = designLeft_;
-  top_ = designTop_;
+  left_ = userPlaced_ ? userLeft_ : designLeft_;
+  top_ = userPlaced_ ? userTop_ : designTop_;
   width_ = designWidth_;
   height_ = designHeight_;
   mousePointer_ = designMousePointer_;
@@ -167,6 +174,23 @@ void Form::UnloadBy(int16_t unloadMode) {
 }
 
 void Form::UserClose() { UnloadBy(vbFormControlMenu); }
+
+void Form::UserMove(float left, float top) {
+  if (!loaded_) return;
+  userPlaced_ = true;
+  userLeft_ = left_ = left;
+  userTop_ = top_ = top;
+  Changed();
+}
+
+void Form::KeepOnScreen() {
+  const ScreenArea area = WorkArea();
+  const auto inside = [](float at, float size, float start, float extent) {
+    return std::max(start, std::min(at, start + extent - size));
+  };
+  left_ = inside(left_, width_, area.Left, area.Width);
+  top_ = inside(top_, height_, area.Top, area.Height);
+}
 
 void Form::SetCaption(const std::string& caption) {
   EnsureLoaded();
@@ -182,6 +206,7 @@ void Form::Move(float left, float top, float width, float height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  if (visible_) KeepOnScreen();
   Changed();
   if (resized && loaded_ && !designing_) OnResize();
 }

@@ -65,10 +65,20 @@ class Form {
   }
   // The user closed the window with its title-bar button.
   void UserClose();
+  // The user (or the desktop) moved the window's frame to this place. A form
+  // keeps the last such place for the rest of the run: unloaded and loaded
+  // again, it starts there instead of at its design place.
+  void UserMove(float left, float top);
+  // A new start of the program: no form remembers where the user left it.
+  static void ForgetUserPlaces();
 
   // ---- properties (twips) ----
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
+  // Left and Top are the place of the window's frame, its title bar
+  // included. A shown window lies on the work area (frontend.h): showing it,
+  // or moving it while shown, brings back what would stand past the right or
+  // the bottom, and never lets the top-left corner leave the area.
   float Left() const { return left_; }
   float Top() const { return top_; }
   float Width() const { return width_; }
@@ -148,11 +158,14 @@ class Form {
   void UnloadBy(int16_t unloadMode);
   void SaveDesignOfAll();
   void FitDesignToControls();
+  void KeepOnScreen();
 
   std::string name_;
   std::string caption_, designCaption_;
   float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   float designLeft_ = 0, designTop_ = 0, designWidth_ = 4800, designHeight_ = 3600;
+  bool userPlaced_ = false;           // the user moved the window in this run
+  float userLeft_ = 0, userTop_ = 0;  // where the user last left it
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;
   FontSpec font_;

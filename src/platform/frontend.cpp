@@ -12,8 +12,10 @@ FrontEnd& HeadlessFrontEnd();  // testing.cpp
 static FrontEnd* g_frontEnd = nullptr;
 static bool g_ended = false;
 static int g_screenWidth = 1920, g_screenHeight = 1080;
+static int g_workLeft = 0, g_workTop = 0, g_workWidth = 1920, g_workHeight = 1080;  // pixels
 static void (*g_beforeDesktop)() = nullptr;
-SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight, g_beforeDesktop);
+SELKIRN_STATE(g_frontEnd, g_ended, g_screenWidth, g_screenHeight, g_workLeft, g_workTop, g_workWidth, g_workHeight,
+              g_beforeDesktop);
 
 void SetBeforeDesktop(void (*hook)()) { g_beforeDesktop = hook; }
 void BeforeDesktop() {
@@ -68,6 +70,19 @@ float ScreenHeight() { return float(g_screenHeight * kTwipsPerPixel); }
 void SetScreenSize(int widthPixels, int heightPixels) {
   g_screenWidth = widthPixels;
   g_screenHeight = heightPixels;
+  SetWorkArea(0, 0, widthPixels, heightPixels);
+}
+
+ScreenArea WorkArea() {
+  return {float(g_workLeft * kTwipsPerPixel), float(g_workTop * kTwipsPerPixel),
+          float(g_workWidth * kTwipsPerPixel), float(g_workHeight * kTwipsPerPixel)};
+}
+
+void SetWorkArea(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
+  g_workLeft = leftPixels;
+  g_workTop = topPixels;
+  g_workWidth = widthPixels;
+  g_workHeight = heightPixels;
 }
 
 }  // namespace selkirn::platform

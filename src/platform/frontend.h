@@ -75,7 +75,16 @@ const std::string& AppTitle();
 // The screen size in twips (for centring windows).
 float ScreenWidth();
 float ScreenHeight();
+// Sets the screen, and the work area to the whole of it.
 void SetScreenSize(int widthPixels, int heightPixels);
+
+// The part of the screen a window may take (twips): the screen less the
+// desktop's own panels. Shown windows are kept inside it (Form::Show).
+struct ScreenArea {
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+ScreenArea WorkArea();
+void SetWorkArea(int leftPixels, int topPixels, int widthPixels, int heightPixels);
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -153,6 +153,7 @@ void KeyUp(Control& control, int16_t keyCode, int16_t shift) { UserKeyUp(control
 void PressEnter(Form& form) { UserPressEnter(form); }
 void PressEscape(Form& form) { UserPressEscape(form); }
 void CloseForm(Form& form) { UserCloseForm(form); }
+void MoveForm(Form& form, float left, float top) { form.UserMove(left, top); }
 
 bool SavePng(const PictureBox& picture, const std::string& path) {
   return platform::SavePng(picture.Snapshot(), path);

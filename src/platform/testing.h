@@ -84,8 +84,9 @@ void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, f
 void KeyDown(Control& control, int16_t keyCode, int16_t shift = 0);
 void KeyUp(Control& control, int16_t keyCode, int16_t shift = 0);
 void PressEnter(Form& form);   // the Default button
-void PressEscape(Form& form);  // the Cancel button
+void PressEscape(Form& form);  // the Cancel button; closes a form without buttons
 void CloseForm(Form& form);    // the title-bar close
+void MoveForm(Form& form, float left, float top);  // drags the title bar: the frame's new place (twips)
 
 // ---- pictures ----
 // Saves a picture box's pixels to PNG (a plain Linux path).

@@ -16,6 +16,7 @@
 #include "platform/frontend.h"
 #include "platform/image.h"
 #include "render/form4.h"
+#include "tree/tree_view_form.h"
 #include "views/form1.h"
 
 namespace selkirn::testfiles {
@@ -191,6 +192,39 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
   Menu(2);  // the model is the file opened: nothing to ask
   EXPECT_EQ(CloneLinkTable(3).ToDouble(), 2);
   EXPECT_TRUE(pt::Messages().empty());
+}
+
+// 開く and 追加読込 unload the tree window and show it again: it comes back
+// where the user dragged it, not at its first place over the main window.
+TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
+  WriteBytes("master.txt", ReadBytes(Fixture("small_model_v25.txt")));
+  pt::Click(Form1.Command37);  // Node
+  ASSERT_TRUE(TreeViewForm.Visible());
+  EXPECT_EQ(TreeViewForm.Left(), 60);
+  EXPECT_EQ(TreeViewForm.Top(), 345);
+  pt::MoveForm(TreeViewForm, 15000, 1500);
+
+  TypeAndOk("C:\\master.txt", true);
+  Menu(2);  // 開く
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_TRUE(TreeViewForm.Visible());
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);  // loaded anew, from the opened rows
+  EXPECT_EQ(TreeViewForm.Left(), 15000);
+  EXPECT_EQ(TreeViewForm.Top(), 1500);
+
+  pt::MoveForm(TreeViewForm, 16500, 3000);
+  TypeAndOk("C:\\master.txt", true);
+  Menu(3);  // 追加読込
+  ASSERT_EQ(RowCount, 7);
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 7);
+  EXPECT_EQ(TreeViewForm.Left(), 16500);
+  EXPECT_EQ(TreeViewForm.Top(), 3000);
+
+  pt::Click(Form1.Command37);  // Node closes it, and opens it again where it was
+  EXPECT_FALSE(TreeViewForm.IsLoaded());
+  pt::Click(Form1.Command37);
+  EXPECT_EQ(TreeViewForm.Left(), 16500);
+  EXPECT_EQ(TreeViewForm.Top(), 3000);
 }
 
 TEST_F(OpenSave, SaveEndingsAreCaseSensitive) {

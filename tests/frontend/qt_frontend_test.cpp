@@ -112,6 +112,17 @@ class PlainForm : public Form {
   bool keep = false;
 };
 
+// A window with nothing to press: a picture, like the mapping help's.
+class BareForm : public Form {
+ public:
+  BareForm() : Form("BareForm") {
+    Design("説明図", 0, 0, 4905, 3960);
+    Picture1.Place(120, 120, 4695, 3735);
+    EndDesign();
+  }
+  PictureBox Picture1{*this, "Picture1"};
+};
+
 class ListForm : public Form {
  public:
   ListForm() : Form("ListForm") {
@@ -363,6 +374,36 @@ TEST_F(QtFrontEndTest, AWindowMovedByTheUserWritesItsPlaceBack) {
   Pump();
   EXPECT_EQ(window->pos().x(), 100);
   EXPECT_EQ(form.Left(), 1500);
+
+  // Unloaded and shown again, a new window opens where the user left it.
+  form.Unload();
+  Pump();
+  ShowAndWait(form);
+  EXPECT_EQ(frontEnd.WindowFor(form)->pos(), QPoint(40, 30));
+  // A place past the screen shows on it.
+  form.Move(50000 * 15, 50000 * 15, form.Width(), form.Height());
+  Pump();
+  window = frontEnd.WindowFor(form);
+  EXPECT_EQ(window->pos(), QPoint(1920 - int(form.Width() / 15), 1080 - int(form.Height() / 15)));
+  form.Unload();
+}
+
+// Esc closes a window that has nothing to press, as its close box would;
+// in a window with buttons it only presses the Cancel button.
+TEST_F(QtFrontEndTest, EscClosesAWindowWithoutButtons) {
+  BareForm bare;
+  ShowAndWait(bare);
+  QTest::keyClick(frontEnd.WindowFor(bare), Qt::Key_Escape);
+  Pump();
+  EXPECT_FALSE(bare.IsLoaded());
+  EXPECT_EQ(frontEnd.WindowFor(bare), nullptr);
+
+  PlainForm plain("EscForm", "残る");
+  ShowAndWait(plain);
+  QTest::keyClick(frontEnd.WindowFor(plain), Qt::Key_Escape);
+  Pump();
+  EXPECT_TRUE(plain.Visible());
+  plain.Unload();
 }
 
 TEST_F(QtFrontEndTest, ArrayElementsGetAndLoseWidgets) {

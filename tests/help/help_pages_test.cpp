@@ -6,6 +6,7 @@
 #include "model_start.h"
 #include "platform/testing.h"
 #include "platform/text.h"
+#include "render/map_picture.h"
 #include "views/form1.h"
 #include "views/main_window.h"
 
@@ -131,6 +132,24 @@ TEST_F(HelpPages, TheMappingHelpPrintsBelowWhatItPrintedBefore) {
   pt::CloseForm(Form11);
   ShowMappingHelp();
   EXPECT_FLOAT_EQ(PrintedLines(Form11.Picture1), 26);
+}
+
+// The mapping help and the version window have nothing to press: Esc closes
+// them, as their close boxes do.
+TEST_F(HelpPages, TheWindowsWithoutButtonsCloseOnEsc) {
+  Form7.Show();
+  pt::Click(Form7.Command5);  // "Help"
+  ASSERT_TRUE(Form11.Visible());
+  pt::Click(Form1.mnuHelpItem(2));
+  ASSERT_TRUE(Form16.Visible());
+  for (platform::Form* window : std::initializer_list<platform::Form*>{&Form11, &Form16}) {
+    SCOPED_TRACE(window->Name());
+    pt::PressEscape(*window);
+    EXPECT_FALSE(window->IsLoaded());
+  }
+  EXPECT_TRUE(Form7.Visible());  // a window with buttons stays
+  pt::PressEscape(Form7);
+  EXPECT_TRUE(Form7.Visible());
 }
 
 }  // namespace

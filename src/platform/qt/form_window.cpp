@@ -160,6 +160,8 @@ ControlBinding* FormWindow::Bind(Control& control, const std::unordered_set<cons
   return binding;
 }
 
+void FormWindow::SettleLayout() { layout_->activate(); }
+
 void FormWindow::Purge() {
   // A removed container takes the widgets inside it along: the next sync binds again.
   if (!detached_.empty()) widgetsLost_ = true;
@@ -176,7 +178,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   if (at.x() == ToPixels(appliedLeft_) && at.y() == ToPixels(appliedTop_)) return;  // the program's own move
   appliedLeft_ = float(at.x() * kTwipsPerPixel);
   appliedTop_ = float(at.y() * kTwipsPerPixel);
-  form_.Move(appliedLeft_, appliedTop_, form_.Width(), form_.Height());
+  form_.UserMove(appliedLeft_, appliedTop_);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

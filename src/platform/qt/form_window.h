@@ -37,6 +37,10 @@ class FormWindow : public QWidget, public BindingHost {
   Form& form() const { return form_; }
   // Applies what moved: the window's own properties, its menus and controls.
   void Sync();
+  // Lays the window out before it first shows. Qt places a new window's
+  // frame at its position, unless its size is still being fixed when it
+  // already exists: then its client area goes there and the title bar above.
+  void SettleLayout();
   // Deletes the widgets of removed controls (called outside user actions).
   void Purge();
   // The widget showing a control (nullptr when it has none yet).
@@ -49,7 +53,7 @@ class FormWindow : public QWidget, public BindingHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   // A move the program did not ask for (the user's, or the window
-  // manager's) becomes the form's Left and Top.
+  // manager's) is the user's: it becomes the form's Left and Top, kept.
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The mouse on the client area's own background goes to the form.

@@ -88,6 +88,7 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
   FormWindow* window = owned.get();
   windows_.emplace(&form, std::move(owned));
   window->Sync();  // everything is in place before the window first shows
+  window->SettleLayout();
   if (form.IsModal()) {
     window->setWindowModality(Qt::ApplicationModal);
   } else {
@@ -103,6 +104,9 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
     }
   }
   window->show();
+  // A window the program shows takes the keyboard, as a window manager
+  // would give it: without one, Esc could not reach a window without buttons.
+  window->activateWindow();
   return window;
 }
 
