@@ -194,13 +194,14 @@ void DrawGridQuad(void (*fill)(double, double, double, int), double red, double 
   CameraVertex kept[8];
   const int n = CutAtNearPlane(corners, kept);
   if (n < 3) return;  // nothing in front of the eye
+  const double f = ProjectionDistance;
   for (int c = 0; c < n; ++c) {
-    CameraCorners(c) = kept[c].camera;
+    const Point3& p = CameraCorners(c) = kept[c].camera;
     CornerNormals(c) = kept[c].normal;
     CornerEyeVectors(c) = kept[c].eye;
-    float x = kept[c].camera.X, y = kept[c].camera.Y, z = kept[c].camera.Z;
-    ProjectPerspective(x, y, z);
-    ProjectedCorners(c) = {float(k * (x - cx) + cx), float(cy - k * (cy - y)), z};
+    // The plain perspective, true down to the cut (no corner is held farther off).
+    const double x = f * p.X / p.Z + cx, y = cy - f * p.Y / p.Z;
+    ProjectedCorners(c) = {float(k * (x - cx) + cx), float(cy - k * (cy - y)), p.Z};
   }
   FillCornerCount = int16_t(n - 1);
   fill(red, green, blue, FillCornerCount);

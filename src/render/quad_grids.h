@@ -34,9 +34,9 @@ void RenderQuadGridTextured(int I, int J, double shade, double red, double green
 // One quad of a grid: world corners in QuadCorners(0..3), normals in
 // CornerNormals(0..3). Forms the unit eye vectors (a corner on the eye gets
 // a zero vector) and the camera corners (scaled by RenderScale), cuts the
-// quad where it passes nearer than depth 1, projects what is left (zoomed
-// about the picture centre) and calls fill with the colour; a quad wholly
-// in front keeps its four corners.
+// quad where it passes nearer than depth 1, projects what is left in true
+// perspective (zoomed about the picture centre) and calls fill with the
+// colour; a quad wholly in front keeps its four corners.
 void DrawGridQuad(void (*fill)(double, double, double, int), double red, double green, double blue);
 
 }  // namespace selkirn

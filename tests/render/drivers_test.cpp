@@ -24,8 +24,7 @@ class Drivers : public RenderTest {
     LightSettings(1) = 0.0, LightSettings(2) = 0.0, LightSettings(3) = 1000.0;
     LightSettings(7) = 0.0, LightSettings(8) = 0.0, LightSettings(9) = 0.0;
   }
-  // A flat Bezier net of one patch, 240 by 240 at Z = -600 (beyond F, where
-  // the grid path's projection is the plain one), facing the eye.
+  // A flat Bezier net of one patch, 240 by 240 at Z = -600, facing the eye.
   static int32_t OnePatchSolid(float memberKind) {
     const int32_t row = AppendTestRow("patch", 2, TypeBezierSolid, memberKind, 0);
     SolidNumberOf(row) = 1;
