@@ -144,10 +144,6 @@ void PointNormals(const QuadGrid<Grid>& g, int I, int J, const GridMember& m) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // A corner of the quad in camera space with what the fill interpolates.
 struct CameraVertex {
   Point3 camera, normal, eye;

@@ -24,11 +24,10 @@ void RenderQuadGridFlat(int I, int J, double shade, double red, double green, do
 void RenderQuadGrid(int J, int I, double shade, double red, double green, double blue);
 // The textured member: PatchSampleGrid (arguments I, J), interior normals
 // from one cross product of the four diagonal neighbours, a sample left
-// without a normal (a pole) taking its nearest one's along the first index,
-// corners through
-// the camera matrix (scaled by RenderScale) and the plain projection, each
-// quad to FillQuadTexturedBezier; a corner nearer than F / 10 ends the
-// patch. The shade factor and colour are not read.
+// without a normal (at a pole) taking its nearest one's along the first
+// index, corners through the camera matrix (scaled by RenderScale) and the
+// plain projection, each quad to FillQuadTexturedBezier; a corner nearer
+// than F / 10 ends the patch. The shade factor and colour are not read.
 void RenderQuadGridTextured(int I, int J, double shade, double red, double green, double blue);
 
 // One quad of a grid: world corners in QuadCorners(0..3), normals in
