@@ -134,11 +134,14 @@ void RenderBezierSphere(int32_t row, int32_t solid) {
 
 void RenderBezierSolidByPatches(int32_t row, int32_t solid) {
   const SolidNet net = LoadSolid(row, solid);
-  if (!IsTableRow(row) || !net.usable) return PrepareLightDirection();
-  // The node's own rotation, for this solid only: the view keeps its rotation.
-  const Point3 turn = PointTable(row, kNodeRotationSlot);
+  if (!IsTableRow(row)) return PrepareLightDirection();
+  // The node's own rotation becomes the object rotation: it stays in force
+  // for the rows rendered after this one and for the perspective view.
+  const Point3& turn = PointTable(row, kNodeRotationSlot);
+  ObjectRotationX = turn.X, ObjectRotationY = turn.Y, ObjectRotationZ = turn.Z;
+  if (!net.usable) return PrepareLightDirection();
   const Point3 position = Scaled(ElementTable(row).Position);
-  PlaceNet(net, [&](const Point3& p) { return Plus(Turned(Scaled(p), turn.X, turn.Y, turn.Z), position); });
+  PlaceNet(net, [&](const Point3& p) { return Plus(TurnedByObject(Scaled(p)), position); });
   PrepareLightDirection();
   WalkPatchesByRows(
       net,

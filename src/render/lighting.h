@@ -9,6 +9,7 @@
 // result is not clamped (the fills do that). They are inline: the shaded
 // fills call one of them for every pixel.
 #pragma once
+#include <algorithm>
 
 namespace selkirn {
 
@@ -61,15 +62,18 @@ inline void ShadeColorNegatedNormal(double& nx, double& ny, double& nz, double v
 }
 
 // Single precision, for the textured quads: a back-lit surface (c < 0) is
-// dimmed to 0.4; a lit one gets 1.6c and a sharp highlight 0.9 (r.V)^16;
-// +0.3 in both cases. Only the colour changes.
+// dimmed to 0.4; a lit one gets 1.6c, but never less than the back's 0.4
+// (else the lit side would darken to black just before the terminator),
+// and a sharp highlight 0.9 (r.V)^16; +0.3 in both cases. Only the colour
+// changes.
 inline void ShadeColorSpecular16(float nx, float ny, float nz, float vx, float vy, float vz, float lx, float ly,
                                  float lz, float& r, float& g, float& b) {
+  constexpr float kBack = 0.4f;
   const float c = nx * lx + ny * ly + nz * lz;
   if (c < 0) {
-    r *= 0.4f, g *= 0.4f, b *= 0.4f;
+    r *= kBack, g *= kBack, b *= kBack;
   } else {
-    const float k = 1.6f * c;
+    const float k = std::max(1.6f * c, kBack);
     r *= k, g *= k, b *= k;
     const float s = (2 * c * nx - lx) * vx + (2 * c * ny - ly) * vy + (2 * c * nz - lz) * vz;
     if (s >= 0) {

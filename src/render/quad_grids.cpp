@@ -1,11 +1,13 @@
 #include "render/quad_grids.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/matrix.h"
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
 #include "model/state.h"
+#include "render/clipping.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
 #include "render/textured_fills.h"
@@ -20,8 +22,13 @@ enum class InteriorNormals { Averaged, FirstQuad, Diagonals };
 struct GridMember {
   InteriorNormals interior;
   bool horizontalNormals;  // X and Z of every normal from the point's direction off the Y axis
+  bool borrowMissing;      // a sample without a normal takes its nearest neighbour's
   void (*fill)(double, double, double, int);
 };
+
+// A cross product shorter than this times the squared size of the grid has
+// no direction: it is the rounding left between samples that are one point.
+constexpr double kNoDirection = 1e-5;
 
 // Point3 arithmetic in floats, as the normals have always been formed.
 Point3 Minus(const Point3& a, const Point3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
@@ -51,34 +58,80 @@ struct QuadGrid {
   }
 };
 
+bool IsZero(const Point3& v) { return v.X == 0 && v.Y == 0 && v.Z == 0; }
+
+// A sample whose normal came out (0, 0, 0), as along the pole of a sphere
+// where a whole grid column is one point, takes the normal of the nearest
+// sample along the first index (down the same column of the net) that has
+// one, so the pole is lit as its neighbours are and not as a dark star.
+void BorrowMissingNormals(int I, int J) {
+  auto& N = VertexNormalGrid;
+  bool had[kPatchGridLast + 1];
+  for (int j = 1; j <= J + 1; ++j) {
+    for (int i = 1; i <= I + 1; ++i) had[i] = !IsZero(N(i, j));
+    for (int i = 1; i <= I + 1; ++i) {
+      if (had[i]) continue;
+      for (int d = 1; d <= I; ++d) {
+        if (i - d >= 1 && had[i - d]) {
+          N(i, j) = N(i - d, j);
+          break;
+        }
+        if (i + d <= I + 1 && had[i + d]) {
+          N(i, j) = N(i + d, j);
+          break;
+        }
+      }
+    }
+  }
+}
+
+// The squared diagonal of the box around the grid's points.
+template <class Grid>
+double SquaredSize(const QuadGrid<Grid>& g, int I, int J) {
+  Point3 lo = g.p(1, 1), hi = lo;
+  for (int i = 1; i <= I + 1; ++i)
+    for (int j = 1; j <= J + 1; ++j) {
+      const Point3& q = g.p(i, j);
+      lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y), std::min(lo.Z, q.Z)};
+      hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y), std::max(hi.Z, q.Z)};
+    }
+  const double dx = double(hi.X) - lo.X, dy = double(hi.Y) - lo.Y, dz = double(hi.Z) - lo.Z;
+  return dx * dx + dy * dy + dz * dz;
+}
+
 template <class Grid>
 void PointNormals(const QuadGrid<Grid>& g, int I, int J, const GridMember& m) {
   auto& N = VertexNormalGrid;
+  const double none = m.borrowMissing ? kNoDirection * SquaredSize(g, I, J) : 0;
+  const auto unit = [none](const Point3& v) {
+    return double(v.X) * v.X + double(v.Y) * v.Y + double(v.Z) * v.Z <= none * none ? Point3{} : Unit(v);
+  };
   // The first and last grid columns take one quad's corner; the first and
   // last grid rows sum the raw corners of the two quads they join.
-  for (int j = 1; j <= J; ++j) N(1, j) = Unit(g.CornerCross(1, j, 0));
-  N(1, J + 1) = Unit(g.CornerCross(1, J, 1));
-  for (int j = 1; j <= J; ++j) N(I + 1, j) = Unit(g.CornerCross(I, j, 3));
-  N(I + 1, J + 1) = Unit(g.CornerCross(I, J, 2));
-  for (int i = 1; i <= I - 1; ++i) N(i + 1, 1) = Unit(Plus(g.CornerCross(i, 1, 3), g.CornerCross(i + 1, 1, 0)));
-  for (int i = 1; i <= I - 1; ++i) N(i + 1, J + 1) = Unit(Plus(g.CornerCross(i, J, 2), g.CornerCross(i + 1, J, 1)));
+  for (int j = 1; j <= J; ++j) N(1, j) = unit(g.CornerCross(1, j, 0));
+  N(1, J + 1) = unit(g.CornerCross(1, J, 1));
+  for (int j = 1; j <= J; ++j) N(I + 1, j) = unit(g.CornerCross(I, j, 3));
+  N(I + 1, J + 1) = unit(g.CornerCross(I, J, 2));
+  for (int i = 1; i <= I - 1; ++i) N(i + 1, 1) = unit(Plus(g.CornerCross(i, 1, 3), g.CornerCross(i + 1, 1, 0)));
+  for (int i = 1; i <= I - 1; ++i) N(i + 1, J + 1) = unit(Plus(g.CornerCross(i, J, 2), g.CornerCross(i + 1, J, 1)));
 
   if (m.interior == InteriorNormals::Averaged) {
     auto& F = FaceNormalGrid;
     for (int j = 1; j <= J; ++j)
-      for (int i = 1; i <= I; ++i) F(i, j) = Unit(g.CornerCross(i, j, 1));
+      for (int i = 1; i <= I; ++i) F(i, j) = unit(g.CornerCross(i, j, 1));
     for (int j = 2; j <= J; ++j)
       for (int i = 2; i <= I; ++i)
-        N(i, j) = Unit(Plus(Plus(F(i - 1, j - 1), F(i, j - 1)), Plus(F(i - 1, j), F(i, j))));
+        N(i, j) = unit(Plus(Plus(F(i - 1, j - 1), F(i, j - 1)), Plus(F(i - 1, j), F(i, j))));
   } else if (m.interior == InteriorNormals::FirstQuad) {
     for (int j = 2; j <= J; ++j)
-      for (int i = 2; i <= I; ++i) N(i, j) = Unit(g.CornerCross(i, j, 1));
+      for (int i = 2; i <= I; ++i) N(i, j) = unit(g.CornerCross(i, j, 1));
   } else {  // one cross product over the four diagonal neighbours
     for (int j = 2; j <= J; ++j)
       for (int i = 2; i <= I; ++i)
-        N(i, j) = Unit(Cross(Minus(g.p(i + 1, j + 1), g.p(i - 1, j + 1)), Minus(g.p(i - 1, j + 1), g.p(i - 1, j - 1))));
+        N(i, j) = unit(Cross(Minus(g.p(i + 1, j + 1), g.p(i - 1, j + 1)), Minus(g.p(i - 1, j + 1), g.p(i - 1, j - 1))));
   }
 
+  if (m.borrowMissing) BorrowMissingNormals(I, J);
   if (m.horizontalNormals) {
     for (int i = 1; i <= I + 1; ++i)
       for (int j = 1; j <= J + 1; ++j) {
@@ -91,22 +144,62 @@ void PointNormals(const QuadGrid<Grid>& g, int I, int J, const GridMember& m) {
   }
 }
 
+// A corner of the quad in camera space with what the fill interpolates.
+struct CameraVertex {
+  Point3 camera, normal, eye;
+};
+
+Point3 Between(const Point3& a, const Point3& b, double t) {
+  return {float(a.X + (double(b.X) - a.X) * t), float(a.Y + (double(b.Y) - a.Y) * t), float(a.Z + (double(b.Z) - a.Z) * t)};
+}
+
+// The quad cut to the part at depth kDepthNear or more (the projection
+// divides by the depth), its normals and eye vectors carried along the cut
+// edges; returns the corners left, at most 8.
+int CutAtNearPlane(const CameraVertex (&in)[4], CameraVertex (&out)[8]) {
+  int n = 0;
+  for (int c = 0; c <= 3; ++c) {
+    const CameraVertex& p = in[c];
+    const CameraVertex& q = in[(c + 1) & 3];
+    const bool pIn = p.camera.Z >= kDepthNear, qIn = q.camera.Z >= kDepthNear;
+    if (pIn) out[n++] = p;
+    if (pIn != qIn) {
+      const double t = (kDepthNear - double(p.camera.Z)) / (double(q.camera.Z) - p.camera.Z);
+      out[n++] = {Between(p.camera, q.camera, t), Between(p.normal, q.normal, t), Between(p.eye, q.eye, t)};
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 // One quad whose world corners are in QuadCorners(0..3) and normals in
-// CornerNormals(0..3): eye vectors, camera space, projection, then the fill.
+// CornerNormals(0..3): eye vectors, camera space (scaled by RenderScale, as
+// every other path draws), the cut at the near plane, the projection, then
+// the fill. A quad wholly in front keeps its four corners in order.
 void DrawGridQuad(void (*fill)(double, double, double, int), double red, double green, double blue) {
-  const double ws = WorldScale, cx = PerspCentreX, cy = PerspCentreY, k = ProjectionZoom;
+  const double ws = WorldScale, rs = RenderScale, cx = PerspCentreX, cy = PerspCentreY, k = ProjectionZoom;
+  CameraVertex corners[4];
   for (int c = 0; c <= 3; ++c) {
     const Point3& q = QuadCorners(c);
-    CornerEyeVectors(c) = UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
-    float x = float(q.X - EyeX * ws), y = float(q.Y - EyeY * ws), z = float(EyeZ * ws - q.Z);
+    const Point3 eye = UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
+    float x = float((q.X - EyeX * ws) * rs), y = float((q.Y - EyeY * ws) * rs), z = float((EyeZ * ws - q.Z) * rs);
     RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
-    CameraCorners(c) = {x, y, z};
-    ProjectPerspectiveClamped(x, y, z);
-    ProjectedCorners(c) = {float(k * (x - cx) + cx), float(cy - k * (cy - y)), z};
+    corners[c] = {{x, y, z}, CornerNormals(c), eye};
   }
-  FillCornerCount = 3;
+  CameraVertex kept[8];
+  const int n = CutAtNearPlane(corners, kept);
+  if (n < 3) return;  // nothing in front of the eye
+  const double f = ProjectionDistance;
+  for (int c = 0; c < n; ++c) {
+    const Point3& p = CameraCorners(c) = kept[c].camera;
+    CornerNormals(c) = kept[c].normal;
+    CornerEyeVectors(c) = kept[c].eye;
+    // The plain perspective, true down to the cut (no corner is held farther off).
+    const double x = f * p.X / p.Z + cx, y = cy - f * p.Y / p.Z;
+    ProjectedCorners(c) = {float(k * (x - cx) + cx), float(cy - k * (cy - y)), p.Z};
+  }
+  FillCornerCount = int16_t(n - 1);
   fill(red, green, blue, FillCornerCount);
 }
 
@@ -131,10 +224,10 @@ void RenderGrid(Grid& points, int last, int I, int J, const GridMember& m, doubl
 
 void TexturedFill(double, double, double, int n) { FillQuadTexturedBezier(220, 220, 10, n); }
 
-constexpr GridMember kSmooth{InteriorNormals::Averaged, false, FillPolygonShadedNegated};
-constexpr GridMember kFlat{InteriorNormals::FirstQuad, false, FillPolygonShadedNegated};
-constexpr GridMember kPatch{InteriorNormals::Averaged, true, FillPolygonShaded};
-constexpr GridMember kTextured{InteriorNormals::Diagonals, false, TexturedFill};
+constexpr GridMember kSmooth{InteriorNormals::Averaged, false, false, FillPolygonShadedNegated};
+constexpr GridMember kFlat{InteriorNormals::FirstQuad, false, false, FillPolygonShadedNegated};
+constexpr GridMember kPatch{InteriorNormals::Averaged, true, false, FillPolygonShaded};
+constexpr GridMember kTextured{InteriorNormals::Diagonals, false, true, TexturedFill};
 
 }  // namespace
 

@@ -23,16 +23,19 @@ void RenderQuadGridSmooth(int I, int J, double shade, double red, double green, 
 void RenderQuadGridFlat(int I, int J, double shade, double red, double green, double blue);
 void RenderQuadGrid(int J, int I, double shade, double red, double green, double blue);
 // The textured member: PatchSampleGrid (arguments I, J), interior normals
-// from one cross product of the four diagonal neighbours, corners through
-// the camera matrix (scaled by RenderScale) and the plain projection, each
-// quad to FillQuadTexturedBezier; a corner nearer than F / 10 ends the
-// patch. The shade factor and colour are not read.
+// from one cross product of the four diagonal neighbours, a sample left
+// without a normal (at a pole) taking its nearest one's along the first
+// index, corners through the camera matrix (scaled by RenderScale) and the
+// plain projection, each quad to FillQuadTexturedBezier; a corner nearer
+// than F / 10 ends the patch. The shade factor and colour are not read.
 void RenderQuadGridTextured(int I, int J, double shade, double red, double green, double blue);
 
 // One quad of a grid: world corners in QuadCorners(0..3), normals in
 // CornerNormals(0..3). Forms the unit eye vectors (a corner on the eye gets
-// a zero vector), the camera corners and the projected corners (zoomed
-// about the picture centre), and calls fill with the colour.
+// a zero vector) and the camera corners (scaled by RenderScale), cuts the
+// quad where it passes nearer than depth 1, projects what is left in true
+// perspective (zoomed about the picture centre) and calls fill with the
+// colour; a quad wholly in front keeps its four corners.
 void DrawGridQuad(void (*fill)(double, double, double, int), double red, double green, double blue);
 
 }  // namespace selkirn

@@ -42,6 +42,18 @@ void PlanePastePosition(TexelWalk& texel, const Point3& p, bool frontOnly) {
   }
 }
 
+double SquaredNormal(const CameraPlane& p) { return p.A * p.A + p.B * p.B + p.C * p.C; }
+
+// The plane of the quad through corners 0, 1 and 2; where 0 and 1 are one
+// point (a quad at the pole of a sphere) those three give no plane, and
+// 2, 3 and 0 are taken instead, so the pole is not left open.
+CameraPlane QuadPlane() {
+  const CameraPlane first = PlaneThrough(CameraCorners(0), CameraCorners(1), CameraCorners(2));
+  const CameraPlane other = PlaneThrough(CameraCorners(2), CameraCorners(3), CameraCorners(0));
+  constexpr double kNoPlane = 1e-6;  // squared ratio of the two triangles' areas
+  return SquaredNormal(first) < kNoPlane * SquaredNormal(other) ? other : first;
+}
+
 }  // namespace
 
 void FillQuadTexturedBezier(double, double, double, int n) {
@@ -50,7 +62,7 @@ void FillQuadTexturedBezier(double, double, double, int n) {
   const int kind = ToIndex(MapKindCur);
   if (n < 0 || n > kCornerTableLast || kind < 1 || kind > 4) return;
   const bool planePaste = kind == 1;
-  const CameraPlane plane = PlaneThrough(CameraCorners(0), CameraCorners(1), CameraCorners(2));
+  const CameraPlane plane = QuadPlane();
   if (plane.D == 0) return;  // through the eye: every depth would be 0
   double ymin = ProjectedCorners(0).Y, ymax = ymin;
   for (int i = 1; i <= n; ++i) ymin = std::min<double>(ymin, ProjectedCorners(i).Y), ymax = std::max<double>(ymax, ProjectedCorners(i).Y);

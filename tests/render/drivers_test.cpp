@@ -24,8 +24,7 @@ class Drivers : public RenderTest {
     LightSettings(1) = 0.0, LightSettings(2) = 0.0, LightSettings(3) = 1000.0;
     LightSettings(7) = 0.0, LightSettings(8) = 0.0, LightSettings(9) = 0.0;
   }
-  // A flat Bezier net of one patch, 240 by 240 at Z = -600 (beyond F, where
-  // the grid path's projection is the plain one), facing the eye.
+  // A flat Bezier net of one patch, 240 by 240 at Z = -600, facing the eye.
   static int32_t OnePatchSolid(float memberKind) {
     const int32_t row = AppendTestRow("patch", 2, TypeBezierSolid, memberKind, 0);
     SolidNumberOf(row) = 1;
@@ -127,12 +126,25 @@ TEST_F(Drivers, AClosedRingNeverReadsPastItsLastColumn) {
   EXPECT_EQ(LitOutsidePatch(), 0);
 }
 
-TEST_F(Drivers, ThePatchMemberTurnsByTheNodeWithoutTurningTheView) {
+// The cylinder's node rotation becomes the object rotation and stays: a
+// sphere rendered after it is turned by it too.
+TEST_F(Drivers, ThePatchMemberLeavesTheNodeRotationInForce) {
   const int32_t row = OnePatchSolid(KindBezierCylinderNode);
   PointTable(row, 5) = {0, 30, 0};
+  ObjectRotationX = 5, ObjectRotationZ = 7;
   RenderBezierSolidByPatches(row, 1);
-  EXPECT_EQ(ObjectRotationY, 0);
-  EXPECT_NE(Lit(), 0);
+  EXPECT_EQ(ObjectRotationX, 0);
+  EXPECT_EQ(ObjectRotationY, 30);
+  EXPECT_EQ(ObjectRotationZ, 0);
+  const int cylinder = Lit();
+  EXPECT_GT(cylinder, 0);
+  EXPECT_EQ(At(458, 258), platform::kBlack) << "turned 30 degrees about the Y axis, off the centre";
+
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  MemberKindOf(row) = KindBezierSphereNode;
+  RenderBezierSphere(row, 1);
+  EXPECT_EQ(Lit(), cylinder) << "the same net turned the same way";
 }
 
 // The per-face path: a patch evaluated, the normals of its samples in

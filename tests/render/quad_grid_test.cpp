@@ -67,6 +67,27 @@ TEST_F(QuadGrid, BoundaryPointsWeighTheirQuadsBySize) {
   EXPECT_NEAR(std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z), 1, 1e-5);
 }
 
+// A wall beside the eye, running from ahead to behind it: the quad that
+// passes the eye is cut there and the rest drawn in true perspective, so
+// the wall covers the picture out to its left edge (depth 13 there) and
+// stays left of the horizon's column.
+TEST_F(QuadGrid, AWallPastTheEyeIsCutThereAndDrawnToThePicturesEdge) {
+  LightFromEye();
+  const float zs[5] = {-500, -200, -50, 100, 300};  // camera depth 50 to -100 in the third band
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 3; ++j) StripGrid(i, j) = {-20, -100 + 100.0f * float(j - 1), zs[i - 1]};
+  RenderQuadGridFlat(4, 2, 1, 200, 200, 200);
+  int unfilled = 0, right = 0;
+  for (int y = 2; y <= 515; ++y)
+    for (int x = 2; x <= 915; ++x) {
+      const bool lit = At(x, y) != platform::kBlack;
+      if (x <= 300) unfilled += !lit;  // nearer than depth 38: wider than the picture is high
+      if (x >= 461) right += lit;
+    }
+  EXPECT_EQ(unfilled, 0);
+  EXPECT_EQ(right, 0);
+}
+
 // A corner nearer than F / 10 ends the textured patch there: the quads
 // before it stay drawn, none after it.
 TEST_F(QuadGrid, ATexturedPatchStopsAtItsFirstCornerTooNear) {
