@@ -4,12 +4,15 @@
 // of the command's mode is left on the pictures.
 #include <functional>
 
+#include "files/open_save_window.h"
+#include "model/bounds.h"
 #include "model/tree_mirror.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tree/form35.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
+#include "views/form2.h"
 #include "view_fixture.h"
 
 namespace selkirn::testviews {
@@ -151,6 +154,69 @@ TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
     EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
     EXPECT_EQ(CountShown(), platform::SingleToText(RowCount));
   }
+}
+
+TEST_F(CommandRedrawTest, TheRightPressThatEndsTheCameraModeLeavesNoRubberBox) {
+  RedrawFourViews();
+  driver::Click(Form1.Command61);  // カメラ: the symbol shows
+  ASSERT_EQ(EditMode, ModeEditCamera);
+  platform::PictureBox& side = Form1.Picture3;
+  driver::Drag(side, platform::RightButton, 0, MidX(side), MidY(side), MidX(side) + 40, MidY(side) + 30);
+  EXPECT_EQ(EditMode, ModeIdle);
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+}
+
+TEST_F(CommandRedrawTest, AnOpenedModelShowsWithTheViewsAndTheirBoxesAgreeing) {
+  UpdateElementBounds(AddSquare(300));
+  ShowRows();
+  auto typeAndOk = [](const std::string& name) {
+    driver::OnModal("frmOpenSave", [name](platform::Form&) {
+      driver::Type(frmOpenSave.txtOpenSave, name);
+      driver::Click(frmOpenSave.cmdOpenSave(0));
+    });
+  };
+  typeAndOk("far.txt");
+  driver::Click(Form1.mnuFileItem(4));  // 名前付け保存
+  Form2.Show();
+  driver::Click(Form2.Command1);  // 全体表示: the square fills the views, off the origin
+  ASSERT_NE(ViewPanX, 0);
+  driver::ClearBoxes();
+  typeAndOk("far.txt");
+  driver::Click(Form1.mnuFileItem(2));  // 開く
+  EXPECT_EQ(driver::Messages(), std::vector<std::string>{});
+  ASSERT_EQ(RowCount, 2);
+  EXPECT_EQ(Form1.Text13.Text(), "描画終わり");
+  EXPECT_EQ(ViewZoom, 1);
+  EXPECT_EQ(Form1.Text12.Text(), "1");
+  for (float pan : {ViewPanX, ViewPanY, ViewPanZ}) EXPECT_EQ(pan, 0);
+  for (platform::TextBox* box : {&Form1.Text4, &Form1.Text5, &Form1.Text6}) EXPECT_EQ(box->Text(), "0");
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+  EXPECT_EQ(CountShown(), "2");
+}
+
+TEST_F(CommandRedrawTest, TheWholeModelFitTakesACloneWhereItIsDrawn) {
+  AddSquare(0);
+  ElementTable(AddSquare(0)).Position = {500, 0, 0};  // its own points stay about the origin
+  ShowRows();
+  SelectNode(2);
+  driver::Click(TreeViewForm.Command10);  // 親ｸﾛｰﾝ
+  SelectNode(3);
+  driver::Click(TreeViewForm.Command27);  // 子ｸﾛｰﾝ
+  driver::Type(Form35.Text1, "200");
+  driver::Click(Form35.Command1);
+  Form2.Show();
+  driver::Click(Form2.Command1);  // 全体表示
+  EXPECT_FLOAT_EQ(ExtentMinX, -10);
+  EXPECT_FLOAT_EQ(ExtentMaxX, 210);
+  // The master and its clone both lie inside the top view.
+  const platform::PictureBox& top = Form1.Picture1;
+  const float cx = MidX(top) + ViewPanX;
+  for (float x : {-10.0f, 10.0f, 190.0f, 210.0f}) {
+    const float px = cx + ViewZoom * x;
+    EXPECT_GE(px, -0.5f) << x;
+    EXPECT_LE(px, top.ScaleWidth()) << x;
+  }
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
 }
 
 }  // namespace
