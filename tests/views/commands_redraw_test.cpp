@@ -122,6 +122,12 @@ TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
                                                       {{50, 0, 0}, {100, 0, 0}, {100, 0, 60}});
        },
        [] { driver::Click(Form1.Command99); }},
+      {"N複写 in the top view", [] { CurrentNode = float(AddRingNode()); },
+       [&] {
+         driver::Click(Form1.Command104);
+         Press(top, platform::RightButton, MidX(top), MidY(top));
+         Press(top, platform::RightButton, MidX(top) + 70, MidY(top) + 20);
+       }},
       {"次に追加", [] { SelectNode(AddSquare(0)); }, [] { driver::Click(TreeViewForm.Command7); }},
       {"削除", [] { AddSquare(-30), AddSquare(30); },
        [] {
