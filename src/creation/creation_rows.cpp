@@ -4,8 +4,7 @@
 #include "model/row_ops.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
-#include "platform/text.h"
-#include "tree/tree_view_form.h"
+#include "views/redraw.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -45,13 +44,13 @@ void EndCreation() {
   LineInProgress = 0;
   CreationFlag2 = 0;
   RebuildNodeTree();
-  TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
+  ShowChangedModel();
 }
 
 void FinishCreatedRow(int32_t r) {
   LineInputState1 = LineInputState2 = LineInputState3 = LineInputState4 = 0;
-  EndCreation();
   UpdateRowBoundsAndExtents(r);
+  EndCreation();
 }
 
 }  // namespace selkirn

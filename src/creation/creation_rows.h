@@ -20,12 +20,13 @@ void WriteNewElementRow(int32_t r, const char* name, const char* kind, float mem
 int32_t AppendCreatedRow();
 
 // After a commit: the creation state back to idle (mode 0, no line under
-// construction, no rubber segment), the tree rebuilt from the rows and the
-// row count shown in the tree window.
+// construction, no rubber segment), the tree rebuilt from the rows, and the
+// four views and the tree window's row count showing the new model, in
+// place of the outlines and rubber segments drawn while it was made.
 void EndCreation();
 
 // After a template commit of row r: the main window's splitter drag reset,
-// EndCreation, the row's bounds computed and copied into the model extents.
+// the row's bounds computed and copied into the model extents, EndCreation.
 void FinishCreatedRow(int32_t r);
 
 // The bounds of row r computed and copied into the model extents.

@@ -154,8 +154,8 @@ void CloseLineRow(LineCloser closer) {
     Dozud.Text2.SetText(platform::SingleToText(LineLastPointY));
     Dozud.Text3.SetText(platform::SingleToText(LineLastPointZ));
   }
-  EndCreation();
   UpdateRowBoundsAndExtents(r);
+  EndCreation();
 }
 
 }  // namespace

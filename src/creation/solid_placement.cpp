@@ -9,8 +9,6 @@
 #include "model/bounds.h"
 #include "model/tables.h"
 #include "views/form1.h"
-#include "views/persp.h"
-#include "views/redraw.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -110,10 +108,6 @@ void MakeSolid(const PlacementView& p, Solid s) {
   EditMode = 0;
   // The solid stands where its template was shown.
   ElementTable(r).Position = PrimitiveTemplate(0, 0);
-  RedrawFrontView();
-  RedrawTopView();
-  RedrawSideView();
-  RedrawPerspView();
   UpdateMemberAndNodeBounds(r, ToIndex(ChildCountOf(r)));
   CopyRowBoundsToExtents(r);
   EndCreation();

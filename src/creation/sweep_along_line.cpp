@@ -143,7 +143,7 @@ void SweepAlongSelectedLine() {
   TreeRowCount = static_cast<int16_t>(g + m);
 
   RefreshTreeView();
-  RedrawFourViews();
+  ShowChangedModel();
 }
 
 }  // namespace selkirn

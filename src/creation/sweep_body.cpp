@@ -168,7 +168,7 @@ bool SweepBodyPressTop(float x, float y) {
   if (!SweepFits(p)) return false;  // the mode stays: a further right press retries
   MakeSweepBodyFirstPart(dX, 0, dZ, p);
   MakeSweepBodySecondPart(dX, 0, dZ, p);
-  RedrawFourViews();
+  ShowChangedModel();
   DrawElementFront(255, 0, 0, p + 1);
   DrawElementTop(255, 0, 0, p + 1);
   DrawElementSide(255, 0, 0, p + 1);

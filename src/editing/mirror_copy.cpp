@@ -97,7 +97,7 @@ void MirrorCopyBySelectedLine(double node, double lineRowValue, double view) {
     const Point3 at = IsTableRow(placed) ? ElementTable(placed).Position : Point3{};
     MirrorCopySubtree(node, MirrorAxis, p1.X + at.X, p1.Y + at.Y, p1.Z + at.Z);
   }
-  RedrawFourViews();
+  ShowChangedModel();
 }
 
 }  // namespace selkirn

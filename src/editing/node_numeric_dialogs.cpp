@@ -109,7 +109,7 @@ void NodeNumericDialog::Apply() {
       }
     }
   }
-  RedrawFourViews();
+  ShowChangedModel();
   InputState = 0;
   EditMode = ModeIdle;
   if (copy) RebuildNodeTree();

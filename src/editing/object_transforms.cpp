@@ -132,7 +132,7 @@ void TransformObject(int16_t operation, double scaleX, double scaleY, double sca
     // Only hidden when it exists: made now, it would take this object's
     // place into its boxes for whichever object it is opened for later.
     if (Form13.IsLoaded()) Form13.Hide();
-    RedrawFourViews();
+    ShowChangedModel();
   }
 }
 

@@ -186,6 +186,7 @@ void ShowLoadedModel() {
     ShowStatus(kDrawing[view]);
   });
   StatusAndRedraw("画面４描画中", RedrawPerspView);
+  ShowStatus("描画終わり");
   EditMode = ModeIdle;
   // A cone height of 0 gives no scale: the old ones stay.
   if (ConeHeight != 0) {

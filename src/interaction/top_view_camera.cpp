@@ -199,7 +199,12 @@ void CameraPickHandle(ViewEditState& e, float x, float y) {
   ConeView = int16_t(c.id);
 }
 
-void CameraSymbolOff(ViewEditState& e) { ToggleViewConeMode(int16_t(e.view.id)); }
+// The press that ends the mode drew no rubber box, so neither its drag nor
+// its release may draw or erase one.
+void CameraSymbolOff(ViewEditState& e) {
+  ToggleViewConeMode(int16_t(e.view.id));
+  if (EditMode == ModeIdle) InputState = 0;
+}
 
 void CameraDrag(ViewEditState& e, float x, float y) {
   const ConeEditView c = ConeEditOf(e.view.id);

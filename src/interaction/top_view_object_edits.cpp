@@ -133,7 +133,7 @@ void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
     ObjectCopyMode = 0;  // the node edits change the point data
     for (int32_t r = node; r < node + count; ++r) Apply(t, r);
   }
-  RedrawFourViews();
+  ShowChangedModel();
   InputState = 0;
   EditMode = ModeIdle;
   if (mode == ModeCopyNode) RebuildNodeTree();

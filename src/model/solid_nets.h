@@ -7,8 +7,8 @@ namespace selkirn {
 // The largest net the anchor arrays take: 3k - 2 <= 200 in both directions.
 inline constexpr int32_t kMaxNetKnots = 67;
 
-// Redraws the three orthographic views and, while it rotates, the
-// perspective (through the views' hook, model/window_hooks.h).
+// Redraws all four views and the tree window's row count after a solid
+// maker changed rows (through the views' hook, model/window_hooks.h).
 void RedrawAllViews();
 // Anchor (k, p) := point p of row node + k, k = 1..members, p = 1..points,
 // in the row's own coordinates; the join markers (k, 0) are cleared, since

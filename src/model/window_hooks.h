@@ -12,8 +12,8 @@
 
 namespace selkirn {
 
-// Draws the three orthographic views anew and, while it rotates, the
-// perspective (RedrawAllViews, model/solid_nets.h).
+// Draws all four views anew and shows the tree window's row count
+// (RedrawAllViews, model/solid_nets.h).
 extern void (*RedrawViewsHook)();
 
 // Fills the tree window's control from TreeList, and finds a row's node in

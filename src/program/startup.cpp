@@ -45,9 +45,11 @@ ViewRect PlaceOf(const platform::PictureBox& p) { return {p.Top(), p.Left(), p.W
 
 // The model's calls into the windows (model/window_hooks.h).
 void ConnectModelToWindows() {
+  // What the model's commands changed shows in every view, the perspective
+  // too whether it turns or not.
   RedrawViewsHook = [] {
-    RedrawOrthoViews();
     RedrawPerspViewIfRotating();
+    ShowChangedModel();
   };
   FillNodeTreeHook = FillNodeTreeControl;
   TreeNodeOfRowHook = TreeNodeOfRow;

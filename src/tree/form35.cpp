@@ -6,6 +6,7 @@
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -37,6 +38,7 @@ void Form35Window::StorePlacement() {
   const int32_t row = ToIndex(CurrentNode);
   if (IsModelRow(row)) ElementTable(row).Position = {SingleOf(Text1), SingleOf(Text2), SingleOf(Text3)};
   Hide();
+  ShowChangedModel();
 }
 
 }  // namespace selkirn

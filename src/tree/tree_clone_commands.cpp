@@ -9,6 +9,7 @@
 #include "tree/node_tree_control.h"
 #include "tree/tree_button_wiring.h"
 #include "tree/tree_view_form.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -91,6 +92,7 @@ void MakeClone() {
   TreeList(row).Text = kCloneText;
   if (platform::TreeNode* node = TreeNodeOfRow(row)) node->SetText(kCloneText);
   e.Name = kCloneText;
+  ShowChangedModel();  // the row is drawn as its master from now on
   Form35.Show();
 }
 

@@ -13,6 +13,7 @@
 #include "model/tree_mirror.h"
 #include "tree/tree_steps.h"
 #include "tree/tree_view_form.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -42,14 +43,16 @@ void TreeViewFormWindow::WireStructureButtons() {
     // CurrentNode keeps its number: it names the row that followed the
     // subtree, or none after the last one, so that a second press never
     // takes the row before, which the user did not choose.
-    DeleteSelectedRows();
+    if (DeleteSelectedRows()) ShowChangedModel();
   };
   Command7.Click = [] {  // 次に追加
     if (ToIndex(CurrentNode) == 1 && RowCount > 1) {
       Refuse(msg::kCannotInsertHere);
       return;
     }
-    if (InsertEmptyNode()) RefreshTreeView();
+    if (!InsertEmptyNode()) return;
+    RefreshTreeView();
+    ShowChangedModel();
   };
   Command8.Click = [] {  // 選択Ｎ表示
     SubtreeStop = 0;

@@ -10,6 +10,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "tree/node_tree_control.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -53,6 +54,7 @@ int16_t TakeSourceSubtree(int32_t row) {
 void ShowPastedRows() {
   RefreshTreeView();
   RebuildCloneLinkIndex();
+  ShowChangedModel();
 }
 
 void PutBackDisarmedCut() {

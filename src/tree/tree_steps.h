@@ -10,8 +10,8 @@ namespace selkirn {
 int16_t CollectSubtreeOfRow(int32_t row);
 // The first click of an armed mode: the clicked subtree, noted as the source.
 int16_t TakeSourceSubtree(int32_t row);
-// After a paste or a put-back the tree shows the rows again and the clone
-// links follow them.
+// After a paste or a put-back the tree shows the rows again, the clone
+// links follow them and every view shows them.
 void ShowPastedRows();
 // A cut of 連続移動 that is still pending goes back where it was cut from,
 // so that dropping the mode loses no rows; CurrentNode keeps naming its row.

@@ -15,6 +15,7 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -213,6 +214,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
       CountChildForGroupAbove(row);
   }
   RebuildCloneLinkIndex();
+  ShowChangedModel();
   ShowRowCount(Text3);
 }
 
@@ -227,6 +229,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     // again from the members left.
     if (type == TypeMember) RebuildBezierSolidAbove(row);
     TreeClickPending = 1;
+    ShowChangedModel();
     ShowRowCount(Text3);
     return;
   }
@@ -236,6 +239,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   CollectSubtreeOfRow(row);
   if (IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   RebuildCloneLinkIndex();
+  ShowChangedModel();
   ShowRowCount(Text3);
 }
 

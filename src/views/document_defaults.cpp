@@ -59,6 +59,8 @@ void InitDocumentDefaults() {
   ConeView = 1;
   ConeSymbolScale = 1;
   ViewZoom = 1;
+  // The pan boxes below read 0: the views must not keep an earlier pan.
+  ViewPanX = ViewPanY = ViewPanZ = 0;
   ActiveView = 1;
   PickedHandle = 0;
   LightSettings(1) = 200 * ViewZoom;
@@ -88,6 +90,7 @@ void InitDocumentDefaults() {
   DefaultRenderMethod = 1;
   InheritOn = 0;
   TreeViewForm.Text6.SetText("しない");  // loads the tree window, which builds the tree
+  TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
   DataVersion = 2;
 }
 

@@ -1,5 +1,8 @@
 #include "views/redraw.h"
 
+#include "model/tables.h"
+#include "platform/text.h"
+#include "tree/tree_view_form.h"
 #include "views/ortho_redraw.h"
 #include "views/persp.h"
 
@@ -15,6 +18,12 @@ void RedrawOrthoViews(void (*beforeView)(int view)) { RedrawThreeOrthoViews(befo
 void RedrawFourViews() {
   RedrawOrthoViews();
   RedrawPerspView();
+}
+
+// An unloaded tree window shows the count when it loads.
+void ShowChangedModel() {
+  RedrawFourViews();
+  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
 }
 
 }  // namespace selkirn

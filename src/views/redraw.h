@@ -14,5 +14,9 @@ void RedrawOrthoViews();
 void RedrawOrthoViews(void (*beforeView)(int view));
 // The three and then the perspective view.
 void RedrawFourViews();
+// What a command that added, removed or moved rows ends with: all four views
+// drawn anew and the tree window's row count ("全行数") brought up to date,
+// so that every view and the count show the model as it now is.
+void ShowChangedModel();
 
 }  // namespace selkirn

@@ -53,17 +53,27 @@ void FitViewsToExtent() {
 
 void FitWholeModel() {
   const int32_t last = LastDrawnRow();
+  auto isInstance = [](int32_t row) { return ElementTable(row).CloneMark == kCloneInstance; };
   for (int32_t r = 1; r <= last; ++r)
-    if (ElementTable(r).ElementType <= TypeMember) UpdateElementBounds(r);
+    if (ElementTable(r).ElementType <= TypeMember && !isInstance(r)) UpdateElementBounds(r);
   int32_t r = 0;
   do {
     ++r;
-    if (IsSolidNode(ElementTable(r).ElementType)) {
+    if (IsSolidNode(ElementTable(r).ElementType) && !isInstance(r)) {
       const int32_t members = SolidMemberCount(r);
       UpdateNodeBoundsFromChildren(r, members);
       r += members;
     }
   } while (r < last);
+  // A clone instance is drawn as its master at its own position: it
+  // measures as the master does, not by the points it keeps.
+  for (int32_t i = 2; i <= last; ++i) {
+    if (!isInstance(i)) continue;
+    const int32_t master = CloneMasterOf(i, RowOneLink::Refuse);
+    if (master == 0) continue;
+    ElementTable(i).BoundsMax = ElementTable(master).BoundsMax;
+    ElementTable(i).BoundsMin = ElementTable(master).BoundsMin;
+  }
   double first = 1;
   ComputeModelExtents(first);
   FitViewsToExtent();

@@ -13,6 +13,7 @@
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
+#include "user_clicks.h"
 #include "model/tables.h"
 #include "model_start.h"
 #include "picture_pixels.h"

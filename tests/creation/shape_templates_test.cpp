@@ -73,14 +73,12 @@ TEST_F(TemplateTest, SquarePlacedMovedSizedAndCommittedWhereItStands) {
   EXPECT_EQ(TreeList(r).Text, "squue       ");
   EXPECT_EQ(EditMode, 0);
   EXPECT_EQ(PrimitiveInProgress, 1);
-  // The handle boxes are gone, the outline stays where the row now lies.
+  // The template and its handle boxes are gone: every view shows the new
+  // row as the model has it.
   EXPECT_EQ(CountColour(Form1.Picture1, kBoxOnWhite), 0);
-  EXPECT_GT(CountColour(Form1.Picture1, kOutlineOnWhite), 0);
-  // Erasing the outline (a full template drawing, less its boxes) leaves
-  // the picture as it was before the template.
-  BuildSquareTemplateTop(TemplateRadius);
-  DrawSquareHandlesTop(TemplateRadius);
-  EXPECT_EQ(PixelsOf(Form1.Picture1), blank);
+  EXPECT_EQ(CountColour(Form1.Picture1, kOutlineOnWhite), 0);
+  EXPECT_NE(PixelsOf(Form1.Picture1), blank);
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
 }
 
 TEST_F(TemplateTest, HandlePicksWithinThreePointTwoPixelsCentreFirst) {
@@ -139,11 +137,10 @@ TEST_F(TemplateTest, TopCircleIsGeneratedWithTheDivisionsAtTheTemplateCentre) {
     EXPECT_FLOAT_EQ(PointTable(row, i).Y, 0);
     EXPECT_NEAR(PointTable(row, i).Z, rr * std::sin(t), 1e-3) << i;
   }
-  // The template is gone; the new circle's outline is drawn in its place.
+  // The template is gone; every view shows the new circle.
   EXPECT_EQ(CountColour(Form1.Picture1, kBoxOnWhite), 0);
-  Form1.Picture1.DrawMode = platform::DrawXorPen;
-  DrawElementOutlineTop(row);
-  EXPECT_EQ(PixelsOf(Form1.Picture1), blank);
+  EXPECT_NE(PixelsOf(Form1.Picture1), blank);
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
 }
 
 TEST_F(TemplateTest, FrontCircleCopiesTheTwelveTemplatePointsInItsPlane) {

@@ -54,7 +54,7 @@ TEST_F(ModelReader, OpensTheHandWrittenFixture) {
   EXPECT_EQ(ViewAngleX, 40);
   EXPECT_EQ(ViewCone(1).X, 1.5f);
   EXPECT_EQ(DataVersion, 2.5f);
-  EXPECT_EQ(Form1.Text13.Text(), "画面４描画中");
+  EXPECT_EQ(Form1.Text13.Text(), "描画終わり");  // no view is still being drawn
   EXPECT_TRUE(TreeViewForm.Visible());
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);
 }
@@ -298,9 +298,10 @@ TEST_F(ModelReader, MissingFileIsRefused) {
   EXPECT_EQ(RowCount, 1);
 }
 
-// The four drawing texts come in order, each before its view is drawn: for a
-// model the three orthographic views draw one by one (a Bezier row) and for
-// one of plain rows, which they draw at once.
+// The four drawing texts come in order, each before its view is drawn, and
+// "描画終わり" once all are: for a model the three orthographic views draw
+// one by one (a Bezier row) and for one of plain rows, which they draw at
+// once.
 TEST_F(ModelReader, EachDrawingTextComesBeforeItsView) {
   for (const bool plain : {false, true}) {
     SCOPED_TRACE(plain ? "plain rows" : "with a Bezier row");
@@ -339,7 +340,7 @@ TEST_F(ModelReader, EachDrawingTextComesBeforeItsView) {
     const bool loaded = LoadModelFile("C:\\order.txt");
     Form1.Text13.Change = nullptr;
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(texts, (std::vector<std::string>{"画面１描画中", "画面２描画中", "画面３描画中", "画面４描画中"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"画面１描画中", "画面２描画中", "画面３描画中", "画面４描画中", "描画終わり"}));
     ASSERT_EQ(pictureAtText.size(), 4u);
     for (size_t k = 0; k < 4; ++k) {
       if (k < 3) { EXPECT_NE(cleared[k], pictures[k]->Pixels()) << "view " << k + 1 << " shows nothing"; }

@@ -273,6 +273,9 @@ class WalkthroughTest : public ::testing::Test {
 };
 
 // Whether a pixel of the colour lies within `reach` pixels of the point.
+// The colour the views draw shown rows in, RGB(32, 136, 32).
+constexpr QRgb kShownRow = 0x208820;
+
 bool ColourNear(const QImage& image, QPointF at, QRgb colour, int reach = 2) {
   const int cx = int(std::floor(at.x() + 0.5)), cy = int(std::floor(at.y() + 0.5));
   for (int y = cy - reach; y <= cy + reach; ++y)
@@ -351,9 +354,10 @@ TEST_F(WalkthroughTest, DrawsAPolygonAndACircleSavesAndOpensThemAgain) {
     EXPECT_NEAR(PointTable(circle, i).Z, radius * std::sin(t), 1e-3) << i;
   }
 
-  // ---- what the user sees: the polygon's blue sides (its segments are
-  // committed with red over the green rubber) and the new circle's green
-  // XOR outline, magenta on the white view, where they were placed.
+  // ---- what the user sees: once each is made, the views are drawn anew,
+  // so the polygon's sides and the new circle show in the colour of shown
+  // rows where they were placed, with nothing left of the rubber segments
+  // or the template.
   Settle();
   const QImage shot = main_->grab().toImage();
   ASSERT_TRUE(shot.save(QStringLiteral(SELKIRN_SHOT_DIR "/walkthrough.png")));
@@ -361,11 +365,11 @@ TEST_F(WalkthroughTest, DrawsAPolygonAndACircleSavesAndOpensThemAgain) {
   auto inShot = [&](QPointF p) { return QPointF(origin) + p * (shot.width() / double(main_->width())); };
   for (size_t i = 0; i < corners.size(); ++i) {
     const QPointF mid = QPointF(corners[i] + corners[(i + 1) % corners.size()]) / 2;
-    EXPECT_TRUE(ColourNear(shot, inShot(mid), 0x0000FF, 1)) << "polygon side " << i + 1;
+    EXPECT_TRUE(ColourNear(shot, inShot(mid), kShownRow, 1)) << "polygon side " << i + 1;
   }
   for (int i = 1; i <= n; ++i) {
     const Point3& p = PointTable(circle, i);
-    EXPECT_TRUE(ColourNear(shot, inShot(QPointF(centre) + QPointF(p.X, p.Z)), 0xFF00FF)) << "circle point " << i;
+    EXPECT_TRUE(ColourNear(shot, inShot(QPointF(centre) + QPointF(p.X, p.Z)), kShownRow)) << "circle point " << i;
   }
   EXPECT_EQ(shot.pixel(inShot(QPointF(200, 230)).toPoint()) & 0xFFFFFF, 0xFFFFFFu);  // white ground between them
 

@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "render/map_paste_rect.h"
 #include "top_view_fixture.h"
+#include "user_clicks.h"
+#include "views/view_colours.h"
 
 namespace selkirn::testtopview {
 namespace {
@@ -183,14 +185,13 @@ TEST_F(FrontViewTest, APolygonClosesInEveryViewAndARowHoldsEightyPoints) {
   FClick(2, FX(-30), FY(0));
   FClick(1, FX(30), FY(20));
   FClick(2, FX(30), FY(20));
-  const platform::Color blue = platform::RGB(0, 0, 255);
-  const int topBlue = CountColour(Top(), blue), sideBlue = CountColour(Form1.Picture3, blue);
   FPress(2, FX(30), FY(20));
   FRelease(FX(30), FY(20), 2);
   drv::DblClick(Front());
-  EXPECT_GT(CountColour(Top(), blue), topBlue);
-  EXPECT_GT(CountColour(Form1.Picture3, blue), sideBlue);
-  EXPECT_GT(CountColour(Front(), blue), 0);
+  // Closed, the row shows in every view as the model has it.
+  for (const platform::PictureBox* p : {&Top(), &Front(), &Form1.Picture3})
+    EXPECT_GT(CountColour(*p, kShownLineColour), 0) << p->Name();
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
 
   EditMode = ModeCreatePolyline;
   LineInProgress = 0;

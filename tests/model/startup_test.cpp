@@ -125,7 +125,7 @@ TEST_F(StartUp, StartValuesWinOverTheFirstReset) {
   EXPECT_EQ(DepthBuffer(918, 1), 0);
 }
 
-TEST_F(StartUp, NewDocumentResetsCountersButKeepsRowsPansAndColours) {
+TEST_F(StartUp, NewDocumentResetsCountersAndPansButKeepsRowsAndColours) {
   AddElement("tri", 2, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
   RebuildNodeTree();
   ViewZoom = 3;
@@ -139,7 +139,8 @@ TEST_F(StartUp, NewDocumentResetsCountersButKeepsRowsPansAndColours) {
   EXPECT_EQ(TreeRowCount, 1);
   EXPECT_EQ(SolidCounterCopy, 0);
   EXPECT_EQ(ViewZoom, 1);
-  EXPECT_EQ(ViewPanX, 7);
+  EXPECT_EQ(ViewPanX, 0);  // as its box "0" says
+  EXPECT_EQ(Form1.Text4.Text(), "0");
   EXPECT_EQ(SolidColourR, 10);
   EXPECT_EQ(LastUsedGridRow, 40);
   EXPECT_EQ(ViewCentreXTop, 172);

@@ -1,7 +1,10 @@
 #include "user_clicks.h"
 
+#include <vector>
+
 #include "platform/testing.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 
 namespace selkirn::testing_support {
 
@@ -27,6 +30,18 @@ void DrawPolygonAndCircleIn(platform::PictureBox& view) {
   drv::Click(Form1.Command44);  // 円形
   drv::Drag(view, platform::LeftButton, 0, cx, cy, cx + 20, cy + 10);
   Press(view, platform::RightButton, cx, cy);
+}
+
+std::string ViewsUnlikeAFreshRedraw() {
+  platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+  const char* names[] = {"top", "front", "side", "perspective"};
+  std::vector<std::vector<uint32_t>> shown;
+  for (const platform::PictureBox* v : views) shown.push_back(v->Pixels());
+  RedrawFourViews();
+  std::string unlike;
+  for (size_t i = 0; i < 4; ++i)
+    if (views[i]->Pixels() != shown[i]) unlike += (unlike.empty() ? "" : " ") + std::string(names[i]);
+  return unlike;
 }
 
 }  // namespace selkirn::testing_support

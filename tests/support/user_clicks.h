@@ -2,6 +2,7 @@
 // through the windows start from.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/controls.h"
 
@@ -15,5 +16,10 @@ void PlacePoint(platform::PictureBox& view, float x, float y);
 // A closed polygon (閉線) of three points and a circle (円形) about the view's
 // centre, made with the main window's buttons.
 void DrawPolygonAndCircleIn(platform::PictureBox& view);
+
+// The views ("top", "front", "side", "perspective") whose pixels differ
+// from a fresh redraw of all four, empty when every view shows the model as
+// it is. The views are left as the fresh redraw draws them.
+std::string ViewsUnlikeAFreshRedraw();
 
 }  // namespace selkirn::testing_support
