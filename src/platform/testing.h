@@ -90,5 +90,8 @@ void CloseForm(Form& form);    // the title-bar close
 // ---- pictures ----
 // Saves a picture box's pixels to PNG (a plain Linux path).
 bool SavePng(const PictureBox& picture, const std::string& path);
+// Makes the nth picture allocation from now (a decoded picture, a picture
+// box's canvas) fail as if memory had run out; 0 for none.
+void FailPictureAllocation(int nth);
 
 }  // namespace selkirn::platform::testing
