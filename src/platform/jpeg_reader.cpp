@@ -16,8 +16,9 @@ namespace {
 
 // Progressive files may hold any number of scans, each a pass over the
 // blocks of its components: a damaged one of thousands would take minutes.
-// The scans are held to 500, and their blocks to what the most thorough
-// encoders' scans of the picture come to, with a second's work to spare.
+// The scans are held to 500, and the blocks they decode to twelve passes
+// over every component (twice what libjpeg's own progressions make) and a
+// few million more: no file then takes a second over what its pixels need.
 constexpr int kMaxScans = 500;
 constexpr uint64_t kPassesOfAComponent = 12;
 constexpr uint64_t kSpareScanBlocks = uint64_t(4) << 20;

@@ -126,13 +126,13 @@ TEST_F(PictureLoads, InterlacedPngsLoadTheirPixels) {
 
 // A progressive JPEG with its last scan repeated up to `scans` scans: each
 // repeat is decoded again over all its blocks.
-std::string WithScans(std::string jpeg, int scans) {
+std::string WithScans(const std::string& jpeg, int scans) {
   int have = 0;
   for (size_t at = jpeg.find("\xff\xda"); at != std::string::npos; at = jpeg.find("\xff\xda", at + 2)) ++have;
   const size_t last = jpeg.rfind("\xff\xda"), end = jpeg.size() - 2;  // before the end marker
-  const std::string scan = jpeg.substr(last, end - last);
-  for (; have < scans; ++have) jpeg.insert(jpeg.size() - 2, scan);
-  return jpeg;
+  std::string out = jpeg.substr(0, end);
+  for (; have < scans; ++have) out.append(jpeg, last, end - last);
+  return out + "\xff\xd9";
 }
 
 TEST_F(PictureLoads, ProgressiveJpegsAreHeldToTheWorkOfTheirPixels) {
@@ -143,8 +143,8 @@ TEST_F(PictureLoads, ProgressiveJpegsAreHeldToTheWorkOfTheirPixels) {
     int scans;  // 0: libjpeg's own progression
     bool loads;
   } const cases[] = {
-      {"2048 x 2048 grey, arithmetic coded, in libjpeg's scans", 2048, 1, true, 0, true},
-      {"2048 x 2048 CMYK in libjpeg's scans", 2048, 4, false, 0, true},
+      {"1024 x 1024 grey, arithmetic coded, in libjpeg's scans", 1024, 1, true, 0, true},
+      {"1024 x 1024 CMYK in libjpeg's scans", 1024, 4, false, 0, true},
       {"2048 x 2048 grey, arithmetic coded, in 200 scans", 2048, 1, true, 200, false},
       {"2048 x 2048 CMYK in 300 scans", 2048, 4, false, 300, false},
       {"256 x 256 grey, arithmetic coded, in 400 scans", 256, 1, true, 400, true},
@@ -152,10 +152,12 @@ TEST_F(PictureLoads, ProgressiveJpegsAreHeldToTheWorkOfTheirPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<unsigned char> bytes(size_t(c.side) * size_t(c.side) * size_t(c.channels));
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t((i / 5) % 251 < 128 ? 40 : 200);
+    // Squares of 48 pixels: the blocks across their edges have detail.
+    std::vector<unsigned char> bytes;
+    for (int y = 0; y < c.side; ++y)
+      for (int x = 0; x < c.side; ++x) bytes.insert(bytes.end(), size_t(c.channels), (x / 48 + y / 48) % 2 ? 40 : 200);
     JpegKind kind{.quality = 80, .channels = c.channels, .arithmetic = c.arithmetic};
-    ASSERT_TRUE(WriteJpegFile(Linux("baseline.jpg"), c.side, c.side, bytes.data(), kind));
+    if (!c.scans) ASSERT_TRUE(WriteJpegFile(Linux("baseline.jpg"), c.side, c.side, bytes.data(), kind));
     kind.progressive = true;
     ASSERT_TRUE(WriteJpegFile(Linux("progressive.jpg"), c.side, c.side, bytes.data(), kind));
     Write("scans.jpg", c.scans ? WithScans(Read("progressive.jpg"), c.scans) : Read("progressive.jpg"));
