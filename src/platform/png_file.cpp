@@ -113,9 +113,11 @@ bool Decode(PngRead& read, std::vector<png_byte>& buffer) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
+  // What comes after the last row, damaged or not, is no part of the
+  // picture, wherever the piece that held the row ended.
   if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return false;
+    return read.complete;
   }
   // Damaged check sums are read through, as pictures always were read.
   png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
