@@ -1,5 +1,6 @@
 #include "platform/bmp.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -108,11 +109,13 @@ bool ReadBmp(std::FILE* file, Image& image) {
     SetBmpMasks(format, 31u << 10, 31u << 5, 31u);
   }
   if (bits <= 8) {
-    // The palette fills the room between the headers and the pixels.
+    // The header's count of colours (none given: all the bits can index),
+    // as far as the room between the headers and the pixels holds them.
     const uint32_t entry = os2 ? 3 : 4;
     const uint64_t room = pixelsAt > headersEnd ? pixelsAt - headersEnd : 0;
-    format.colours = int(room / entry);
-    if (format.colours == 0 || format.colours > 256) return false;
+    const uint32_t indexed = 1u << bits, given = os2 ? 0 : ReadUInt32LE(info + 32);
+    format.colours = int(std::min<uint64_t>({given == 0 ? indexed : std::min(given, indexed), room / entry}));
+    if (format.colours == 0) return false;
     std::vector<uint8_t> palette(size_t(format.colours) * entry, 0);
     if (std::fseek(file, long(headersEnd), SEEK_SET) != 0) return false;
     static_cast<void>(std::fread(palette.data(), 1, palette.size(), file));

@@ -217,9 +217,12 @@ void Canvas::Dot(int64_t x, int64_t y, PenOp op) {
 Canvas::Canvas() = default;
 
 void Canvas::Resize(int width, int height) {
-  width_ = std::clamp(width, 0, kMaxSide);
-  height_ = std::clamp(height, 0, kMaxSide);
-  pixels_.assign(size_t(width_) * size_t(height_), 0);
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
+  std::vector<uint32_t> pixels = PictureMemory(size_t(width) * size_t(height));  // before anything changes
+  pixels_.swap(pixels);
+  width_ = width;
+  height_ = height;
   Cls();
 }
 
@@ -235,10 +238,23 @@ void Canvas::Cls() {
   Touched();
 }
 
-void Canvas::SetPicture(const Image& picture) {
-  background_ = picture;
-  if (background_.Pixels.size() < size_t(std::max(background_.Width, 0)) * size_t(std::max(background_.Height, 0)))
-    background_ = Image{};  // a malformed image counts as none
+void Canvas::SetPicture(Image picture) { SetPicture(std::move(picture), width_, height_); }
+
+void Canvas::SetPicture(Image picture, int width, int height) {
+  if (picture.Pixels.size() < size_t(std::max(picture.Width, 0)) * size_t(std::max(picture.Height, 0)))
+    picture = Image{};  // a malformed image counts as none
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
+  // The one allocation comes first: a failure leaves the canvas as it was.
+  std::vector<uint32_t> pixels;
+  const bool resized = width != width_ || height != height_;
+  if (resized) pixels = PictureMemory(size_t(width) * size_t(height));
+  background_ = std::move(picture);
+  if (resized) {
+    pixels_.swap(pixels);
+    width_ = width;
+    height_ = height;
+  }
   Cls();
 }
 

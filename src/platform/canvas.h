@@ -75,7 +75,11 @@ class Canvas {
   void Cls();
 
   // ---- background picture ----
-  void SetPicture(const Image& picture);  // drawing restarts from the picture
+  // The picture is taken, not copied; drawing restarts from it.
+  void SetPicture(Image picture);
+  // The same at a new size, all or nothing: the room for both is had before
+  // anything changes, so a failed allocation leaves the canvas as it was.
+  void SetPicture(Image picture, int width, int height);
   void ClearPicture();
   const Image& Picture() const { return background_; }
   bool HasPicture() const { return !background_.Empty(); }

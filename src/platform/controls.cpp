@@ -530,17 +530,20 @@ void PictureBox::SetFont(const FontSpec& f) {
 
 void PictureBox::LoadPictureFile(const std::string& path) {
   Touch();
-  Image image = LoadPicture(path);  // raises before anything changes
-  SetPicture(image);
+  SetPicture(LoadPicture(path));  // raises before anything changes
 }
 
-void PictureBox::SetPicture(const Image& image) {
+// The picture becomes the background itself, not a copy of it; the box
+// takes its size only once the canvas of that size is had.
+void PictureBox::SetPicture(Image image) {
   Touch();
   if (AutoSize && !image.Empty()) {
-    Control::Move(p_.Left, p_.Top, float(image.Width * kTwipsPerPixel), float(image.Height * kTwipsPerPixel));
-    FitCanvas();
+    const int width = image.Width, height = image.Height;
+    Canvas::SetPicture(std::move(image), width, height);
+    Control::Move(p_.Left, p_.Top, float(width * kTwipsPerPixel), float(height * kTwipsPerPixel));
+  } else {
+    Canvas::SetPicture(std::move(image));
   }
-  Canvas::SetPicture(image);
   Changed();
 }
 

@@ -217,9 +217,10 @@ class PictureBox : public Control, public Canvas {
   float ScaleWidth() const { Touch(); return Canvas::ScaleWidth(); }
   float ScaleHeight() const { Touch(); return Canvas::ScaleHeight(); }
   void Cls() { Touch(); Canvas::Cls(); }
-  // Loads a picture as the background (AutoSize sizes the box to it).
+  // Loads a picture as the background (AutoSize sizes the box to it). A
+  // picture refused, or one whose canvas cannot be had, leaves the box as it was.
   void LoadPictureFile(const std::string& path);
-  void SetPicture(const Image& image);
+  void SetPicture(Image image);
   bool AutoSize = false;
   bool AutoRedraw = false;
   int16_t ScaleMode = 3;  // pixels

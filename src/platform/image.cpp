@@ -14,6 +14,8 @@
 #include "platform/files_internal.h"
 #include "platform/picture_decoders.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
+#include "platform/testing.h"
 
 namespace selkirn::platform {
 namespace {
@@ -34,11 +36,25 @@ Decoder DecoderOf(std::FILE* file) {
   return nullptr;
 }
 
+// The picture allocations from now until one fails as memory running out
+// would (0: none fails).
+int allocationsUntilFailure = 0;
+SELKIRN_STATE(allocationsUntilFailure);
+
 }  // namespace
+
+namespace testing {
+void FailPictureAllocation(int nth) { allocationsUntilFailure = nth; }
+}  // namespace testing
+
+std::vector<uint32_t> PictureMemory(size_t pixels, uint32_t fill) {
+  if (allocationsUntilFailure > 0 && --allocationsUntilFailure == 0) throw std::bad_alloc();
+  return std::vector<uint32_t>(pixels, fill);
+}
 
 bool AllocatePicture(Image& image, int width, int height, uint32_t fill) noexcept {
   try {
-    image.Pixels.assign(size_t(width) * size_t(height), fill);
+    image.Pixels = PictureMemory(size_t(width) * size_t(height), fill);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -1,5 +1,6 @@
 // Pictures in memory, and loading and saving them as files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct Image {
   bool Empty() const { return Width <= 0 || Height <= 0; }
   uint32_t At(int x, int y) const { return Pixels[size_t(y) * size_t(Width) + size_t(x)]; }
 };
+
+// Room for a picture of `pixels` pixels, each `fill`. Throws std::bad_alloc
+// when the memory cannot be had (or a test has made it so).
+std::vector<uint32_t> PictureMemory(size_t pixels, uint32_t fill = 0);
 
 // Loads a BMP, JPEG, PNG or GIF picture. The path is a program path (drive
 // letters and "\" are mapped). Raises RuntimeError ErrFileNotFound or

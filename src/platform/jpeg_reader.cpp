@@ -2,6 +2,7 @@
 // exception must not cross its C frames); the structure is then destroyed
 // and the caller raises the picture error.
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -14,8 +15,20 @@ namespace selkirn::platform {
 namespace {
 
 // Progressive files may hold any number of scans, each a pass over the
-// whole picture: a damaged one of thousands would take minutes.
+// blocks of its components: a damaged one of thousands would take minutes.
+// The scans are held to 500, and the blocks they decode to twelve passes
+// over every component (twice what libjpeg's own progressions make) and a
+// few million more: no file then takes a second over what its pixels need.
 constexpr int kMaxScans = 500;
+constexpr uint64_t kPassesOfAComponent = 12;
+constexpr uint64_t kSpareScanBlocks = uint64_t(4) << 20;
+
+// The work of the scans read so far, in blocks decoded.
+struct ScanWork {
+  jpeg_progress_mgr manager;  // first: libjpeg hands back a pointer to it
+  uint64_t budget = 0, blocks = 0;
+  int scan = 0;
+};
 
 struct JpegErrors {
   jpeg_error_mgr manager;  // first: libjpeg hands back a pointer to it
@@ -29,9 +42,22 @@ struct JpegErrors {
 void OnJpegMessage(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnJpegError(info);
 }
+// Called for every row of blocks: a scan is counted whole when it starts.
 void OnJpegProgress(j_common_ptr info) {
   const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-  if (decompress->input_scan_number > kMaxScans) OnJpegError(info);
+  auto* work = reinterpret_cast<ScanWork*>(info->progress);
+  if (decompress->input_scan_number == work->scan) return;
+  work->scan = decompress->input_scan_number;
+  work->blocks += uint64_t(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan * uint64_t(decompress->blocks_in_MCU);
+  if (work->scan > kMaxScans || work->blocks > work->budget) OnJpegError(info);
+}
+
+// The blocks of every component of the picture, from its frame header.
+uint64_t FrameBlocks(const jpeg_decompress_struct& info) {
+  uint64_t blocks = 0;
+  for (int c = 0; c < info.num_components; ++c)
+    blocks += uint64_t(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+  return blocks;
 }
 
 // Multiplies two 0..255 values, rounded, as 0..255.
@@ -46,23 +72,24 @@ bool ReadJpeg(std::FILE* file, Image& image) {
   if (std::fseek(file, 0, SEEK_SET) != 0) return false;
   jpeg_decompress_struct info;
   JpegErrors errors;
-  jpeg_progress_mgr progress{};
+  ScanWork work{};
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = OnJpegError;
   errors.manager.emit_message = OnJpegMessage;
-  progress.progress_monitor = OnJpegProgress;
+  work.manager.progress_monitor = OnJpegProgress;
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
-  info.progress = &progress;
+  info.progress = &work.manager;
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
   if (!PictureHeaderFits(file, int(info.image_width), int(info.image_height))) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  work.budget = kPassesOfAComponent * FrameBlocks(info) + kSpareScanBlocks;
   // Four components are CMYK as the files that hold them store it
   // (inverted): each colour is its value scaled by the black one.
   const int components = info.num_components;

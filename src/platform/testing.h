@@ -91,5 +91,8 @@ void MoveForm(Form& form, float left, float top);  // drags the title bar: the f
 // ---- pictures ----
 // Saves a picture box's pixels to PNG (a plain Linux path).
 bool SavePng(const PictureBox& picture, const std::string& path);
+// Makes the nth picture allocation from now (a decoded picture, a picture
+// box's canvas) fail as if memory had run out; 0 for none.
+void FailPictureAllocation(int nth);
 
 }  // namespace selkirn::platform::testing

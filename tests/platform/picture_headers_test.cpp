@@ -5,16 +5,16 @@
 // kind of bitmap the loader reads comes out as its pixels, the others and
 // damaged files are refused.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "expect_error.h"
+#include "picture_files.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "picture_writers.h"
@@ -26,49 +26,7 @@ using testing_support::ExpectError;
 using testing_support::WriteJpegFile;
 using testing_support::WritePngFile;
 
-std::string Le16(uint32_t v) { return {char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
-std::string Be16(uint32_t v) { return {char((v >> 8) & 0xFF), char(v & 0xFF)}; }
-std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
-
-// The two headers of a 24-bit BMP, 54 bytes, followed by `pixels`.
-std::string Bmp(int32_t w, int32_t h, const std::string& pixels = "") {
-  return "BM" + Le32(uint32_t(54 + pixels.size())) + Le32(0) + Le32(54) + Le32(40) + Le32(uint32_t(w)) +
-         Le32(uint32_t(h)) + Le16(1) + Le16(24) + Le32(0) + Le32(uint32_t(pixels.size())) + Le32(2835) +
-         Le32(2835) + Le32(0) + Le32(0) + pixels;
-}
-
-// A BMP with the 40-byte info header (and `headerTail` after it, for the
-// longer ones): `between` (palette or masks) lies between the headers and
-// the rows.
-std::string BmpOf(int32_t w, int32_t h, int bits, uint32_t compression, const std::string& between,
-                  const std::string& rows, const std::string& headerTail = "") {
-  const uint32_t offset = uint32_t(54 + headerTail.size() + between.size());
-  return "BM" + Le32(uint32_t(offset + rows.size())) + Le32(0) + Le32(offset) + Le32(uint32_t(40 + headerTail.size())) +
-         Le32(uint32_t(w)) + Le32(uint32_t(h)) + Le16(1) + Le16(uint32_t(bits)) + Le32(compression) + Le32(0) +
-         Le32(0) + Le32(0) + Le32(0) + Le32(0) + headerTail + between + rows;
-}
-
-// A GIF's screen of w by h without a colour table, then `rest`.
-std::string Gif(uint32_t w, uint32_t h, const std::string& rest = "") {
-  return "GIF89a" + Le16(w) + Le16(h) + std::string("\0\0\0", 3) + rest;
-}
-
-class PictureHeaders : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "selkirn-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
-    setenv("SELKIRN_DRIVE_C", base_.c_str(), 1);
-  }
-  void TearDown() override { std::filesystem::remove_all(base_); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(base_ / name, std::ios::binary) << bytes;
-  }
-  std::string Linux(const std::string& name) const { return (base_ / name).string(); }
-  std::filesystem::path base_;
-};
+class PictureHeaders : public PictureFiles {};
 
 TEST_F(PictureHeaders, AHeaderClaimingMoreThanTheFileHoldsIsRefused) {
   struct Case {
@@ -125,11 +83,24 @@ TEST_F(PictureHeaders, HonestPicturesLoad) {
     EXPECT_EQ(flat.Width, side);
     EXPECT_EQ(flat.Height, side);
   }
+  // Arithmetic coding takes a flat grey picture of 4096 x 4096 to a few
+  // hundred bytes, below what Huffman codes could.
+  const int large = 4096;
+  const std::vector<unsigned char> flatGrey(size_t(large) * large, 0x80);
+  ASSERT_TRUE(WriteJpegFile(Linux("arith.jpg"), large, large, flatGrey.data(), {.quality = 75, .channels = 1, .arithmetic = true}));
+  EXPECT_LT(Read("arith.jpg").size(), 400u);
+  const Image arith = LoadPicture("C:\\arith.jpg");
+  ASSERT_EQ(arith.Width, large);
+  ASSERT_EQ(arith.Height, large);
+  EXPECT_EQ(std::count(arith.Pixels.begin(), arith.Pixels.end(), 0x808080u), int64_t(large) * large);
 }
 
 TEST_F(PictureHeaders, BitmapsOfEachStoredKindLoadToTheirPixels) {
   // Each is 2 x 2, stored bottom row first; the pixels are read top row first.
   const std::string palette = Le32(0x102030) + Le32(0xF0E0D0) + Le32(0x0A0B0C);  // blue, green, red, 0
+  std::string fullPalette;  // colour i is blue i
+  for (uint32_t i = 0; i < 256; ++i) fullPalette += Le32(i);
+  const auto colourCount = [](std::string bmp, uint32_t colours) { return bmp.replace(46, 4, Le32(colours)); };
   struct Case {
     const char* what;
     std::string bytes;
@@ -150,6 +121,13 @@ TEST_F(PictureHeaders, BitmapsOfEachStoredKindLoadToTheirPixels) {
        BmpOf(2, 2, 32, 3, "", Le32(0x112233) + Le32(0x01) + Le32(0x010000) + Le32(0),
              Le32(0xFF) + Le32(0xFF00) + Le32(0xFF0000) + std::string(72, '\0')),
        {0x000001, 0, 0x332211, 0x010000}},
+      {"8 bits, a full palette and a gap before the rows", BmpOf(2, 2, 8, 0, fullPalette + std::string(16, '\x77'),
+                                                              Le32(0x02ff) + Le32(0x8001)),
+       {0x000001, 0x000080, 0x0000ff, 0x000002}},
+      {"4 bits, the header's two colours of a palette of 16 then a gap", colourCount(BmpOf(2, 2, 4, 0,
+                                                              fullPalette.substr(0, 64) + std::string(8, '\x77'),
+                                                              Le32(0x21) + Le32(0x10)), 2),
+       {0x000001, 0, 0, 0x000001}},
       {"24 bits after a 12-byte header",
        "BM" + Le32(26 + 16) + Le32(0) + Le32(26) + Le32(12) + Le16(2) + Le16(2) + Le16(1) + Le16(24) +
            std::string("\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0a\x0b\x0c\0\0", 16),

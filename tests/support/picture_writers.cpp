@@ -15,7 +15,7 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-bool EncodePng(std::FILE* file, int width, int height, int channels, std::vector<png_bytep>& rows) {
+bool EncodePng(std::FILE* file, int width, int height, int channels, bool interlaced, std::vector<png_bytep>& rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -30,9 +30,11 @@ bool EncodePng(std::FILE* file, int width, int height, int channels, std::vector
   static constexpr int kTypes[5] = {0, PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_COLOR_TYPE_RGB,
                                     PNG_COLOR_TYPE_RGB_ALPHA};
   png_init_io(png, file);
-  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, kTypes[channels], PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, kTypes[channels],
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
+  if (interlaced) png_set_interlace_handling(png);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -46,7 +48,7 @@ struct JpegErrors {
 
 [[noreturn]] void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 
-bool EncodeJpeg(std::FILE* file, int width, int height, const unsigned char* rgb, int quality) {
+bool EncodeJpeg(std::FILE* file, int width, int height, const unsigned char* pixels, const JpegKind& kind) {
   jpeg_compress_struct info;
   JpegErrors errors;
   info.err = jpeg_std_error(&errors.manager);
@@ -59,13 +61,15 @@ bool EncodeJpeg(std::FILE* file, int width, int height, const unsigned char* rgb
   jpeg_stdio_dest(&info, file);
   info.image_width = JDIMENSION(width);
   info.image_height = JDIMENSION(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = kind.channels;
+  info.in_color_space = kind.channels == 1 ? JCS_GRAYSCALE : kind.channels == 4 ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_set_quality(&info, kind.quality, TRUE);
+  if (kind.progressive) jpeg_simple_progression(&info);
+  info.arith_code = kind.arithmetic;
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb + size_t(info.next_scanline) * size_t(width) * 3);
+    JSAMPROW row = const_cast<JSAMPROW>(pixels + size_t(info.next_scanline) * size_t(width) * size_t(kind.channels));
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -75,17 +79,18 @@ bool EncodeJpeg(std::FILE* file, int width, int height, const unsigned char* rgb
 
 }  // namespace
 
-bool WritePngFile(const std::string& linuxPath, int width, int height, int channels, const unsigned char* bytes) {
+bool WritePngFile(const std::string& linuxPath, int width, int height, int channels, const unsigned char* bytes,
+                  bool interlaced) {
   if (channels < 1 || channels > 4) return false;
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) rows[size_t(y)] = const_cast<png_bytep>(bytes + size_t(y) * size_t(width * channels));
   File out(std::fopen(linuxPath.c_str(), "wb"), &std::fclose);
-  return out && EncodePng(out.get(), width, height, channels, rows) && std::fclose(out.release()) == 0;
+  return out && EncodePng(out.get(), width, height, channels, interlaced, rows) && std::fclose(out.release()) == 0;
 }
 
-bool WriteJpegFile(const std::string& linuxPath, int width, int height, const unsigned char* rgb, int quality) {
+bool WriteJpegFile(const std::string& linuxPath, int width, int height, const unsigned char* pixels, JpegKind kind) {
   File out(std::fopen(linuxPath.c_str(), "wb"), &std::fclose);
-  return out && EncodeJpeg(out.get(), width, height, rgb, quality) && std::fclose(out.release()) == 0;
+  return out && EncodeJpeg(out.get(), width, height, pixels, kind) && std::fclose(out.release()) == 0;
 }
 
 }  // namespace selkirn::testing_support
