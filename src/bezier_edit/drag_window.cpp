@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
-#include "platform/state_reset.h"
 
 namespace selkirn {
 
@@ -56,6 +55,10 @@ void DrawWindowCurves(int m, const ViewOrder& order) {
     const ViewDescriptor& v = ViewOf(id);
     pens.push_back({&v, ViewMapper(v), &v.Picture()});
   }
+  // Each view's pass is one figure: where the two segments run over the
+  // same pixels (a row seen edge-on turning back at the dragged knot) the
+  // pen still marks them, and the next step's erase takes them off again.
+  for (Pen& pen : pens) pen.picture->BeginFigure();
   Point3 w;
   for (int s = 1; s <= m - 3; s += 3) {
     bool first = true;
@@ -79,6 +82,7 @@ void DrawWindowCurves(int m, const ViewOrder& order) {
       first = false;
     });
   }
+  for (Pen& pen : pens) pen.picture->EndFigure();
   // The offsets of the last sample, as every curve loop leaves them.
   if (m >= 4) {
     CursorModelX = w.X;
