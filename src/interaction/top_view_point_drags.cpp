@@ -85,6 +85,8 @@ void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
   CursorModelY = DragPoint(1, 1).Y;
   CursorModelZ = DragPoint(1, 1).Z;
   StoreCursorPoint(r, p);
+  // The row's box holds the point as it goes (the commit measures the rest).
+  if (IsTableRow(r) && ElementTable(r).ElementType <= TypeMember) UpdateElementBounds(r);
   PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);
 }
 

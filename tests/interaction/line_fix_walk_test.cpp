@@ -212,6 +212,7 @@ TEST_F(RingSolidTools, ALineFixShowsTheModelAndItsBoxesAfterTheRightClick) {
   drv::MouseDown(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y);
   drv::MouseUp(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y);
   drv::Drag(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y, p.X + 26, p.Y - 10);
+  EXPECT_FLOAT_EQ(ElementTable(r).BoundsMax.X, 66);  // already while the fix goes on
   testing_support::Press(Form1.Picture1, platform::RightButton, cx, cy);
   EXPECT_FLOAT_EQ(PointTable(r, 2).X, 66);
   EXPECT_FLOAT_EQ(ElementTable(r).BoundsMax.X, 66);
