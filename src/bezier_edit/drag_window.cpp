@@ -6,10 +6,10 @@
 #include "bezier_edit/bezier_edit_context.h"
 #include "geometry/bezier.h"
 #include "model/state.h"
+#include "model/tables.h"
 #include "platform/controls.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
-#include "platform/state_reset.h"
 
 namespace selkirn {
 
@@ -45,25 +45,41 @@ void ReloadCurveFromWindow(int m, const WindowPoint& at) {
   }
 }
 
-void DrawWindowCurves(int m, const ViewOrder& order) {
-  struct Pen {
-    const ViewDescriptor* view;
-    ViewMapper map;
-    platform::PictureBox* picture;
-  };
-  std::vector<Pen> pens;
+namespace {
+
+struct CurvePen {
+  const ViewDescriptor* view;
+  ViewMapper map;
+  platform::PictureBox* picture;
+};
+
+// Each view's pass is one figure: where segments run over the same pixels
+// (a row seen edge-on turning back at the dragged knot) the pen still marks
+// them, and the next step's erase takes them off again.
+std::vector<CurvePen> BeginCurvePass(const ViewOrder& order) {
+  std::vector<CurvePen> pens;
   for (OrthoView id : order) {
     const ViewDescriptor& v = ViewOf(id);
     pens.push_back({&v, ViewMapper(v), &v.Picture()});
+    v.Picture().BeginFigure();
   }
-  Point3 w;
+  return pens;
+}
+
+void EndCurvePass(std::vector<CurvePen>& pens) {
+  for (CurvePen& pen : pens) pen.picture->EndFigure();
+}
+
+// The segments of CurveCtrl 1..m from items 1, 4, ... m - 3; w := the
+// offsets of the last sample.
+void DrawCurveSegments(std::vector<CurvePen>& pens, int m, Point3& w) {
   for (int s = 1; s <= m - 3; s += 3) {
     bool first = true;
     ForEachBezierParameter(BezierStep, [&](double t) {
       double b0, b1, b2, b3, x, y, z;
       EvalCubicBernstein(t, b0, b1, b2, b3);
       EvalBezierSegment(b0, b1, b2, b3, x, y, z, s);
-      for (Pen& pen : pens) {
+      for (CurvePen& pen : pens) {
         w = pen.map.Offsets(x, y, z);
         const ScreenPoint p = pen.map.Screen(w);
         if (first) {
@@ -79,12 +95,39 @@ void DrawWindowCurves(int m, const ViewOrder& order) {
       first = false;
     });
   }
+}
+
+}  // namespace
+
+void DrawWindowCurves(int m, const ViewOrder& order) {
+  std::vector<CurvePen> pens = BeginCurvePass(order);
+  Point3 w;
+  DrawCurveSegments(pens, m, w);
+  EndCurvePass(pens);
   // The offsets of the last sample, as every curve loop leaves them.
   if (m >= 4) {
     CursorModelX = w.X;
     CursorModelY = w.Y;
     CursorModelZ = w.Z;
   }
+}
+
+void DrawLineFixRowCurve(double row, bool gridRow) {
+  BezierEditContext ctx;
+  if (!ReadBezierEditContext(ctx) || (!ctx.Closed() && !ctx.Open())) return;
+  const int32_t g = gridRow ? ToIndex(row) : ctx.firstGridRow + MemberControlRow(row) - 1;
+  const int32_t C = ctx.columns;
+  if (!ctx.HasGridRow(g) || C < 4 || C % 3 != 1) return;
+  const ViewOrder order{OrthoView::Top, OrthoView::Front, OrthoView::Side};
+  PrepareXorViews(order);
+  SetRowOffset(ctx.position);
+  std::vector<CurvePen> pens = BeginCurvePass(order);
+  Point3 w;
+  for (int32_t j = 1; j + 3 <= C; j += 3) {
+    ReloadCurveFromWindow(4, [&](int item) -> Point3& { return ControlGrid(g, j + item - 1); });
+    DrawCurveSegments(pens, 4, w);
+  }
+  EndCurvePass(pens);
 }
 
 double HandleLengthRatio(const Point3& d, const Point3& k, const Point3& o, bool singleSums) {

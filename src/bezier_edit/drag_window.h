@@ -43,6 +43,16 @@ inline Point3 DragWindowItem(int i) { return {DragCtrlX(i), DragCtrlY(i), DragCt
 // places the pen), mapped with the current row offset.
 void DrawWindowCurves(int m, const ViewOrder& order);
 
+// The control row a line fix drags, drawn as the drag steps draw it: one
+// curve pass over its segments from knots 1, 4, ..., C - 3 in the top,
+// front and side views (centred, XOR pen). Over the model's own drawing it
+// shows the row wherever the handle overlay crosses it, and the first
+// step's erase pass takes off exactly the segments it moves. row: a member
+// row of CurrentRow (its knot row), or with gridRow a ControlGrid row of the
+// solid's net; nothing for a row outside the net or a net of broken
+// segments. Leaves CurveCtrl 1..4 holding the last segment.
+void DrawLineFixRowCurve(double row, bool gridRow);
+
 // The length ratio |O - K| / |D - K| of the opposite and the dragged handle
 // of knot K, 1 when D lies on K. singleSums: differences, squares and sums
 // in single precision (the roots and the quotient always in double).

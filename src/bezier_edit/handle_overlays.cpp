@@ -17,6 +17,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/point_markers.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -75,8 +76,7 @@ void DrawFigure(const ViewDescriptor& v, const Figure& f, const PointAt& at) {
     const Primitive& q = f.items[i];
     const ScreenPoint a = map(at(q.a));
     if (q.shape == Shape::Line) {
-      const ScreenPoint b = map(at(q.b));
-      pic.Line(a.X, a.Y, b.X, b.Y, kBezierEditCyan);
+      DrawOverlaySegment(pic, a, map(at(q.b)), kBezierEditCyan);
     } else {
       pic.Box(a.X - h, a.Y - h, a.X + h, a.Y + h, kBezierEditCyan, q.shape == Shape::FilledBox);
     }

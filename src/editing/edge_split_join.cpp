@@ -4,12 +4,14 @@
 
 #include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
+#include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tables.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 namespace {
@@ -72,6 +74,18 @@ void RebuildIfBezier(int32_t head) {
   if (ElementTable(head).ElementType == TypeBezierSolid) RebuildBezierSolid(head);
 }
 
+// A changed row count of points: the boxes follow, and the four views show
+// the model as it now is (the markers of the change go with the redraw).
+void ShowChangedRow(int32_t row) {
+  UpdateElementBounds(row);
+  RedrawFourViews();
+}
+
+void ShowChangedSolid(int32_t head) {
+  UpdateMemberAndNodeBounds(head, LastMemberOf(head) - head);
+  RedrawFourViews();
+}
+
 void SplitMembers(int32_t head, int32_t k) {
   const int32_t last = LastMemberOf(head);
   for (int32_t m = head + 1; m <= last; ++m) {
@@ -87,6 +101,7 @@ void SplitMembers(int32_t head, int32_t k) {
   if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) + 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) SplitRowAt(m, k);
   RebuildIfBezier(head);
+  ShowChangedSolid(head);
 }
 
 void JoinMembers(int32_t head, int32_t k) {
@@ -99,6 +114,7 @@ void JoinMembers(int32_t head, int32_t k) {
   if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) - 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) JoinRowAt(m, k);
   RebuildIfBezier(head);
+  ShowChangedSolid(head);
 }
 
 }  // namespace
@@ -115,6 +131,7 @@ void SplitSelectedEdge() {
       return;
     }
     RecordTypedChange(r, [&] { SplitRowAt(r, k); });
+    ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) SplitMembers(head, k);
   }
@@ -127,6 +144,7 @@ void JoinSelectedEdges() {
   const int16_t type = ElementTable(r).ElementType;
   if (type == TypeElement) {
     RecordTypedChange(r, [&] { JoinRowAt(r, k); });
+    ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) JoinMembers(head, k);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bezier_edit/bezier_edit_context.h"
+#include "bezier_edit/drag_window.h"
 #include "editing/edge_split_join.h"
 #include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
@@ -10,6 +11,7 @@
 #include "model/tables.h"
 #include "views/form1.h"
 #include "views/point_markers.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 namespace {
@@ -26,7 +28,15 @@ void ArmLinePointEdit(bool gridRowHandles) {
     MarkElementPointsTop(ToIndex(r), ToIndex(k));
     MarkElementPointsFront(ToIndex(r), ToIndex(k));
     MarkElementPointsSide(ToIndex(r), ToIndex(k));
-  } else if (gridRowHandles) {
+    PushLineFixSnapshot(r);
+    return;
+  }
+  // The row's own curve goes over the model's drawing (the pick's red
+  // highlight goes), so that it shows under the handle lines that run along
+  // it and the drag steps take off and put back exactly what they move.
+  RedrawOrthoViews();
+  DrawLineFixRowCurve(r, gridRowHandles);
+  if (gridRowHandles) {
     DrawHorizontalLineHandlesDirectTop(r, k);
     DrawHorizontalLineHandlesDirectFront(r, k);
     DrawHorizontalLineHandlesDirectSide(r, k);

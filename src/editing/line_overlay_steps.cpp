@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "views/point_markers.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -86,7 +87,7 @@ void ToggleOverlayBox(const ViewDescriptor& v, const ScreenPoint& at) {
 }
 
 void DrawOverlayLine(const ViewDescriptor& v, const ScreenPoint& a, const ScreenPoint& b) {
-  v.Picture().Line(a.X, a.Y, b.X, b.Y, kOverlayCyan);
+  DrawOverlaySegment(v.Picture(), a, b, kOverlayCyan);
   v.fromX = a.X;
   v.fromY = a.Y;
   v.toX = b.X;

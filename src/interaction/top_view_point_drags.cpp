@@ -16,6 +16,7 @@
 #include "interaction/bezier_point_picks.h"
 #include "interaction/point_drag_preview.h"
 #include "interaction/top_view_blocks.h"
+#include "model/bounds.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/text.h"
@@ -84,6 +85,8 @@ void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
   CursorModelY = DragPoint(1, 1).Y;
   CursorModelZ = DragPoint(1, 1).Z;
   StoreCursorPoint(r, p);
+  // The row's box holds the point as it goes (the commit measures the rest).
+  if (IsTableRow(r) && ElementTable(r).ElementType <= TypeMember) UpdateElementBounds(r);
   PreviewTransformPersp(0, 255, 255, 0, 0, 0, r, p);
 }
 
@@ -111,10 +114,23 @@ void RebuildPatchInteriors() {
   BuildPatchInteriorPointsInGrid(ControlGrid, first, n, columns);
 }
 
-// A Bezier edit ends with all four views drawn afresh, so that no XOR
-// curve or overlay of the drag stays behind.
-void RedrawAfterBezierEdit() {
-  if (CurrentRowIsBezier()) RedrawFourViews();
+// The boxes of what the edit moved: the edited row, and a solid's members
+// with the solid's own box, which the fit and the paste rectangle read.
+// (A Bezier solid's selection may name a control row, never measured.)
+void RemeasureEditedRows(int32_t r) {
+  if (HeadIsSolid()) {
+    const int32_t head = Head();
+    UpdateMemberAndNodeBounds(head, std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head));
+  } else if (!CurrentRowIsBezier() && r != 0 && IsTableRow(r) && ElementTable(r).ElementType <= TypeMember) {
+    UpdateElementBounds(r);
+  }
+}
+
+// An edit ends with all four views drawn afresh and the status line
+// cleared, so that no marker, XOR curve or overlay of the mode stays behind.
+void ShowEditedModel() {
+  ShowStatus("");
+  RedrawFourViews();
 }
 
 void SyncJoinIfInRange() {
@@ -195,7 +211,8 @@ void LinePointsCommit(ViewEditState&) {
   EndDrag();
   if (CurrentRowIsBezier()) WriteBackControlPoints(Head());
   SyncJoinIfInRange();
-  RedrawAfterBezierEdit();
+  RemeasureEditedRows(r);
+  ShowEditedModel();
 }
 
 // The position a column's dragged point is relative to: a Bezier column
@@ -262,7 +279,8 @@ void ColumnPointsCommit(ViewEditState&) {
   }
   SyncJoinIfInRange();
   EndDrag();
-  RedrawAfterBezierEdit();
+  RemeasureEditedRows(r);
+  ShowEditedModel();
 }
 
 }  // namespace selkirn

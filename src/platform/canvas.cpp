@@ -294,6 +294,7 @@ Color Canvas::Point(float x, float y) const {
 }
 
 void Canvas::Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op) {
+  if (gathering_) return GatherSegment(x0, y0, x1, y1, op);
   if (x0 == x1 && y0 == y1) return Dot(x0, y0, op);  // a zero-length line sets its pixel
   if (DrawWidth <= 1) {
     // The walk visits only pixels on the picture: no test per pixel.
@@ -316,6 +317,45 @@ void Canvas::Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op) {
       Run(x + lo, x + hi, y, op);
     }
   });
+}
+
+// The pixels Segment would paint, gathered for the figure instead.
+void Canvas::GatherSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op) {
+  if (!gatheredOpSet_) gatheredOp_ = op, gatheredOpSet_ = true;
+  int64_t lo, hi;
+  PenSpan(DrawWidth, lo, hi);
+  const auto keep = [&](int64_t x, int64_t y) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) gathered_.push_back(uint32_t(y * width_ + x));
+  };
+  const auto square = [&](int64_t x, int64_t y) {
+    for (int64_t j = lo; j <= hi; ++j)
+      for (int64_t k = lo; k <= hi; ++k) keep(x + k, y + j);
+  };
+  if (x0 == x1 && y0 == y1) return square(x0, y0);
+  WalkLine(x0, y0, x1, y1, width_, height_, lo, hi, [&](int64_t x, int64_t y, bool xMajor) {
+    for (int64_t k = lo; k <= hi; ++k) {
+      if (xMajor) keep(x, y + k);
+      else keep(x + k, y);
+    }
+  });
+}
+
+void Canvas::BeginFigure() {
+  gathering_ = true;
+  gathered_.clear();
+  gatheredOpSet_ = false;
+}
+
+void Canvas::EndFigure() {
+  if (!gathering_) return;
+  gathering_ = false;
+  std::sort(gathered_.begin(), gathered_.end());
+  gathered_.erase(std::unique(gathered_.begin(), gathered_.end()), gathered_.end());
+  if (gatheredOpSet_)
+    for (uint32_t index : gathered_)
+      if (index < pixels_.size()) pixels_[index] = gatheredOp_.Apply(pixels_[index]);  // a resize in between
+  gathered_.clear();
+  Touched();
 }
 
 void Canvas::DrawLine(double x1, double y1, double x2, double y2, PenOp op) {

@@ -106,6 +106,16 @@ class Canvas {
   // The colour of a pixel, -1 outside the picture.
   Color Point(float x, float y) const;
 
+  // ---- figures ----
+  // Between BeginFigure and EndFigure the lines drawn only gather their
+  // pixels; EndFigure applies the pen of the figure's first line once to
+  // every pixel gathered, however many of its lines crossed it. So a curve
+  // that doubles back on itself (a ring seen edge-on) still shows under the
+  // XOR pen, and drawing the same figure again takes it off exactly. The
+  // lines of one figure share one colour and draw mode.
+  void BeginFigure();
+  void EndFigure();
+
   // ---- pen and fill state (kept between calls) ----
   int16_t DrawMode = DrawCopyPen;
   int16_t DrawWidth = 1;
@@ -175,6 +185,11 @@ class Canvas {
   Image background_;
   uint64_t version_ = 0;
   std::vector<uint32_t> figure_;  // scratch: pixel indices of a circle figure
+  void GatherSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op);
+  bool gathering_ = false;        // inside BeginFigure .. EndFigure
+  std::vector<uint32_t> gathered_;  // the figure's pixel indices so far
+  PenOp gatheredOp_;
+  bool gatheredOpSet_ = false;
   friend class CanvasAccess;
 };
 

@@ -27,6 +27,17 @@ void DrawMarkerSquare(const ViewDescriptor& v, const ScreenPoint& at, platform::
   v.Picture().Box(at.X - h, at.Y - h, at.X + h, at.Y + h, colour, filled);
 }
 
+void DrawOverlaySegment(platform::PictureBox& picture, const ScreenPoint& a, const ScreenPoint& b,
+                        platform::Color colour) {
+  int64_t ax = 0, ay = 0, bx = 0, by = 0;
+  const bool rounded = platform::NearPixel(a.X, ax) && platform::NearPixel(a.Y, ay) && platform::NearPixel(b.X, bx) &&
+                       platform::NearPixel(b.Y, by);
+  if (rounded && (by < ay || (by == ay && bx < ax))) picture.Line(b.X, b.Y, a.X, a.Y, colour);
+  else picture.Line(a.X, a.Y, b.X, b.Y, colour);
+  picture.CurrentX = b.X;
+  picture.CurrentY = b.Y;
+}
+
 void DrawSegmentAtPointInView(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t k) {
   platform::PictureBox& picture = v.Picture();
   picture.DrawMode = platform::DrawCopyPen;

@@ -39,4 +39,12 @@ void MarkElementPointsInView(const ViewDescriptor& v, int32_t row, int32_t k);
 // One marker square about a screen point, with the pen the picture has.
 void DrawMarkerSquare(const ViewDescriptor& v, const ScreenPoint& at, platform::Color colour, bool filled);
 
+// A line of the handle overlays, with the pen the picture has. Its pixels are
+// the same whichever end it is drawn from (it runs from the end that rounds
+// to the upper, then left pixel), so that the overlay of a whole row and the
+// overlay of one point, which draw a shared handle line from opposite ends,
+// take each other off exactly under the XOR pen. The pen ends at b.
+void DrawOverlaySegment(platform::PictureBox& picture, const ScreenPoint& a, const ScreenPoint& b,
+                        platform::Color colour);
+
 }  // namespace selkirn

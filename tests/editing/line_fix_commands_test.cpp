@@ -83,9 +83,10 @@ TEST_F(LineFixTest, WithEditableControlLinesTheFixShowsAndSavesTheGridRow) {
   ControlLineDisplay = 1;
   SelectedRow = 53;  // control row 4: the knot row of member 2
   SelectedPoint = 2;
+  const Pictures base = FixBase(53, true);
   drv::Click(Form1.Command92);
   const Point3 p = NetPoint(4, 2);
-  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + p.X, ViewCentreYTop + p.Z), kCyanOnWhite);
+  EXPECT_EQ(OverlayAt(base, 0, ViewCentreXTop + p.X, ViewCentreYTop + p.Z), kCyanOnWhite);
   ASSERT_EQ(UndoNewest, 1);
   EXPECT_EQ(UndoRowInfo(1, UndoRow), head + 2);  // the member whose knot row it is
   EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);

@@ -10,11 +10,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "bezier_edit/drag_window.h"
 #include "model/tables.h"
 #include "model_start.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -47,6 +49,26 @@ class LineFixTest : public ::testing::Test {
   static Pictures Ortho() { return {Form1.Picture1.Pixels(), Form1.Picture2.Pixels(), Form1.Picture3.Pixels()}; }
   static platform::Color At(const platform::PictureBox& p, float x, float y) { return p.Point(x, y); }
   static std::string Status() { return Form1.Text13.Text(); }
+
+  // What the start of a line fix on a Bezier solid lays under its overlay:
+  // the model drawn afresh with the fixed row's curve over it. The pictures
+  // are left so, as the start leaves them.
+  static Pictures FixBase(double row, bool gridRow = false) {
+    RedrawOrthoViews();
+    DrawLineFixRowCurve(row, gridRow);
+    return Ortho();
+  }
+  // The colour the overlay alone gives a pixel of view i (0 top, 1 front,
+  // 2 side) as it would show over white: the pixel shown XOR the base.
+  static platform::Color OverlayAt(const Pictures& base, int i, float x, float y) {
+    const platform::PictureBox& p = AllViews()[i]->Picture();
+    int64_t px = 0, py = 0;
+    if (!platform::NearPixel(x, px) || !platform::NearPixel(y, py) || px < 0 || py < 0 || px >= p.PixelWidth() ||
+        py >= p.PixelHeight())
+      return -1;
+    const size_t at = size_t(py) * size_t(p.PixelWidth()) + size_t(px);
+    return platform::FromPixel(p.Pixels()[at] ^ base[size_t(i)][at] ^ 0xFFFFFFu);
+  }
 
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {}) {
     return testing_support::AppendTestRow("r", 2, type, kind, points, position);

@@ -45,14 +45,19 @@ TEST_F(LineFixTest, TheRowOverlayJoinsEachKnotToItsHandlesOnly) {
     // Along a row; the last column drops 40 below it, so that its line
     // back to knot 1 crosses no other.
     for (int32_t i = 1; i <= c.columns; ++i) ControlGrid(50, i) = {12.0f * float(i), 0, i == c.columns ? 40.0f : 0};
-    const Pictures blank = Ortho();
+    const Pictures base = FixBase(0);
     drv::Click(Form1.Command39);  // SelectedRow 0 stands for the first member
     auto mid = [](std::pair<int, int> l) { return Midway(TopPixel(ControlGrid(50, l.first)), TopPixel(ControlGrid(50, l.second))); };
-    for (auto l : c.drawn) EXPECT_EQ(TopAt(mid(l)), kCyanOnWhite) << l.first << "-" << l.second;
-    for (auto l : c.notDrawn) EXPECT_EQ(TopAt(mid(l)), platform::kWhite) << l.first << "-" << l.second;
+    auto overlay = [&](ScreenPoint s) { return OverlayAt(base, 0, s.X, s.Y); };
+    for (auto l : c.drawn) EXPECT_EQ(overlay(mid(l)), kCyanOnWhite) << l.first << "-" << l.second;
+    for (auto l : c.notDrawn) EXPECT_EQ(overlay(mid(l)), platform::kWhite) << l.first << "-" << l.second;
     EXPECT_FLOAT_EQ(CurrentControlRow, 1);
-    drv::Click(Form1.Command39);
-    EXPECT_EQ(Ortho(), blank);
+    // The row's curve shows along the handle lines too.
+    for (auto l : c.drawn) EXPECT_NE(TopAt(mid(l)), platform::kWhite) << l.first << "-" << l.second;
+    // The overlay drawn again takes itself off.
+    for (auto draw : {DrawHorizontalLineHandlesTop, DrawHorizontalLineHandlesFront, DrawHorizontalLineHandlesSide})
+      draw(0, 0);
+    EXPECT_EQ(Ortho(), base);
   }
 }
 
@@ -80,17 +85,17 @@ TEST_F(LineFixTest, APickMovesTheFilledBoxInEveryView) {
     AddBezierSolid(3, 7);
     SelectedRow = head + 2;
     SelectedPoint = start;
-    const Pictures blank = Ortho();
+    const Pictures base = FixBase(SelectedRow);
     drv::Click(Form1.Command39);
     const ScreenPoint p = TopPixel(NetPoint(4, 4));
     drv::MouseDown(Form1.Picture1, 1, 0, p.X, p.Y);
     drv::MouseUp(Form1.Picture1, 1, 0, p.X, p.Y);
     EXPECT_DOUBLE_EQ(SelectedPoint, 4);
-    EXPECT_EQ(TopAt(InBox(p)), kCyanOnWhite);
+    EXPECT_EQ(OverlayAt(base, 0, InBox(p).X, InBox(p).Y), kCyanOnWhite);
     DrawHorizontalLineHandlesTop(SelectedRow, 4);
     DrawHorizontalLineHandlesFront(SelectedRow, 4);
     DrawHorizontalLineHandlesSide(SelectedRow, 4);
-    EXPECT_EQ(Ortho(), blank);
+    EXPECT_EQ(Ortho(), base);
   }
 }
 
@@ -102,16 +107,16 @@ TEST_F(LineFixTest, TheEndOfADirectFixLeavesNoBoxInAnyView) {
   ControlLineDisplay = 1;
   SelectedRow = 52;  // control row 3, a handle row
   SelectedPoint = 1;
-  const Pictures blank = Ortho();
+  const Pictures base = FixBase(SelectedRow, true);
   drv::Click(Form1.Command39);
   const ScreenPoint p = TopPixel(NetPoint(3, 5));
   drv::MouseDown(Form1.Picture1, 1, 0, p.X, p.Y);
   drv::MouseUp(Form1.Picture1, 1, 0, p.X, p.Y);
   ASSERT_DOUBLE_EQ(SelectedPoint, 5);
   const Point3 q = NetPoint(3, 1);
-  EXPECT_EQ(At(Form1.Picture2, ViewCentreXFront + q.X + 1, ViewCentreYFront - q.Y + 1), kCyanOnWhite);  // still filled
+  EXPECT_EQ(OverlayAt(base, 1, ViewCentreXFront + q.X + 1, ViewCentreYFront - q.Y + 1), kCyanOnWhite);  // still filled
   EraseHorizontalLineHandles(SelectedRow, SelectedPoint, true);
-  EXPECT_EQ(Ortho(), blank);
+  EXPECT_EQ(Ortho(), base);
 }
 
 // The knots of the net go back into the member rows at the right click that

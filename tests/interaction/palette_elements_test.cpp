@@ -2,11 +2,16 @@
 // markers they draw, and the undo snapshots they push.
 #include "palette_fixture.h"
 
+#include <cmath>
+
+#include "bezier_edit/drag_window.h"
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
+#include "editing/line_fix_drawing.h"
 #include "editing/undo_history.h"
 #include "model/state.h"
 #include "platform/text.h"
+#include "views/redraw.h"
 #include "views/view_colours.h"
 
 namespace selkirn::testpalette {
@@ -148,6 +153,18 @@ class BezierPaletteTest : public PaletteTest {
     for (int c = 0; c <= 13; ++c) ControlGrid(43, c) = {float(c), 1, float(-c)};
     CurrentRow = head;
   }
+  // What the start of the fix lays under its overlay in the top view: the
+  // model drawn afresh with the fixed row's curve over it.
+  static std::vector<uint32_t> TopBase(double row, bool gridRow) {
+    RedrawOrthoViews();
+    DrawLineFixRowCurve(row, gridRow);
+    return Form1.Picture1.Pixels();
+  }
+  // The overlay alone at a pixel of the top view, as it shows over white.
+  static platform::Color TopOverlayAt(const std::vector<uint32_t>& base, float x, float y) {
+    const size_t at = size_t(std::floor(y + 0.5f)) * size_t(Form1.Picture1.PixelWidth()) + size_t(std::floor(x + 0.5f));
+    return platform::FromPixel(Form1.Picture1.Pixels()[at] ^ base[at] ^ 0xFFFFFFu);
+  }
   int32_t head = 0;
 };
 
@@ -181,12 +198,13 @@ TEST_F(BezierPaletteTest, TheLineFixShowsTheHandlesOfTheRowThePickLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Form1.Picture1.Cls();
     ControlLineDisplay = c.controlLines;
     SelectedRow = c.selectedRow;
+    const bool gridRow = c.controlLines == 1 && c.button == &Form37.Command2;
+    const std::vector<uint32_t> base = TopBase(c.selectedRow, gridRow);
     driver::Click(*c.button);
     EXPECT_EQ(EditMode, ModeEditLinePoints);
-    EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 40, ViewCentreYTop), kCyanOnWhite);
+    EXPECT_EQ(TopOverlayAt(base, ViewCentreXTop + 40, ViewCentreYTop), kCyanOnWhite);
   }
 }
 
@@ -197,16 +215,15 @@ TEST_F(BezierPaletteTest, TheHandlesAreJoinedToTheirKnots) {
   ControlGrid(43, 2) = {40, 0, 0};    // its handle, 40 pixels right
   ControlGrid(43, 3) = {0, 0, 40};    // the next knot's handle, 40 down
   ControlGrid(43, 4) = {0, 0, 80};    // knot 2
-  Form1.Picture1.Cls();
-  const std::vector<uint32_t> blank = Form1.Picture1.Pixels();
   SelectedRow = head + 2;
   SelectedPoint = 1;
+  const std::vector<uint32_t> base = TopBase(SelectedRow, false);
   driver::Click(Form36.Command10);
-  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop), kCyanOnWhite);  // knot 1 to its handle
-  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop, ViewCentreYTop + 60), kCyanOnWhite);  // knot 2 to its handle
-  EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop + 20), platform::kWhite);  // no line between handles
-  driver::Click(Form36.Command10);
-  EXPECT_EQ(Form1.Picture1.Pixels(), blank);
+  EXPECT_EQ(TopOverlayAt(base, ViewCentreXTop + 20, ViewCentreYTop), kCyanOnWhite);  // knot 1 to its handle
+  EXPECT_EQ(TopOverlayAt(base, ViewCentreXTop, ViewCentreYTop + 60), kCyanOnWhite);  // knot 2 to its handle
+  EXPECT_EQ(TopOverlayAt(base, ViewCentreXTop + 20, ViewCentreYTop + 20), platform::kWhite);  // no line between handles
+  DrawHorizontalLineHandlesTop(SelectedRow, SelectedPoint);  // drawn again, it takes itself off
+  EXPECT_EQ(Form1.Picture1.Pixels(), base);
 }
 
 TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {

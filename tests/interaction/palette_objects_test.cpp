@@ -37,31 +37,21 @@ TEST_F(PaletteTest, SplitAddsTheMidpointOfTheSelectedEdge) {
   }
 }
 
-// The split of a polygon's closing edge marks the points around the new
-// one: the old last point and point 1, never the slots past the count.
-TEST_F(PaletteTest, ClosingEdgeSplitMarksTheNewPointsNeighbours) {
+// The split of a polygon's closing edge: the new point lies between the
+// old last point and point 1, never the slots past the count, and the views
+// show the model as it now is, with no marker of the split left on them.
+TEST_F(PaletteTest, ClosingEdgeSplitShowsTheNewPointAtOnce) {
   SelectedRow = AddElement(KindClosedPolygon, {{0, 0, 0}, {40, 0, 0}, {40, 0, 40}});
   const int32_t r = int32_t(SelectedRow);
   PointTable(r, 5) = PointTable(r, 6) = {80, 0, 80};  // stale slots
-  RedrawTopView();
-  const std::vector<uint32_t> before = Form1.Picture1.Pixels();
+  RedrawFourViews();
   SelectedPoint = 3;
   driver::Click(Form37.Command23);
-  const std::vector<uint32_t> after = Form1.Picture1.Pixels();
-  const int32_t width = int32_t(Form1.Picture1.ScaleWidth());
-  auto changedNear = [&](float x, float z) {
-    int changed = 0;
-    for (int dy = -6; dy <= 6; ++dy)
-      for (int dx = -6; dx <= 6; ++dx) {
-        const size_t i = size_t(int32_t(ViewCentreYTop + z) + dy) * size_t(width) + size_t(int32_t(ViewCentreXTop + x) + dx);
-        changed += before[i] != after[i];
-      }
-    return changed;
-  };
-  EXPECT_GT(changedNear(40, 40), 0);  // the old last point
-  EXPECT_GT(changedNear(20, 20), 0);  // the new one
-  EXPECT_GT(changedNear(0, 0), 0);    // point 1
-  EXPECT_EQ(changedNear(80, 80), 0);  // nothing at the stale slots
+  EXPECT_EQ(Count(r), 4);
+  ExpectPoint(PointTable(r, 4), 20, 0, 20);
+  const std::vector<std::vector<uint32_t>> shown = OrthoPixels();
+  RedrawFourViews();
+  EXPECT_EQ(shown, OrthoPixels());
 }
 
 TEST_F(PaletteTest, SplitRefusesARowThatHoldsEightyPoints) {

@@ -45,7 +45,10 @@ TEST_F(LinePointsTest, APressPicksAPointAndADragMovesIt) {
   Click(2, Cx, Cy);
   EXPECT_EQ(EditMode, 0);
   EXPECT_EQ(InputState, 0);
-  EXPECT_EQ(Top().Point(Cx + 15, Cy + 5), platform::RGB(0, 0, 255));  // the row in blue
+  // The commit shows the model as it now is: nothing of the mode is left.
+  const std::vector<uint32_t> shown = PixelsOf(Top());
+  RedrawFourViews();
+  EXPECT_EQ(shown, PixelsOf(Top()));
 }
 
 // Point sets and Bezier outlines draw no preview, but their points move

@@ -175,6 +175,38 @@ TEST(CanvasXor, FigureTogglesEachPixelOnceAndTwiceRestores) {
   }
 }
 
+// Lines drawn as one figure mark each of their pixels once under the XOR
+// pen, also where they run over each other (a curve turning back on
+// itself, thin or thick): exactly the pixels the copy pen paints; the same
+// figure again restores every pixel.
+TEST(CanvasXor, AFigureMarksEachOfItsPixelsOnce) {
+  const auto back = [](Canvas& c) {
+    c.Line(4, 20, 50, 20.4f, kPen);
+    c.LineTo(10, 20, kPen);  // back over the same pixels
+    c.LineTo(10, 20, kPen);  // a zero-length line on one of them
+    c.Line(30, 2, 30, 40, kPen);  // across them
+    c.DrawWidth = 3;
+    c.Line(5, 35, 55, 44, kPen);
+    c.LineTo(5, 35, kPen);
+  };
+  const std::vector<uint32_t> lit = Lit(back);
+  Canvas c = Over(Pattern(kW, kH));
+  c.DrawMode = DrawXorPen;
+  const std::vector<uint32_t> before = c.Pixels();
+  const auto figure = [&] {
+    c.DrawWidth = 1;
+    c.BeginFigure();
+    back(c);
+    c.EndFigure();
+  };
+  figure();
+  int wrong = 0;
+  for (size_t i = 0; i < before.size(); ++i) wrong += c.Pixels()[i] != (before[i] ^ lit[i]);
+  EXPECT_EQ(wrong, 0);
+  figure();
+  EXPECT_TRUE(c.Pixels() == before);
+}
+
 TEST(CanvasXor, FilledBoxIsOutlinePlusInterior) {
   const auto outline = [](Canvas& c) { c.Box(12.5f, 3.4f, 2.5f, 10.6f, kPen, false); };
   const auto filled = [](Canvas& c) { c.Box(2.5f, 10.6f, 12.5f, 3.4f, kPen, true); };

@@ -1,0 +1,259 @@
+// The line tools as the user meets them, through the main window's buttons
+// and the mouse: a ring of a Bezier sphere picked with "横線調査" and
+// dragged after "横線修正", and the line, column, split and join commands on
+// a solid of square rings. During a drag the views show the dragged curve
+// where it goes, in every view; after the drag no dot of it is left; after
+// each commit the views show exactly what a fresh drawing of the model
+// shows, and the rows' stored boxes hold their points.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/solids.h"
+#include "model/state.h"
+#include "model/tables.h"
+#include "model/tree_mirror.h"
+#include "model_start.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/testing.h"
+#include "user_clicks.h"
+#include "views/form1.h"
+#include "views/redraw.h"
+#include "views/view_mapping.h"
+#include "views/view_state.h"
+
+namespace selkirn {
+namespace {
+
+namespace drv = platform::testing;
+using Pictures = std::vector<std::vector<uint32_t>>;
+
+constexpr uint32_t kWhitePixel = 0xFFFFFF;
+
+std::vector<platform::PictureBox*> Views() {
+  return {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+}
+Pictures Shown() {
+  Pictures p;
+  for (platform::PictureBox* v : Views()) p.push_back(v->Pixels());
+  return p;
+}
+uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
+
+// The four views show what drawing the model afresh shows.
+void ExpectViewsAsDrawnAfresh(const std::string& step) {
+  const Pictures shown = Shown();
+  RedrawFourViews();
+  const Pictures fresh = Shown();
+  for (size_t i = 0; i < fresh.size(); ++i) EXPECT_TRUE(shown[i] == fresh[i]) << step << ": " << Views()[i]->Name();
+}
+
+// Marked pixels with no marked neighbour: the dots a drag can leave.
+int LoneDots(const platform::PictureBox& p) {
+  const int w = p.PixelWidth(), h = p.PixelHeight();
+  int dots = 0;
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      if (PixelAt(p, x, y) == kWhitePixel) continue;
+      bool alone = true;
+      for (int dy = -1; dy <= 1 && alone; ++dy)
+        for (int dx = -1; dx <= 1 && alone; ++dx)
+          if ((dx || dy) && PixelAt(p, x + dx, y + dy) != kWhitePixel) alone = false;
+      dots += alone;
+    }
+  return dots;
+}
+
+// A Bezier sphere made with "球体" at the top view's centre, the views at
+// the zoom, and the ring crossed by a box above the centre picked with
+// "横線調査" (its question answered Yes).
+struct SphereRing {
+  int32_t head = 0, row = 0, gridRow = 0, columns = 0;
+};
+SphereRing PickSphereRing(float zoom) {
+  testing_support::StartProgramForTest("line-fix-walk");
+  platform::PictureBox& top = Form1.Picture1;
+  const float cx = top.ScaleWidth() / 2, cy = top.ScaleHeight() / 2;
+  drv::Click(Form1.Command47);  // 球体
+  testing_support::Press(top, platform::LeftButton, cx, cy);
+  testing_support::Press(top, platform::RightButton, cx, cy);
+  ViewZoom = zoom;
+  RedrawFourViews();
+  drv::Click(Form1.Command38);  // 横線調査
+  drv::AnswerMsgBox(platform::vbYes);
+  drv::Drag(top, platform::LeftButton, 0, cx - 5, cy - 55 * zoom, cx + 5, cy - 35 * zoom);
+  SphereRing s;
+  s.head = ToIndex(CurrentRow);
+  s.row = ToIndex(SelectedRow);
+  const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(s.head)));
+  s.gridRow = ToIndex(solid.FirstGridRow) + 3 * (s.row - s.head) - 3;
+  s.columns = ToIndex(solid.Columns);
+  return s;
+}
+
+ScreenPoint OnScreen(OrthoView view, const SphereRing& s, int32_t column) {
+  return ViewMapper(ViewOf(view), ElementTable(s.head).Position)(ControlGrid(s.gridRow, column));
+}
+
+// The knot of the ring that lies farthest in +X.
+int32_t RightmostKnot(const SphereRing& s) {
+  int32_t best = 1;
+  for (int32_t c = 1; c <= s.columns; c += 3)
+    if (ControlGrid(s.gridRow, c).X > ControlGrid(s.gridRow, best).X) best = c;
+  return best;
+}
+
+class SphereRingFix : public ::testing::TestWithParam<int16_t> {};  // the Shift state of the drag
+
+// The knot dragged 20 pixels out in X in the top view: the front view,
+// where the ring lies edge-on and turns back at that knot, shows the curve
+// over the pixels between the old place and the new knot's box; the release leaves
+// no dot in any view; the right click shows the model as it is, its boxes
+// holding the moved point.
+TEST_P(SphereRingFix, AKnotDraggedInTheTopViewShowsInEveryViewAndLeavesNothing) {
+  const int16_t shift = GetParam();
+  const SphereRing s = PickSphereRing(2);
+  ASSERT_GT(s.row, s.head);
+  drv::Click(Form1.Command39);  // 横線修正
+  const int32_t knot = RightmostKnot(s);
+  platform::PictureBox& top = Form1.Picture1;
+  const ScreenPoint k = OnScreen(OrthoView::Top, s, knot);
+  const ScreenPoint f = OnScreen(OrthoView::Front, s, knot);
+  drv::MouseDown(top, platform::LeftButton, 0, k.X, k.Y);  // picks the knot
+  drv::MouseUp(top, platform::LeftButton, 0, k.X, k.Y);
+  ASSERT_EQ(ToIndex(SelectedPoint), knot);
+  std::vector<int> dots;  // the model's own drawing has some
+  for (int i = 0; i < 3; ++i) dots.push_back(LoneDots(*Views()[size_t(i)]));
+  if (shift) drv::KeyDown(top, 16, 1);
+  drv::MouseDown(top, platform::LeftButton, shift, k.X, k.Y);
+  for (int step = 1; step <= 4; ++step) drv::MouseMove(top, platform::LeftButton, shift, k.X + 5 * step, k.Y);
+  const int y = int(f.Y + 0.5f);
+  // Up to the new knot's filled box, inside which the curve inverts it back.
+  const int boxEdge = int(f.X + 0.5f) + 20 - int(HandleHalfSize);
+  for (int x = int(f.X + 0.5f); x < boxEdge; ++x)
+    EXPECT_NE(PixelAt(Form1.Picture2, x, y), kWhitePixel) << "the front view's curve at x " << x;
+  drv::MouseUp(top, platform::LeftButton, shift, k.X + 20, k.Y);
+  if (shift) drv::KeyUp(top, 16, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LoneDots(*Views()[size_t(i)]), dots[size_t(i)]) << Views()[size_t(i)]->Name();
+
+  testing_support::Press(top, platform::RightButton, k.X, k.Y);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(Form1.Text13.Text(), "");
+  ExpectViewsAsDrawnAfresh("the right click");
+  const Point3 moved = PointTable(s.row, (knot + 2) / 3);
+  EXPECT_GE(ElementTable(s.row).BoundsMax.X, moved.X);
+  EXPECT_GE(ElementTable(s.head).BoundsMax.X, moved.X);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmoothAndFreeHandles, SphereRingFix, ::testing::Values(int16_t{0}, int16_t{1}));
+
+// Once "横線修正" shows the ring's handles, the ring's curve still shows
+// wherever the pick drew it, in the three views.
+TEST(SphereRingCurve, TheRingStaysInSightUnderItsHandles) {
+  for (float zoom : {1.0f, 2.0f}) {
+    SCOPED_TRACE(zoom);
+    PickSphereRing(zoom);
+    const Pictures picked = Shown();
+    drv::Click(Form1.Command39);
+    for (size_t i = 0; i < 3; ++i) {
+      const std::vector<uint32_t>& now = Views()[i]->Pixels();
+      int lost = 0, curve = 0;
+      for (size_t at = 0; at < now.size(); ++at) {
+        if (picked[i][at] != 0xFF0000) continue;  // the pick's red curve
+        ++curve;
+        lost += now[at] == kWhitePixel;
+      }
+      EXPECT_GT(curve, 0) << Views()[i]->Name();
+      EXPECT_EQ(lost, 0) << Views()[i]->Name() << " of " << curve;
+    }
+  }
+}
+
+// A solid of three square rings made with 立体化 from a node.
+class RingSolidTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::StartProgramForTest("line-tools");
+    node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
+    ChildCountOf(node) = 3;
+    for (int k = 0; k < 3; ++k) {
+      const float y = 30.0f * float(k);
+      testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
+                                     {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
+    }
+    RebuildNodeTree();
+    ASSERT_TRUE(MakeSolidFromNode(node));
+    RebuildNodeTree();
+    RedrawFourViews();
+    cx = Form1.Picture1.ScaleWidth() / 2;
+    cy = Form1.Picture1.ScaleHeight() / 2;
+  }
+  // A pick with a box from (x1, y1) to (x2, y2) in the view, its question
+  // answered Yes.
+  static void PickWith(platform::CommandButton& command, platform::PictureBox& view, float x1, float y1, float x2,
+                       float y2) {
+    drv::Click(command);
+    drv::AnswerMsgBox(platform::vbYes);
+    drv::Drag(view, platform::LeftButton, 0, x1, y1, x2, y2);
+  }
+  int32_t node = 0;
+  float cx = 0, cy = 0;
+};
+
+// "横線修正" on the first ring: point 2 dragged out past the ring's box.
+TEST_F(RingSolidTools, ALineFixShowsTheModelAndItsBoxesAfterTheRightClick) {
+  PickWith(Form1.Command38, Form1.Picture1, cx + 30, cy - 45, cx + 35, cy - 35);  // 横線調査: the edge z = -40
+  const int32_t r = ToIndex(SelectedRow);
+  ASSERT_EQ(r, node + 1);
+  drv::Click(Form1.Command39);  // 横線修正
+  const ScreenPoint p = ViewMapper(TopView())(PointTable(r, 2));
+  drv::MouseDown(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y);
+  drv::MouseUp(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y);
+  drv::Drag(Form1.Picture1, platform::LeftButton, 0, p.X, p.Y, p.X + 26, p.Y - 10);
+  EXPECT_FLOAT_EQ(ElementTable(r).BoundsMax.X, 66);  // already while the fix goes on
+  testing_support::Press(Form1.Picture1, platform::RightButton, cx, cy);
+  EXPECT_FLOAT_EQ(PointTable(r, 2).X, 66);
+  EXPECT_FLOAT_EQ(ElementTable(r).BoundsMax.X, 66);
+  EXPECT_FLOAT_EQ(ElementTable(r).BoundsMin.Z, -50);
+  EXPECT_FLOAT_EQ(ElementTable(node).BoundsMax.X, 66);
+  EXPECT_EQ(Form1.Text13.Text(), "");
+  ExpectViewsAsDrawnAfresh("横線修正");
+}
+
+// "縦線修正" on the column at (40, y, -40), picked in the front view: its
+// point on the first ring dragged in the top view.
+TEST_F(RingSolidTools, AColumnFixShowsTheModelAfterTheRightClick) {
+  platform::PictureBox& front = Form1.Picture2;
+  const float fx = front.ScaleWidth() / 2, fy = front.ScaleHeight() / 2;
+  PickWith(Form1.Command2, front, fx + 35, fy - 20, fx + 45, fy - 10);  // 縦線調査
+  ASSERT_GT(SelectedPoint, 0);
+  drv::ClearBoxes();
+  drv::Click(Form1.Command25);  // 縦線修正
+  EXPECT_EQ(Form1.Text13.Text(), "ポリゴンの選択された縦ラインを修正する");
+  const Point3 at = PointTable(ToIndex(SelectedRow), ToIndex(SelectedPoint));
+  const ScreenPoint q = ViewMapper(TopView())(at);
+  drv::Drag(Form1.Picture1, platform::LeftButton, 0, q.X + 30, q.Y + 30, q.X + 25, q.Y + 20);
+  testing_support::Press(Form1.Picture1, platform::RightButton, cx, cy);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(Form1.Text13.Text(), "");
+  ExpectViewsAsDrawnAfresh("縦線修正");
+}
+
+// "２分割" and then "２結合" of the edge z = 40, picked with "縁調査".
+TEST_F(RingSolidTools, ASplitAndAJoinShowTheModelAtOnce) {
+  PickWith(Form1.Command66, Form1.Picture1, cx - 5, cy + 35, cx + 5, cy + 45);  // 縁調査
+  const int32_t r = ToIndex(SelectedRow);
+  ASSERT_GT(r, node);
+  RedrawFourViews();  // the pick's own marks aside
+  drv::Click(Form1.Command67);  // ２分割
+  for (int32_t m = node + 1; m <= node + 3; ++m) EXPECT_EQ(ToIndex(PointCountOf(m)), 5);
+  ExpectViewsAsDrawnAfresh("２分割");
+  drv::Click(Form1.Command68);  // ２結合
+  for (int32_t m = node + 1; m <= node + 3; ++m) EXPECT_EQ(ToIndex(PointCountOf(m)), 4);
+  ExpectViewsAsDrawnAfresh("２結合");
+}
+
+}  // namespace
+}  // namespace selkirn
