@@ -5,7 +5,8 @@
 // name meant when the load or save went through. 上書保存 writes to the
 // path, so browsing in the open/save window afterwards never moves the
 // file. Both are set together, by the open/save dispatch and only after a
-// load or save of a model has succeeded, and emptied by 新規作成 and 開く.
+// load or save of a model has succeeded, and emptied with the document by
+// 新規作成 and by an open.
 #pragma once
 #include <string>
 
