@@ -5,6 +5,14 @@
 namespace selkirn {
 
 std::string CurrentFileName;
-SELKIRN_STATE(CurrentFileName);
+std::string CurrentFilePath;
+SELKIRN_STATE(CurrentFileName, CurrentFilePath);
+
+void SetCurrentFile(const std::string& name, const std::string& path) {
+  CurrentFileName = name;
+  CurrentFilePath = path;
+}
+
+void ClearCurrentFile() { SetCurrentFile("", ""); }
 
 }  // namespace selkirn

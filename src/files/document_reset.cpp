@@ -28,7 +28,7 @@ void ResetDocument(void (*redraw)()) {
   InitDocumentDefaults();
   CloneLinkTable.Clear();
   if (redraw) redraw();
-  CurrentFileName.clear();
+  ClearCurrentFile();
   ResetTreeToRoot();
 }
 

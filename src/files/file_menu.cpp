@@ -4,6 +4,7 @@
 
 #include "files/current_file.h"
 #include "files/document_reset.h"
+#include "files/file_messages.h"
 #include "files/model_writer.h"
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
@@ -19,7 +20,6 @@
 namespace selkirn {
 namespace {
 
-constexpr const char* kNoFileName = "ファイル名を指定して下さい。";
 constexpr const char* kCameraFolderHint = "C:\\Selkirn\\GXDAT\\syadat\\内を指定すること";
 constexpr const char* kModelNotSaved = "モデルが保存されていません。保存しますか？";
 
@@ -42,23 +42,25 @@ void SaveAsCommand() {
   ShowWindow();
 }
 
+// Writes the file the model was last opened from or saved to, wherever the
+// window has browsed since, and shows its whole path: where the work went.
 bool OverwriteCommand() {
-  if (CurrentFileName.empty()) {
-    platform::MsgBox(kNoFileName);
+  if (CurrentFilePath.empty()) {
+    platform::MsgBox(msg::kNoFileName);
     return false;
   }
   SaveMode = kSaveOverwrite;
   PrepareWindow("上書保存", "");
-  // A failed save has been told by the writer; only success names the file.
-  if (!SaveModelFile(CurrentFileName)) return false;
-  platform::MsgBox(CurrentFileName);
+  // A failed save has been told by the writer.
+  if (!SaveModelFile(CurrentFilePath)) return false;
+  platform::MsgBox(CurrentFilePath);
   return true;
 }
 
 // Saves as 上書保存 does, or through the window as 名前付け保存 while the
 // model has no file yet. True when the model was saved.
 bool SaveBeforeDropping() {
-  if (!CurrentFileName.empty()) return OverwriteCommand();
+  if (!CurrentFilePath.empty()) return OverwriteCommand();
   OpenMode = 0;
   TextFileExpected = 1;
   SaveAsCommand();

@@ -2,7 +2,8 @@
 //
 // The first group are the program's own texts, used exactly as written
 // (their typos included). The second group say that a load or save did not
-// happen, where the program once went on in silence; they follow its style.
+// happen, where the program once went on in silence, or ask before one
+// replaces a file; they follow its style.
 #pragma once
 #include <string>
 
@@ -13,6 +14,7 @@ inline constexpr const char* kTooManyRows = "データが多すぎます。39000
 inline constexpr const char* kUnstable = "動作が不安定になりますので終了してください。";
 inline constexpr const char* kUnsupportedData = "このデータは未対応です。";
 inline constexpr const char* kReadVersion28 = "ヴァージョン２.８以下ののデータを読み込んでください。";
+inline constexpr const char* kNoFileName = "ファイル名を指定して下さい。";
 
 // ---- loads and saves that did not happen ----
 inline constexpr const char* kNothingToSave = "保存するデータがありません。";
@@ -21,6 +23,9 @@ inline constexpr const char* kSaveFailed = "ファイルを保存できません
 inline constexpr const char* kFolderMissing = "保存先のフォルダがありません。";
 inline constexpr const char* kBadPartNode = "部品として保存するノードが不適当です。保存しませんでした。";
 inline constexpr const char* kBadFlyPathCount = "フライデータの点数が不正です。保存しませんでした。";
+inline constexpr const char* kWildcardInName = "ファイル名に * や ? は使えません。";
+// The question before 名前付け保存 replaces another file.
+inline constexpr const char* kReplaceQuestion = "同名のファイルがあります。上書きしますか？";
 
 // Why a file could not be read; fills the sentences below.
 inline constexpr const char* kReasonCannotOpen = "ファイルを開けません";

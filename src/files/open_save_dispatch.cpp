@@ -11,6 +11,7 @@
 
 #include "files/camera_files.h"
 #include "files/current_file.h"
+#include "files/file_messages.h"
 #include "files/model_reader.h"
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
@@ -77,31 +78,64 @@ std::string WithTextEnding(const std::string& name) {
 //-----------------------------------------------------------------------------
 
 // Open and append: an open reads the file into a new document, which
-// replaces the model only once the file has read in full; the name then
+// replaces the model only once the file has read in full; the file then
 // becomes the current file, and the model is the file's. An append adds the
-// rows to the model, which then differs from its file.
+// rows to the model, which then differs from its file. The name is read
+// against the folder shown before the lists move.
 void OpenModel(const std::string& name, bool append) {
+  const std::string path = platform::FullPath(name);
   frmOpenSave.HandNameToFileList(name);
-  if (!platform::FileExists(name)) {
+  if (!platform::FileExists(path)) {
     Warn(kNoSuchFile);
     return;
   }
   if (append) {
-    LoadModelFile(name, LoadInto::Model);
+    LoadModelFile(path, LoadInto::Model);
     return;
   }
-  if (!LoadModelFile(name, LoadInto::NewDocument)) return;
-  CurrentFileName = name;
+  if (!LoadModelFile(path, LoadInto::NewDocument)) return;
+  SetCurrentFile(name, path);
   NoteModelSaved();
 }
 
-// Save as: a save that fails has been told by the writer, and the window
+// The name part of a typed name: what follows its folder or drive.
+std::string LastName(const std::string& typed) {
+  const size_t cut = typed.find_last_of("\\/:");
+  return cut == std::string::npos ? typed : typed.substr(cut + 1);
+}
+
+// A name no file can have is refused before anything moves; the window
 // stays up for another name.
+bool NameCanBeSaved(const std::string& typed) {
+  if (LastName(typed).empty()) {
+    Warn(msg::kNoFileName);
+    return false;
+  }
+  if (typed.find_first_of("*?") != std::string::npos) {
+    Warn(msg::kWildcardInName);
+    return false;
+  }
+  return true;
+}
+
+// Another file of that name is replaced only when the user says so; the
+// model's own file is saved over without a question.
+bool MayReplace(const std::string& path) {
+  if (!platform::FileExists(path)) return true;
+  if (!CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath)) return true;
+  return platform::MsgBox(msg::kReplaceQuestion, platform::vbYesNo + platform::vbQuestion) == platform::vbYes;
+}
+
+// Save as: a save that is declined or fails (the writer has told the user)
+// keeps the window up for another name and the current file as it was.
 void SaveModelAs(const std::string& typed) {
+  if (!NameCanBeSaved(typed)) return;
   const std::string name = WithTextEnding(typed);
+  const std::string path = platform::FullPath(name);
   frmOpenSave.HandNameToFileList(name);
-  if (!SaveModelFile(name)) return;
-  CurrentFileName = name;
+  if (!MayReplace(path)) return;
+  if (!SaveModelFile(path)) return;
+  SetCurrentFile(name, path);
   frmOpenSave.Unload();
 }
 

@@ -78,6 +78,19 @@ void OpenSaveWindow::OnLoad() {
   for (const FileType& t : kFileTypes) cboFileType.AddItem(t.text);
 }
 
+// A hidden window keeps its folder, but not an old reading of it: files and
+// folders made or removed since the last showing (a camera file just saved
+// there) show at once. A list that reads as before keeps its selection.
+void OpenSaveWindow::OnActivate() {
+  try {
+    platform::ListFolders(dirOpenSave.Path());
+    dirOpenSave.Refresh();
+    if (platform::ListFiles(filOpenSave.Path(), filOpenSave.Pattern()) != filOpenSave.Files()) filOpenSave.Refresh();
+  } catch (const platform::RuntimeError&) {
+    // A folder that has gone: the lists stay as they were read.
+  }
+}
+
 void OpenSaveWindow::WireEvents() {
   cboFileType.Click = [this] {
     const int32_t i = cboFileType.ListIndex();

@@ -33,6 +33,7 @@ class OpenSaveWindow : public platform::Form {
 
  protected:
   void OnLoad() override;
+  void OnActivate() override;
 
  private:
   void WireEvents();

@@ -44,6 +44,13 @@ std::string MapPath(std::string_view programPath);
 // The program path ("C:\Selkirn\GXDAT") of a Linux path under a drive's
 // folder; a path under no drive comes back unchanged.
 std::string ToProgramPath(std::string_view linuxPath);
+// The whole program path a name means now ("C:\Selkirn\GXDAT\a.txt"):
+// its drive, or the current one, and its folders from the root, read
+// against the current folder of that drive, "." and ".." applied. Names
+// that exist take the spelling on disk. Never raises.
+std::string FullPath(std::string_view programPath);
+// True when both paths name one existing file (or folder).
+bool SameFile(std::string_view programPath1, std::string_view programPath2);
 
 // Makes the drive of "c", "c:" or "C:\..." current; "" changes nothing.
 void ChDrive(std::string_view drive);

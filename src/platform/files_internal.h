@@ -48,9 +48,10 @@ bool LessIgnoringCase(const std::string& a, const std::string& b);
 // leaves the old file as it was and raises.
 void ReplaceFile(const std::string& linuxTarget, std::string_view bytes);
 
-// Makes the temporary file of a save of `name` in `folder` (".name.XXXXXX"),
-// locked for as long as the returned descriptor stays open; -1 when it
-// cannot be made. `path` receives its Linux path.
+// Makes the temporary file of a save of `name` in `folder` (a short hidden
+// name of its own, save_temporaries.cpp), locked for as long as the
+// returned descriptor stays open; -1 when it cannot be made. `path`
+// receives its Linux path.
 int CreateHeldTemporary(const std::string& folder, const std::string& name, std::string& path);
 // Removes the temporaries of saves of `name` in `folder` that no running
 // save holds: those of saves that were killed.

@@ -210,6 +210,20 @@ std::string ToProgramPath(std::string_view linuxPath) {
   return DriveName(bestDrive) + "\\" + below;
 }
 
+std::string FullPath(std::string_view programPath) {
+  const ResolvedPath r = Resolve(programPath);
+  std::string out = DriveName(r.drive) + "\\";
+  for (size_t i = 0; i < r.names.size(); ++i) out += (i ? "\\" : "") + r.names[i];
+  return out;
+}
+
+bool SameFile(std::string_view programPath1, std::string_view programPath2) {
+  const ResolvedPath a = Resolve(programPath1), b = Resolve(programPath2);
+  struct stat sa, sb;
+  return a.driveExists && b.driveExists && stat(a.full.c_str(), &sa) == 0 && stat(b.full.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 //-----------------------------------------------------------------------------
 // [SECTION] Current drive and folder
 //-----------------------------------------------------------------------------

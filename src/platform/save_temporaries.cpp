@@ -1,6 +1,8 @@
-// The temporary files of saves. A save writes ".name.XXXXXX" beside its
-// target and holds a lock on it until the rename; the kernel drops the lock
-// when the saving process ends, however it ends. A temporary of the target
+// The temporary files of saves. A save writes ".~HHHHHHHHHHHHHHHH.XXXXXX"
+// beside its target, the H a digest of the target's name: as short for a
+// name of 255 bytes as for one of 5, so that every name a folder can hold
+// can be saved. The save holds a lock on it until the rename; the kernel
+// drops the lock when the saving process ends, however it ends. A temporary of the target
 // that nobody holds is what a killed save left behind, and the next save of
 // that target removes it.
 #include <dirent.h>
@@ -10,6 +12,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,22 @@ namespace {
 
 constexpr int kUniqueLength = 6;  // the characters mkstemp puts in place of XXXXXX
 
-std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
+// The same on every run, so that a later run still knows a killed save's
+// temporary for the target's (FNV-1a, 64 bits).
+uint64_t NameDigest(const std::string& name) {
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string TemporaryPrefix(const std::string& name) {
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(NameDigest(name)));
+  return std::string(".~") + digits + ".";
+}
 
 bool IsTemporaryOf(const std::string& entry, const std::string& prefix) {
   if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix) != 0) return false;

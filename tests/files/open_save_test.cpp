@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBadExtension = "ファイル拡張子が不適当。もう一度実行してください。";
 constexpr const char* kNoSuchFile = "ファイルが存在しません。";
+constexpr const char* kCameraHint = "C:\\Selkirn\\GXDAT\\syadat\\内を指定すること";
 
 class OpenSave : public FilesTest {
  protected:
@@ -152,9 +153,9 @@ TEST_F(OpenSave, SaveAsThenStartAfreshAndOpen) {
   EXPECT_EQ(CurrentFileName, "mymodel.txt");
   EXPECT_TRUE(pt::Messages().empty());
 
-  // 上書保存 writes the same model under the same name and shows it.
+  // 上書保存 writes the same model under the same name and shows where.
   Menu(5);
-  EXPECT_EQ(pt::Messages().back(), "mymodel.txt");
+  EXPECT_EQ(pt::Messages().back(), "C:\\mymodel.txt");
   EXPECT_TRUE(fs::exists(Here("mymodel.txt")));
 }
 
@@ -327,6 +328,45 @@ TEST_F(OpenSave, CameraSavedAndReadUnderAChosenName) {
   EXPECT_EQ(OpenMode, 0);
   EXPECT_EQ(Form4.Text23.Text(), "cam");
   EXPECT_FALSE(frmOpenSave.Visible());
+}
+
+// The camera window, only hidden between its showings, lists what is in
+// its folder now; it opens in the folder and with the caption the last use
+// left, as the camera commands leave both alone.
+TEST_F(OpenSave, TheCameraWindowListsTheFilesSavedThere) {
+  const auto browse = [](const std::string& folder) {
+    const auto entries = frmOpenSave.dirOpenSave.Entries();
+    const auto at = std::find(entries.begin(), entries.end(), folder);
+    ASSERT_NE(at, entries.end()) << folder;
+    pt::OpenFolderEntry(frmOpenSave.dirOpenSave, int32_t(at - entries.begin()));
+  };
+  pt::OnModal("frmOpenSave", [](platform::Form&) { pt::Click(frmOpenSave.cmdOpenSave(1)); });
+  Menu(2);  // 開く, then ｷｬﾝｾﾙ
+  EyeX = 12.5f;
+  ConeHeight = 100.0;
+  pt::AnswerMsgBox(platform::vbOK);
+  pt::OnModal("frmOpenSave", [&browse](platform::Form& form) {
+    EXPECT_EQ(form.Caption(), "新規読込");
+    for (const char* folder : {"Selkirn", "GXDAT", "syadat"}) browse(folder);
+    EXPECT_EQ(frmOpenSave.filOpenSave.ListCount(), 0);
+    pt::Type(frmOpenSave.txtOpenSave, "cam1.txt");
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  pt::Click(Form1.Command79);  // 視野保存
+  ASSERT_TRUE(fs::exists(Here("cam1.txt")));
+
+  EyeX = 0;
+  pt::AnswerMsgBox(platform::vbOK);
+  pt::OnModal("frmOpenSave", [](platform::Form& form) {
+    EXPECT_EQ(form.Caption(), "新規読込");
+    EXPECT_EQ(frmOpenSave.dirOpenSave.Path(), "C:\\Selkirn\\GXDAT\\syadat");
+    ASSERT_EQ(frmOpenSave.filOpenSave.Files(), std::vector<std::string>{"cam1.txt"});
+    pt::SelectFile(frmOpenSave.filOpenSave, 0);
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  pt::Click(Form1.Command75);  // 視野読込
+  EXPECT_EQ(EyeX, 12.5f);
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{kCameraHint, kCameraHint}));
 }
 
 TEST_F(OpenSave, ViewPictureGoesToTheChosenView) {

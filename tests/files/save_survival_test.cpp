@@ -1,7 +1,7 @@
 // A save that cannot finish loses nothing: killed at any moment, refused by
 // a full disk or by a folder without write permission, the old file stays
 // whole (or the new one is whole), no half-written file is left where the
-// program reads, and the current file name stays what it was. Each save runs
+// program reads, and the current file stays what it was. Each save runs
 // in a child process, so that a kill, a size limit or a dropped privilege
 // hits only it. A killed save's temporary file goes with the next save.
 #include <grp.h>
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "files/current_file.h"
 #include "files/file_messages.h"
@@ -69,14 +70,40 @@ class SaveSurvival : public FilesTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The hidden files in the drive's root: temporaries of saves.
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> names = Entries();
+    std::erase_if(names, [](const std::string& n) { return n[0] != '.'; });
+    return names;
+  }
+  // A save of `path` killed half-way, in a child process; the temporary it
+  // left behind.
+  std::string KilledSave(const std::string& path) const {
+    const std::vector<std::string> before = Temporaries();
+    EXPECT_EQ(WaitFor(StartChild([path] {
+                try {
+                  platform::Open(path, platform::FileMode::Output, 1);
+                  platform::PrintLine(1, "half a model");
+                } catch (...) {
+                  ::_exit(1);
+                }
+                ::_exit(0);  // never closed: as if killed
+              })),
+              0)
+        << "the save could not start";
+    std::vector<std::string> left = Temporaries();
+    std::erase_if(left, [&](const std::string& n) { return std::count(before.begin(), before.end(), n) > 0; });
+    EXPECT_EQ(left.size(), 1u) << "the killed save left no temporary";
+    return left.empty() ? "" : left[0];
+  }
   // In the child: the user's 上書保存 of the current file, the message
-  // shown and the current file name after it handed back through the exit
-  // code (0 when both are as expected).
-  static int OverwriteAndReport(const std::string& expectedName) {
+  // shown and the current file after it handed back through the exit code
+  // (0 when both are as expected).
+  static int OverwriteAndReport(const std::string& expectedPath) {
     pt::ClearBoxes();
     pt::Click(Form1.mnuFileItem(5));
     const bool told = pt::Messages() == std::vector<std::string>{msg::kSaveFailed};
-    return (told ? 0 : 1) | (CurrentFileName == expectedName ? 0 : 2);
+    return (told ? 0 : 1) | (CurrentFilePath == expectedPath ? 0 : 2);
   }
 };
 
@@ -118,39 +145,55 @@ TEST_F(SaveSurvival, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
   RecordProperty("kills_after_the_rename", sawNew);
 
   // What the killed saves left behind goes with the next save of that name;
-  // another name's temporaries stay.
-  WriteBytes(".other.txt.AbC123", "not this save's");
-  ASSERT_TRUE(SaveModelFile("C:\model.txt"));
-  EXPECT_EQ(Entries(), (std::vector<std::string>{".other.txt.AbC123", "model.txt"}));
+  // another name's temporaries stay until that name is saved, however long
+  // the name.
+  const std::string longName = std::string(251, 'n') + ".txt";
+  const std::string others = KilledSave("C:\\other.txt"), longOnes = KilledSave("C:\\" + longName);
+  ASSERT_TRUE(SaveModelFile("C:\\model.txt"));
+  EXPECT_EQ(Temporaries(), (std::vector<std::string>{std::min(others, longOnes), std::max(others, longOnes)}));
   EXPECT_EQ(ReadBytes(OnC("model.txt")), newBytes);
+  ASSERT_TRUE(SaveModelFile("C:\\" + longName));
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{others});
+  ASSERT_TRUE(SaveModelFile("C:\\other.txt"));
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(OnC(longName)), newBytes);
 }
 
 TEST_F(SaveSurvival, ASaveStillRunningKeepsItsTemporaryFile) {
   BuildFullModel(0);
-  WriteBytes(".model.txt.Zz9Yy8", "a killed save's half");
+  const std::string killed = KilledSave("C:\\model.txt");
   // A second process's save of the same name, held open until told to finish.
   int toChild[2], fromChild[2];
   ASSERT_EQ(::pipe(toChild), 0);
   ASSERT_EQ(::pipe(fromChild), 0);
-  const pid_t child = StartChild([&] {
+  pid_t child = StartChild([&] {
     platform::Open("C:\\model.txt", platform::FileMode::Output, 1);
     platform::PrintLine(1, "the other save");
     char go = 0;
     if (::write(fromChild[1], &go, 1) != 1 || ::read(toChild[0], &go, 1) != 1) ::_exit(3);
     platform::Close(1);
   });
+  // A failed check below must not leave the child waiting.
+  struct Reaper {
+    pid_t& pid;
+    ~Reaper() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      WaitFor(pid);
+    }
+  } reaper{child};
   char ready = 0;
   ASSERT_EQ(::read(fromChild[0], &ready, 1), 1) << "the second save did not start";
   std::string held;
-  for (const std::string& name : Entries())
-    if (name.rfind(".model.txt.", 0) == 0 && name != ".model.txt.Zz9Yy8") held = name;
+  for (const std::string& name : Temporaries())
+    if (name != killed) held = name;
   ASSERT_FALSE(held.empty()) << "the second save made no temporary file";
 
   ASSERT_TRUE(SaveModelFile("C:\\model.txt"));
   EXPECT_EQ(Entries(), (std::vector<std::string>{held, "model.txt"}));
 
   ASSERT_EQ(::write(toChild[1], &ready, 1), 1);
-  EXPECT_EQ(WaitFor(child), 0);
+  EXPECT_EQ(WaitFor(std::exchange(child, 0)), 0);
   EXPECT_EQ(Entries(), std::vector<std::string>{"model.txt"});
   EXPECT_EQ(ReadBytes(OnC("model.txt")), "the other save\r\n");
   for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
@@ -159,7 +202,7 @@ TEST_F(SaveSurvival, ASaveStillRunningKeepsItsTemporaryFile) {
 TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {
   BuildFullModel(3);
   WriteBytes("model.txt", "the old model\r\n");
-  CurrentFileName = "C:\\model.txt";
+  SetCurrentFile("model.txt", "C:\\model.txt");
   const pid_t child = StartChild([] {
     // A write past 64 KB fails as on a full disk, instead of ending the process.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -167,7 +210,7 @@ TEST_F(SaveSurvival, AFullDiskIsToldAndKeepsTheOldFileAndTheName) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::_exit(OverwriteAndReport("C:\\model.txt"));
   });
-  EXPECT_EQ(WaitFor(child), 0) << "1: no or another message, 2: the current file name changed";
+  EXPECT_EQ(WaitFor(child), 0) << "1: no or another message, 2: the current file changed";
   EXPECT_EQ(ReadBytes(OnC("model.txt")), "the old model\r\n");
   EXPECT_EQ(Listed(), std::vector<std::string>{"model.txt"});
 }
@@ -178,7 +221,7 @@ TEST_F(SaveSurvival, AFolderWithoutWritePermissionIsToldAndKeepsTheOldFileAndThe
   ::chmod(OnC("locked").c_str(), 0555);
   ::chmod(OnC("").c_str(), 0755);  // the drive can be entered by any user
   BuildFullModel(5);
-  CurrentFileName = "C:\\locked\\model.txt";
+  SetCurrentFile("model.txt", "C:\\locked\\model.txt");
   EXPECT_EQ(WaitFor(StartChild([] {
               // Root writes into any folder: the save runs as an unprivileged user.
               if (::geteuid() == 0 &&
@@ -187,7 +230,7 @@ TEST_F(SaveSurvival, AFolderWithoutWritePermissionIsToldAndKeepsTheOldFileAndThe
               ::_exit(OverwriteAndReport("C:\\locked\\model.txt"));
             })),
             0)
-      << "1: no or another message, 2: the current file name changed, 4: could not drop root";
+      << "1: no or another message, 2: the current file changed, 4: could not drop root";
   ::chmod(OnC("locked").c_str(), 0755);
   EXPECT_EQ(ReadBytes(OnC("locked/model.txt")), "the old model\r\n");
   EXPECT_EQ(platform::ListFiles("C:\\locked", "*.*"), std::vector<std::string>{"model.txt"});

@@ -207,6 +207,24 @@ TEST_F(FilesTest, CurrentDriveAndFolder) {
   EXPECT_EQ(CurDrive(), "D:");
 }
 
+// The whole path a name means is taken against the current folder of its
+// drive when asked, and stays that path when the folder moves on.
+TEST_F(FilesTest, AWholePathIsTheNameReadAgainstTheCurrentFolder) {
+  WriteRaw("Selkirn/GXDAT/a.txt", "x");
+  ChDir("c:\\selkirn\\gxdat");
+  const std::string whole = FullPath("A.TXT");
+  EXPECT_EQ(whole, "C:\\Selkirn\\GXDAT\\a.txt");
+  EXPECT_EQ(FullPath("..\\new\\b.txt"), "C:\\Selkirn\\new\\b.txt");
+  EXPECT_EQ(FullPath("d:x.txt"), "D:\\x.txt");
+  EXPECT_EQ(FullPath("q:\\x"), "Q:\\x");  // no such drive: the path all the same
+  ChDir("c:\\");
+  EXPECT_EQ(MapPath(whole), OnC("Selkirn/GXDAT/a.txt"));
+
+  EXPECT_TRUE(SameFile(whole, "c:\\SELKIRN\\GXDAT\\A.txt"));
+  EXPECT_FALSE(SameFile(whole, "a.txt"));
+  EXPECT_FALSE(SameFile("c:\\missing.txt", "c:\\missing.txt"));
+}
+
 TEST_F(FilesTest, ListingsAndWildcards) {
   for (const char* name : {"a.txt", "B.TXT", "abc.dat", "aXc.bmp", "noext", ".hidden.txt"})
     WriteRaw(std::string("data/") + name, "x");

@@ -1,0 +1,243 @@
+// Where the model's work goes: the file a model was opened from or saved
+// to is the file 上書保存 writes, whatever the open/save window browsed
+// since, and 名前付け保存 replaces another file only when the user says so.
+// Driven through the file menu and the window's lists as a user drives them.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/current_file.h"
+#include "files/file_messages.h"
+#include "files/open_save_window.h"
+#include "files/saved_model.h"
+#include "files_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "views/form1.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOpened = "C:\\Selkirn\\GXDAT\\モデル集\\日本語モデル.txt";
+
+class SaveTarget : public FilesTest {
+ protected:
+  static void Menu(int16_t index) { pt::Click(Form1.mnuFileItem(index)); }
+  // Opens an entry of the folder list by its caption: a folder above the
+  // one shown, or one below it.
+  static void Browse(const std::string& folder) {
+    const auto entries = frmOpenSave.dirOpenSave.Entries();
+    const auto at = std::find(entries.begin(), entries.end(), folder);
+    ASSERT_NE(at, entries.end()) << folder;
+    pt::OpenFolderEntry(frmOpenSave.dirOpenSave, int32_t(at - entries.begin()));
+  }
+  static void PickFile(const std::string& name) {
+    const auto& files = frmOpenSave.filOpenSave.Files();
+    const auto at = std::find(files.begin(), files.end(), name);
+    ASSERT_NE(at, files.end()) << name;
+    pt::SelectFile(frmOpenSave.filOpenSave, int32_t(at - files.begin()));
+  }
+  static void Ok() { pt::Click(frmOpenSave.cmdOpenSave(0)); }
+  static void Cancel() {
+    if (frmOpenSave.Visible()) pt::Click(frmOpenSave.cmdOpenSave(1));
+  }
+  // 開く of GXDAT\モデル集\日本語モデル.txt, chosen in the lists.
+  void OpenFromTheList() {
+    fs::create_directories(OnC("Selkirn/GXDAT/モデル集"));
+    PlaceFixture("small_model_v25.txt");
+    fs::rename(OnC("small_model_v25.txt"), OnC("Selkirn/GXDAT/モデル集/日本語モデル.txt"));
+    pt::OnModal("frmOpenSave", [](platform::Form&) {
+      for (const char* folder : {"Selkirn", "GXDAT", "モデル集"}) Browse(folder);
+      PickFile("日本語モデル.txt");
+      Ok();
+      Cancel();
+    });
+    Menu(2);
+    ASSERT_EQ(RowCount, 4);
+    ASSERT_EQ(CurrentFilePath, kOpened);
+  }
+  // 名前付け保存 that only browses to GXDAT and is cancelled.
+  static void BrowseAwayInSaveAs() {
+    pt::OnModal("frmOpenSave", [](platform::Form&) {
+      Browse("GXDAT");
+      Cancel();
+    });
+    Menu(4);
+    ASSERT_EQ(platform::CurDir(), "C:\\Selkirn\\GXDAT");
+  }
+  std::string OpenedBytes() const { return ReadBytes(OnC("Selkirn/GXDAT/モデル集/日本語モデル.txt")); }
+  bool WroteIntoGxdat() const { return fs::exists(OnC("Selkirn/GXDAT/日本語モデル.txt")); }
+  // Hidden files left in a folder of drive C: (temporaries of saves).
+  std::vector<std::string> HiddenIn(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(OnC(folder)))
+      if (e.path().filename().string()[0] == '.') names.push_back(e.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(SaveTarget, OverwriteWritesTheOpenedFileWhateverTheWindowBrowsedSince) {
+  OpenFromTheList();
+  const std::string before = OpenedBytes();
+  EXPECT_EQ(CurrentFileName, "日本語モデル.txt");  // as the user named it
+
+  PointTable(2, 1).X = 3;
+  BrowseAwayInSaveAs();
+  EXPECT_EQ(CurrentFilePath, kOpened);
+  pt::ClearBoxes();
+  Menu(5);  // 上書保存
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{kOpened});
+  EXPECT_FALSE(WroteIntoGxdat());
+  EXPECT_NE(OpenedBytes(), before);
+  EXPECT_FALSE(ModelChangedSinceSaved());
+
+  // The はい of the question before 新規作成 saves there too, so the model
+  // dropped is on disk.
+  PointTable(2, 1).X = 4;
+  BrowseAwayInSaveAs();
+  pt::ClearBoxes();
+  pt::AnswerMsgBox(platform::vbYes);
+  Menu(1);  // 新規作成
+  ASSERT_EQ(pt::Messages(), (std::vector<std::string>{"モデルが保存されていません。保存しますか？", kOpened}));
+  EXPECT_EQ(RowCount, 1);
+  EXPECT_FALSE(WroteIntoGxdat());
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, kOpened);
+    Ok();
+    Cancel();
+  });
+  Menu(2);
+  EXPECT_EQ(PointTable(2, 1).X, 4);
+}
+
+// A save that fails moves neither the file the model has nor where 上書保存
+// writes, even when the window's lists went to the folder it named.
+TEST_F(SaveTarget, AFailedSaveAsKeepsTheCurrentFile) {
+  OpenFromTheList();
+  fs::create_directories(OnC("sub/taken.txt"));  // a folder where the file would go
+  PointTable(2, 1).X = 3;
+  pt::ClearBoxes();
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "C:\\sub\\taken.txt");
+    Ok();
+    EXPECT_TRUE(frmOpenSave.Visible());
+    Cancel();
+  });
+  Menu(4);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kSaveFailed});
+  EXPECT_EQ(platform::CurDir(), "C:\\sub");
+  EXPECT_EQ(CurrentFilePath, kOpened);
+  EXPECT_EQ(CurrentFileName, "日本語モデル.txt");
+
+  Menu(5);
+  EXPECT_EQ(pt::Messages().back(), kOpened);
+  EXPECT_FALSE(fs::exists(OnC("sub/日本語モデル.txt")));
+  EXPECT_FALSE(ModelChangedSinceSaved());
+}
+
+// 名前付け保存 onto another file asks first; No keeps that file and the
+// model unsaved, with the window up for another name. The model's own file
+// is saved over without a question, as is every 上書保存.
+TEST_F(SaveTarget, SaveAsAsksBeforeReplacingAnotherFile) {
+  OpenFromTheList();
+  fs::create_directories(OnC("Selkirn/GXDAT/モデル集"));
+  WriteBytes("Selkirn/GXDAT/モデル集/other.txt", "someone else's\r\n");
+  PointTable(2, 1).X = 3;
+  const auto saveAs = [](const std::string& typed) {
+    pt::OnModal("frmOpenSave", [typed](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, typed);
+      Ok();
+      Cancel();
+    });
+    Menu(4);
+  };
+
+  pt::ClearBoxes();
+  pt::AnswerMsgBox(platform::vbNo);
+  saveAs("OTHER");  // the same file in another letter case
+  ASSERT_EQ(pt::Boxes().size(), 1u);
+  EXPECT_EQ(pt::Boxes()[0].Prompt, msg::kReplaceQuestion);
+  EXPECT_EQ(pt::Boxes()[0].Style & 7, platform::vbYesNo);
+  EXPECT_EQ(ReadBytes(OnC("Selkirn/GXDAT/モデル集/other.txt")), "someone else's\r\n");
+  EXPECT_TRUE(ModelChangedSinceSaved());
+  EXPECT_EQ(CurrentFilePath, kOpened);
+
+  pt::ClearBoxes();
+  pt::AnswerMsgBox(platform::vbYes);
+  saveAs("other.txt");
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kReplaceQuestion});
+  EXPECT_NE(ReadBytes(OnC("Selkirn/GXDAT/モデル集/other.txt")), "someone else's\r\n");
+  EXPECT_EQ(CurrentFilePath, "C:\\Selkirn\\GXDAT\\モデル集\\other.txt");
+  EXPECT_FALSE(ModelChangedSinceSaved());
+
+  // Its own file again, by another spelling: no question.
+  PointTable(2, 1).X = 5;
+  pt::ClearBoxes();
+  saveAs("..\\モデル集\\Other.TXT");
+  EXPECT_TRUE(pt::Boxes().empty());
+  EXPECT_FALSE(ModelChangedSinceSaved());
+  Menu(5);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"C:\\Selkirn\\GXDAT\\モデル集\\other.txt"});
+}
+
+// A name no file can have is refused in the window, which stays up; no
+// file is written and the model stays unsaved.
+TEST_F(SaveTarget, NamesNoFileCanHaveAreRefused) {
+  BuildSmallModel();
+  struct Case {
+    const char* typed;
+    const char* message;
+  } cases[] = {{"", msg::kNoFileName},         {"C:\\", msg::kNoFileName},
+               {"*.*", msg::kWildcardInName},  {"a?b", msg::kWildcardInName},
+               {"C:\\*.txt", msg::kWildcardInName}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pt::ClearBoxes();
+    pt::OnModal("frmOpenSave", [&c](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, c.typed);
+      Ok();
+      EXPECT_TRUE(frmOpenSave.Visible());
+      Cancel();
+    });
+    Menu(4);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), std::vector<std::string>{});
+    EXPECT_TRUE(HiddenIn("").empty());
+    EXPECT_EQ(CurrentFilePath, "");
+    EXPECT_TRUE(ModelChangedSinceSaved());
+  }
+}
+
+// Every name a folder can hold saves, up to 255 bytes, and leaves no
+// temporary behind.
+TEST_F(SaveTarget, NamesUpToTheLongestSave) {
+  BuildSmallModel();
+  const std::string japanese = [] {
+    std::string s;
+    for (int i = 0; i < 83; ++i) s += "模";  // 249 bytes
+    return s;
+  }();
+  for (const std::string& typed : {std::string(244, 'a'), std::string(251, 'b'), japanese}) {
+    const std::string written = typed + ".txt";
+    SCOPED_TRACE(written.size());
+    pt::ClearBoxes();
+    pt::OnModal("frmOpenSave", [&typed](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, typed);
+      Ok();
+      Cancel();
+    });
+    Menu(4);
+    EXPECT_TRUE(pt::Messages().empty()) << pt::Messages()[0];
+    EXPECT_TRUE(fs::exists(OnC(written)));
+    EXPECT_EQ(CurrentFilePath, "C:\\" + written);
+    EXPECT_TRUE(HiddenIn("").empty());
+    Menu(5);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{"C:\\" + written});
+  }
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles
