@@ -70,10 +70,6 @@ bool NetTakesRings(int32_t head, int32_t pointsEach) {
   return Refuse(msg::kNetSizeUnfit);
 }
 
-void RebuildIfBezier(int32_t head) {
-  if (ElementTable(head).ElementType == TypeBezierSolid) RebuildBezierSolid(head);
-}
-
 // A changed row count of points: the boxes follow, and the four views show
 // the model as it now is (the markers of the change go with the redraw).
 void ShowChangedRow(int32_t row) {
@@ -81,9 +77,13 @@ void ShowChangedRow(int32_t row) {
   RedrawFourViews();
 }
 
+// The same for every member and the solid's own box. A Bezier solid is
+// built anew from its rings, and that build draws all four views itself:
+// only a solid not rebuilt is drawn here, so the views are drawn once.
 void ShowChangedSolid(int32_t head) {
   UpdateMemberAndNodeBounds(head, LastMemberOf(head) - head);
-  RedrawFourViews();
+  const bool rebuilt = ElementTable(head).ElementType == TypeBezierSolid && RebuildBezierSolid(head);
+  if (!rebuilt) RedrawFourViews();
 }
 
 void SplitMembers(int32_t head, int32_t k) {
@@ -100,7 +100,6 @@ void SplitMembers(int32_t head, int32_t k) {
   }
   if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) + 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) SplitRowAt(m, k);
-  RebuildIfBezier(head);
   ShowChangedSolid(head);
 }
 
@@ -113,7 +112,6 @@ void JoinMembers(int32_t head, int32_t k) {
     }
   if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) - 1)) return;
   for (int32_t m = head + 1; m <= last; ++m) JoinRowAt(m, k);
-  RebuildIfBezier(head);
   ShowChangedSolid(head);
 }
 

@@ -45,11 +45,14 @@ ViewRect PlaceOf(const platform::PictureBox& p) { return {p.Top(), p.Left(), p.W
 
 // The model's calls into the windows (model/window_hooks.h).
 void ConnectModelToWindows() {
-  // What the model's commands changed shows in every view, the perspective
-  // too whether it turns or not.
+  // What the model's commands changed shows in every view. While the
+  // rotation display runs, the perspective keeps its own picture of every
+  // row, which the plain redraw would paint over.
   RedrawViewsHook = [] {
+    RedrawOrthoViews();
     RedrawPerspViewIfRotating();
-    ShowChangedModel();
+    if (EditMode != ModeRotatePerspective) RedrawPerspView();
+    ShowTreeRowCount();
   };
   FillNodeTreeHook = FillNodeTreeControl;
   TreeNodeOfRowHook = TreeNodeOfRow;

@@ -66,7 +66,7 @@ bool IsZero(const Point3& v) { return v.X == 0 && v.Y == 0 && v.Z == 0; }
 // one, so the pole is lit as its neighbours are and not as a dark star.
 void BorrowMissingNormals(int I, int J) {
   auto& N = VertexNormalGrid;
-  bool had[kPatchGridLast + 1];
+  bool had[kNormalGridLast + 1];  // indexed as the first index of VertexNormalGrid
   for (int j = 1; j <= J + 1; ++j) {
     for (int i = 1; i <= I + 1; ++i) had[i] = !IsZero(N(i, j));
     for (int i = 1; i <= I + 1; ++i) {

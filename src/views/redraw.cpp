@@ -20,10 +20,13 @@ void RedrawFourViews() {
   RedrawPerspView();
 }
 
-// An unloaded tree window shows the count when it loads.
+void ShowTreeRowCount() {
+  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
+}
+
 void ShowChangedModel() {
   RedrawFourViews();
-  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
+  ShowTreeRowCount();
 }
 
 }  // namespace selkirn

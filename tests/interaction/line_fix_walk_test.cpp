@@ -44,10 +44,7 @@ uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels(
 
 // The four views show what drawing the model afresh shows.
 void ExpectViewsAsDrawnAfresh(const std::string& step) {
-  const Pictures shown = Shown();
-  RedrawFourViews();
-  const Pictures fresh = Shown();
-  for (size_t i = 0; i < fresh.size(); ++i) EXPECT_TRUE(shown[i] == fresh[i]) << step << ": " << Views()[i]->Name();
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "") << step;
 }
 
 // Marked pixels with no marked neighbour: the dots a drag can leave.

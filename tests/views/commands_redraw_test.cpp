@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "tree/form35.h"
 #include "tree/tree_view_form.h"
+#include "views/persp.h"
 #include "user_clicks.h"
 #include "views/form2.h"
 #include "view_fixture.h"
@@ -160,6 +161,18 @@ TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
     EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
     EXPECT_EQ(CountShown(), platform::SingleToText(RowCount));
   }
+}
+
+TEST_F(CommandRedrawTest, ASolidMadeDuringTheRotationDisplayKeepsItsPicture) {
+  SelectNode(AddRingNode());
+  ShowRows();
+  driver::Click(Form1.Command8);  // 回転表示
+  ASSERT_EQ(EditMode, ModeRotatePerspective);
+  driver::Click(TreeViewForm.Command13);  // 立体化
+  const auto shown = PixelsOf(Form1.Picture4);
+  RedrawPerspViewIfRotating();  // the rotation display's own picture of the rows
+  EXPECT_TRUE(shown == PixelsOf(Form1.Picture4));
+  EXPECT_EQ(CountShown(), platform::SingleToText(RowCount));
 }
 
 TEST_F(CommandRedrawTest, TheRightPressThatEndsTheCameraModeLeavesNoRubberBox) {
