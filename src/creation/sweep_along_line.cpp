@@ -1,7 +1,8 @@
 // "掃引": the profile CurrentNode swept along the path SelectedRow into a new
 // group node with one ring per path point. Ring j is the profile centred on
 // its centroid, turned by the change of the path's direction from its first
-// segment to segment j (the last ring by the last segment's), at point j.
+// segment to segment j (the last ring by the last segment's), at point j
+// where the path stands (its points moved by its Position).
 #include <vector>
 
 #include "creation/creation_rows.h"
@@ -10,6 +11,7 @@
 #include "creation/sweeps.h"
 #include "geometry/angles.h"
 #include "geometry/rotation.h"
+#include "model/bounds.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/tables.h"
@@ -103,7 +105,11 @@ void SweepAlongSelectedLine() {
     const Point3 q = PointTable(s, k);
     profile[k] = {q.X - cx, q.Y - cy, q.Z - cz};
   }
-  for (int32_t i = 1; i <= m; ++i) path[i] = PointTable(p, i);
+  const Point3 at = ElementTable(p).Position;
+  for (int32_t i = 1; i <= m; ++i) {
+    const Point3 q = PointTable(p, i);
+    path[i] = {q.X + at.X, q.Y + at.Y, q.Z + at.Z};
+  }
 
   // The directions first: they yield to the event loop, and the rows are
   // then written in one go, so nothing can be appended in between.
@@ -141,6 +147,8 @@ void SweepAlongSelectedLine() {
   RowCount = static_cast<float>(g + m);
   RowCountVar = RowCount;
   TreeRowCount = static_cast<int16_t>(g + m);
+  // The fit, the object edits and the map's paste rectangle read the boxes.
+  UpdateMemberAndNodeBounds(g, m);
 
   RefreshTreeView();
   ShowChangedModel();

@@ -182,7 +182,35 @@ TEST_F(SweepTest, SweepAlongALineTurnsEachRingByThePathsChangeOfDirection) {
     EXPECT_NEAR(q.X - at.X, 10, 1e-4) << j;
     EXPECT_NEAR(q.Z - at.Z, -10, 1e-4) << j;
   }
-  EXPECT_FLOAT_EQ(ElementTable(g + 2).BoundsMax.X, 0);  // no bounds computed
+  // Each ring and the node carry their box.
+  EXPECT_NEAR(ElementTable(g + 2).BoundsMax.X, 210, 1e-4);
+  EXPECT_NEAR(ElementTable(g + 2).BoundsMin.X, 190, 1e-4);
+  EXPECT_NEAR(ElementTable(g).BoundsMin.X, 90, 1e-4);
+  EXPECT_NEAR(ElementTable(g).BoundsMax.Z, 110, 1e-4);
+}
+
+TEST_F(SweepTest, SweepAlongALinePlacesTheRingsWhereThePathStands) {
+  const int32_t profile = AddSquare(2, 7);
+  ElementTable(profile).Position = {500, 0, 500};  // the profile's own place plays no part
+  const int32_t path = AppendTestRow("path", 2, TypeElement, KindOpenLine, 2);
+  PointTable(path, 1) = {0, 0, 0};
+  PointTable(path, 2) = {100, 0, 0};
+  ElementTable(path).Position = {40, 0, 20};
+  RebuildNodeTree();
+  CurrentNode = float(profile);
+  SelectedRow = path;
+  const int32_t g = Rows() + 1;
+  driver::Click(Form1.Command99);  // "掃引"
+
+  ASSERT_EQ(Rows(), g + 2);
+  for (int j = 1; j <= 2; ++j) {
+    const Point3 at = PointTable(path, j);
+    EXPECT_FLOAT_EQ(PointTable(g + j, 1).X, at.X + 40 - 10) << j;
+    EXPECT_FLOAT_EQ(PointTable(g + j, 1).Z, at.Z + 20 - 10) << j;
+    EXPECT_FLOAT_EQ(ElementTable(g + j).Position.X, 0) << j;
+  }
+  EXPECT_FLOAT_EQ(ElementTable(g).BoundsMin.X, 30);
+  EXPECT_FLOAT_EQ(ElementTable(g).BoundsMax.X, 150);
 }
 
 TEST_F(SweepTest, SweepAlongALineRefusesEmptyProfilesAndShortPaths) {
