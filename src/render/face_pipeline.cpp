@@ -46,6 +46,19 @@ Point3 CameraPointOf(const Point3& w, float scale) {
   return {x * scale, y * scale, z * scale};
 }
 
+Point3 ScaledCameraPointOf(const Point3& w) {
+  const double ws = WorldScale, rs = RenderScale;
+  float x = float(rs * (w.X - ws * EyeX)), y = float(rs * (w.Y - ws * EyeY)), z = float(rs * (ws * EyeZ - w.Z));
+  RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
+  return {x, y, z};
+}
+
+Point3 ZoomedProjectionOf(const Point3& p) {
+  const double f = ProjectionDistance, k = ProjectionZoom, cx = PerspCentreX, cy = PerspCentreY;
+  const double sx = f * p.X / p.Z + cx, sy = cy - f * p.Y / p.Z;
+  return {float(cx + k * (sx - cx)), float(cy - k * (cy - sy)), p.Z};
+}
+
 int ClipAndProject(int n) {
   int m = n;
   ClipPolygonToDepthRange(m, &CameraCorners(0));

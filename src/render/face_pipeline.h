@@ -22,6 +22,13 @@ void ShadeFace(const Point3& n, const Point3& c, double& r, double& g, double& b
 
 // The camera-space point of world point w (depth axis flipped), times scale.
 Point3 CameraPointOf(const Point3& w, float scale);
+// The same scaled by RenderScale before the turn, in floats, as the patch,
+// quad-grid and box renderers form their corners.
+Point3 ScaledCameraPointOf(const Point3& w);
+// A camera-space point in the plain perspective (x F / z), zoomed about the
+// picture centre by ProjectionZoom; its depth kept. The point lies in front
+// of the near plane (the caller has clipped or cut to it).
+Point3 ZoomedProjectionOf(const Point3& p);
 
 // CameraCorners(1..n) clipped to the depth range and projected into
 // QuadCorners(1..m); returns m.

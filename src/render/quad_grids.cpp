@@ -8,6 +8,7 @@
 #include "geometry/rotation.h"
 #include "model/state.h"
 #include "render/clipping.h"
+#include "render/face_pipeline.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
 #include "render/textured_fills.h"
@@ -178,26 +179,21 @@ int CutAtNearPlane(const CameraVertex (&in)[4], CameraVertex (&out)[8]) {
 // every other path draws), the cut at the near plane, the projection, then
 // the fill. A quad wholly in front keeps its four corners in order.
 void DrawGridQuad(void (*fill)(double, double, double, int), double red, double green, double blue) {
-  const double ws = WorldScale, rs = RenderScale, cx = PerspCentreX, cy = PerspCentreY, k = ProjectionZoom;
   CameraVertex corners[4];
   for (int c = 0; c <= 3; ++c) {
     const Point3& q = QuadCorners(c);
     const Point3 eye = UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
-    float x = float((q.X - EyeX * ws) * rs), y = float((q.Y - EyeY * ws) * rs), z = float((EyeZ * ws - q.Z) * rs);
-    RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
-    corners[c] = {{x, y, z}, CornerNormals(c), eye};
+    corners[c] = {ScaledCameraPointOf(q), CornerNormals(c), eye};
   }
   CameraVertex kept[8];
   const int n = CutAtNearPlane(corners, kept);
   if (n < 3) return;  // nothing in front of the eye
-  const double f = ProjectionDistance;
   for (int c = 0; c < n; ++c) {
-    const Point3& p = CameraCorners(c) = kept[c].camera;
+    CameraCorners(c) = kept[c].camera;
     CornerNormals(c) = kept[c].normal;
     CornerEyeVectors(c) = kept[c].eye;
     // The plain perspective, true down to the cut (no corner is held farther off).
-    const double x = f * p.X / p.Z + cx, y = cy - f * p.Y / p.Z;
-    ProjectedCorners(c) = {float(k * (x - cx) + cx), float(cy - k * (cy - y)), p.Z};
+    ProjectedCorners(c) = ZoomedProjectionOf(kept[c].camera);
   }
   FillCornerCount = int16_t(n - 1);
   fill(red, green, blue, FillCornerCount);

@@ -2,6 +2,7 @@
 
 #include "geometry/rotation.h"
 #include "model/tables.h"
+#include "render/face_pipeline.h"
 #include "render/render_tables.h"
 #include "views/persp_projection.h"
 
@@ -14,9 +15,9 @@ struct ScreenCorner {
 };
 
 ScreenCorner ProjectBoxCorner(const Point3& p) {
-  const double ws = WorldScale, rs = RenderScale, k = ProjectionZoom;
-  float x = float(rs * (p.X - ws * EyeX)), y = float(rs * (p.Y - ws * EyeY)), z = float(rs * (ws * EyeZ - p.Z));
-  RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
+  const double k = ProjectionZoom;
+  const Point3 camera = ScaledCameraPointOf(p);
+  float x = camera.X, y = camera.Y, z = camera.Z;
   const double depth = z;
   ProjectPerspectiveClamped(x, y, z);
   return {k * (x - PerspCentreX) + PerspCentreX, PerspCentreY - k * (PerspCentreY - y), depth};

@@ -1,9 +1,9 @@
 #include "render/smooth_polygon.h"
 
 #include "geometry/patch.h"
-#include "geometry/rotation.h"
 #include "model/state.h"
 #include "render/clipping.h"
+#include "render/face_pipeline.h"
 #include "render/quad_grids.h"
 #include "render/render_tables.h"
 #include "render/shaded_fills.h"
@@ -13,8 +13,6 @@ namespace selkirn {
 void RenderClippedPatchQuads(int divisionsU, int divisionsV, void (*fill)(double, double, double, int), double red,
                              double green, double blue) {
   if (divisionsU + 1 > kPatchGridLast || divisionsV + 1 > kPatchGridLast) return;
-  const double ws = WorldScale, rs = RenderScale, f = ProjectionDistance, k = ProjectionZoom;
-  const double cx = PerspCentreX, cy = PerspCentreY;
   for (int j = 1; j <= divisionsV; ++j)
     for (int i = 1; i <= divisionsU; ++i) {
       const int si[4] = {i, i, i + 1, i + 1}, sj[4] = {j, j + 1, j + 1, j};
@@ -23,17 +21,11 @@ void RenderClippedPatchQuads(int divisionsU, int divisionsV, void (*fill)(double
         CornerNormals(c) = FaceNormalGrid(si[c], sj[c]);
         CornerEyeVectors(c) =
             UnitVector(double(ScaledEyeX) - q.X, double(ScaledEyeY) - q.Y, double(ScaledEyeZ) - q.Z);
-        float x = float(rs * (q.X - ws * EyeX)), y = float(rs * (q.Y - ws * EyeY)), z = float(rs * (ws * EyeZ - q.Z));
-        RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
-        CameraCorners(c + 1) = {x, y, z};
+        CameraCorners(c + 1) = ScaledCameraPointOf(q);
       }
       int n = 4;
       ClipPolygonToDepthRange(n, &CameraCorners(0));
-      for (int m = 1; m <= n; ++m) {
-        const Point3& p = PolygonWork(m);
-        const double sx = f * p.X / p.Z + cx, sy = cy - f * p.Y / p.Z;
-        ProjectedCorners(m - 1) = {float(cx + k * (sx - cx)), float(cy - k * (cy - sy)), p.Z};
-      }
+      for (int m = 1; m <= n; ++m) ProjectedCorners(m - 1) = ZoomedProjectionOf(PolygonWork(m));
       for (int m = 1; m <= n; ++m) CameraCorners(m - 1) = PolygonWork(m);
       if (n - 1 >= 1) fill(red, green, blue, n - 1);
     }
