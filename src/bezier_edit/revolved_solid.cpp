@@ -7,7 +7,7 @@
 #include "geometry/net_arrays.h"
 #include "geometry/nets.h"
 #include "geometry/rotation.h"
-#include "model/bounds.h"
+#include "model/solids.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
 #include "model/state.h"
@@ -81,8 +81,7 @@ void MakeRevolvedSolid(double profileValue) {
   RedrawAllViews();
   // The fit, the object edits and the map's paste rectangle read the
   // solid's box, as they do for every other solid.
-  UpdateMemberAndNodeBounds(node, m);
-  CopyRowBoundsToExtents(node);
+  UpdateSolidBounds(node);
 }
 
 }  // namespace selkirn

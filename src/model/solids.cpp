@@ -48,13 +48,12 @@ void ShowSolidNumber(SolidNumberBox box, float number) {
   if (ShowSolidNumberHook) ShowSolidNumberHook(box, number);
 }
 
-// Bounds of the members, the node's box from them, and the extents.
+}  // namespace
+
 void UpdateSolidBounds(int32_t node) {
   UpdateMemberAndNodeBounds(node, MembersOf(node));
   CopyRowBoundsToExtents(node);
 }
-
-}  // namespace
 
 bool MakeSolidFromNode(double nodeRow) {
   const int32_t node = ToIndex(nodeRow);

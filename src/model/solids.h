@@ -9,6 +9,7 @@
 // plain elements; its solid record and grid rows stay used. Each refuses
 // with a message, before any change, a node it cannot work on.
 #pragma once
+#include <cstdint>
 
 namespace selkirn {
 
@@ -19,5 +20,8 @@ bool DissolveBezierNode(double node);
 // (after a split or join changed them) over its own grid rows; shows
 // "作成終了" before it stores the net.
 bool RebuildBezierSolid(double node);
+// The boxes of a new solid's members, the node's box from them, and the
+// model extents from the node's box, as every maker leaves them.
+void UpdateSolidBounds(int32_t node);
 
 }  // namespace selkirn
