@@ -214,7 +214,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
       CountChildForGroupAbove(row);
   }
   RebuildCloneLinkIndex();
-  ShowChangedModel();
+  RedrawFourViews();
   ShowRowCount(Text3);
 }
 
@@ -229,7 +229,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     // again from the members left.
     if (type == TypeMember) RebuildBezierSolidAbove(row);
     TreeClickPending = 1;
-    ShowChangedModel();
+    RedrawFourViews();
     ShowRowCount(Text3);
     return;
   }
@@ -239,7 +239,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   CollectSubtreeOfRow(row);
   if (IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   RebuildCloneLinkIndex();
-  ShowChangedModel();
+  RedrawFourViews();
   ShowRowCount(Text3);
 }
 

@@ -18,7 +18,7 @@ void RedrawFourViews();
 // drawn anew and the tree window's row count ("全行数") brought up to date,
 // so that every view and the count show the model as it now is.
 void ShowChangedModel();
-// The tree window's row count alone (an unloaded window shows it as it loads).
+// The tree window's row count alone; an unloaded window is not loaded for it.
 void ShowTreeRowCount();
 
 }  // namespace selkirn
