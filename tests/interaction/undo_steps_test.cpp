@@ -37,6 +37,18 @@ class UndoStepTest : public TopViewTest {
     drv::Type(Form1.Text24, dz);
     drv::Click(Form1.Command63);
   }
+  // "横線記憶" of the other row, then the square selected again.
+  static void RememberLineOf(int32_t other, int32_t square) {
+    SelectedRow = other;
+    drv::Click(Form37.Command14);  // "横線記憶"
+    SelectedRow = square;
+  }
+  // "１点全座記憶" of the other row's point, then the square selected again.
+  static void RememberPointOf(int32_t other, int32_t point, int32_t square) {
+    SelectedRow = other, SelectedPoint = point;
+    drv::Click(Form37.Command11);  // "１点全座記憶"
+    SelectedRow = square;
+  }
   // A row as a step restores it: its header (kind, count) and its points.
   static std::vector<float> Shape(int32_t r) {
     std::vector<float> v;
@@ -245,23 +257,18 @@ TEST_F(UndoStepTest, EveryTypedChangeOfARowIsOneStepOfItsOwn) {
        }},
       {"横線転写",
        [](int32_t square, int32_t other) {
-         SelectedRow = other;
-         drv::Click(Form37.Command14);  // "横線記憶"
-         SelectedRow = square;
+         RememberLineOf(other, square);
          drv::Click(Form37.Command15);
        }},
       {"１点全座転写",
        [](int32_t square, int32_t other) {
-         SelectedRow = other, SelectedPoint = 2;
-         drv::Click(Form37.Command11);  // "１点全座記憶"
-         SelectedRow = square, SelectedPoint = 1;
+         RememberPointOf(other, 2, square);
+         SelectedPoint = 1;
          drv::Click(Form37.Command12);
        }},
       {"単座を点群へ",
        [](int32_t square, int32_t other) {
-         SelectedRow = other, SelectedPoint = 1;
-         drv::Click(Form37.Command11);
-         SelectedRow = square;
+         RememberPointOf(other, 1, square);
          drv::Click(Form37.Command13);
          drv::Click(Form24.Option(1));
          drv::Type(Form24.Text(4), "2");
@@ -270,9 +277,7 @@ TEST_F(UndoStepTest, EveryTypedChangeOfARowIsOneStepOfItsOwn) {
        }},
       {"部分複写",
        [](int32_t square, int32_t other) {
-         SelectedRow = other;
-         drv::Click(Form37.Command14);
-         SelectedRow = square;
+         RememberLineOf(other, square);
          drv::Click(Form1.Command65);
          drv::Type(Form20.Text(1), "1");
          drv::Type(Form20.Text(2), "2");
@@ -280,9 +285,7 @@ TEST_F(UndoStepTest, EveryTypedChangeOfARowIsOneStepOfItsOwn) {
        }},
       {"点群単座複写",
        [](int32_t square, int32_t other) {
-         SelectedRow = other;
-         drv::Click(Form37.Command14);
-         SelectedRow = square;
+         RememberLineOf(other, square);
          drv::Click(Form37.Command18);
          drv::Click(Form23.Option(2));
          drv::Type(Form23.Text(2), "2");
