@@ -32,6 +32,34 @@ bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>&
   }
 }
 
+namespace {
+
+// The name part of a typed name: what follows its folder or drive.
+std::string LastName(const std::string& typed) {
+  const size_t cut = typed.find_last_of("\\/:");
+  return cut == std::string::npos ? typed : typed.substr(cut + 1);
+}
+
+}  // namespace
+
+bool NameCanBeSaved(const std::string& typed) {
+  if (platform::Trim(LastName(typed)).empty()) {
+    platform::MsgBox(msg::kNoFileName, platform::vbExclamation);
+    return false;
+  }
+  if (typed.find_first_of("*?") != std::string::npos) {
+    platform::MsgBox(msg::kWildcardInName, platform::vbExclamation);
+    return false;
+  }
+  return true;
+}
+
+bool MayReplaceFile(const std::string& path, const std::string& ownFile) {
+  if (!platform::FileExists(path)) return true;
+  if (!ownFile.empty() && platform::SameFile(path, ownFile)) return true;
+  return platform::MsgBox(msg::kReplaceQuestion, platform::vbYesNo + platform::vbQuestion) == platform::vbYes;
+}
+
 const char* ReadFailureReason(const platform::RuntimeError& error) {
   switch (error.Number()) {
     case platform::ErrTypeMismatch: return msg::kReasonNotNumber;

@@ -11,6 +11,7 @@
 
 #include "files/camera_files.h"
 #include "files/current_file.h"
+#include "files/file_guard.h"
 #include "files/file_messages.h"
 #include "files/model_reader.h"
 #include "files/model_writer.h"
@@ -98,49 +99,25 @@ void OpenModel(const std::string& name, bool append) {
   NoteModelSaved();
 }
 
-// The name part of a typed name: what follows its folder or drive.
-std::string LastName(const std::string& typed) {
-  const size_t cut = typed.find_last_of("\\/:");
-  return cut == std::string::npos ? typed : typed.substr(cut + 1);
-}
-
-// A name no file can have is refused before anything moves; the window
-// stays up for another name.
-bool NameCanBeSaved(const std::string& typed) {
-  if (LastName(typed).empty()) {
-    Warn(msg::kNoFileName);
-    return false;
-  }
-  if (typed.find_first_of("*?") != std::string::npos) {
-    Warn(msg::kWildcardInName);
-    return false;
-  }
-  return true;
-}
-
-// Another file of that name is replaced only when the user says so; the
-// model's own file is saved over without a question.
-bool MayReplace(const std::string& path) {
-  if (!platform::FileExists(path)) return true;
-  if (!CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath)) return true;
-  return platform::MsgBox(msg::kReplaceQuestion, platform::vbYesNo + platform::vbQuestion) == platform::vbYes;
-}
-
 // Save as: a save that is declined or fails (the writer has told the user)
-// keeps the window up for another name and the current file as it was.
+// keeps the window up for another name and the current file as it was. The
+// model's own file is saved over without a question.
 void SaveModelAs(const std::string& typed) {
-  if (!NameCanBeSaved(typed)) return;
   const std::string name = WithTextEnding(typed);
   const std::string path = platform::FullPath(name);
   frmOpenSave.HandNameToFileList(name);
-  if (!MayReplace(path)) return;
+  if (!MayReplaceFile(path, CurrentFilePath)) return;
   if (!SaveModelFile(path)) return;
   SetCurrentFile(name, path);
   frmOpenSave.Unload();
 }
 
+// A part is another file than the model's own, so saving it over that file
+// asks too; いいえ keeps the window up for another name.
 void SavePart(const std::string& typed) {
-  SavePartFile(WithTextEnding(typed), ToIndex(CurrentNode));
+  const std::string path = platform::FullPath(WithTextEnding(typed));
+  if (!MayReplaceFile(path)) return;
+  SavePartFile(path, ToIndex(CurrentNode));
   frmOpenSave.Hide();
 }
 
@@ -161,8 +138,11 @@ void OpenFlyPath(const std::string& name) {
   frmOpenSave.Hide();
 }
 
+// The name is used as typed, without an ending.
 void SaveCamera(const std::string& name) {
-  SaveCameraFile(name);
+  const std::string path = platform::FullPath(name);
+  if (!MayReplaceFile(path)) return;
+  SaveCameraFile(path);
   SaveMode = 0;
   frmOpenSave.Hide();
 }
@@ -212,8 +192,10 @@ void OpenRenderBackground(const std::string& name) {
 
 void SaveRenderPicture(const std::string& typed) {
   const std::string name = EndsWithAny(typed, {".bmp", ".BMP"}) ? typed : typed + ".BMP";
+  const std::string path = platform::FullPath(name);
+  if (!MayReplaceFile(path)) return;
   try {
-    platform::SavePicture(Form4.Picture1.Snapshot(), name);
+    platform::SavePicture(Form4.Picture1.Snapshot(), path);
   } catch (const platform::RuntimeError&) {
     Warn(kPictureNotSaved);
   }
@@ -224,8 +206,19 @@ void SaveRenderPicture(const std::string& typed) {
 // [SECTION] The OK button
 //-----------------------------------------------------------------------------
 
+// The kinds that write a file under the name typed into the window.
+bool SavesUnderTypedName() {
+  if (OpenMode != 0) return false;
+  for (int16_t kind : {kSaveModelAs, kSavePart, kSaveRenderPicture, kSaveRenderPicture2, kSaveCamera})
+    if (SaveMode == kind) return true;
+  return false;
+}
+
 void PressOk() {
   const std::string name = frmOpenSave.txtOpenSave.Text();
+  // A name no file can have is refused first, whatever it ends in, and the
+  // window stays up for another.
+  if (SavesUnderTypedName() && !NameCanBeSaved(name)) return;
   if (!NameFitsExpectedType(name)) {
     platform::MsgBox(kBadExtension, platform::vbExclamation, kBadExtensionTitle);
     frmOpenSave.Hide();

@@ -11,6 +11,9 @@
 #include "files/file_messages.h"
 #include "files/open_save_window.h"
 #include "files/saved_model.h"
+#include "model/state.h"
+#include "model/tree_mirror.h"
+#include "render/form4.h"
 #include "files_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -183,31 +186,101 @@ TEST_F(SaveTarget, SaveAsAsksBeforeReplacingAnotherFile) {
   EXPECT_EQ(pt::Messages(), std::vector<std::string>{"C:\\Selkirn\\GXDAT\\モデル集\\other.txt"});
 }
 
-// A name no file can have is refused in the window, which stays up; no
-// file is written and the model stays unsaved.
-TEST_F(SaveTarget, NamesNoFileCanHaveAreRefused) {
+// Every save the user names in the window: how the user starts it.
+struct SaveKind {
+  const char* what;
+  void (*start)();
+};
+const SaveKind kSaveKinds[] = {
+    {"名前付け保存", [] { pt::Click(Form1.mnuFileItem(4)); }},
+    {"部品保存", [] { pt::Click(Form1.mnuFileItem(6)); }},
+    {"視野保存", [] { pt::Click(Form1.Command79); }},
+    {"保存", [] { pt::Click(Form4.Command2); }},
+    {"画像保存", [] { pt::Click(Form4.Command11); }},
+};
+
+// A name no file can have is refused in the window by every save, whatever
+// its ending: the window stays up, no file is written, the model stays
+// unsaved and without a file.
+TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
   BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  fs::create_directories(OnC("sub"));
   struct Case {
     const char* typed;
     const char* message;
-  } cases[] = {{"", msg::kNoFileName},         {"C:\\", msg::kNoFileName},
-               {"*.*", msg::kWildcardInName},  {"a?b", msg::kWildcardInName},
-               {"C:\\*.txt", msg::kWildcardInName}};
+  } cases[] = {{"", msg::kNoFileName},           {"   ", msg::kNoFileName},
+               {"C:\\", msg::kNoFileName},       {"sub\\", msg::kNoFileName},
+               {"C:\\sub\\  ", msg::kNoFileName}, {"*.bmp", msg::kWildcardInName},
+               {"a?b.txt", msg::kWildcardInName}, {"C:\\*\\x.bmp", msg::kWildcardInName}};
+  for (const SaveKind& kind : kSaveKinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.what) + " [" + c.typed + "]");
+      pt::ClearBoxes();
+      pt::OnModal("frmOpenSave", [&c](platform::Form&) {
+        pt::Type(frmOpenSave.txtOpenSave, c.typed);
+        Ok();
+        EXPECT_TRUE(frmOpenSave.Visible());
+        EXPECT_EQ(pt::Messages().back(), c.message);
+        Cancel();
+      });
+      kind.start();
+      EXPECT_EQ(pt::Messages().back(), c.message);
+      EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), std::vector<std::string>{});
+      EXPECT_EQ(platform::ListFiles("C:\\sub", "*.*"), std::vector<std::string>{});
+      EXPECT_TRUE(HiddenIn("").empty());
+      EXPECT_EQ(CurrentFilePath, "");
+      EXPECT_TRUE(ModelChangedSinceSaved());
+    }
+  }
+}
+
+// Saving a part, a camera or the render picture over a file asks first, the
+// model's own file included (for these saves it is another file): いいえ
+// keeps the file byte for byte and the window up, はい replaces it. The
+// model keeps its file.
+TEST_F(SaveTarget, EverySaveAsksBeforeReplacingAFile) {
+  BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "o0");
+    Ok();
+  });
+  Menu(4);
+  ASSERT_EQ(CurrentFilePath, "C:\\o0.txt");
+  WriteBytes("pic1.bmp", "an earlier picture");
+  WriteBytes("pic2.bmp", "another earlier picture");
+
+  struct Case {
+    const SaveKind& kind;
+    const char* typed;
+    const char* file;  // on drive C:
+  } cases[] = {{kSaveKinds[3], "PIC1.BMP", "pic1.bmp"}, // another spelling of an earlier picture
+               {kSaveKinds[4], "pic2.bmp", "pic2.bmp"},
+               {kSaveKinds[1], "o0", "o0.txt"},         // the model's own file
+               {kSaveKinds[2], "o0.txt", "o0.txt"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(c.kind.what);
+    const std::string before = ReadBytes(OnC(c.file));
     pt::ClearBoxes();
-    pt::OnModal("frmOpenSave", [&c](platform::Form&) {
+    pt::OnModal("frmOpenSave", [&](platform::Form&) {
       pt::Type(frmOpenSave.txtOpenSave, c.typed);
+      pt::AnswerMsgBox(platform::vbNo);
       Ok();
+      EXPECT_EQ(pt::Messages().back(), msg::kReplaceQuestion);
+      EXPECT_EQ(pt::Boxes().back().Style & 7, platform::vbYesNo);
+      EXPECT_TRUE(ReadBytes(OnC(c.file)) == before);
       EXPECT_TRUE(frmOpenSave.Visible());
-      Cancel();
+      pt::AnswerMsgBox(platform::vbYes);
+      Ok();
+      EXPECT_FALSE(frmOpenSave.Visible());
     });
-    Menu(4);
-    EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), std::vector<std::string>{});
-    EXPECT_TRUE(HiddenIn("").empty());
-    EXPECT_EQ(CurrentFilePath, "");
-    EXPECT_TRUE(ModelChangedSinceSaved());
+    c.kind.start();
+    EXPECT_TRUE(ReadBytes(OnC(c.file)) != before);
+    EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), (std::vector<std::string>{"o0.txt", "pic1.bmp", "pic2.bmp"}));
+    EXPECT_EQ(CurrentFilePath, "C:\\o0.txt");
   }
 }
 
