@@ -8,6 +8,7 @@ inline constexpr const char* kMsgBadXFileName = "ファイル名が不適につ�
 inline constexpr const char* kMsgNoXHeader = "ヘッダーファイル(headT.txt)が無いか133行未満につき不処理";
 inline constexpr const char* kMsgNoXFolder = "出力フォルダ(Xtest)が無いため不処理";
 inline constexpr const char* kMsgXWriteFailed = "Ｘファイルを書き込めませんでした: ";
+inline constexpr const char* kMsgNoFreeXFileNumber = "空いている番号が無いためＸファイルを作成できません";
 // Followed by the row number and "行）".
 inline constexpr const char* kMsgXTooLarge = "データ数が多すぎるため変換不可（";
 inline constexpr const char* kMsgXPolygonTooSmall = "点数が３未満のポリゴンにつき変換不可（";

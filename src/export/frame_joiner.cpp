@@ -10,6 +10,7 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "export/x_number_text.h"
+#include "files/file_guard.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -111,7 +112,9 @@ void JoinXFileFrames() {
     out.push_back("}");
   }
   out.push_back("}");
+  // The joined file may carry the name of an export or an earlier join.
   const std::string path = folder + name + ".x";
+  if (!MayReplaceFile(path)) return;
   if (!WriteXLines(path, out)) return;
   platform::MsgBox(path);
   Form40.Hide();

@@ -1,7 +1,9 @@
 // Export of single rows as ".x" mesh files. Each call builds the row's mesh,
 // then writes one numbered file "C:\Selkirn\GXDAT\Xtest\" + the tree
 // window's XfileName box + the running number XFileCounter as six digits +
-// ".x", and shows the six digits in the tree window's Text8.
+// ".x", and shows the six digits in the tree window's Text8. The number is
+// the next one no file of the folder has, so an export never replaces an
+// earlier one (the running number starts again with every new document).
 //
 // Each returns true when the file was written. A row that cannot be
 // exported (too few points, beyond the tables) or a file that cannot be

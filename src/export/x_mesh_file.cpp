@@ -166,12 +166,36 @@ bool WriteXLines(const std::string& path, const std::vector<std::string>& lines)
   }
 }
 
+namespace {
+
+// Six digits tell a million names apart; past that every name is taken.
+constexpr int32_t kXFileNames = 1000000;
+
+// The number after the running one that no file of the folder has yet: the
+// running number starts again with every new document, and an export of
+// this model must never replace one of a model before. False, with a
+// message, when every name of the base is taken.
+bool TakeFreeXFileNumber(const std::string& base, float* counter) {
+  float next = XFileCounter + 1;
+  for (int32_t tries = 0; tries < kXFileNames; ++tries, next += 1) {
+    if (!platform::FileExists(std::string(kXExportFolder) + base + XFileDigits(next) + ".x")) {
+      *counter = next;
+      return true;
+    }
+  }
+  platform::MsgBox(kMsgNoFreeXFileNumber);
+  return false;
+}
+
+}  // namespace
+
 bool WriteXMeshFile(const XMeshBlock& mesh) {
   const std::string base = TreeViewForm.Text7.Text();
   std::vector<std::string> lines;
   if (!CheckXBaseName(base) || !CheckXExportFolder() || !ReadXHeaderLines(lines)) return false;
 
-  const float counter = XFileCounter + 1;
+  float counter = 0;
+  if (!TakeFreeXFileNumber(base, &counter)) return false;
   const std::string digits = XFileDigits(counter);
   const std::vector<std::string> block = XMeshBlockLines(mesh);
   lines.insert(lines.end(), block.begin(), block.end());

@@ -5,6 +5,7 @@
 
 #include "export/form40.h"
 #include "export_fixture.h"
+#include "platform/dialogs.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn::testexport {
@@ -44,8 +45,16 @@ TEST_F(FrameJoiner, EachFileBecomesAFrameOfOneFile) {
   EXPECT_EQ(Joined(), (std::vector<std::string>{"Frame rout{", "Frame san000009{", "Mesh {", "}", "}",
                                                 "Frame san000010{", "}", "Frame san000011{", "a", "b", "}", "}"}));
 
-  // First above last: the header and the enclosing frame only. A second
-  // OK rewrites the file.
+  // A second OK asks before it replaces the file: いいえ keeps it and the
+  // window up, はい writes it. First above last: the header and the
+  // enclosing frame only.
+  const std::vector<std::string> joined = FileLines("sample.x");
+  pt::AnswerMsgBox(platform::vbNo);
+  Join("2", "1");
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"同名のファイルがあります。上書きしますか？"});
+  EXPECT_EQ(FileLines("sample.x"), joined);
+  EXPECT_TRUE(Form40.Visible());
+  pt::AnswerMsgBox(platform::vbYes);
   Join("2", "1");
   EXPECT_EQ(FileLines("sample.x").size(), 135u);
   EXPECT_EQ(Joined(), (std::vector<std::string>{"Frame rout{", "}"}));

@@ -4,12 +4,21 @@
 
 #include "export/x_export.h"
 #include "export_fixture.h"
+#include "platform/dialogs.h"
 #include "tree/tree_view_form.h"
+#include "views/form1.h"
 
 namespace selkirn::testexport {
 namespace {
 
-using Numbering = ExportTest;
+class Numbering : public ExportTest {
+ protected:
+  // XfileMake on the row's node, as the user exports one row.
+  static void ClickNodeAndExport(int32_t row) {
+    pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+    pt::Click(TreeViewForm.Command31);
+  }
+};
 
 TEST_F(Numbering, EveryWriterTakesTheNextNumber) {
   const int32_t poly = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
@@ -27,13 +36,31 @@ TEST_F(Numbering, EveryWriterTakesTheNextNumber) {
   for (const char* name : {"D9Xfile000001.x", "D9Xfile000002.x", "my mesh000003.x", "000004.x"})
     EXPECT_TRUE(Exported(name)) << name;
 
-  // An existing file of the next name is replaced; more than 133 template
-  // lines give exactly 133.
-  XFileCounter = 0;
-  pt::Type(TreeViewForm.Text7, "D9Xfile");
-  ASSERT_TRUE(ExportPolygonToXFile(poly));
+  // More than 133 template lines give exactly 133.
   EXPECT_EQ(FileLines("D9Xfile000001.x").size(), 133u + 33);
   EXPECT_EQ(FileLines("D9Xfile000001.x")[133], "Mesh {");
+}
+
+// The running number starts again with every new document, but an export
+// takes the next number no file has: the first model's exports stay as
+// they were written.
+TEST_F(Numbering, ANewDocumentsExportsKeepTheEarlierOnes) {
+  ClickNodeAndExport(AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}));
+  ClickNodeAndExport(AddPolygon({{0, 0, 0}, {2, 0, 0}, {0, 0, 2}}));
+  const std::vector<std::string> first = FileLines("D9Xfile000001.x"), second = FileLines("D9Xfile000002.x");
+  std::filesystem::remove(ExportFilePath("D9Xfile000002.x"));  // a gap is taken again
+
+  pt::AnswerMsgBox(platform::vbNo);  // not saved
+  pt::Click(Form1.mnuFileItem(1));   // 新規作成
+  ASSERT_EQ(pt::PendingAnswers(), 0u);
+  ASSERT_EQ(XFileCounter, 0);
+  ClickNodeAndExport(AddPolygon({{0, 0, 0}, {3, 0, 0}, {0, 0, 3}}));
+  ClickNodeAndExport(AddPolygon({{0, 0, 0}, {4, 0, 0}, {0, 0, 4}}));
+  EXPECT_EQ(FileLines("D9Xfile000001.x"), first);
+  EXPECT_NE(FileLines("D9Xfile000002.x"), second);
+  EXPECT_TRUE(Exported("D9Xfile000003.x"));
+  EXPECT_EQ(XFileCounter, 3);
+  EXPECT_EQ(TreeViewForm.Text8.Text(), "000003");
 }
 
 TEST_F(Numbering, AnExportThatCannotBeWrittenTakesNoNumber) {
