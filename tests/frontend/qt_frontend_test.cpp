@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <cctype>
@@ -525,6 +526,55 @@ TEST_F(QtFrontEndTest, MessageBoxShowsTheStyleAndReturnsTheButton) {
   EXPECT_EQ(MsgBox("保存しますか？", vbYesNoCancel + vbQuestion + vbDefaultButton2, "確認"), vbNo);
   EXPECT_EQ(texts, (QStringList{"はい(&Y)", "いいえ(&N)", "キャンセル"}));
   EXPECT_EQ(defaultText, QStringLiteral("いいえ(&N)"));
+}
+
+// A message shows all of its text inside the box: a long path breaks at its
+// separators, a name too long for a line inside the name, and the text is
+// the program's own but for the invisible break opportunities.
+TEST_F(QtFrontEndTest, MessageBoxShowsItsWholeText) {
+  const std::string folders =
+      "C:\\Selkirn\\GXDAT\\a_long_folder_name_for_the_first_level\\another_long_folder_name_one_level_down\\";
+  const std::string longName = std::string(150, 'n') + ".txt";
+  const struct {
+    std::string text, lastWords;
+  } cases[] = {{folders + "the_model_the_user_saved.txt", "the_model_the_user_saved.txt"},
+               {"C:/" + longName + "\r\nが保存されました。", "が保存されました。"},
+               {"C:\\" + longName, "nnnn.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QString shown;
+    QStringList lines;
+    bool fits = true;
+    AnswerNextDialog<QMessageBox>([&](QMessageBox& box) {
+      for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;  // the icon
+        shown = label->text();
+        const QRect inside = label->contentsRect();
+        fits = label->geometry().right() < box.width();
+        // The label's own wrapping: at break opportunities only.
+        QTextLayout layout(shown, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+          line.setLineWidth(inside.width());
+          fits = fits && line.naturalTextWidth() <= inside.width();
+          height += line.height();
+          lines.push_back(shown.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+        }
+        layout.endLayout();
+        fits = fits && height <= inside.height() + 1;
+      }
+      box.defaultButton()->click();
+    });
+    MsgBox(c.text);
+    EXPECT_TRUE(fits) << lines.join(u'|').toStdString();
+    EXPECT_EQ(shown.remove(QChar(0x200B)), QString::fromStdString(c.text).replace("\r\n", "\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.back().trimmed().endsWith(QString::fromStdString(c.lastWords))) << lines.back().toStdString();
+  }
 }
 
 TEST_F(QtFrontEndTest, InputBoxReturnsTheTextOrNothingOnCancel) {

@@ -4,6 +4,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_convert.h"
@@ -16,6 +19,57 @@ static QWidget* DialogParent() { return QApplication::activeWindow(); }
 // Line ends of the program's texts (CR LF, CR) as the label expects them.
 static QString DialogText(const std::string& text) {
   return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// A message box wraps its text at break opportunities only, so a long path
+// (which has none) ran off the box's edge and hid the file's own name. The
+// text shown gets invisible ones: after every folder separator, and inside
+// any stretch still too wide to fit a line. The program's text is unchanged.
+static QString WithBreakOpportunities(const QString& text, const QFontMetrics& metrics, int widest) {
+  constexpr QChar kZeroWidthSpace(0x200B);
+  QString broken;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    broken += text[i];
+    const bool separator = text[i] == u'\\' || text[i] == u'/';
+    if (separator && i + 1 < text.size() && text[i + 1] != u'\n') broken += kZeroWidthSpace;
+  }
+  // Stretches between break opportunities, split where one reaches the width.
+  QString out;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, broken);
+  qsizetype start = 0;
+  while (start < broken.size()) {
+    lines.setPosition(start);
+    qsizetype end = lines.toNextBoundary();
+    if (end < 0) end = broken.size();
+    const QString stretch = broken.mid(start, end - start);
+    if (metrics.horizontalAdvance(stretch) <= widest) {
+      out += stretch;
+    } else {
+      QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, stretch);
+      qsizetype from = 0;
+      int width = 0;
+      for (qsizetype to = letters.toNextBoundary(); to > 0; from = to, to = letters.toNextBoundary()) {
+        const QString letter = stretch.mid(from, to - from);
+        const int advance = metrics.horizontalAdvance(letter);
+        if (width > 0 && width + advance > widest) {
+          out += kZeroWidthSpace;
+          width = 0;
+        }
+        out += letter;
+        width += advance;
+      }
+    }
+    start = end;
+  }
+  return out;
+}
+
+// Well inside the narrowest text the box gives a line: it never makes a
+// line narrower than half the screen's width, up to 500 pixels, less its icon.
+static int WidestUnbrokenStretch(const QWidget& box) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int half = screen ? screen->availableGeometry().width() / 2 : 500;
+  return std::max(100, std::min(half, 500) * 3 / 5);
 }
 
 static QMessageBox::Icon IconFor(int32_t style) {
@@ -45,7 +99,7 @@ int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
   QMessageBox box(DialogParent());
   box.setWindowTitle(ToQString(request.Title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(DialogText(request.Prompt));
+  box.setText(WithBreakOpportunities(DialogText(request.Prompt), box.fontMetrics(), WidestUnbrokenStretch(box)));
   box.setIcon(IconFor(request.Style));
   const int count = ButtonCount(request.Style);
   const int16_t defaultResult = DefaultResult(request.Style);
