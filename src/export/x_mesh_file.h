@@ -3,8 +3,9 @@
 // A writer builds its whole mesh first and hands it over as an XMeshBlock;
 // WriteXMeshFile then checks what could make the file fail (the base name,
 // the header template, the export folder), takes the next running number
-// that no file of the folder has, and writes the 133 template lines and the block. The running number and
-// the tree window's Text8 move only once the file is complete.
+// that no file of the folder has, and writes the 133 template lines and the
+// block. The running number and the tree window's Text8 move only once the
+// file is complete.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,11 +3,12 @@
 //
 // A caller sets TextFileExpected, one kind and 0 for the other, may set
 // the window's caption and name box, and shows frmOpenSave modal. OK
-// checks the name's ending against the expected type, then carries out the
-// kind: open or append a model, save the model or the selected node as a
-// part, read or write a camera file, read a fly-path file, load a picture
-// into a view, the map window or the render window, or save the render
-// picture. ｷｬﾝｾﾙ only hides the window.
+// refuses a name no file can have for a save, checks the name's ending
+// against the expected type, then carries out the kind (a save asks before
+// it replaces a file): open or append a model, save the model or the
+// selected node as a part, read or write a camera file, read a fly-path
+// file, load a picture into a view, the map window or the render window, or
+// save the render picture. ｷｬﾝｾﾙ only hides the window.
 #pragma once
 #include <cstdint>
 
