@@ -99,6 +99,17 @@ void OpenModel(const std::string& name, bool append) {
   NoteModelSaved();
 }
 
+// True for the file the model was opened from or saved to.
+bool IsModelsOwnFile(const std::string& path) {
+  return !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
+}
+
+// A part or camera file written over the model's own file leaves the
+// model on disk no more, so dropping it asks again.
+void NoteWrittenOver(bool modelsOwnFile, bool written) {
+  if (modelsOwnFile && written) NoteModelFileReplaced();
+}
+
 // Save as: a save that is declined or fails (the writer has told the user)
 // keeps the window up for another name and the current file as it was. The
 // model's own file is saved over without a question.
@@ -117,7 +128,8 @@ void SaveModelAs(const std::string& typed) {
 void SavePart(const std::string& typed) {
   const std::string path = platform::FullPath(WithTextEnding(typed));
   if (!MayReplaceFile(path)) return;
-  SavePartFile(path, ToIndex(CurrentNode));
+  const bool modelsOwnFile = IsModelsOwnFile(path);
+  NoteWrittenOver(modelsOwnFile, SavePartFile(path, ToIndex(CurrentNode)));
   frmOpenSave.Hide();
 }
 
@@ -142,7 +154,8 @@ void OpenFlyPath(const std::string& name) {
 void SaveCamera(const std::string& name) {
   const std::string path = platform::FullPath(name);
   if (!MayReplaceFile(path)) return;
-  SaveCameraFile(path);
+  const bool modelsOwnFile = IsModelsOwnFile(path);
+  NoteWrittenOver(modelsOwnFile, SaveCameraFile(path));
   SaveMode = 0;
   frmOpenSave.Hide();
 }

@@ -15,6 +15,8 @@ SELKIRN_STATE(SavedModelDigest);
 void NoteModelSaved() { SavedModelDigest = ModelFileDigest(); }
 void NoteModelSaved(uint64_t digest) { SavedModelDigest = digest; }
 
+void NoteModelFileReplaced() { SavedModelDigest.reset(); }
+
 bool ModelChangedSinceSaved() {
   if (!SavedModelDigest) return true;
   const std::optional<uint64_t> now = ModelFileDigest();

@@ -13,6 +13,9 @@ namespace selkirn {
 void NoteModelSaved();
 // The same with the digest the save made as it wrote.
 void NoteModelSaved(uint64_t digest);
+// The model's file now holds something else (another kind of file was
+// saved over it): the model counts as changed until it is saved again.
+void NoteModelFileReplaced();
 // True when the model writer would now write other bytes than at the last
 // note, or when nothing was noted yet.
 bool ModelChangedSinceSaved();

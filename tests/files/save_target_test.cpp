@@ -239,7 +239,7 @@ TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
 // Saving a part, a camera or the render picture over a file asks first, the
 // model's own file included (for these saves it is another file): いいえ
 // keeps the file byte for byte and the window up, はい replaces it. The
-// model keeps its file.
+// model keeps its file, which 上書保存 writes again.
 TEST_F(SaveTarget, EverySaveAsksBeforeReplacingAFile) {
   BuildSmallModel();
   RebuildNodeTree();
@@ -281,6 +281,8 @@ TEST_F(SaveTarget, EverySaveAsksBeforeReplacingAFile) {
     EXPECT_TRUE(ReadBytes(OnC(c.file)) != before);
     EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), (std::vector<std::string>{"o0.txt", "pic1.bmp", "pic2.bmp"}));
     EXPECT_EQ(CurrentFilePath, "C:\\o0.txt");
+    // Once its file holds something else, dropping the model asks again.
+    EXPECT_EQ(ModelChangedSinceSaved(), std::string(c.file) == "o0.txt");
   }
 }
 
