@@ -11,7 +11,7 @@ Form14Window Form14;
 
 Form14Window::Form14Window() : Form("Form14") {
   // The buttons stand below the given height: that size is the inside.
-  Design("球及び円柱", 0, 0, platform::OuterWidthFor(3030), platform::OuterHeightFor(2175, false));
+  Design("球及び円柱", platform::OuterWidthFor(3030), platform::OuterHeightFor(2175, false));
   PlaceControl(Label1, "球及び円柱分割数", 240, 240, 1455, 255);
   PlaceControl(Text1, "", 1800, 240, 975, 270);
   PlaceControl(Label2, "円柱高さ", 240, 840, 1455, 255);

@@ -7,7 +7,7 @@ namespace selkirn {
 DozudWindow Dozud;
 
 DozudWindow::DozudWindow() : Form("Dozud") {
-  Design("座標入力", 0, 0, platform::OuterWidthFor(2460), platform::OuterHeightFor(1860, false));
+  Design("座標入力", platform::OuterWidthFor(2460), platform::OuterHeightFor(1860, false));
   SetBorderStyle(1);  // fixed single
   MinButton = MaxButton = false;
   const struct {

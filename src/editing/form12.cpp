@@ -15,7 +15,7 @@ namespace selkirn {
 Form12Window Form12;
 
 Form12Window::Form12Window() : Form("Form12") {
-  Design("数値入力", 0, 0, 5160, 3150);
+  Design("数値入力", 5160, 3150);
   PlaceControl(Label1, "要素中心位置座標", 120, 120, 2295, 255);
   PlaceControl(Label2, "要素回転角度", 2640, 120, 2295, 255);
   PlaceLabelledBoxes({

@@ -17,7 +17,7 @@ namespace selkirn {
 Form13Window Form13;
 
 Form13Window::Form13Window() : Form("Form13") {
-  Design("物体数値変更", 0, 0, 5160, 3240);
+  Design("物体数値変更", 5160, 3240);
   PlaceControl(Label1, "物体中心位置", 120, 120, 2295, 255);
   PlaceControl(Label2, "物体回転角度", 2640, 120, 2295, 255);
   PlaceLabelledBoxes({

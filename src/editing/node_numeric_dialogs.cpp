@@ -53,7 +53,7 @@ int16_t ModeOf(NodeNumericDialog::Kind kind) {
 NodeNumericDialog::NodeNumericDialog(const char* name, Kind kind) : Form(name), kind_(kind) {
   const DialogText& t = TextOf(kind);
   const bool copy = kind == Kind::Copy;
-  Design(t.caption, 0, 0, copy ? 4800 : 4080, copy ? 2640 : 2160);
+  Design(t.caption, copy ? 4800 : 4080, copy ? 2640 : 2160);
   PlaceControl(Label1, t.heading, 120, 120, 2895, 255);
   PlaceLabelledBoxes({{&Label2, t.labels[0], &Text1, 120, 480},
                       {&Label3, t.labels[1], &Text2, 120, 840},

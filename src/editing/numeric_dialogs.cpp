@@ -51,7 +51,7 @@ void NumericDialog::NoSuchControl() { platform::Raise(platform::ErrSubscript); }
 NumericDialog::NumericDialog(const char* name, const char* caption, std::vector<Row> rows, Wiring wire,
                              Wiring load)
     : Form(name), load_(load) {
-  Design(caption, 0, 0, 1200, 900);  // grown to the controls by EndDesign
+  Design(caption, 1200, 900);  // grown to the controls by EndDesign
   Place(rows);
   for (auto& b : commandButtons_)
     if (!b.Click) b.Click = [this] { Hide(); };  // the cancel buttons

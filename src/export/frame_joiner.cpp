@@ -23,7 +23,7 @@ namespace selkirn {
 Form40Window Form40;
 
 Form40Window::Form40Window() : Form("Form40") {
-  Design("Form40", 0, 0, platform::OuterWidthFor(4320), platform::OuterHeightFor(2640, false));
+  Design("Form40", platform::OuterWidthFor(4320), platform::OuterHeightFor(2640, false));
   PlaceControl(Label3, "下記ファイル名の", 120, 120, 1935, 255);
   PlaceControl(Text1, "", 120, 420, 2295, 270);
   Text1.SetText("test");

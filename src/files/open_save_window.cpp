@@ -27,7 +27,7 @@ platform::Label& TransparentLabel(platform::ControlArray<platform::Label>& label
 }  // namespace
 
 OpenSaveWindow::OpenSaveWindow() : Form("frmOpenSave") {
-  Design("", 0, 0, 7770, 3675);
+  Design("", 7770, 3675);
   SetBorderStyle(platform::BorderFixedDialog);
   MinButton = false;
   MaxButton = false;

@@ -36,7 +36,7 @@ std::string SettingText(float v) {
 }
 
 Form19Window::Form19Window() : Form("Form19") {
-  Design("設定", 0, 0, 7035, 3135);
+  Design("設定", 7035, 3135);
   // Each option button with its frame, place inside the frame, and what a
   // click sets.
   const struct {

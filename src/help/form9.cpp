@@ -26,7 +26,7 @@ void PrintNodeContent(double row, double page) {
 }
 
 Form9Window::Form9Window() : Form("Form9") {
-  Design("ノード内容表示", 0, 0, 3885, 8250);
+  Design("ノード内容表示", 3885, 8250);
   PlaceControl(Command1, "閉じる", 120, 120, 735, 255);
   PlaceControl(Command2, "次頁", 960, 120, 615, 255);
   PlaceControl(Command3, "前頁", 1680, 120, 735, 255);

@@ -40,7 +40,7 @@ void TurnHelpPage(platform::PictureBox& picture, int16_t& page, int16_t last, in
 }
 
 Form32Window::Form32Window() : Form("Form32") {
-  Design("項目説明", 0, 0, 6225, 8790);
+  Design("項目説明", 6225, 8790);
   PlaceControl(Command1, "閉じる", 120, 120, 615, 255);
   PlaceControl(Command2, "次頁", 960, 120, 615, 255);
   PlaceControl(Command3, "前頁", 1800, 120, 615, 255);
@@ -52,7 +52,7 @@ Form32Window::Form32Window() : Form("Form32") {
 }
 
 Form8Window::Form8Window() : Form("Form8") {
-  Design("説明", 0, 0, 6705, 5520);
+  Design("説明", 6705, 5520);
   PlaceControl(Command1, "閉じる", 120, 120, 735, 255);
   PlaceControl(Command2, "次表示", 960, 120, 735, 255);
   PlaceControl(Command3, "前表示", 1800, 120, 735, 255);
@@ -64,13 +64,13 @@ Form8Window::Form8Window() : Form("Form8") {
 }
 
 Form11Window::Form11Window() : Form("Form11") {
-  Design("Form11", 0, 0, 4905, 3960);
+  Design("Form11", 4905, 3960);
   PlacePagePicture(Picture1, 120, 120, 4695, 3735, false);
   EndDesign();
 }
 
 Form16Window::Form16Window() : Form("Form16") {
-  Design("Version", 0, 0, 4800, 3600);
+  Design("Version", 4800, 3600);
   EndDesign();
 }
 

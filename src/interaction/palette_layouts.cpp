@@ -48,7 +48,7 @@ constexpr TwoColumns kDisplayGrid{975, 10};
 }  // namespace
 
 ElementPaletteWindow::ElementPaletteWindow() : Form("Form36") {
-  Design("要素作成修正", 0, 0, platform::OuterWidthFor(1530), platform::OuterHeightFor(2580, false));
+  Design("要素作成修正", platform::OuterWidthFor(1530), platform::OuterHeightFor(2580, false));
   SetFont(DialogFont());
   PlaceButtons();
   WireButtons();
@@ -72,7 +72,7 @@ void ElementPaletteWindow::PlaceButtons() {
 }
 
 ObjectPaletteWindow::ObjectPaletteWindow() : Form("Form37") {
-  Design("物体修正", 0, 0, platform::OuterWidthFor(kObjectGrid.ClientWidth()),
+  Design("物体修正", platform::OuterWidthFor(kObjectGrid.ClientWidth()),
          platform::OuterHeightFor(kObjectGrid.ClientHeight(), false));
   SetFont(DialogFont());
   PlaceButtons();
@@ -94,7 +94,7 @@ void ObjectPaletteWindow::PlaceButtons() {
 }
 
 DisplayPaletteWindow::DisplayPaletteWindow() : Form("Form38") {
-  Design("表示（加工）", 0, 0, platform::OuterWidthFor(kDisplayGrid.ClientWidth()),
+  Design("表示（加工）", platform::OuterWidthFor(kDisplayGrid.ClientWidth()),
          platform::OuterHeightFor(kDisplayGrid.ClientHeight(), false));
   SetFont(DialogFont());
   PlaceButtons();

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/frontend.h"
 #include "platform/state_reset.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform {
 
@@ -20,7 +21,13 @@ Form::~Form() { std::erase(Registry(), this); }
 const std::vector<Form*>& Form::All() { return Registry(); }
 
 void Form::ForgetUserPlaces() {
-  for (Form* f : Registry()) f->userPlaced_ = false;
+  for (Form* f : Registry()) {
+    f->userPlaced_ = false;
+    if (f->loaded_ || f->designing_) continue;
+    f->left_ = f->designLeft_;  // an unloaded form starts at its design place again
+    f->top_ = f->designTop_;
+    f->placed_ = f->designPlaced_;
+  }
 }
 SELKIRN_STATE_RESET(Form::ForgetUserPlaces);
 
@@ -43,17 +50,12 @@ void Form::Design(const std::string& caption, float left, float top, float width
   top_ = top;
   width_ = width;
   height_ = height;
+  designPlaced_ = true;
 }
 
-// The place of a control in its form's inside, through its containers.
-static void PlaceInForm(const Control& c, float& right, float& bottom) {
-  float left = 0, top = 0;
-  for (const Control* outer = c.Container(); outer; outer = outer->Container()) {
-    left += outer->Left();
-    top += outer->Top();
-  }
-  right = left + c.Left() + c.Width();
-  bottom = top + c.Top() + c.Height();
+void Form::Design(const std::string& caption, float width, float height) {
+  Design(caption, 0, 0, width, height);
+  designPlaced_ = false;
 }
 
 static bool HasPlace(const Control& c) {
@@ -69,10 +71,9 @@ void Form::FitDesignToControls() {
   const Control* topLeft = nullptr;
   for (const Control* c : controls_) {
     if (!HasPlace(*c)) continue;
-    float right = 0, bottom = 0;
-    PlaceInForm(*c, right, bottom);
-    needWidth = std::max(needWidth, right);
-    needHeight = std::max(needHeight, bottom);
+    const Rect place = PlaceInClient(*c);
+    needWidth = std::max(needWidth, place.Right());
+    needHeight = std::max(needHeight, place.Bottom());
     if (!c->Container() && (!topLeft || c->Left() + c->Top() < topLeft->Left() + topLeft->Top())) topLeft = c;
   }
   if (!topLeft) return;
@@ -92,6 +93,7 @@ void Form::EndDesign() {
   designTop_ = top_;
   designWidth_ = width_;
   designHeight_ = height_;
+  placed_ = designPlaced_;
   designMousePointer_ = mousePointer_;
   for (Control* c : controls_) c->SaveDesign();
   designing_ = false;
@@ -123,7 +125,15 @@ void Form::Show(int16_t modal) {
   if (!loaded_) return;
   const bool wasVisible = visible_;
   visible_ = true;
-  if (!wasVisible) KeepOnScreen();
+  if (!wasVisible) {
+    if (!placed_) {
+      const Rect place = FreePlaceFor(*this);
+      left_ = place.Left;
+      top_ = place.Top;
+      placed_ = true;  // kept while loaded: hidden and shown again, it comes back here
+    }
+    KeepOnScreen();
+  }
   Changed();
   if (!wasVisible || modal) CurrentFrontEnd().FormShown(*this);
   OnActivate();
@@ -163,6 +173,7 @@ void Form::UnloadBy(int16_t unloadMode) {
   caption_ = designCaption_;
   left_ = userPlaced_ ? userLeft_ : designLeft_;
   top_ = userPlaced_ ? userTop_ : designTop_;
+  placed_ = userPlaced_ || designPlaced_;
   width_ = designWidth_;
   height_ = designHeight_;
   mousePointer_ = designMousePointer_;
@@ -177,7 +188,7 @@ void Form::UserClose() { UnloadBy(vbFormControlMenu); }
 
 void Form::UserMove(float left, float top) {
   if (!loaded_) return;
-  userPlaced_ = true;
+  userPlaced_ = placed_ = true;
   userLeft_ = left_ = left;
   userTop_ = top_ = top;
   Changed();
@@ -202,6 +213,7 @@ void Form::SetCaption(const std::string& caption) {
 void Form::Move(float left, float top, float width, float height) {
   EnsureLoaded();
   const bool resized = width != width_ || height != height_;
+  if (left != left_ || top != top_) placed_ = true;
   left_ = left;
   top_ = top;
   width_ = width;

@@ -71,6 +71,10 @@ class Form {
   void UserMove(float left, float top);
   // A new start of the program: no form remembers where the user left it.
   static void ForgetUserPlaces();
+  // Whether the window has a place: from its design, the program (setting
+  // Left or Top, or moving it), the user, or its first show since its load.
+  // A window without one opens in free room (window_places.h).
+  bool Placed() const { return placed_; }
 
   // ---- properties (twips) ----
   const std::string& Caption() const { return caption_; }
@@ -84,8 +88,14 @@ class Form {
   float Width() const { return width_; }
   float Height() const { return height_; }
   void Move(float left, float top, float width, float height);
-  void SetLeft(float v) { Move(v, top_, width_, height_); }
-  void SetTop(float v) { Move(left_, v, width_, height_); }
+  void SetLeft(float v) {
+    placed_ = true;
+    Move(v, top_, width_, height_);
+  }
+  void SetTop(float v) {
+    placed_ = true;
+    Move(left_, v, width_, height_);
+  }
   void SetWidth(float v) { Move(left_, top_, v, height_); }
   void SetHeight(float v) { Move(left_, top_, width_, v); }
   // The inner size (twips), below the title bar and menu bar.
@@ -144,6 +154,8 @@ class Form {
   // makes it the inside where it would not, and grows it where even that is
   // too small.
   void Design(const std::string& caption, float left, float top, float width, float height);
+  // The same for a window without a place of its own: it opens in free room.
+  void Design(const std::string& caption, float width, float height);
   // Ends the design layout: the constructor of every window calls it last.
   // Until then property access does not load the form.
   void EndDesign();
@@ -164,6 +176,8 @@ class Form {
   std::string caption_, designCaption_;
   float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   float designLeft_ = 0, designTop_ = 0, designWidth_ = 4800, designHeight_ = 3600;
+  bool designPlaced_ = true;          // the design gives the window its place
+  bool placed_ = true;                // see Placed()
   bool userPlaced_ = false;           // the user moved the window in this run
   float userLeft_ = 0, userTop_ = 0;  // where the user last left it
   int16_t borderStyle_ = BorderSizable;

@@ -6,6 +6,7 @@
 #include "model/window_hooks.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/window_places.h"
 #include "tree/node_tree_control.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
@@ -71,6 +72,9 @@ void StartProgram() {
   platform::EnsureDataFolders();
 
   Form1.Show();  // loading runs InitDocumentDefaults
+  // The other windows open beside the main window's menus and buttons, or
+  // over its views when there is no room beside it.
+  platform::SetMainWindow(&Form1, {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4});
   KeepUnshownWindows();
   CrossHalfSize = 12;
   const ViewStart views[] = {

@@ -26,7 +26,7 @@ platform::OptionButton* OptionOf(Form15Window& f, int32_t method) {
 }  // namespace
 
 Form15Window::Form15Window() : Form("Form15") {
-  Design("マップ設定", 0, 0, 6240, 4320);
+  Design("マップ設定", 6240, 4320);
   PlaceControl(Label1, "現在対象のノード番号名称", 120, 180, 2295, 255);
   PlaceControl(Text12, "", 2520, 120, 735, 270);
   PlaceControl(Text13, "", 3360, 120, 2655, 270);

@@ -22,7 +22,7 @@ void Choose(float method, bool fineFaces) {
 }  // namespace
 
 Form39Window::Form39Window() : Form("Form39") {
-  Design("ﾚﾝﾀﾞﾘﾝｸﾞ指定", 0, 0, 3300, 2700);
+  Design("ﾚﾝﾀﾞﾘﾝｸﾞ指定", 3300, 2700);
   PlaceControl(Label1, "ベジェ曲面ﾚﾝﾀﾞﾘﾝｸﾞ個別指定", 120, 120, 2895, 255);
   const struct {
     platform::OptionButton* option;

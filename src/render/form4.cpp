@@ -64,7 +64,7 @@ void AskRenderBackground() {
 }
 
 Form4Window::Form4Window() : Form("Form4") {
-  Design("レンダリング", 0, 0, 14160, 10560);
+  Design("レンダリング", 14160, 10560);
   // Two rows of buttons over the picture.
   const struct {
     platform::CommandButton* button;

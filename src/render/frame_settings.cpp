@@ -23,7 +23,7 @@ std::string FrameBase() {
 }
 
 Form6Window::Form6Window() : Form("Form6") {
-  Design("連続保存名設定", 0, 0, 5400, 3720);
+  Design("連続保存名設定", 5400, 3720);
   PlaceControl(Label1, "連続保存ファイル名設定", 120, 120, 2895, 255);
   PlaceControl(Label2, "連続画像枚数", 120, 540, 1335, 255);
   PlaceControl(Text1, "", 1560, 480, 855, 270);
@@ -83,7 +83,7 @@ void Form6Window::OnLoad() {
 }
 
 Form34Window::Form34Window() : Form("Form34") {
-  Design("読込設定", 0, 0, 4800, 2880);
+  Design("読込設定", 4800, 2880);
   PlaceControl(Label1, "背景用画像名", 120, 180, 1215, 255);
   PlaceControl(Text1, "", 1440, 120, 3135, 270);
   Text1.SetText("Text1");

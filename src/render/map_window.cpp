@@ -175,7 +175,7 @@ void WireMapWindow(Form7Window& form) {
 }
 
 Form7Window::Form7Window() : Form("Form7") {
-  Design("マップ図", 0, 0, 9600, 7200);
+  Design("マップ図", 9600, 7200);
   const struct {
     platform::CommandButton* button;
     const char* caption;

@@ -19,7 +19,7 @@ float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Te
 }  // namespace
 
 Form35Window::Form35Window() : Form("Form35") {
-  Design("配置位置", 0, 0, 2550, 2505);
+  Design("配置位置", 2550, 2505);
   PlaceControl(Label1, "配置位置（親からの移動距離）", 120, 120, 2295, 255);
   PlaceLabelledBoxes({{&Label2, "X移動分", &Text1, 120, 480},
                       {&Label3, "Y移動分", &Text2, 120, 840},

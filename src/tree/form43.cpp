@@ -41,7 +41,7 @@ int32_t SelectedTableRow() {
 }  // namespace
 
 Form43Window::Form43Window() : Form("Form43") {
-  Design("Form43", 0, 0, 5415, 4500);
+  Design("Form43", 5415, 4500);
   const struct {
     platform::TextBox* box;
     const char* label;

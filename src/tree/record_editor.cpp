@@ -29,7 +29,7 @@ RecordPageWindow::RecordPageWindow(const char* name, const char* caption, PageOf
     : Form(name), page_(page) {
   const int columns = (kRecordBoxes + perColumn - 1) / perColumn;
   const float buttonsTop = 120 + kRowHeight * static_cast<float>(perColumn) + 120;
-  Design(caption, 0, 0, 240 + kColumnWidth * static_cast<float>(columns), buttonsTop + 840);
+  Design(caption, 240 + kColumnWidth * static_cast<float>(columns), buttonsTop + 840);
   for (int i = 0; i < kRecordBoxes; ++i) {
     const float left = 120 + kColumnWidth * static_cast<float>(i / perColumn);
     const float top = 120 + kRowHeight * static_cast<float>(i % perColumn);

@@ -8,7 +8,7 @@ namespace selkirn {
 Form2Window Form2;
 
 Form2Window::Form2Window() : Form("Form2") {
-  Design("面切替", 0, 0, platform::OuterWidthFor(1980), platform::OuterHeightFor(1320, false));
+  Design("面切替", platform::OuterWidthFor(1980), platform::OuterHeightFor(1320, false));
   const struct {
     platform::CommandButton* button;
     const char* caption;

@@ -8,7 +8,7 @@ namespace selkirn {
 Form3Window Form3;
 
 Form3Window::Form3Window() : Form("Form3") {
-  Design("表示位置", 0, 0, platform::OuterWidthFor(1980), platform::OuterHeightFor(1680, false));
+  Design("表示位置", platform::OuterWidthFor(1980), platform::OuterHeightFor(1680, false));
   const struct {
     platform::Label* label;
     const char* caption;

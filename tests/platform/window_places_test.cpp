@@ -1,14 +1,20 @@
 // Where windows stand on the screen, and the way out of a window without
-// buttons: a shown window lies on the work area, the place the user dragged a
-// window to outlasts its unload, and Esc closes a window that has no button.
+// buttons: a shown window lies on the work area, a window without a place
+// of its own opens in free room beside the main window, the place the user
+// dragged a window to outlasts its unload, and Esc closes a window that has
+// no button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
 #include "platform/testing.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform {
 namespace {
@@ -41,6 +47,38 @@ class PlacedForm : public Form {
   int16_t lastUnloadMode = -1;
 };
 
+// A main window of 600 × 680 pixels at (40, 80) pixels: a menu bar, a
+// column of buttons 60 pixels wide and a view taking the rest.
+class MainForm : public Form {
+ public:
+  MainForm() : Form("MainForm") {
+    Design("主", 40 * kPx, 80 * kPx, 600 * kPx, 680 * kPx);
+    Button.Place(0, 0, 60 * kPx, 400 * kPx);
+    View.Place(60 * kPx, 0, ScaleWidth() - 60 * kPx, ScaleHeight());
+    EndDesign();
+  }
+  Menu File{*this, "mnuFile"};
+  CommandButton Button{*this, "Command1"};
+  PictureBox View{*this, "Picture1"};
+};
+
+// A window without a place of its own.
+class FreeForm : public Form {
+ public:
+  FreeForm(float width, float height) : Form("FreeForm") {
+    Design("自由", width * kPx, height * kPx);
+    EndDesign();
+  }
+};
+
+struct Box {
+  float left, top, right, bottom;
+};
+Box BoxOf(const Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
+bool Overlap(const Box& a, const Box& b) {
+  return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+}
+
 class WindowPlacesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,7 +87,23 @@ class WindowPlacesTest : public ::testing::Test {
     SetScreenSize(1024, 768);
     SetWorkArea(0, 32, 1024, 736);
   }
-  void TearDown() override { SetScreenSize(1920, 1080); }
+  void TearDown() override {
+    SetMainWindow(nullptr, {});
+    SetScreenSize(1920, 1080);
+  }
+  void ShowMain() {
+    main.Show();
+    SetMainWindow(&main, {&main.View});
+  }
+  // The main window's menu bar with the title bar, and its button column.
+  std::vector<Box> MainControls() {
+    const Box frame = BoxOf(main);
+    const float border = (main.Width() - main.ScaleWidth()) / 2;
+    const float clientTop = frame.top + main.Height() - main.ScaleHeight() - border;
+    return {{frame.left, frame.top, frame.right, clientTop},
+            {frame.left, frame.top, frame.left + border + 60 * kPx, frame.bottom}};
+  }
+  MainForm main;
 };
 
 TEST_F(WindowPlacesTest, AShownWindowLiesOnTheWorkAreaFromItsTitleBarDown) {
@@ -106,6 +160,89 @@ TEST_F(WindowPlacesTest, AWindowComesBackWhereTheUserLeftItAfterAnUnload) {
   f.Unload();
   EXPECT_EQ(f.Left(), 40 * kPx);
   EXPECT_EQ(f.Top(), 60 * kPx);
+}
+
+TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsView) {
+  ShowMain();
+  PlacedForm placed(false);  // designed at (40, 60): over the main window, where it stays
+  placed.Show();
+  EXPECT_EQ(placed.Left(), 40 * kPx);
+  EXPECT_EQ(placed.Top(), 60 * kPx);
+
+  // Right of the main window there are 384 × 736 pixels: the first windows
+  // stack there, the later ones stand over the view, never over the menus or
+  // the buttons, and over another window only when no room is left.
+  struct Case {
+    float width, height;
+    bool beside;  // right of the main window, off its frame
+  } const cases[] = {{300, 200, true},  {380, 300, true},  {200, 150, true}, {300, 250, false},
+                     {280, 120, false}, {200, 300, false}, {400, 300, false}};
+  const ScreenArea area = WorkArea();
+  std::vector<std::unique_ptr<FreeForm>> forms;
+  std::vector<Box> open{BoxOf(placed)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.width)) + " x " + std::to_string(int(c.height)));
+    forms.push_back(std::make_unique<FreeForm>(c.width, c.height));
+    FreeForm& f = *forms.back();
+    EXPECT_FALSE(f.Placed());
+    f.Show();
+    const Box b = BoxOf(f);
+    EXPECT_GE(b.left, area.Left);
+    EXPECT_GE(b.top, area.Top);
+    EXPECT_LE(b.right, area.Left + area.Width);
+    EXPECT_LE(b.bottom, area.Top + area.Height);
+    for (const Box& m : MainControls()) EXPECT_FALSE(Overlap(b, m));
+    EXPECT_EQ(!Overlap(b, BoxOf(main)), c.beside);
+    const bool full = &c - cases >= 6;  // no room is left for the last one
+    for (const Box& o : open) {
+      if (!full) EXPECT_FALSE(Overlap(b, o));
+    }
+    open.push_back(b);
+  }
+  EXPECT_EQ(forms[0]->Left(), main.Left() + main.Width()) << "the first one stands at the main window's side";
+  EXPECT_EQ(forms[0]->Top(), main.Top());
+
+  // Hidden and shown again it comes back where it opened, though another
+  // window took the room meanwhile; unloaded, it will look for room anew.
+  FreeForm& first = *forms[0];
+  const float left = first.Left(), top = first.Top();
+  first.Hide();
+  FreeForm taker(300, 200);
+  taker.Show();
+  EXPECT_EQ(taker.Left(), left);
+  first.Show();
+  EXPECT_EQ(first.Left(), left);
+  EXPECT_EQ(first.Top(), top);
+  first.Unload();
+  EXPECT_FALSE(first.Placed());
+}
+
+TEST_F(WindowPlacesTest, AWindowTheProgramOrTheUserPlacedKeepsItsPlace) {
+  ShowMain();
+  FreeForm byProgram(200, 100);
+  byProgram.SetLeft(100 * kPx);  // over the main window's buttons, as the program asks
+  byProgram.SetTop(300 * kPx);
+  byProgram.Show();
+  EXPECT_EQ(byProgram.Left(), 100 * kPx);
+  EXPECT_EQ(byProgram.Top(), 300 * kPx);
+  // A resize in its load code is no placing.
+  FreeForm resized(200, 100);
+  resized.SetWidth(250 * kPx);
+  resized.Show();
+  EXPECT_EQ(resized.Left(), main.Left() + main.Width());
+
+  FreeForm byUser(200, 100);
+  byUser.Show();
+  testing::MoveForm(byUser, 50 * kPx, 100 * kPx);
+  byUser.Unload();
+  EXPECT_TRUE(byUser.Placed());
+  byUser.Show();
+  EXPECT_EQ(byUser.Left(), 50 * kPx);
+  EXPECT_EQ(byUser.Top(), 100 * kPx);
+  // A new start forgets it: the window looks for room again.
+  byUser.Unload();
+  Form::ForgetUserPlaces();
+  EXPECT_FALSE(byUser.Placed());
 }
 
 TEST_F(WindowPlacesTest, EscClosesAWindowOnlyWhenItHasNoButton) {

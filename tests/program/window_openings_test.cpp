@@ -1,0 +1,193 @@
+// Where the windows a user opens stand: each opens on the work area, off the
+// main window's title and menu bars and its column of buttons, and off the
+// windows already open while the screen has room for it; the tree window and
+// the view popup keep their own places, and a window the user moved comes
+// back where it was left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bezier_edit/form14.h"
+#include "camera/fly_path.h"
+#include "editing/form12.h"
+#include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
+#include "help/form19.h"
+#include "help/form9.h"
+#include "help/help_windows.h"
+#include "interaction/palettes.h"
+#include "model_start.h"
+#include "platform/form.h"
+#include "platform/frontend.h"
+#include "platform/testing.h"
+#include "render/form39.h"
+#include "render/form4.h"
+#include "render/map_picture.h"
+#include "tree/form43.h"
+#include "tree/record_editor.h"
+#include "tree/tree_view_form.h"
+#include "views/form1.h"
+#include "views/form2.h"
+
+namespace selkirn {
+namespace {
+
+namespace drv = platform::testing;
+
+struct Box {
+  float left, top, right, bottom;
+};
+
+Box FrameOf(const platform::Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
+
+bool Overlap(const Box& a, const Box& b) {
+  return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+}
+
+// The parts of the main window a user reaches for, all round its four
+// views: the title and menu bars and the view bars across its top, the
+// column of buttons on its left, the status and number boxes below.
+std::vector<Box> MainWindowControls() {
+  const Box frame = FrameOf(Form1);
+  const float border = (Form1.Width() - Form1.ScaleWidth()) / 2;
+  const float clientLeft = frame.left + border;
+  const float clientTop = frame.top + Form1.Height() - Form1.ScaleHeight() - border;
+  Box views{frame.right, frame.bottom, frame.left, frame.top};
+  for (const platform::PictureBox* p : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4}) {
+    views.left = std::min(views.left, clientLeft + p->Left());
+    views.top = std::min(views.top, clientTop + p->Top());
+    views.right = std::max(views.right, clientLeft + p->Left() + p->Width());
+    views.bottom = std::max(views.bottom, clientTop + p->Top() + p->Height());
+  }
+  return {{frame.left, frame.top, frame.right, views.top},
+          {frame.left, frame.top, views.left, frame.bottom},
+          {views.right, frame.top, frame.right, frame.bottom},
+          {frame.left, views.bottom, frame.right, frame.bottom}};
+}
+
+// Whether a frame of this size would fit somewhere on the work area off the
+// main window's controls and every given frame, searched on a fine grid.
+bool RoomFor(float width, float height, const std::vector<Box>& taken) {
+  const platform::ScreenArea area = platform::WorkArea();
+  const float step = 4 * platform::kTwipsPerPixel;
+  for (float y = area.Top; y + height <= area.Top + area.Height; y += step)
+    for (float x = area.Left; x + width <= area.Left + area.Width; x += step) {
+      const Box b{x, y, x + width, y + height};
+      if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return Overlap(b, t); })) return true;
+    }
+  return false;
+}
+
+class WindowOpeningsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::StartProgramForTest("window-openings");
+    testing_support::BuildMixedModel();
+    drv::Click(Form1.Command37);  // the tree window, where the node commands are
+    drv::ClickNode(TreeViewForm.TreeView1, 2);
+  }
+  void TearDown() override { platform::SetScreenSize(1920, 1080); }
+
+  // Opens the windows one after another and checks each as it opens. With
+  // `roomBeside`, the screen has room for each off the main window's controls.
+  void OpenEach(bool roomBeside) {
+    const struct Opening {
+      const char* what;
+      platform::Form& form;
+      void (*open)();
+    } openings[] = {
+        {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
+        {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
+        {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
+        {"表示（加工）", Form38, [] { drv::Click(Form1.Command26); }},
+        {"物体数値変更", Form13, [] { drv::Click(Form37.Command5); }},
+        {"球及び円柱", Form14, [] { drv::Click(Form36.Command8); }},
+        {"マップ図", Form7, [] { drv::Click(Form1.mnuToolItem(5)); }},
+        {"Form11", Form11, [] { drv::Click(Form7.Command5); }},
+        {"Form43", Form43, [] { drv::Click(TreeViewForm.Command32); }},
+        {"ﾚﾝﾀﾞﾘﾝｸﾞ指定", Form39, [] { drv::Click(TreeViewForm.Command29); }},
+        {"ノード内容表示", Form9, [] { drv::Click(TreeViewForm.Command15); }},
+        {"the record editor", Form41, [] { drv::Click(TreeViewForm.Command11); }},
+        {"項目説明", Form32, [] { drv::Click(Form1.mnuHelpItem(1)); }},
+        {"Version", Form16, [] { drv::Click(Form1.mnuHelpItem(2)); }},
+        {"設定", Form19, [] { drv::Click(Form1.mnuSettei); }},
+        {"フライスルー設定", Form33, [] { drv::Click(Form1.mnuToolItem(6)); }},
+        {"レンダリング", Form4, [] { drv::Click(Form1.mnuToolItem(8)); }},
+        {"指定ノード移動", Form28, [] { drv::Click(Form1.mnuEditItem(8)); }},
+    };
+    const platform::ScreenArea area = platform::WorkArea();
+    const std::vector<Box> mainControls = MainWindowControls();
+    std::vector<Box> open = {FrameOf(TreeViewForm)};
+    for (const Opening& o : openings) {
+      SCOPED_TRACE(o.what);
+      o.open();
+      ASSERT_TRUE(o.form.Visible());
+      const Box b = FrameOf(o.form);
+      EXPECT_GE(b.left, area.Left);
+      EXPECT_GE(b.top, area.Top);
+      EXPECT_LE(b.right, area.Left + area.Width);
+      EXPECT_LE(b.bottom, area.Top + area.Height);
+      const float width = b.right - b.left, height = b.bottom - b.top;
+      const bool overControls = std::any_of(mainControls.begin(), mainControls.end(), [&](const Box& c) { return Overlap(b, c); });
+      if (overControls) {
+        EXPECT_FALSE(roomBeside || RoomFor(width, height, mainControls)) << "it covers the main window's controls";
+      }
+      std::vector<Box> taken = mainControls;
+      bool overOthers = false;
+      for (const Box& t : open) {
+        taken.push_back(t);
+        overOthers = overOthers || Overlap(b, t);
+      }
+      if (overOthers) {
+        EXPECT_FALSE(RoomFor(width, height, taken)) << "it covers another window with room to spare";
+      }
+      open.push_back(b);
+    }
+  }
+};
+
+TEST_F(WindowOpeningsTest, EachWindowOpensOffTheMainWindowsControlsAndTheOpenWindows) {
+  // The tree window stands where it was designed.
+  EXPECT_EQ(TreeViewForm.Left(), 60);
+  EXPECT_EQ(TreeViewForm.Top(), 345);
+  OpenEach(true);
+}
+
+TEST_F(WindowOpeningsTest, OnASmallerScreenEachWindowTakesWhatRoomThereIs) {
+  // Beside a main window that takes most of the screen there is little room:
+  // the windows stand over its views, over each other once those are full,
+  // and over its controls only when even the views are too small for them.
+  platform::SetScreenSize(1280, 1024);
+  OpenEach(false);
+}
+
+TEST_F(WindowOpeningsTest, PlacedWindowsKeepTheirPlaces) {
+  // The view popup stands by the bar of the view that asked for it.
+  drv::Click(Form1.Command82);
+  EXPECT_FLOAT_EQ(Form2.Top(), Form1.Picture2.Top() + Form1.Top() + 1000);
+  EXPECT_FLOAT_EQ(Form2.Left(), Form1.Picture2.Left() + Form1.Left() + 500);
+
+  // A window the user moved comes back there, hidden or closed and opened again.
+  drv::Click(Form1.Command57);
+  drv::MoveForm(Form12, 200 * platform::kTwipsPerPixel, 300 * platform::kTwipsPerPixel);
+  drv::CloseForm(Form12);
+  ASSERT_FALSE(Form12.IsLoaded());
+  drv::Click(Form1.Command57);
+  EXPECT_EQ(Form12.Left(), 200 * platform::kTwipsPerPixel);
+  EXPECT_EQ(Form12.Top(), 300 * platform::kTwipsPerPixel);
+
+  // One that opened in free room keeps its place while it is hidden, even
+  // when another window took that room meanwhile.
+  drv::Click(Form1.Command101);
+  const float paletteLeft = Form36.Left(), paletteTop = Form36.Top();
+  Form36.Hide();
+  drv::Click(Form1.Command1);
+  drv::Click(Form1.Command101);
+  EXPECT_EQ(Form36.Left(), paletteLeft);
+  EXPECT_EQ(Form36.Top(), paletteTop);
+}
+
+}  // namespace
+}  // namespace selkirn
