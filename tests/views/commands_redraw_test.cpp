@@ -95,7 +95,7 @@ struct Case {
   const char* message = nullptr; // the one message shown, when the command refuses
 };
 
-TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
+TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenACommandReturns) {
   platform::PictureBox &top = Form1.Picture1, &front = Form1.Picture2, &side = Form1.Picture3;
   const Case cases[] = {
       {"円形 in the top view", [] {},
