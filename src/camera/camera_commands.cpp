@@ -24,6 +24,7 @@
 #include "render/render_run_flags.h"
 #include "views/form1.h"
 #include "views/persp.h"
+#include "views/redraw.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -91,7 +92,10 @@ void ToggleViewConeMode(int16_t) {
   ViewAngleZ = CameraAngle3;
   EditMode = ModeIdle;
   SetProjectionScales();
-  RedrawPerspView();
+  // The XOR erase above takes away the symbol only where the views still
+  // hold it as drawn; a view drawn afresh during the mode lost it already.
+  // So the mode ends with every view drawn from the model.
+  RedrawFourViews();
 }
 
 //-----------------------------------------------------------------------------

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kRowFull = "点数が８０に達しているので分割できません";
 constexpr const char* kMemberLacksEdge = "選択された縁の無い輪があるので分割できません";
 constexpr const char* kMemberTooShort = "選択された縁の次の縁が無い輪があるので結合できません";
+constexpr const char* kNoNextEdge = "選択された縁の次の縁が無いので結合できません";
 
 // The members of solid head h: rows h + 1 .. h + ChildCount, inside the table.
 int32_t LastMemberOf(int32_t head) {
@@ -62,12 +63,20 @@ void JoinRowAt(int32_t row, int32_t k) {
   DrawSegmentAllViews(row, k);
 }
 
+// A refused split or join changes no row; the pick's highlight goes with a
+// redraw, so the views show the model as it stands while the reason shows.
+void RefuseEdgeChange(const char* text) {
+  RedrawFourViews();
+  Refuse(text);
+}
+
 // A Bezier solid is built anew from its rings: a ring count the net cannot
 // take is refused before any ring changes, not after.
 bool NetTakesRings(int32_t head, int32_t pointsEach) {
   if (ElementTable(head).ElementType != TypeBezierSolid) return true;
   if (pointsEach >= 3 && pointsEach <= kMaxNetKnots) return true;
-  return Refuse(msg::kNetSizeUnfit);
+  RefuseEdgeChange(msg::kNetSizeUnfit);
+  return false;
 }
 
 // A changed row count of points: the boxes follow, and the four views show
@@ -90,11 +99,11 @@ void SplitMembers(int32_t head, int32_t k) {
   const int32_t last = LastMemberOf(head);
   for (int32_t m = head + 1; m <= last; ++m) {
     if (!HasEdge(m, k)) {
-      Refuse(kMemberLacksEdge);
+      RefuseEdgeChange(kMemberLacksEdge);
       return;
     }
     if (PointSlotsOf(m) >= kLastPointSlot) {
-      Refuse(kRowFull);
+      RefuseEdgeChange(kRowFull);
       return;
     }
   }
@@ -107,7 +116,7 @@ void JoinMembers(int32_t head, int32_t k) {
   const int32_t last = LastMemberOf(head);
   for (int32_t m = head + 1; m <= last; ++m)
     if (!HasEdgePair(m, k)) {
-      Refuse(kMemberTooShort);
+      RefuseEdgeChange(kMemberTooShort);
       return;
     }
   if (last > head && !NetTakesRings(head, PointSlotsOf(head + 1) - 1)) return;
@@ -125,7 +134,7 @@ void SplitSelectedEdge() {
   if (type == TypeElement) {
     if (!HasEdge(r, k)) return;  // no such edge: nothing to split
     if (PointSlotsOf(r) >= kLastPointSlot) {
-      Refuse(kRowFull);
+      RefuseEdgeChange(kRowFull);
       return;
     }
     RecordTypedChange(r, [&] { SplitRowAt(r, k); });
@@ -138,8 +147,16 @@ void SplitSelectedEdge() {
 void JoinSelectedEdges() {
   ShowStatus("選択された線と次の線とをつなぐ");
   const int32_t r = ToIndex(SelectedRow), k = ToIndex(SelectedPoint);
-  if (!IsTableRow(r) || !HasEdgePair(r, k)) return;
+  if (!IsTableRow(r)) return;
   const int16_t type = ElementTable(r).ElementType;
+  if (type != TypeElement && type != TypeMember) return;
+  if (!HasEdge(r, k)) return;  // no edge picked: nothing to join
+  // The last edge of a line and the last two of a polygon have no next
+  // edge inside the row to merge with.
+  if (!HasEdgePair(r, k)) {
+    RefuseEdgeChange(kNoNextEdge);
+    return;
+  }
   if (type == TypeElement) {
     RecordTypedChange(r, [&] { JoinRowAt(r, k); });
     ShowChangedRow(r);

@@ -30,6 +30,8 @@
 #include "render/form4.h"
 #include "render/map_picture.h"
 #include "views/form1.h"
+#include "views/ortho_redraw.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -164,12 +166,16 @@ void SaveCamera(const std::string& name) {
 // [SECTION] Pictures
 //-----------------------------------------------------------------------------
 
-// A picture that cannot be loaded leaves the box as it was, in silence.
-void LoadBackground(platform::PictureBox& box, const std::string& name) {
+// A picture that cannot be loaded leaves the box as it was, and the user
+// is told why in the loader's own words.
+bool LoadBackground(platform::PictureBox& box, const std::string& name) {
   try {
     box.LoadPictureFile(name);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& e) {
+    Warn(e.what());
+    return false;
   }
+  return true;
 }
 
 bool AnsweredOne(const std::string& title, const std::string& prompt) {
@@ -193,9 +199,10 @@ void OpenMapPicture(const std::string& name) {
 void OpenViewPicture(const std::string& name) {
   frmOpenSave.HandNameToFileList(name);
   const double view = platform::Val(platform::InputBox("貼付先画面番号の入力（１ー３）取消＝0", "参照図", "1"));
-  if (view == 1) LoadBackground(Form1.Picture1, name);
-  if (view == 2) LoadBackground(Form1.Picture2, name);
-  if (view == 3) LoadBackground(Form1.Picture3, name);
+  if (view != 1 && view != 2 && view != 3) return;
+  // The loaded picture replaces the drawing too: the model is drawn over it.
+  const ViewDescriptor& v = ViewOf(OrthoView(int16_t(view)));
+  if (LoadBackground(v.Picture(), name)) RedrawOrthoView(v);
 }
 
 void OpenRenderBackground(const std::string& name) {

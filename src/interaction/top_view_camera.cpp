@@ -9,6 +9,7 @@
 // in and draws it anew. Each view keeps its pair of edit states: the first
 // the handle its last press took, the second the form it last drew in. The
 // views measure the directions a drag turns by in their own ways.
+#include <array>
 #include <cmath>
 
 #include "camera/view_cone.h"
@@ -79,19 +80,37 @@ float& EyeOn(int8_t axis) { return axis == 0 ? EyeX : axis == 1 ? EyeY : EyeZ; }
 
 enum class ConeForm : int8_t { None, Eye, Target };
 
+using ConePoints = std::array<Point3, 7>;
+
 // The seven points of the symbol from the current length and base: eye
 // layout (eye at the origin) or look-at layout (base centre at the origin).
-void RebuildViewCone(ConeForm form) {
+ConePoints ConeLayout(ConeForm form) {
   const double F = ProjectionDistance, W = ConeWidth, H = ConeHeight;
   const double base = form == ConeForm::Eye ? -F : 0;  // z of the base
   const double eye = form == ConeForm::Eye ? 0 : F;
-  ViewCone(1) = {0, 0, float(eye)};
-  ViewCone(2) = {0, 0, float((eye + base) / 2)};
-  ViewCone(3) = {0, 0, float(base)};
-  ViewCone(4) = {float(-W / 2), float(H / 2), float(base)};
-  ViewCone(5) = {float(W / 2), float(H / 2), float(base)};
-  ViewCone(6) = {float(W / 2), float(-H / 2), float(base)};
-  ViewCone(7) = {float(-W / 2), float(-H / 2), float(base)};
+  return {Point3{0, 0, float(eye)},
+          {0, 0, float((eye + base) / 2)},
+          {0, 0, float(base)},
+          {float(-W / 2), float(H / 2), float(base)},
+          {float(W / 2), float(H / 2), float(base)},
+          {float(W / 2), float(-H / 2), float(base)},
+          {float(-W / 2), float(-H / 2), float(base)}};
+}
+
+void RebuildViewCone(ConeForm form) {
+  const ConePoints points = ConeLayout(form);
+  for (int32_t i = 1; i <= 7; ++i) ViewCone(i) = points[size_t(i - 1)];
+}
+
+// The rebuild would move a point of the symbol as it stands: the start's
+// symbol, for one, keeps its first base corner a tenth off.
+bool RebuildMovesCone(ConeForm form) {
+  const ConePoints points = ConeLayout(form);
+  for (int32_t i = 1; i <= 7; ++i) {
+    const Point3 &now = ViewCone(i), &then = points[size_t(i - 1)];
+    if (now.X != then.X || now.Y != then.Y || now.Z != then.Z) return true;
+  }
+  return false;
 }
 
 void DrawCone(OrthoView view, ConeForm form) {
@@ -122,9 +141,12 @@ void TakeOverFromOtherView() {
 
 // Shows the symbol in the given form, wherever it stood before; a switch
 // to the look-at form takes over the camera angles the view turns (the top
-// view only its own, the front and side views all three).
+// view only its own, the front and side views all three). A symbol the
+// rebuild changes is taken away in its old points first, or the XOR pen
+// would leave the difference of the two on the views.
 void SwitchForm(const ConeEditView& c, ConeForm& drawn, ConeForm to) {
-  if (drawn != ConeForm::None && drawn != to) DrawCone(c.id, drawn);
+  const bool redraw = drawn != ConeForm::None && (drawn != to || RebuildMovesCone(to));
+  if (redraw) DrawCone(c.id, drawn);
   RebuildViewCone(to);
   if (to == ConeForm::Target) {
     if (c.id == OrthoView::Top) {
@@ -135,7 +157,7 @@ void SwitchForm(const ConeEditView& c, ConeForm& drawn, ConeForm to) {
       CameraAngleCopy3 = CameraAngle3;
     }
   }
-  if (drawn != to) DrawCone(c.id, to);
+  if (redraw || drawn == ConeForm::None) DrawCone(c.id, to);
   drawn = to;
 }
 

@@ -9,6 +9,7 @@
 #include "interaction/view_event_frames.h"
 #include "model/state.h"
 #include "platform/controls.h"
+#include "views/view_buttons.h"
 
 namespace selkirn {
 namespace {
@@ -26,9 +27,9 @@ void RunViewPress(ViewEditState& e, PressBlocksFn blocks, int16_t button, float 
 
 void WireViewPicture(platform::PictureBox& picture, platform::MouseHandler down, platform::MouseHandler move,
                      platform::MouseHandler up) {
-  picture.MouseDown = std::move(down);
+  picture.MouseDown = LeftAndRightOnly(std::move(down));
   picture.MouseMove = std::move(move);
-  picture.MouseUp = std::move(up);
+  picture.MouseUp = LeftAndRightOnly(std::move(up));
   picture.KeyDown = ShiftKeyDown;
   picture.KeyUp = ShiftKeyUp;
   // The double click comes after the first press's down and up.

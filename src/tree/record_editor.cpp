@@ -5,6 +5,7 @@
 #include "model/tables.h"
 #include "tree/tree_view_form.h"
 #include "views/dialog_layout.h"
+#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -53,13 +54,16 @@ void RecordPageWindow::Fill() {
   for (int i = 1; i <= kRecordBoxes; ++i) Box(i).SetText(RecordBoxText(page[static_cast<size_t>(i - 1)]));
 }
 
-// A refused page stays open with its boxes as typed.
+// A refused page stays open with its boxes as typed. A written page may
+// move, turn, show or hide the row, so the views are drawn from it.
 void RecordPageWindow::Commit() {
   const int32_t row = EditedRow();
   if (row < 0) return;
   std::array<std::string, kRecordBoxes> texts;
   for (int i = 1; i <= kRecordBoxes; ++i) texts[static_cast<size_t>(i - 1)] = Box(i).Text();
-  if (WriteRecordPage(page_(row), texts)) Hide();
+  if (!WriteRecordPage(page_(row), texts)) return;
+  Hide();
+  RedrawFourViews();
 }
 
 Form41Window::Form41Window() : RecordPageWindow("Form41", "", RecordPage1, kRecordPage1Labels, 15, "後画面") {

@@ -1,7 +1,8 @@
 // The tree window's mesh export buttons and its inherit switch. A row is
 // exported by its kind: a closed polygon, a grid solid node or a Bezier
-// solid node; any other row is passed over without a word. A row the
-// export refuses (or a file it cannot write) says why.
+// solid node; the batches pass any other row over without a word, the
+// export of the selected row names it. A row the export refuses (or a file
+// it cannot write) says why.
 #include <algorithm>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tree/tree_button_wiring.h"
+#include "tree/tree_messages.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 
@@ -51,10 +53,13 @@ void ExportRange(double first, double last) {
   platform::MsgBox(platform::Str(r) + "行をDirectX9用へ変換(全終了)");
 }
 
-// XfileMake: the selected node, or row 2 when the root is selected.
+// XfileMake: the selected node, or row 2 when the root is selected. A row
+// of no exportable kind is named, so the press is not met with silence.
 void ExportSelected() {
   const int32_t row = std::max(ToIndex(CurrentNode), 2);
-  if (ExportRow(row) == RowExport::Written) platform::MsgBox(platform::Str(row) + "行をDirectX9用へ変換");
+  const RowExport result = ExportRow(row);
+  if (result == RowExport::Written) platform::MsgBox(platform::Str(row) + "行をDirectX9用へ変換");
+  if (result == RowExport::Passed) platform::MsgBox(std::string(msg::kNotExportable) + platform::Str(row) + "行）");
 }
 
 void AskInherit(TreeViewFormWindow& form) {

@@ -8,6 +8,7 @@
 #include "render/form39.h"
 #include "render/map_picture.h"
 #include "tree/tree_button_wiring.h"
+#include "tree/tree_messages.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn {
@@ -40,6 +41,7 @@ void MakeMapFace() {
     n.ElementType = TypeMapFace;
     n.Colour = c.Colour;
   } else {
+    Refuse(msg::kMapFaceChildUnfit);
     return;
   }
   n.BoundsMax = c.BoundsMax;

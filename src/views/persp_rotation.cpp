@@ -12,6 +12,7 @@
 #include "views/form1.h"
 #include "views/view_state.h"
 #include "views/persp.h"
+#include "views/view_buttons.h"
 
 namespace selkirn {
 
@@ -133,9 +134,9 @@ void SetObjectRotationFromBoxes() {
 
 void WirePerspectiveMouse() {
   platform::PictureBox& persp = Form1.Picture4;
-  persp.MouseDown = Press;
+  persp.MouseDown = LeftAndRightOnly(Press);
   persp.MouseMove = Move;
-  persp.MouseUp = Release;
+  persp.MouseUp = LeftAndRightOnly(Release);
 }
 
 }  // namespace selkirn

@@ -85,14 +85,19 @@ void EnlargePerspView(bool saveLayout) {
   RedrawPerspView();
 }
 
+// Every picture comes back blank from being hidden or resized, so each is
+// drawn. The status line tells of the view last enlarged, drawn last; with
+// none yet, of each in turn; after the perspective bar's "表示", of none.
 void RestoreFourViews() {
   ShowStatus("全画面表示");
   RestoreLayout();
-  if (DisplayTargetView == 0) {
-    for (int16_t view = 1; view <= 3; ++view) RedrawOrthoWithStatus(view);
-  } else {
-    RedrawOrthoWithStatus(DisplayTargetView);
+  const int16_t named = DisplayTargetView;
+  for (int16_t view = 1; view <= 3; ++view) {
+    if (view == named) continue;
+    if (named == 0) RedrawOrthoWithStatus(view);
+    else RedrawOrthoView(ViewOf(OrthoView(view)));
   }
+  RedrawOrthoWithStatus(named);  // names no view outside 1 to 3
   RedrawPerspView();
   GridIfOn();
 }

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "user_clicks.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 
@@ -42,6 +43,19 @@ class ViewConeDragTest : public ::testing::Test {
     const float ux = base.X - eye.X, uy = base.Y - eye.Y;
     CameraDrag(e, eye.X + uy, eye.Y - ux);
   }
+  // The views hold the symbol exactly once over what they showed before
+  // it: taking it away in the form it was last drawn in, as the toggle
+  // does, leaves nothing over. The symbol is drawn back, and the toggle
+  // from the view then ends the mode with the views drawn afresh.
+  void HideAndExpectNothingLeft(int16_t view) {
+    const int16_t form = ConeView == 2 ? ConeEditState4 : ConeView == 3 ? ConeEditState6 : ConeEditState2;
+    DrawViewConeOf(OrthoView(ConeView), form == 1);
+    EXPECT_EQ(Views(), before);
+    DrawViewConeOf(OrthoView(ConeView), form == 1);
+    ToggleViewConeMode(view);
+    EXPECT_EQ(EditMode, ModeIdle);
+    EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+  }
   std::vector<std::vector<uint32_t>> before;
 };
 
@@ -67,8 +81,7 @@ TEST_F(ViewConeDragTest, TheFrontViewTurnsAboutZAndTheSideViewAboutX) {
     EXPECT_NEAR(*c.viewAngle, c.expectedView, 1e-3);
     EXPECT_NEAR(ProjectionDistance, 300, 1e-3);
     // Hidden again from the view that drew it last: nothing is left over.
-    ToggleViewConeMode(2);
-    EXPECT_EQ(Views(), before);
+    HideAndExpectNothingLeft(2);
   }
 }
 
@@ -80,8 +93,18 @@ TEST_F(ViewConeDragTest, TheAxisPointMovesTheEyeAlongTheViewsAxes) {
   EXPECT_FLOAT_EQ(EyeZ, 150);
   EXPECT_FLOAT_EQ(EyeY, 100);
   EXPECT_FLOAT_EQ(EyeX, 0);
-  ToggleViewConeMode(3);
-  EXPECT_EQ(Views(), before);
+  HideAndExpectNothingLeft(3);
+}
+
+// The start's symbol keeps its first base corner a tenth off the layout a
+// grab rebuilds: the grab takes the old one away before the new shows.
+TEST_F(ViewConeDragTest, TheStartsSymbolGrabbedAndDraggedInTheTopViewLeavesNothing) {
+  ViewEditState& top = TopEdit();
+  Grab(top, ConeScreenTop, 2);
+  const ScreenPoint s2 = ConeScreenTop(2);
+  CameraDrag(top, s2.X + 40, s2.Y + 25);
+  EXPECT_FLOAT_EQ(EyeX, 40);
+  HideAndExpectNothingLeft(1);
 }
 
 TEST_F(ViewConeDragTest, TheEyeGrabbedInTheFrontViewKeepsTheLookAtPoint) {
@@ -93,8 +116,7 @@ TEST_F(ViewConeDragTest, TheEyeGrabbedInTheFrontViewKeepsTheLookAtPoint) {
   CameraDrag(front, eye.X, eye.Y + 30);  // nearer to the look-at point, below the eye
   EXPECT_NEAR(LookAtY, lookAtY, 1e-3);
   EXPECT_LT(ProjectionDistance, 300);
-  ToggleViewConeMode(2);
-  EXPECT_EQ(Views(), before);
+  HideAndExpectNothingLeft(2);
 }
 
 // The front view measures a direction counter-clockwise from the right: a
@@ -127,8 +149,7 @@ TEST_F(ViewConeDragTest, TheFrontViewMeasuresItsTurnsFromTheRight) {
   dragTo(95);  // and off it again
   EXPECT_NEAR(CameraAngle3 - was, 0, 1e-2);
   EXPECT_DOUBLE_EQ(ProjectionDistance, length);
-  ToggleViewConeMode(2);
-  EXPECT_EQ(Views(), before);
+  HideAndExpectNothingLeft(2);
 }
 
 }  // namespace

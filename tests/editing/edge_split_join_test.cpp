@@ -19,6 +19,7 @@ TEST_F(LineFixTest, SplitAndJoinOfAPlainRow) {
     platform::Control* command;
     int32_t edge;
     std::vector<float> expectedX;  // the row afterwards
+    std::vector<std::string> messages = {};
   };
   const Case cases[] = {
       {"closing edge of a square", KindClosedPolygon, 4, &Form1.Command67, 4, {10, 20, 30, 40, 25}},
@@ -27,11 +28,17 @@ TEST_F(LineFixTest, SplitAndJoinOfAPlainRow) {
       {"no edge after a line's end", KindOpenLine, 3, &Form1.Command67, 3, {10, 20, 30}},
       {"no edge past a polygon", KindClosedPolygon, 3, &Form1.Command67, 4, {10, 20, 30}},
       {"join in a hexagon", KindClosedPolygon, 6, &Form1.Command68, 4, {10, 20, 30, 40, 60}},
-      {"no join at edge 5 of 6", KindClosedPolygon, 6, &Form1.mnuFixItem(5), 5, {10, 20, 30, 40, 50, 60}},
+      {"no join at edge 5 of 6", KindClosedPolygon, 6, &Form1.mnuFixItem(5), 5, {10, 20, 30, 40, 50, 60},
+       {"選択された縁の次の縁が無いので結合できません"}},
+      {"no join at the closing edge", KindClosedPolygon, 4, &Form1.Command68, 4, {10, 20, 30, 40},
+       {"選択された縁の次の縁が無いので結合できません"}},
+      {"no join at a line's last edge", KindOpenLine, 4, &Form1.Command68, 3, {10, 20, 30, 40},
+       {"選択された縁の次の縁が無いので結合できません"}},
       {"no join at edge 0", KindOpenLine, 4, &Form1.Command68, 0, {10, 20, 30, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    drv::ClearBoxes();
     SelectedRow = AddRow(TypeElement, c.kind, {});
     const int32_t r = int32_t(SelectedRow);
     PointCountOf(r) = float(c.points);
@@ -41,7 +48,7 @@ TEST_F(LineFixTest, SplitAndJoinOfAPlainRow) {
     ASSERT_EQ(Count(r), int32_t(c.expectedX.size()));
     for (int32_t i = 1; i <= Count(r); ++i) EXPECT_FLOAT_EQ(PointTable(r, i).X, c.expectedX[size_t(i - 1)]) << i;
     EXPECT_DOUBLE_EQ(SelectedPoint, c.edge);
-    EXPECT_TRUE(drv::Messages().empty());
+    EXPECT_EQ(drv::Messages(), c.messages);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
 #include "files_fixture.h"
+#include "picture_writers.h"
 #include "model/state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -382,8 +383,33 @@ TEST_F(OpenSave, ViewPictureGoesToTheChosenView) {
   TypeAndOk("ref.bmp", true);
   pt::Click(Form1.Command64);
   EXPECT_EQ(Form1.Picture2.Picture().Width, 4);
+  EXPECT_EQ(Form1.Picture2.Point(1, 1), platform::RGB(255, 0, 0));  // it shows
   EXPECT_TRUE(Form1.Picture1.Picture().Empty());
   EXPECT_TRUE(pt::Messages().empty());
+}
+
+// A file the loader refuses (a PNG cut short, a text, both named ".bmp") is
+// refused in its words, and the view keeps the picture it had.
+TEST_F(OpenSave, ARefusedViewPictureKeepsTheOldOneAndSaysSo) {
+  platform::SavePicture(platform::Image{4, 3, std::vector<uint32_t>(12, 0x00FF0000)}, platform::CurDir() + "\\ref.bmp");
+  const unsigned char grey[64 * 64] = {};
+  ASSERT_TRUE(testing_support::WritePngFile(Here("whole.png"), 64, 64, 1, grey));
+  fs::copy_file(Here("whole.png"), Here("cut.bmp"));
+  fs::resize_file(Here("cut.bmp"), fs::file_size(Here("whole.png")) / 2);
+  std::ofstream(Here("notes.bmp")) << "not a picture\r\n";
+  pt::AnswerInputBox("3");
+  TypeAndOk("ref.bmp", true);
+  pt::Click(Form1.Command64);
+  ASSERT_EQ(Form1.Picture3.Picture().Width, 4);
+  for (const char* refused : {"cut.bmp", "notes.bmp"}) {
+    SCOPED_TRACE(refused);
+    pt::ClearBoxes();
+    pt::AnswerInputBox("3");
+    TypeAndOk(refused, true);
+    pt::Click(Form1.Command64);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ピクチャが不正です。"});
+    EXPECT_EQ(Form1.Picture3.Picture().Width, 4);
+  }
 }
 
 }  // namespace

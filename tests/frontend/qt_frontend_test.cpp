@@ -270,8 +270,10 @@ TEST_F(QtFrontEndTest, PictureShowsItsPixelsAndSendsMouseAndKeys) {
   QTest::mouseRelease(picture, Qt::LeftButton, Qt::ShiftModifier, QPoint(35, 45));
   QTest::mousePress(picture, Qt::RightButton, Qt::ControlModifier, QPoint(5, 6));
   QTest::mouseRelease(picture, Qt::RightButton, Qt::ControlModifier, QPoint(5, 6));
-  EXPECT_EQ(form.downs, (std::vector<MouseCall>{{1, 1, 30, 40}, {2, 2, 5, 6}}));
-  EXPECT_EQ(form.ups, (std::vector<MouseCall>{{1, 1, 35, 45}, {2, 2, 5, 6}}));
+  QTest::mousePress(picture, Qt::MiddleButton, Qt::NoModifier, QPoint(7, 8));  // the wheel: neither left nor right
+  QTest::mouseRelease(picture, Qt::MiddleButton, Qt::NoModifier, QPoint(7, 8));
+  EXPECT_EQ(form.downs, (std::vector<MouseCall>{{1, 1, 30, 40}, {2, 2, 5, 6}, {4, 0, 7, 8}}));
+  EXPECT_EQ(form.ups, (std::vector<MouseCall>{{1, 1, 35, 45}, {2, 2, 5, 6}, {4, 0, 7, 8}}));
   QTest::keyClick(picture, Qt::Key_A, Qt::ShiftModifier);
   ASSERT_FALSE(form.keys.empty());
   EXPECT_EQ(form.keys.back(), (MouseCall{65, 1, 0, 0}));

@@ -83,19 +83,19 @@ TEST_F(FrontViewTest, APressIsTheModelPointUnderTheMouse) {
   }
 }
 
-// The button is recorded (any other than the left counts as 2), the point
-// and column edits show their selection before the blocks, and a press in
-// the idle view readies the idle drag.
+// The button is recorded (1 left, 2 right), the point and column edits
+// show their selection before the blocks, and a press in the idle view
+// readies the idle drag.
 TEST_F(FrontViewTest, ThePressRecordsTheButtonAndTheSelection) {
   SelectedRow = 4;
   SelectedPoint = 2;
   Form1.Text9.SetText("");
   EditMode = ModeCreatePolyline;
-  FPress(4, Fx, Fy);
+  FPress(2, Fx, Fy);
   EXPECT_EQ(LastButton, 2);
   EXPECT_EQ(Form1.Text9.Text(), "");
   EXPECT_EQ(DragState, 4);
-  FRelease(Fx, Fy, 4);
+  FRelease(Fx, Fy, 2);
   EXPECT_EQ(DragState, 0);
 
   EditMode = ModeEditColumn;

@@ -122,9 +122,8 @@ TEST_F(FrameTest, TheReleaseKeepsInputStateOnlyInTheDragModes) {
     EditMode = c.mode;
     InputState = 5;
     ConeEditState1 = 2;
-    ShiftHeld = 1;  // the camera drag then changes nothing
-    Press(4, Cx, Cy);  // the middle button runs no block of these modes
-    Release(Cx, Cy, 4);
+    DragState = 4;  // as a held button leaves it
+    Release(Cx, Cy);
     EXPECT_EQ(InputState, c.after);
     EXPECT_EQ(DragState, 0);
   }
@@ -140,6 +139,40 @@ TEST_F(FrameTest, AMoveWithoutAButtonOnlyFollowsTheMouse) {
   EXPECT_EQ(Form1.Text14.Text(), "8");
   EXPECT_EQ(Form1.Text16.Text(), "-6");
   EXPECT_EQ(PixelsOf(Top()), before);
+}
+
+// The views work with the left and right buttons; the middle button (a
+// wheel click) pressed and released in any of the four moves no cross,
+// writes no coordinate and starts no drag, idle or with a line begun.
+TEST_F(FrameTest, TheMiddleButtonChangesNothingInAnyView) {
+  CrossHalfSize = 12;
+  AddRow(TypeElement, KindClosedPolygon, {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}});
+  RedrawFourViews();
+  platform::PictureBox* views[] = {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
+  const auto texts = [] {
+    std::vector<std::string> all;
+    for (const platform::Control* c : Form1.Controls())
+      if (const auto* box = dynamic_cast<const platform::TextBox*>(c)) all.push_back(box->Text());
+    return all;
+  };
+  for (int16_t mode : {ModeIdle, ModeCreatePolygon}) {
+    EditMode = mode;
+    for (platform::PictureBox* view : views) {
+      SCOPED_TRACE(view->Name() + " in mode " + std::to_string(mode));
+      std::vector<std::vector<uint32_t>> pixels;
+      for (const platform::PictureBox* v : views) pixels.push_back(PixelsOf(*v));
+      const auto textsBefore = texts();
+      const int16_t drag = DragState, input = InputState, last = LastButton;
+      drv::MouseDown(*view, platform::MiddleButton, 0, 60, 50);
+      drv::MouseUp(*view, platform::MiddleButton, 0, 60, 50);
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(PixelsOf(*views[i]), pixels[size_t(i)]) << i;
+      EXPECT_EQ(texts(), textsBefore);
+      EXPECT_EQ(DragState, drag);
+      EXPECT_EQ(InputState, input);
+      EXPECT_EQ(LastButton, last);
+      EXPECT_EQ(EditMode, mode);
+    }
+  }
 }
 
 TEST_F(FrameTest, ShiftHeldFollowsTheKeys) {
@@ -168,10 +201,11 @@ TEST_F(FrameTest, APressInThePointModesShowsTheSelection) {
     EditMode = mode;
     SelectedRow = 7;
     SelectedPoint = 3;
-    Press(4, Cx, Cy);
+    Press(1, Cx, Cy);  // the picks of these modes wait for the release
     EXPECT_EQ(Form1.Text9.Text(), "7");
     EXPECT_EQ(Form1.Text10.Text(), "3");
-    Release(Cx, Cy, 4);
+    DragState = 0;     // no release: nothing is picked
+    EditMode = ModeIdle;
     SelectedRow = 0;
   }
 }
@@ -187,7 +221,7 @@ TEST_F(FrameTest, TheUndoRetakeFollowsOnlyPressesThatKeepTheMode) {
   Click(2, Cx, Cy);            // base point
   Click(1, Cx + 5, Cy);        // preview
   PointTable(r, 2).Y = 7;      // a change the next snapshot must see
-  Click(4, Cx, Cy);            // the middle button: only the snapshot runs
+  Click(1, Cx + 5, Cy);        // the preview again, then the snapshot
   EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
   PointTable(r, 2).Y = 9;
   Click(2, Cx + 40, Cy + 40);  // executes: the mode is 0 when A 48 is reached

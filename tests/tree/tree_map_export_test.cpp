@@ -45,7 +45,8 @@ TEST_F(MapFace, TheChildsKindDecidesTheFace) {
   } cases[] = {
       {"PL", 1, TypeMapFace, 40, 4, 0, 0, nullptr},
       {"PB", 1, TypeMapFaceBezier, 1, 4, 5, 17, nullptr},
-      {"LN", 1, TypeGroup, 1, 0, 0, 0, nullptr},
+      {"LN", 1, TypeGroup, 1, 0, 0, 0, "子ノードの種類が不適につき不処理"},
+      {"SQ", 1, TypeGroup, 1, 0, 0, 0, "子ノードの種類が不適につき不処理"},
       {"PL", 2, TypeGroup, 1, 0, 0, 0, "子ノード数が不適につき不処理"},
       {"PL", 0, TypeGroup, 1, 0, 0, 0, "子ノード数が不適につき不処理"},
   };
@@ -134,7 +135,7 @@ TEST_F(Export, XfileMakeExportsTheSelectedRowOrRowTwoForTheRoot) {
     float files;
     const char* message;
   } cases[] = {{1, 1, " 2行をDirectX9用へ変換"}, {2, 1, " 2行をDirectX9用へ変換"}, {5, 1, " 5行をDirectX9用へ変換"},
-               {3, 0, nullptr}, {6, 0, nullptr}};
+               {3, 0, "閉線・立体でない行につき変換不可（ 3行）"}, {6, 0, "閉線・立体でない行につき変換不可（ 6行）"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     SetUp();

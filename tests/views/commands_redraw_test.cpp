@@ -1,15 +1,20 @@
-// Commands that add, remove or move rows, pressed as the user presses them:
-// when each returns, every view shows the model as a fresh redraw of all
-// four draws it, the tree window's "全行数" agrees with the rows, and nothing
-// of the command's mode is left on the pictures.
+// Commands that add, remove, move or refuse to change rows, pressed as the
+// user presses them: when each returns, every view shows the model as a
+// fresh redraw of all four draws it, the tree window's "全行数" agrees with
+// the rows, and nothing of the command's mode is left on the pictures.
 #include <functional>
 
+#include "camera/view_cone_edit.h"
 #include "files/open_save_window.h"
+#include "interaction/palettes.h"
 #include "model/bounds.h"
 #include "model/tree_mirror.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/image.h"
 #include "platform/text.h"
 #include "tree/form35.h"
+#include "tree/record_editor.h"
 #include "tree/tree_view_form.h"
 #include "views/persp.h"
 #include "user_clicks.h"
@@ -60,15 +65,37 @@ class CommandRedrawTest : public ViewTest {
     RedrawFourViews();
   }
   static std::string CountShown() { return TreeViewForm.Text3.Text(); }
+  static std::vector<std::vector<uint32_t>> FourViews() {
+    auto pixels = AllPixels();
+    pixels.push_back(PixelsOf(Form1.Picture4));
+    return pixels;
+  }
+  // A node whose one child is a square of the given kind code.
+  static int32_t AddNodeOverSquare(const char* kind) {
+    const int32_t node = testing_support::AppendTestRow("N", 2, TypeGroup, KindPointSet, 13);
+    ChildCountOf(node) = 1;
+    ElementTable(AddSquare(0)).KindCode = kind;
+    ElementTable(node + 1).TreeLevel = 3;
+    return node;
+  }
+  // The name typed into the open window and OK, then the window closed.
+  static void OpenThroughTheWindow(const std::string& name) {
+    driver::OnModal("frmOpenSave", [name](platform::Form&) {
+      driver::Type(frmOpenSave.txtOpenSave, name);
+      driver::Click(frmOpenSave.cmdOpenSave(0));
+      driver::Click(frmOpenSave.cmdOpenSave(1));  // ｷｬﾝｾﾙ: a picture open leaves it up
+    });
+  }
 };
 
 struct Case {
   const char* name;
   std::function<void()> setUp;   // the rows before, written into the tables
   std::function<void()> press;   // what the user does
+  const char* message = nullptr; // the one message shown, when the command refuses
 };
 
-TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
+TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenACommandReturns) {
   platform::PictureBox &top = Form1.Picture1, &front = Form1.Picture2, &side = Form1.Picture3;
   const Case cases[] = {
       {"円形 in the top view", [] {},
@@ -146,6 +173,50 @@ TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
          driver::AnswerMsgBox(platform::vbNo);  // no save of the model that goes
          driver::Click(Form1.mnuFileItem(1));
        }},
+      {"カメラ, the cone's middle dragged in the top view, the right press", [] { AddSquare(0); },
+       [&] {
+         driver::Click(Form1.Command61);
+         const ScreenPoint middle = ConeScreenTop(2);
+         driver::Drag(top, platform::LeftButton, 0, middle.X, middle.Y, middle.X + 40, middle.Y + 25);
+         Press(top, platform::RightButton, MidX(top), MidY(top));
+       }},
+      {"２結合 on a polygon's closing edge", [] { AddSquare(0); },
+       [&] {
+         driver::Click(Form1.Command66);  // 縁調査
+         driver::AnswerMsgBox(platform::vbYes);
+         driver::Drag(top, platform::LeftButton, 0, MidX(top) - 14, MidY(top) - 3, MidX(top) - 6, MidY(top) + 3);
+         ASSERT_EQ(SelectedPoint, 4);
+         driver::ClearBoxes();
+         driver::Click(Form1.Command68);
+       },
+       "選択された縁の次の縁が無いので結合できません"},
+      {"the record editor's OK on its second page", [] { SelectNode(AddSquare(0)); },
+       [] {
+         driver::Click(TreeViewForm.Command11);  // 内容修正
+         driver::Click(Form41.Command1);         // 後画面
+         driver::Type(Form42.Box(7), "-45");     // point 1 across
+         driver::Click(Form42.Command3);
+       }},
+      {"マップ面化 on a node over a 正方 square", [] { SelectNode(AddNodeOverSquare(kKindSquare)); },
+       [] { driver::Click(TreeViewForm.Command40); }, "子ノードの種類が不適につき不処理"},
+      {"XfileMake on a map face",
+       [] {
+         const int32_t node = AddNodeOverSquare(kKindPolygon);
+         ElementTable(node).ElementType = TypeMapFace;
+         SelectNode(node);
+       },
+       [] { driver::Click(TreeViewForm.Command31); }, "閉線・立体でない行につき変換不可（ 2行）"},
+      {"図読込 into the top view",
+       [] {
+         AddSquare(0);
+         const platform::Image grey{40, 30, std::vector<uint32_t>(1200, 0x808080)};
+         platform::SavePicture(grey, platform::CurDir() + "\\ref.bmp");
+       },
+       [] {
+         OpenThroughTheWindow("ref.bmp");
+         driver::AnswerInputBox("1");
+         driver::Click(Form1.Command64);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,14 +224,48 @@ TEST_F(CommandRedrawTest, EveryViewShowsTheModelWhenARowCommandReturns) {
     c.setUp();
     ShowRows();
     const float rowsBefore = RowCount;
-    const auto before = AllPixels();
+    const auto before = FourViews();
+    driver::ClearBoxes();
     c.press();
     EXPECT_EQ(driver::PendingAnswers(), 0u);
-    EXPECT_TRUE(RowCount != rowsBefore || AllPixels() != before);  // the command did something
+    if (c.message) {
+      EXPECT_EQ(driver::Messages(), std::vector<std::string>{c.message});
+    } else {
+      EXPECT_TRUE(RowCount != rowsBefore || FourViews() != before);  // the command did something
+    }
     EXPECT_EQ(EditMode, ModeIdle);
     EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
     EXPECT_EQ(CountShown(), platform::SingleToText(RowCount));
   }
+}
+
+// One view enlarged and the four brought back, by every button of each:
+// the views that were hidden show the model again, not a blank picture.
+TEST_F(CommandRedrawTest, EveryViewThatShowsAgainIsDrawn) {
+  struct Button {
+    const char* name;
+    platform::Control* control;
+  };
+  const Button enlarge[] = {{"上面", &Form1.Command17}, {"正面", &Form1.Command5}, {"側面", &Form1.Command22},
+                            {"ﾊﾟｰｽ", &Form1.Command97}};
+  const Button restore[] = {{"全画面", &Form1.Command6},
+                            {"全画面 of the perspective bar", &Form1.Command7},
+                            {"全面", &Form1.Command85},
+                            {"the palette's 全画面", &Form38.Command5}};
+  for (const Button& one : enlarge)
+    for (const Button& back : restore) {
+      SCOPED_TRACE(std::string(one.name) + ", then " + back.name);
+      testing_support::StartFreshProgram();
+      AddSquare(0), AddSquare(40);
+      ShowRows();
+      Form38.Show();
+      driver::Click(*one.control);
+      ASSERT_NE(SingleViewLayout, 0);
+      driver::Click(*back.control);
+      for (const platform::PictureBox* v : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4})
+        EXPECT_TRUE(v->Visible()) << v->Name();
+      EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    }
 }
 
 TEST_F(CommandRedrawTest, ASolidMadeDuringTheRotationDisplayKeepsItsPicture) {

@@ -35,11 +35,11 @@ TEST_F(MainWindowClickTest, TopViewEnlargedAndBackWithTheTopRowsFullScreen) {
   EXPECT_EQ(Status(), "ピクチャ１（上面図）のみ表示");
   EXPECT_GT(CountColour(Form1.Picture1, kShownLineColour), 0);
   EXPECT_FLOAT_EQ(ViewCentreXTop, 352);  // the centre of the enlarged picture
-  driver::Click(Form1.Command6);  // "全画面": only the top view is redrawn
+  driver::Click(Form1.Command6);  // "全画面": the top view drawn last, after the others
   EXPECT_EQ(Status(), "画面１描画中");
   EXPECT_GT(CountColour(Form1.Picture1, kShownLineColour), 0);
-  EXPECT_EQ(CountNonWhite(Form1.Picture2), 0);
-  EXPECT_EQ(CountNonWhite(Form1.Picture3), 0);
+  EXPECT_GT(CountColour(Form1.Picture2, kShownLineColour), 0);
+  EXPECT_GT(CountNonWhite(Form1.Picture3), 0);
   EXPECT_FLOAT_EQ(ViewCentreXTop, 172);
 }
 

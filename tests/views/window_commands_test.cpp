@@ -37,7 +37,7 @@ class WindowCommandTest : public ViewTest {
   static std::string Status() { return Form1.Text13.Text(); }
 };
 
-TEST_F(WindowCommandTest, EnlargingTheTopViewAndRestoringLeavesTheOthersBlank) {
+TEST_F(WindowCommandTest, EnlargingTheTopViewAndRestoringDrawsEveryView) {
   AddElement(KindOpenLine, {{-20, 0, 0}, {20, 0, 0}});
   RedrawAll();
   ASSERT_GT(CountNonWhite(Form1.Picture2), 0);
@@ -55,9 +55,9 @@ TEST_F(WindowCommandTest, EnlargingTheTopViewAndRestoringLeavesTheOthersBlank) {
   RestoreFourViews();
   ExpectFourViewLayout();
   EXPECT_EQ(Status(), "画面１描画中");
-  // Shown again without a redraw: the hidden pictures kept nothing.
-  EXPECT_EQ(CountNonWhite(Form1.Picture2), 0);
-  EXPECT_EQ(CountNonWhite(Form1.Picture3), 0);
+  // The hidden pictures kept nothing: each is drawn as it shows again.
+  EXPECT_GT(CountNonWhite(Form1.Picture2), 0);
+  EXPECT_GT(CountNonWhite(Form1.Picture3), 0);
 }
 
 TEST_F(WindowCommandTest, TheRestoreButtonsAndTheirStatusLines) {
