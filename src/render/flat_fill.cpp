@@ -48,14 +48,12 @@ void FillPolygonFlat(double r, double g, double b, const Point3* points, int cou
   const int red = RoundChannel(r), green = RoundChannel(g), blue = RoundChannel(b);
   float* x = &CrossingX(0);
 
-  for (double y = ymin; y < ymax; y += 1) {
+  for (double y = FirstScanRow(ymin); y < ymax; y += 1) {
     const int n = PolygonCrossings(points, count, y);
     SortPolygonCrossings(n);
     const int iy = DepthRow(y);
-    const double row = std::floor(y);
     for (int i = 0; i + 1 < n; i += 2) {
-      double column = std::floor(x[i]);  // floor(px): px steps by whole pixels
-      for (double px = x[i]; px <= x[i + 1]; px += 1, column += 1) {
+      for (double px = FirstSpanColumn(x[i]); px < x[i + 1]; px += 1) {
         double ux, uy, uz;
         rays.Through(px, y, ux, uy, uz);
         const double nu = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -65,10 +63,7 @@ void FillPolygonFlat(double r, double g, double b, const Point3* points, int cou
         const float depth = float(t * uz);
         float& cell = DepthCell(DepthColumn(px), iy);
         if (depth > 0 && cell >= depth) {
-          // On the pixel of its depth cell: drawn at the nearest pixel, a point
-          // would be tested against its neighbour's depth and could leave a
-          // hole where two faces of one solid meet.
-          target.SetPoint(column, row, red, green, blue);
+          target.SetPoint(px, y, red, green, blue);
           cell = depth;
           target.ShowDepth(depth);
         }

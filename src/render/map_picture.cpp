@@ -214,14 +214,18 @@ void ShowMapBoxes() {
   Form4.Text12.SetText(platform::SingleToText(PointTable(node, kSourceEndSlot).Y));
 }
 
-void LoadMapPicture() {
+bool LoadMapPicture() {
   // The map window loads first: its load sets a box of its own, which must
   // not replace the picture's box whether or not the window was ever shown.
   (void)Form7.Picture1.ScaleWidth();
   MapPicturePath = MapPictureName();
   int32_t w = 0, h = 0;
-  if (!ReadMapPictureFile(MapPicturePath, w, h)) return RefuseMapPicture({w, h});
+  if (!ReadMapPictureFile(MapPicturePath, w, h)) {
+    RefuseMapPicture({w, h});
+    return false;
+  }
   ShowMapBoxes();
+  return true;
 }
 
 }  // namespace selkirn

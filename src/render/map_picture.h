@@ -89,8 +89,8 @@ inline constexpr int64_t kMapPixelBudget = int64_t(4096) * 4096;
 // missing, shorter than its pixels, not an uncompressed 24-bit BMP, less
 // than 1 by 2 pixels or beyond the budget is refused with the two messages
 // and leaves zeroed tables (a picture of no pixels, unless only its height
-// was too small) and the boxes as they were.
-void LoadMapPicture();
+// was too small) and the boxes as they were. True when the picture was read.
+bool LoadMapPicture();
 
 // The reading behind LoadMapPicture: the picture at path into the two
 // pixel tables, MapWidth/Height and the source box (5, 5, W - 5, H - 5).

@@ -88,12 +88,17 @@ void ClearDepthArea() {
     for (int32_t j = 1; j <= h; ++j) DepthCell(i, j) = kDepthFar;
 }
 
-// The row's picture read for its textured renderer (Bezier step 2's three texts).
-void LoadRowMap(int32_t row) {
+// The row's picture read for its textured renderer (Bezier step 2's three
+// texts). False when it could not be read: the loader has told the user, and
+// the row is then rendered as it would be without a map, in its own colour,
+// not painted with the empty picture.
+bool LoadRowMap(int32_t row) {
   MapFileNameCur = ElementTable(row).MapFileName.str();
   Say("マップ画像読込中");
-  LoadMapPicture();
+  const bool read = LoadMapPicture();
   Say("マップ画像読込完了");
+  if (!read) MapKindCur = 0;
+  return read;
 }
 
 //-----------------------------------------------------------------------------
@@ -104,12 +109,12 @@ void DispatchBezierObject(int32_t row) {
   Say("ベジェ立体レンダリング開始");
   const float kind = MemberKindOf(row);
   const float n = ChildCountOf(row);
-  const float flag = MapFlagOf(row);
+  float flag = MapFlagOf(row);
   const int32_t solid = ToIndex(SolidNumberOf(row));
   MapKindCur = 0;
   if (flag >= 1) {
     MapKindCur = flag;
-    LoadRowMap(row);
+    if (!LoadRowMap(row)) flag = 0;
   }
   Say("ベジェ立体レンダリング中");
   HandBack();
@@ -152,21 +157,22 @@ void DispatchBezierObject(int32_t row) {
 void DispatchGridSolid(int32_t row) {
   Say("立体レンダリング開始");
   const float flag = MapFlagOf(row);
-  if (flag >= 1) {
+  bool mapped = flag >= 1;
+  if (mapped) {
     MapKindCur = flag;
     if (SourceRangeSetOf(row) == 1) {
       if (flag == 1 || flag == 5) {
         ActiveView = MapViewOf(row);
-        LoadRowMap(row);
-        FitMapToPasteRange(row, flag == 1 ? MapFit::Plain : MapFit::P);
+        mapped = LoadRowMap(row);
+        if (mapped) FitMapToPasteRange(row, flag == 1 ? MapFit::Plain : MapFit::P);
       }
       if (flag == 3) {
         ActiveView = MapViewOf(row);
         const ElementRecord& e = ElementTable(row);
         const double dx = double(e.BoundsMax.X) - e.BoundsMin.X, dz = double(e.BoundsMax.Z) - e.BoundsMin.Z;
         MapWrapRadius = std::sqrt(dx * dx + dz * dz) / 2;
-        LoadRowMap(row);
-        FitMapToPasteRange(row, MapFit::W);
+        mapped = LoadRowMap(row);
+        if (mapped) FitMapToPasteRange(row, MapFit::W);
       }
     }
   }
@@ -174,7 +180,7 @@ void DispatchGridSolid(int32_t row) {
   PerspRangeLast = Clamp16(double(row) + ChildCountOf(row));
   ActiveView = MapViewOf(row);
   Say("立体レンダリング中");
-  if (flag >= 1)
+  if (mapped)
     RenderTexturedSolid(row);
   else
     RenderSolid(row);
@@ -193,10 +199,13 @@ void DispatchPlainPolygon(int32_t row) {
 void DispatchMapFace(int32_t row) {
   Say("ポリゴンレンダリング開始");
   const bool bezierOutline = KindOf(row + 1) == 5;
-  if (MapFlagOf(row) == 1) {
+  bool mapped = MapFlagOf(row) == 1;
+  if (mapped) {
     ActiveView = MapViewOf(row);
     MapKindCur = 1;
-    LoadRowMap(row);
+    mapped = LoadRowMap(row);
+  }
+  if (mapped) {
     FitMapToPasteRange(row, MapFit::G2);
     if (bezierOutline) {
       RenderTexturedBezierPolygon(row);
@@ -424,6 +433,9 @@ void RunFrames() {
     Show(Form4.Text14, frame);
     if (frame >= 2 && DepthReadFlag == 0) ClearDepthArea();
     if (FollowsFlyPath()) SetCameraFromFlyPath(frame);
+    // Every frame of a sequence is drawn on a cleared picture, the first as
+    // well: what the window showed before the run belongs to no frame.
+    if (range.count > 1 && frame == range.first) Form4.Picture1.Cls();
     if (!StartFromSavedFrame(frame)) return;
     const bool finished = WalkRows();
     if (!finished) {

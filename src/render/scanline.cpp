@@ -7,11 +7,13 @@ namespace selkirn {
 int PolygonCrossings(const Point3* points, int count, double y) {
   int n = 0;
   for (int i = 1; i <= count; ++i) {
-    const Point3& a = points[i];
-    const Point3& b = points[i == count ? 1 : i + 1];
-    if ((a.Y <= y && y < b.Y) || (b.Y <= y && y < a.Y)) {
+    const Point3& p = points[i];
+    const Point3& q = points[i == count ? 1 : i + 1];
+    const Point3& a = p.Y < q.Y ? p : q;  // the end of smaller y
+    const Point3& b = p.Y < q.Y ? q : p;
+    if (a.Y <= y && y < b.Y) {
       if (n > kCrossingLast) break;
-      CrossingX(n++) = float(a.X + (y - a.Y) * (double(a.X) - b.X) / (double(a.Y) - b.Y));
+      CrossingX(n++) = float(a.X + (y - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y));
     }
   }
   return n;
@@ -27,9 +29,11 @@ void SortPolygonCrossings(int n) {
 void ShadedEdgesOf(int n, ShadedEdges& out) {
   const auto put = [](const Point3& p, double (&v)[3]) { v[0] = p.X, v[1] = p.Y, v[2] = p.Z; };
   out.count = n + 1;
-  for (int i = 0; i <= n; ++i) {
-    const int j = i == n ? 0 : i + 1;
-    ShadedEdge& e = out.edge[i];
+  for (int k = 0; k <= n; ++k) {
+    const int next = k == n ? 0 : k + 1;
+    const bool down = ProjectedCorners(k).Y <= ProjectedCorners(next).Y;
+    const int i = down ? k : next, j = down ? next : k;  // i the end of smaller y
+    ShadedEdge& e = out.edge[k];
     const double x2 = ProjectedCorners(j).X;
     e.x1 = ProjectedCorners(i).X, e.y1 = ProjectedCorners(i).Y, e.y2 = ProjectedCorners(j).Y;
     e.dx = x2 - e.x1;
@@ -43,7 +47,7 @@ int ShadedCrossings(const ShadedEdges& edges, double y, ShadedCrossing* out) {
   int k = 0;
   for (int i = 0; i < edges.count; ++i) {
     const ShadedEdge& e = edges.edge[i];
-    if (!((e.y1 <= y && y < e.y2) || (e.y2 <= y && y < e.y1))) continue;
+    if (!(e.y1 <= y && y < e.y2)) continue;
     if (k > kShadedCrossingLast) break;  // more edges than a scan line can hold
     const auto vec = [](const double (&v)[3]) { return Vec3d{v[0], v[1], v[2]}; };
     out[k++] = {e.x1 + (y - e.y1) * e.dx * e.inverse,

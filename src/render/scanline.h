@@ -3,7 +3,17 @@
 // crosses and a corner counts once where the outline passes through it),
 // sorted by exchange in ascending x (equal x keep their order), paired into
 // spans (0, 1), (2, 3), ...
+//
+// The pixel rule of every polygon fill: pixel (c, r) stands for the picture
+// point (c, r) and belongs to a polygon when that point lies inside it, its
+// top and left edges in, its bottom and right edges out. So scan lines run on
+// the whole rows r with ymin <= r < ymax, and a span from crossing xl to xr
+// takes the columns c with xl <= c < xr. An edge's crossing is worked out
+// from its end of smaller y, whichever way the polygon runs along it: two
+// faces that share an edge get the same crossings, and every pixel along it
+// goes to exactly one of them, none to neither.
 #pragma once
+#include <cmath>
 #include <utility>
 
 #include "geometry/point3.h"
@@ -11,8 +21,15 @@
 
 namespace selkirn {
 
+// The first scan line of a polygon reaching down from ymin, and the first
+// column of a span starting at crossing xl; a fill runs on while y < ymax and
+// while the column < xr.
+inline double FirstScanRow(double ymin) { return std::ceil(ymin); }
+inline double FirstSpanColumn(double xl) { return std::ceil(xl); }
+
 // Corners 1..count of points (edge count closing to 1), into CrossingX from
-// entry 0; returns their number. x = xa + (y - ya)(xa - xb) / (ya - yb).
+// entry 0; returns their number. x = xa + (y - ya)(xb - xa) / (yb - ya), a
+// the end of smaller y.
 int PolygonCrossings(const Point3* points, int count, double y);
 // CrossingX(0..n-1) in ascending order.
 void SortPolygonCrossings(int n);
@@ -27,8 +44,9 @@ struct ShadedCrossing {
   Vec3d normal, eye;
 };
 // The edges of corners 0..n of ProjectedCorners (edge n closing to 0), with
-// CornerNormals and CornerEyeVectors at their ends: read from the tables
-// once for all the scan lines of a fill (n <= kCornerTableLast).
+// CornerNormals and CornerEyeVectors at their ends, each edge from its end
+// of smaller y: read from the tables once for all the scan lines of a fill
+// (n <= kCornerTableLast).
 // Plain numbers only, so that a fill's table of them costs nothing to make.
 struct ShadedEdge {
   double x1, y1, y2, dx, inverse;  // dx = x2 - x1, inverse = 1 / (y2 - y1)

@@ -61,28 +61,28 @@ void FillShaded(double r, double g, double b, int n) {
   // distance shown may differ, taken from the last point inside.
   const double lowX = depthTest ? 1 : -1, highX = depthTest ? W : Form4.Picture1.ScaleWidth() + 1;
   const double lowY = depthTest ? 1 : 0, highY = depthTest ? H : Form4.Picture1.ScaleHeight() + 1;
-  double y = std::floor(ymin);
+  double y = FirstScanRow(ymin);
   if (y <= lowY) y += std::floor(lowY - y) + 1;
   for (; y < ymax && y < highY; y += 1) {
     const int k = ShadedCrossings(edges, y, crossings);
-    const double yRow = y;  // the depth row, floor(y): y is whole here
+    const double yRow = y;  // the depth row: y is whole here
     for (int c = 0; c + 1 < k; c += 2) {
       const ShadedCrossing& a = crossings[c];
       const ShadedCrossing& e = crossings[c + 1];
       const double xa = a.x, xb = e.x;
       const double xbSpan = xa == xb ? xb + 0.1 : xb;  // a span of one point still divides
       const double perSpan = 1 / (xbSpan - xa);
-      double x = xa;
-      if (x <= lowX) x += std::floor(lowX - x) + 1;  // the first point past lowX, on the span's grid
+      double x = FirstSpanColumn(xa);
+      if (x <= lowX) x += std::floor(lowX - x) + 1;  // the first column past lowX
       // The rays and depths of a run of points are worked out first, with no
       // branch between them, so their divisions and roots overlap; the
       // points are then tested and drawn in order as before.
-      while (x <= xb && x < highX) {
+      while (x < xb && x < highX) {
         constexpr int kRun = 32;
         double runX[kRun], runT[kRun], runUz[kRun];
         bool runSkip[kRun];
         int m = 0;
-        for (; m < kRun && x <= xb && x < highX; ++m, x += 1) {
+        for (; m < kRun && x < xb && x < highX; ++m, x += 1) {
           double ux, uy, uz;
           rays.Through(x, y, ux, uy, uz);
           double s = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -93,14 +93,13 @@ void FillShaded(double r, double g, double b, int n) {
         for (int q = 0; q < m; ++q) {
           if (runSkip[q]) continue;
           const double x = runX[q], t = runT[q];
-          const double xi = std::floor(x + 0.5);  // the pixel column
           target.ShowDistance(t);
           const float depth = float(t * runUz[q]);
           if (yRow <= 0) continue;
 
           float* cell = nullptr;
           if (depthTest) {
-            cell = &DepthCell(int(std::clamp(xi, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
+            cell = &DepthCell(int(std::clamp(x, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
             const bool drawn = *cell >= depth && 1 < x && x < W && 1 < y && y < H && (!M.nearTestOnT || t > kNearest) &&
                                depth > kNearest;
             if (!drawn) continue;
@@ -117,9 +116,7 @@ void FillShaded(double r, double g, double b, int n) {
             ShadeColorNegatedNormal(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
           else
             ShadeColor(nrm.x, nrm.y, nrm.z, eye.x, eye.y, eye.z, lx, ly, lz, rr, gg, bb);
-          // With the depth test on, the point goes to column xi (the negated
-          // member sets it at x, which the pixel rule puts on xi all the same).
-          target.SetPoint(depthTest ? xi : x, y, RoundChannel(rr), RoundChannel(gg), RoundChannel(bb));
+          target.SetPoint(x, y, RoundChannel(rr), RoundChannel(gg), RoundChannel(bb));
           target.HandBack();
         }
       }

@@ -72,13 +72,13 @@ void FillPolygonTexturedWrapped(double, double, double, const Point3* corners, i
   int16_t degenerate = 0;
   double angle = 0;
 
-  for (double y = ymin; y < ymax; y += 1) {
+  for (double y = FirstScanRow(ymin); y < ymax; y += 1) {
     const int m = PolygonCrossings(corners, n, y);
     SortPolygonCrossings(m);
-    const double pixelRow = std::floor(y);  // the depth row's, unlimited
+    const double pixelRow = y;  // the depth row's, unlimited
     for (int s = 0; s + 1 < m; s += 2) {
-      for (double x = CrossingX(s); x <= CrossingX(s + 1); x += 1) {
-        const double c = std::floor(x + 0.6);
+      for (double x = FirstSpanColumn(CrossingX(s)); x < CrossingX(s + 1); x += 1) {
+        const double c = x;
         double ux, uy, uz;
         rays.Through(x, y, ux, uy, uz);
         const double q = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -164,14 +164,14 @@ void FillPolygonTexturedAxial(double, double, double, const Point3* corners, int
   const double W = RenderWidth, H = RenderHeight;
   TexelWalk texel;
 
-  for (double y = ymin; y < ymax; y += 1) {
+  for (double y = FirstScanRow(ymin); y < ymax; y += 1) {
     const int m = PolygonCrossings(corners, n, y);
     SortPolygonCrossings(m);
     for (int s = 0; s + 1 < m; s += 2) {
-      const double pixelRow = std::floor(y);
+      const double pixelRow = y;
       double r = pixelRow;
-      for (double x = CrossingX(s); x <= CrossingX(s + 1); x += 1) {
-        const double pixelColumn = std::floor(x);  // the depth cell's, before its limits
+      for (double x = FirstSpanColumn(CrossingX(s)); x < CrossingX(s + 1); x += 1) {
+        const double pixelColumn = x;  // the depth cell's, before its limits
         double c = pixelColumn;
         double ux, uy, uz;
         rays.Through(x, y, ux, uy, uz);

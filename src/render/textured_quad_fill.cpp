@@ -76,15 +76,15 @@ void FillQuadTexturedBezier(double, double, double, int n) {
   ShadedEdges edges;
   ShadedEdgesOf(n, edges);
 
-  for (double y = std::floor(ymin); y < ymax; y += 1) {
+  for (double y = FirstScanRow(ymin); y < ymax; y += 1) {
     const int k = ShadedCrossings(edges, y, crossings);
     for (int s = 0; s + 1 < k; s += 2) {
       const ShadedCrossing& l = crossings[s];
       const ShadedCrossing& r = crossings[s + 1];
       const double xl = l.x, xr = r.x;
       const double w = xl == xr ? 0.1 : xr - xl;
-      for (double x = xl; x <= xr; x += 1) {
-        const double c = std::floor(x + 0.5);  // the column, also for the ray
+      for (double x = FirstSpanColumn(xl); x < xr; x += 1) {
+        const double c = x;  // the column, also for the ray
         double ux, uy, uz;
         rays.Through(c, y, ux, uy, uz);
         const double q = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -111,7 +111,7 @@ void FillQuadTexturedBezier(double, double, double, int n) {
         ShadeColorSpecular16(float(nrm.x), float(nrm.y), float(nrm.z), float(eye.x), float(eye.y), float(eye.z),
                              LightDirX, LightDirY, LightDirZ, texel.r, texel.g, texel.b);
         if (planePaste) texel.r = std::min(texel.r, 255.0f), texel.g = std::min(texel.g, 255.0f), texel.b = std::min(texel.b, 255.0f);
-        target.SetPoint(planePaste ? c : x, y, RoundChannel(texel.r), RoundChannel(texel.g), RoundChannel(texel.b));
+        target.SetPoint(c, y, RoundChannel(texel.r), RoundChannel(texel.g), RoundChannel(texel.b));
         target.HandBack();
       }
     }

@@ -30,32 +30,34 @@ class FlatFill : public RenderTest {
   }
 };
 
-TEST_F(FlatFill, ASquareCoversItsRowsHalfOpenAndItsColumnsClosed) {
-  PlaneAtDepth(100);
-  const std::vector<double> left = Fill({{10, 10}, {20, 10}, {20, 20}, {10, 20}}, {300, 20, 400});
-  EXPECT_EQ(left, (std::vector<double>{255, 20, 255})) << "clamped in the caller's variables";
-  EXPECT_EQ(Lit(), 11 * 10);
-  EXPECT_EQ(At(10, 10), RGB(255, 20, 255));
-  EXPECT_EQ(At(20, 19), RGB(255, 20, 255));
-  EXPECT_EQ(At(21, 15), platform::kBlack);
-  EXPECT_EQ(At(15, 20), platform::kBlack) << "the last row is not drawn";
-  EXPECT_NEAR(DepthBuffer(20, 19), 100, 1e-3);
-  EXPECT_EQ(DepthBuffer(20, 20), kDepthFar);
+// Pixel (c, r) is drawn when the point (c, r) lies inside: the top and left
+// edges in, the bottom and right edges out, fractions kept.
+TEST_F(FlatFill, APixelIsDrawnWhenItsPointLiesInside) {
+  const struct {
+    float x0, y0, x1, y1;
+    int firstColumn, lastColumn, firstRow, lastRow;
+  } cases[] = {{10, 10, 20, 20, 10, 19, 10, 19}, {10.3f, 10.6f, 14.3f, 13.6f, 11, 14, 11, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x0);
+    Form4.Picture1.Cls();
+    ClearDepthArea();
+    PlaneAtDepth(100);
+    const std::vector<double> colour = Fill({{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}}, {300, 20, 400});
+    EXPECT_EQ(colour, (std::vector<double>{255, 20, 255})) << "clamped in the caller's variables";
+    EXPECT_EQ(Lit(), (c.lastColumn - c.firstColumn + 1) * (c.lastRow - c.firstRow + 1));
+    for (int x : {c.firstColumn, c.lastColumn})
+      for (int y : {c.firstRow, c.lastRow}) {
+        EXPECT_EQ(At(x, y), RGB(255, 20, 255)) << x << "," << y;
+        EXPECT_NEAR(DepthBuffer(x, y), 100, 1e-3) << x << "," << y;
+      }
+    const int midX = (c.firstColumn + c.lastColumn) / 2, midY = (c.firstRow + c.lastRow) / 2;
+    EXPECT_EQ(At(c.firstColumn - 1, midY), platform::kBlack);
+    EXPECT_EQ(At(c.lastColumn + 1, midY), platform::kBlack);
+    EXPECT_EQ(At(midX, c.firstRow - 1), platform::kBlack);
+    EXPECT_EQ(At(midX, c.lastRow + 1), platform::kBlack);
+    EXPECT_EQ(DepthBuffer(midX, c.lastRow + 1), kDepthFar);
+  }
   EXPECT_EQ(Form4.Text15.Text(), "100");
-}
-
-// The scan starts at the fractional ymin and steps by whole pixels; the
-// depth cell is the floor, and the point is drawn on that cell's pixel.
-TEST_F(FlatFill, FractionalCornersKeepTheirFractions) {
-  PlaneAtDepth(100);
-  Fill({{10.3f, 10.6f}, {14.3f, 10.6f}, {14.3f, 13.6f}, {10.3f, 13.6f}}, {50, 60, 70});
-  EXPECT_EQ(Lit(), 5 * 3);
-  // Rows 10..12, not 11..13: each pixel now sits on the depth cell it was tested against.
-  for (int y = 10; y <= 12; ++y)
-    for (int x = 10; x <= 14; ++x) EXPECT_EQ(At(x, y), RGB(50, 60, 70)) << x << "," << y;
-  EXPECT_NEAR(DepthBuffer(10, 10), 100, 1e-3);
-  EXPECT_NEAR(DepthBuffer(14, 12), 100, 1e-3);
-  EXPECT_EQ(DepthBuffer(10, 13), kDepthFar);
 }
 
 TEST_F(FlatFill, ColoursRoundHalfToEven) {

@@ -22,16 +22,18 @@ namespace {
 
 namespace drv = platform::testing;
 
-// A node over two octagons, one above the other, made a grid solid: one
-// band of eight faces, its front corner on the picture's centre line.
+// A node over three octagons, one above the other and each smaller than the
+// one below, turned a little off the view's axes, made a grid solid: two
+// bands of eight faces, which meet along slanting edges in the picture.
 int32_t MakeOctagonBand() {
   const int32_t node = testing_support::AppendTestRow("band", 2, TypeGroup, KindPointSet, 13);
-  ChildCountOf(node) = 2;
-  for (int i = 0; i < 2; ++i) {
+  ChildCountOf(node) = 3;
+  for (int i = 0; i < 3; ++i) {
     const int32_t row = testing_support::AppendTestRow("ring", 3, TypeElement, KindClosedPolygon, 8);
+    const double r = 45 * (1 - 0.2 * i);
     for (int k = 0; k < 8; ++k) {
-      const double a = 2 * 3.14159265358979 * k / 8;
-      PointTable(row, k + 1) = {float(45 * std::cos(a)), -40.0f + 80.0f * float(i), float(45 * std::sin(a))};
+      const double a = 2 * 3.14159265358979 * k / 8 + 0.3;
+      PointTable(row, k + 1) = {float(r * std::cos(a)), -40.0f + 40.0f * float(i), float(r * std::sin(a))};
     }
   }
   RebuildNodeTree();
@@ -68,7 +70,7 @@ int HolesBetweenLitPixels(const platform::PictureBox& picture) {
   return holes;
 }
 
-TEST(GridSolidJoins, TheFacesOfABandCoverItsOutlineWithoutHoles) {
+TEST(GridSolidJoins, TheFacesOfAGridSolidCoverItsOutlineWithoutHoles) {
   const struct {
     const char* what;
     bool textured;

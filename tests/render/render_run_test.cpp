@@ -141,6 +141,63 @@ TEST_F(RenderRun, AnAnimationSavesNumberedFramesDepthAndPathFiles) {
   EXPECT_EQ(Lines("C:\\walkICH.DAT"), (std::vector<std::string>{"2", "1,2,3", "4.5,-5,6"}));
 }
 
+// A sequence after a single render of something else: each saved frame,
+// the first too, is drawn on a cleared picture and so matches the frame a
+// fresh program saves; a single render still draws over what it finds.
+TEST_F(RenderRun, EveryFrameOfASequenceStartsOnAClearedPicture) {
+  const auto firstFrameOfAFreshRun = [this] {
+    platform::ChDir("C:\\");
+    Triangle();
+    NameFrames("seq");
+    AnimationOn = 1, AnimationFrames = 2;
+    Click(Form4.Command1);
+    return platform::LoadPicture(std::string(kFrameFolder) + "seq001.BMP").Pixels;
+  };
+  const std::vector<uint32_t> fresh = firstFrameOfAFreshRun();
+  ASSERT_EQ(fresh.size(), Form4.Picture1.Pixels().size());
+
+  SetUp();  // a fresh program
+  const int32_t left = AppendFlatPolygon({{-400, -200, 0}, {-300, -200, 0}, {-350, -100, 0}}, {60, 200, 60});
+  Click(Form4.Command1);  // a single render, then another over it
+  const platform::Color green = At(108, 420);
+  ASSERT_NE(green, platform::kBlack);
+  ElementTable(left).DisplayState = DisplayHidden;
+  Click(Form4.Command1);
+  EXPECT_EQ(At(108, 420), green) << "a single render draws over the picture";
+
+  platform::testing::ClearBoxes();
+  const std::vector<uint32_t> after = firstFrameOfAFreshRun();
+  EXPECT_TRUE(after == fresh) << "frame 1 holds nothing of the renders before it";
+}
+
+// Mapped objects whose map picture is gone: after the loader's two warnings
+// each is rendered as the same object without a map, in its own colour.
+TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
+  testing_support::BuildRenderScene();
+  std::vector<int32_t> nodes;  // the map face, the grid solid, the sphere and the cylinder (kind 11)
+  for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+    const int16_t type = ElementTable(r).ElementType;
+    if (type == TypeMapFace || type == TypeSolid || type == TypeBezierSolid) nodes.push_back(r);
+  }
+  ASSERT_EQ(nodes.size(), 4u);
+  for (int32_t node : nodes) PointTable(node, kMapFlagSlot).Y = 0;
+  Click(Form4.Command1);
+  const std::vector<uint32_t> unmapped = Form4.Picture1.Pixels();
+
+  for (int32_t node : nodes) testing_support::PasteMapFromFront(node, "gone.bmp", 127, 95, {-420, -260, -250}, {420, 260, 250});
+  Form4.Picture1.Cls();
+  Click(Form4.Command1);
+  std::vector<std::string> told;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    told.insert(told.end(), {"画像C:\\Selkirn\\GXDAT\\mapfile\\gone.bmpのデータが有りません！！",
+                             "プログラム実行の中断可能性有り!!"});
+  EXPECT_EQ(Messages(), told);
+  const std::vector<uint32_t> missing = Form4.Picture1.Pixels();
+  int unlike = 0;
+  for (size_t i = 0; i < missing.size(); ++i) unlike += missing[i] != unmapped[i];
+  EXPECT_EQ(unlike, 0) << "every object shows as it does without a map";
+}
+
 TEST_F(RenderRun, ASavedFrameIsAStandard24BitBmp) {
   if (std::system("command -v identify >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "imagemagick is not installed";

@@ -46,10 +46,10 @@ TEST_F(ShadedFill, EveryMemberLightsEachPixelOfTheQuad) {
     ClearDepthArea();
     Quad(10, 10, 20, 20, 100, m.normal);
     m.fill(100, 100, 100, 3);
-    EXPECT_EQ(Lit(), 11 * 10);
-    EXPECT_EQ(CountColour(Form4.Picture1, kLitGrey), 11 * 10);
+    EXPECT_EQ(Lit(), 10 * 10) << "the right and bottom edges are not the quad's";
+    EXPECT_EQ(CountColour(Form4.Picture1, kLitGrey), 10 * 10);
     EXPECT_EQ(At(10, 10), kLitGrey);
-    EXPECT_EQ(At(20, 19), kLitGrey);
+    EXPECT_EQ(At(19, 19), kLitGrey);
     EXPECT_NEAR(DepthBuffer(15, 15), 100, 1e-3);
     EXPECT_EQ(Form4.Text15.Text(), "100");
   }
@@ -131,7 +131,7 @@ TEST_F(ShadedFill, WithoutTheDepthTestTheBufferIsLeftAlone) {
   DepthTestOn = 0;
   Quad(10, 10, 20, 20, 100, 1);
   FillPolygonShaded(100, 100, 100, 3);
-  EXPECT_EQ(Lit(), 11 * 10);
+  EXPECT_EQ(Lit(), 10 * 10);
   EXPECT_EQ(DepthBuffer(15, 15), kDepthFar);
 }
 
@@ -143,7 +143,7 @@ TEST_F(ShadedFill, ATinyPlaneTriangleIsSkippedButForPhong) {
   FillPolygonShaded(100, 100, 100, 3);
   EXPECT_EQ(Lit(), 0);
   FillPolygonPhong(100, 100, 100, 3);
-  EXPECT_EQ(Lit(), 11 * 10);
+  EXPECT_EQ(Lit(), 10 * 10);
 }
 
 TEST_F(ShadedFill, TheSpanInterpolatesTheNormalAcrossTheQuad) {
@@ -153,7 +153,7 @@ TEST_F(ShadedFill, TheSpanInterpolatesTheNormalAcrossTheQuad) {
   CornerNormals(1) = CornerNormals(2) = {1, 0, 0};
   FillPolygonShaded(100, 100, 100, 3);
   EXPECT_EQ(At(10, 15), kLitGrey);
-  EXPECT_EQ(At(20, 15), RGB(30, 30, 30)) << "floored at 0.3 of the colour";
+  EXPECT_EQ(At(19, 15), RGB(30, 30, 30)) << "nearly +X: floored at 0.3 of the colour";
 }
 
 }  // namespace

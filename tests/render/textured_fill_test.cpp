@@ -8,7 +8,9 @@
 #include "render/map_paste_rect.h"
 #include "render/map_picture.h"
 #include "render/map_values.h"
+#include "render/flat_fill.h"
 #include "render/render_drivers.h"
+#include "render/shaded_fills.h"
 #include "render/textured_fills.h"
 #include "render_fixture.h"
 #include "views/view_state.h"
@@ -145,6 +147,81 @@ TEST_F(TexturedFill, AnglesRunFromMinusYTowardsMinusX) {
   EvalVectorAngle2D(2, 3, 2, 3, angle, degenerate);
   EXPECT_EQ(degenerate, 1);
   EXPECT_EQ(angle, 7);
+}
+
+// Four faces of a grid, fractional corners, shared edges slanting both ways:
+// in every fill the faces drawn together cover exactly the pixels the whole
+// outline covers, and drawn one by one they add up to it, so no pixel along
+// a shared edge is left out or drawn twice.
+TEST_F(TexturedFill, EveryFillTilesFacesThatShareAnEdge) {
+  const Point3 g[3][3] = {{{100.3f, 100.7f}, {180.6f, 96.2f}, {260.2f, 110.9f}},
+                          {{97.8f, 170.4f}, {170.2f, 165.3f}, {255.7f, 180.1f}},
+                          {{95.5f, 230.2f}, {150.1f, 235.6f}, {250.8f, 240.4f}}};
+  std::vector<std::vector<Point3>> faces;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) faces.push_back({g[i][j], g[i][j + 1], g[i + 1][j + 1], g[i + 1][j]});
+  const std::vector<Point3> outline{g[0][0], g[0][1], g[0][2], g[1][2], g[2][2], g[2][1], g[2][0], g[1][0]};
+  // Any plane facing the eye at depth 100 serves every fill's choice of corners.
+  for (int k = 0; k <= 7; ++k) CameraCorners(k) = {float(k % 4 == 1 || k % 4 == 2) * 10, float(k % 4 >= 2) * 10, 100};
+
+  using Fill = void (*)(const std::vector<Point3>&);
+  const auto polygon = [](void (*fill)(double, double, double, const Point3*, int), const std::vector<Point3>& face) {
+    std::vector<Point3> corners(1, Point3{});
+    corners.insert(corners.end(), face.begin(), face.end());
+    fill(0, 0, 0, corners.data(), int(face.size()));
+  };
+  static const auto cornerTables = [](const std::vector<Point3>& face) {
+    for (size_t k = 0; k < face.size(); ++k) {
+      ProjectedCorners(int(k)) = face[k];
+      CornerNormals(int(k)) = {0, 0, 1};
+      CornerEyeVectors(int(k)) = {0, 0, 1};
+    }
+    return int(face.size()) - 1;
+  };
+  const struct {
+    const char* what;
+    Fill fill;
+  } fills[] = {
+      {"flat",
+       [](const std::vector<Point3>& face) {
+         std::vector<Point3> corners(kClipListLast + 1);
+         std::copy(face.begin(), face.end(), corners.begin() + 1);
+         FillPolygonFlat(200, 200, 200, corners.data(), int(face.size()));
+       }},
+      {"shaded", [](const std::vector<Point3>& face) { FillPolygonShaded(100, 100, 100, cornerTables(face)); }},
+      {"phong", [](const std::vector<Point3>& face) { FillPolygonPhong(100, 100, 100, cornerTables(face)); }},
+      {"negated", [](const std::vector<Point3>& face) { FillPolygonShadedNegated(100, 100, 100, cornerTables(face)); }},
+      {"textured quad", [](const std::vector<Point3>& face) { FillQuadTexturedBezier(0, 0, 0, cornerTables(face)); }},
+      {"wrapped", nullptr},
+      {"axial", nullptr},
+  };
+  const auto drawnCells = [] {
+    int n = 0;
+    for (int x = 1; x <= 917; ++x)
+      for (int y = 1; y <= 517; ++y) n += DepthBuffer(x, y) != kDepthFar;
+    return n;
+  };
+  for (const auto& f : fills) {
+    SCOPED_TRACE(f.what);
+    const auto draw = [&](const std::vector<Point3>& face) {
+      if (f.fill) return f.fill(face);
+      polygon(std::string(f.what) == "wrapped" ? FillPolygonTexturedWrapped : FillPolygonTexturedAxial, face);
+    };
+    ClearDepthArea();
+    draw(outline);
+    const int whole = drawnCells();
+    ASSERT_GT(whole, 15000);
+    int oneByOne = 0;
+    for (const auto& face : faces) {
+      ClearDepthArea();
+      draw(face);
+      oneByOne += drawnCells();
+    }
+    ClearDepthArea();
+    for (const auto& face : faces) draw(face);
+    EXPECT_EQ(drawnCells(), whole) << "no pixel left between the faces";
+    EXPECT_EQ(oneByOne, whole) << "no pixel drawn by two faces";
+  }
 }
 
 // A textured one-patch solid facing the eye: drawn from the map, and its
