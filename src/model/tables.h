@@ -328,7 +328,13 @@ enum class ClipboardKind : int16_t {
 extern ClipboardKind ClipHeldKind;   // kind of the rows held
 extern int16_t ClipHeldCount;        // rows held (entries 1..count of the clip tables)
 extern platform::Table<TreeRecord, kLastClipPointRow + 1> ClipHeldTree;  // their tree records
-extern platform::Table<float, kLastClipPointRow + 1> ClipHeldSolidNumber; // source solid of a ForPaste header
+extern platform::Table<float, kLastClipPointRow + 1> ClipHeldSolidNumber; // source solid of a held solid row
+// The clone slot a held Bezier solid's record and net were saved under when
+// copied (0: not saved), so that a paste can give it a net of its own.
+extern platform::Table<float, kLastClipPointRow + 1> ClipHeldCloneSlot;
+// True once the model the rows were copied from has been replaced (新規作成,
+// 開く): their solid numbers name nothing of the model now open.
+extern bool ClipHeldFromEarlierModel;
 // A pending cut: where it came from and what the cut changed, so that a
 // refused paste can put the model back as it was.
 extern float ClipCutRow;             // first row of the cut
