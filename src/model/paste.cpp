@@ -215,7 +215,8 @@ bool NewSolidsFit(const OwnSolids& own) {
 // Every held solid row, for the copy/paste mode, which numbers them all afresh.
 OwnSolids AllHeldSolids() {
   OwnSolids own(static_cast<size_t>(ClipHeldCount) + 1, 0);
-  for (int32_t k = 1; k <= ClipHeldCount; ++k) own[static_cast<size_t>(k)] = IsSolidNode(ClipElementTable(k).ElementType);
+  for (int32_t k = 1; k <= ClipHeldCount; ++k)
+    own[static_cast<size_t>(k)] = IsSolidNode(ClipElementTable(k).ElementType);
   return own;
 }
 

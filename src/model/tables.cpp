@@ -77,8 +77,8 @@ SELKIRN_STATE(ElementTable, PointTable, SolidTable, ControlGrid, TreeList, TreeL
               ClipRowCount, CurrentNode, SelectedRow, SelectedPoint, CurrentRow, PastePlacement,
               ContinuousMoveMode, CopyPasteMode, LastClickedNode, ClipSourceRow, ClipSourceCount,
               TreeCommandFlag, CurrentSolidColumns, CurrentSolidRows, CurrentFirstGridRow, CurrentLastGridRow,
-              ClipHeldKind, ClipHeldCount, ClipHeldTree, ClipHeldSolidNumber, ClipHeldCloneSlot, ClipHeldFromEarlierModel,
-              ClipCutRow, ClipCutLoweredRow, ClipCutFirstRecord, ClipCutFirstTree);
+              ClipHeldKind, ClipHeldCount, ClipHeldTree, ClipHeldSolidNumber, ClipHeldCloneSlot,
+              ClipHeldFromEarlierModel, ClipCutRow, ClipCutLoweredRow, ClipCutFirstRecord, ClipCutFirstTree);
 
 // ---- records and helpers ----
 
