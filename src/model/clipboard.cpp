@@ -39,11 +39,14 @@ void CopySolid(const SolidRecord& from, const SourceGrid& fromGrid, SolidRecord&
     for (int32_t j = 0; j <= columns; ++j) toGrid(first + i, j) = fromGrid(at + i, j);
 }
 
-// Whether the Bezier solids among the rows all fit the clone buffer together.
-bool BezierSolidsFitCloneBuffer(int32_t first, int32_t count) {
+bool HoldsOwnNet(int32_t row) { return CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
+
+// Whether the nets of the rows (Bezier solids and outlines with a net of
+// their own) all fit the clone buffer together.
+bool NetsFitCloneBuffer(int32_t first, int32_t count) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t r = first; r < first + count; ++r) {
-    if (ElementTable(r).ElementType != TypeBezierSolid) continue;
+    if (!HoldsOwnNet(r)) continue;
     const int32_t s = ToIndex(SolidNumberOf(r));
     if (s < 0 || s > kLastSolid) return false;
     if (!NetCopyFits(SolidTable(s), kLastGridRow, 1, kLastCloneGridRow)) return false;
@@ -63,11 +66,11 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
   if (count > kLastClipPointRow) {
     return Refuse(msg::kClipboardFull);
   }
-  // Every copy saves its Bezier solids, so that a paste beside a source that
+  // Every copy saves the nets it holds, so that a paste beside a source that
   // still stands can give the copy a net of its own. Only the copy/paste
   // mode cannot do without them; a plain copy whose nets do not fit is
   // held without, and a paste that would need them is refused then.
-  const bool saved = BezierSolidsFitCloneBuffer(first, count);
+  const bool saved = NetsFitCloneBuffer(first, count);
   if (!saved && forPaste) {
     return Refuse(msg::kCloneBufferFull);
   }
@@ -86,10 +89,11 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
     for (int32_t s = 0; s <= n; ++s) ClipPointTable(k, s) = PointTable(r, s);
     ClipHeldSolidNumber(k) = SolidNumberOf(r);
     ClipHeldCloneSlot(k) = 0;
-    if (saved && ElementTable(r).ElementType == TypeBezierSolid) {
+    if (saved && HoldsOwnNet(r)) {
       CloneSlotCounter += 1;
       ClipHeldCloneSlot(k) = CloneSlotCounter;
-      if (forPaste) ClipPointTable(k, kHeaderSlot).Y = CloneSlotCounter;
+      if (forPaste && ElementTable(r).ElementType == TypeBezierSolid)
+        ClipPointTable(k, kHeaderSlot).Y = CloneSlotCounter;
       SaveSolidToCloneBuffer(SolidNumberOf(r), CloneSlotCounter);
     }
   }

@@ -169,25 +169,33 @@ bool PlainPasteTargetTakes(int32_t target) {
 // Which held rows become solids of their own (entry k for clipboard row k).
 using OwnSolids = std::vector<char>;
 
+// Rows that carry a solid number of their own: grid and Bezier solid heads,
+// and outlines with a net of their own.
+bool NumbersASolid(const ElementRecord& e, float memberKind) {
+  return IsSolidNode(e.ElementType) || CarriesOwnNet(e, memberKind);
+}
+bool HeldNumbersASolid(int32_t k) { return NumbersASolid(ClipElementTable(k), ClipPointTable(k, kHeaderSlot).X); }
+bool HeldOwnsANet(int32_t k) { return CarriesOwnNet(ClipElementTable(k), ClipPointTable(k, kHeaderSlot).X); }
+
 // The held solid rows a plain paste must give numbers of their own: those
 // whose number still names a solid of the model (the source of a copy, or an
 // earlier paste of the same rows), all of them once the model they came from
-// was replaced, and a Bezier solid whose record no longer holds the net that
-// was copied with it. Rows that were taken out keep their solid.
+// was replaced, and a net whose record no longer holds what was copied with
+// it. Rows that were taken out keep their solid.
 OwnSolids SolidsNeedingOwnNumber() {
   std::vector<char> standing(kLastSolid + 1, 0);
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
-    if (!IsSolidNode(ElementTable(r).ElementType)) continue;
+    if (!NumbersASolid(ElementTable(r), MemberKindOf(r))) continue;
     const int32_t s = ToIndex(SolidNumberOf(r));
     if (s >= 0 && s <= kLastSolid) standing[static_cast<size_t>(s)] = 1;
   }
   OwnSolids own(static_cast<size_t>(ClipHeldCount) + 1, 0);
   for (int32_t k = 1; k <= ClipHeldCount; ++k) {
-    const int16_t type = ClipElementTable(k).ElementType;
-    if (!IsSolidNode(type)) continue;
+    if (!HeldNumbersASolid(k)) continue;
     const int32_t s = ToIndex(ClipHeldSolidNumber(k));
+    const float slot = ClipHeldCloneSlot(k);
     if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || standing[static_cast<size_t>(s)] ||
-        (type == TypeBezierSolid && ClipHeldCloneSlot(k) >= 1 && !SolidMatchesCloneSlot(s, ClipHeldCloneSlot(k)))) {
+        (HeldOwnsANet(k) && slot >= 1 && !SolidMatchesCloneSlot(s, slot))) {
       own[static_cast<size_t>(k)] = 1;
     } else {
       standing[static_cast<size_t>(s)] = 1;  // a second held row of that solid gets its own
@@ -196,14 +204,14 @@ OwnSolids SolidsNeedingOwnNumber() {
   return own;
 }
 
-// Whether the new solid numbers and nets of the rows in `own` fit; a Bezier
-// solid needs the clone slot its copy saved it under.
+// Whether the new solid numbers and nets of the rows in `own` fit; a net
+// needs the clone slot its copy saved it under.
 bool NewSolidsFit(const OwnSolids& own) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t k = 1; k <= ClipHeldCount; ++k) {
     if (!own[static_cast<size_t>(k)]) continue;
     ++solids;
-    if (ClipElementTable(k).ElementType != TypeBezierSolid) continue;
+    if (!HeldOwnsANet(k)) continue;
     const int32_t slot = ToIndex(ClipHeldCloneSlot(k));
     if (slot < 1 || slot > ToIndex(CloneSlotCounter)) return Refuse(msg::kCloneBufferFull);
     gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
@@ -215,8 +223,7 @@ bool NewSolidsFit(const OwnSolids& own) {
 // Every held solid row, for the copy/paste mode, which numbers them all afresh.
 OwnSolids AllHeldSolids() {
   OwnSolids own(static_cast<size_t>(ClipHeldCount) + 1, 0);
-  for (int32_t k = 1; k <= ClipHeldCount; ++k)
-    own[static_cast<size_t>(k)] = IsSolidNode(ClipElementTable(k).ElementType);
+  for (int32_t k = 1; k <= ClipHeldCount; ++k) own[static_cast<size_t>(k)] = HeldNumbersASolid(k);
   return own;
 }
 
@@ -230,16 +237,17 @@ bool CopiedSolidsFit() {
 }
 
 // Gives each pasted solid row in `own` (rows g.., clipboard entries 1..n) a
-// new number, shared by its members, and a Bezier solid its own record and
-// net from the clone slot its copy saved it under.
+// new number, shared by a solid's members, and a net its own record and
+// control rows from the clone slot its copy saved it under.
 void GiveOwnSolids(int32_t g, int32_t n, const OwnSolids& own) {
   for (int32_t k = 1; k <= n; ++k) {
     if (!own[static_cast<size_t>(k)]) continue;
     const int32_t r = g + k - 1;
     const float s = GiveOutSolidNumber();
-    const int32_t members = std::clamp(ToIndex(ChildCountOf(r)), 0, g + n - 1 - r);
+    const int32_t members =
+        IsSolidNode(ElementTable(r).ElementType) ? std::clamp(ToIndex(ChildCountOf(r)), 0, g + n - 1 - r) : 0;
     for (int32_t m = r; m <= r + members; ++m) SolidNumberOf(m) = s;
-    if (ElementTable(r).ElementType == TypeBezierSolid) RestoreSolidFromCloneBuffer(s, ClipHeldCloneSlot(k));
+    if (HeldOwnsANet(k)) RestoreSolidFromCloneBuffer(s, ClipHeldCloneSlot(k));
   }
 }
 

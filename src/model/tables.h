@@ -248,6 +248,15 @@ inline int32_t ToIndex(double v) {
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
+// True for a Bezier solid head and for an element that draws a Bezier
+// outline from a control row of its own (kind 5 with the net mark): the
+// rows that own a solid record and a stretch of the control grid.
+inline bool CarriesOwnNet(const ElementRecord& e, float memberKind) {
+  if (e.ElementType == TypeBezierSolid) return true;
+  return e.ElementType == TypeElement && e.BezierFlag == kBezierNetMark &&
+         ToIndex(memberKind) == KindBezierOutline;
+}
+
 // True for a row number of the table (0..24000).
 inline bool IsTableRow(int32_t row) { return row >= 0 && row <= kLastRow; }
 // True for a row of the model (1..RowCount).
