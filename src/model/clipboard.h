@@ -6,11 +6,14 @@
 // is a member of a solid, its copy becomes a plain element. A copy that
 // precedes a removal (削除, or the cut of 連続移動) lowers the ChildCount of
 // the first row's real parent; a plain copy changes no row. Every copy also
-// saves each Bezier solid into the clone buffer (emptied first) and records
-// its clone slot, so that a paste can make an independent solid; the copy of
-// the copy/paste mode also names the slot in the clipped header. At most 1300 rows, 260 Bezier solids,
-// 1000 clone grid rows and 200 columns per solid fit; a copy beyond them is
-// refused with a message and changes nothing.
+// saves the net of each Bezier solid (and of each outline with a net of its
+// own) into the clone buffer, emptied first, and records its clone slot, so
+// that a paste can make an independent solid; the copy of the copy/paste
+// mode also names the slot in the clipped Bezier-solid header. At most 1300
+// rows fit a copy; the clone buffer takes 260 nets, 1000 clone grid rows and
+// 200 columns per net. A copy beyond these is refused with a message and
+// changes nothing, except that a plain copy whose nets do not fit the clone
+// buffer is held without them.
 #pragma once
 #include <cstdint>
 
