@@ -45,13 +45,7 @@ void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
   columns = std::clamp(ToIndex(SolidTable(s).Columns), 0, kLastGridColumn);
 }
 
-bool HasOwnNet(int32_t row) {
-  if (!IsTableRow(row)) return false;
-  const ElementRecord& e = ElementTable(row);
-  if (e.ElementType == TypeBezierSolid) return true;
-  return e.ElementType == TypeElement && e.BezierFlag == kBezierNetMark &&
-         ToIndex(MemberKindOf(row)) == KindBezierOutline;
-}
+bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
 
 namespace {
 

@@ -32,19 +32,38 @@ void DeriveCameraScales(bool withProjectionZoom) {
 
 }  // namespace
 
-bool LoadCameraFile(const std::string& path) {
-  CameraBlockValues values;
+namespace {
+
+// Reads the file at path with `read`, which must take it whole: only blank
+// lines may follow its data, as in a model file. A missing, short or
+// malformed file is told with `notLoaded` and false is returned; nothing
+// read is kept then. The file is closed on every way out.
+template <class Read>
+bool ReadInputFile(const std::string& path, std::string (*notLoaded)(const std::string&), Read read) {
   int16_t f = 0;
+  std::string reason;
   try {
     f = platform::FreeFile();
     platform::Open(path, platform::FileMode::Input, f);
-    values = ReadCameraBlock(f);
+    read(f);
+    if (!OnlyBlankLinesLeft(f)) throw FileRefusal{msg::kReasonExtraData};
     platform::Close(f);
+    return true;
   } catch (const platform::RuntimeError& error) {
-    if (f != 0) platform::Close(f);
-    platform::MsgBox(msg::CameraNotLoaded(ReadFailureReason(error)), platform::vbOKOnly);
-    return false;
+    reason = ReadFailureReason(error);
+  } catch (const FileRefusal& refusal) {
+    reason = refusal.reason;
   }
+  if (f != 0) platform::Close(f);
+  platform::MsgBox(notLoaded(reason), platform::vbOKOnly);
+  return false;
+}
+
+}  // namespace
+
+bool LoadCameraFile(const std::string& path) {
+  CameraBlockValues values;
+  if (!ReadInputFile(path, msg::CameraNotLoaded, [&](int16_t f) { values = ReadCameraBlock(f); })) return false;
   ApplyCameraBlock(values);
   DeriveCameraScales(true);
   return true;
@@ -53,10 +72,7 @@ bool LoadCameraFile(const std::string& path) {
 bool LoadFlyPathFile(const std::string& path) {
   CameraBlockValues values;
   std::vector<Point3> entries;  // entry 0 and the eyes, applied only when all were read
-  int16_t f = 0;
-  try {
-    f = platform::FreeFile();
-    platform::Open(path, platform::FileMode::Input, f);
+  const bool read = ReadInputFile(path, msg::FlyPathNotLoaded, [&](int16_t f) {
     values = ReadCameraBlock(f);
     Point3 head;
     head.X = platform::InputSingle(f);
@@ -72,16 +88,8 @@ bool LoadFlyPathFile(const std::string& path) {
       p.Z = platform::InputSingle(f);
       entries.push_back(p);
     }
-    platform::Close(f);
-  } catch (const platform::RuntimeError& error) {
-    if (f != 0) platform::Close(f);
-    platform::MsgBox(msg::FlyPathNotLoaded(ReadFailureReason(error)), platform::vbOKOnly);
-    return false;
-  } catch (const FileRefusal& refusal) {
-    if (f != 0) platform::Close(f);
-    platform::MsgBox(msg::FlyPathNotLoaded(refusal.reason), platform::vbOKOnly);
-    return false;
-  }
+  });
+  if (!read) return false;
   ApplyCameraBlock(values);
   for (size_t i = 0; i < entries.size(); ++i) FlyPath(int32_t(i)) = entries[i];
   DeriveCameraScales(false);

@@ -15,13 +15,16 @@ inline constexpr const char* kFlyPathFilePath = "C:\\Selkirn\\CGXDAT\\flyData\\S
 // block. False (and told) when it was not saved.
 bool SaveCameraFile(const std::string& path = kCameraFilePath);
 // "Ld": reads the camera block and derives the working angles and the
-// picture scales. A missing, short or malformed file keeps the camera as
-// it was and says so. 視野読込 passes the chosen name.
+// picture scales. A missing, short or malformed file, or one with more than
+// blank lines after its data, keeps the camera as it was and says so. The
+// file ends at a Ctrl-Z, as every sequential input does. 視野読込 passes
+// the chosen name.
 bool LoadCameraFile(const std::string& path = kCameraFilePath);
 // Reads a fly-path file: the camera block as LoadCameraFile does (but the
 // projection zoom stays), FlyPath entries 0..N, and sets FlyPathReady and
 // ContinuousSaveOn. A file with more than 800 points, or a missing, short
-// or malformed one, keeps the camera and the path as they were and says so.
+// or malformed one, or one with more than blank lines after its data, keeps
+// the camera and the path as they were and says so.
 bool LoadFlyPathFile(const std::string& path = kFlyPathFilePath);
 // "フライデータ保存": sets FlyPath(0) to (1, N - 3, N) and writes the camera
 // block and entries 0..N. A point count outside 0..800 is refused.

@@ -23,10 +23,16 @@ void ResetTreeToRoot() {
 }  // namespace
 
 // The old model's clone links go with it, so that a clone read later never
-// finds its master in old rows.
+// finds its master in old rows. So does its part of the control grid: the
+// next model's nets start at the grid's first row, as in a new run, or the
+// grid would fill with the nets of every model opened before. Solids held in
+// the clipboard no longer name solids of the model.
 void ResetDocument(void (*redraw)()) {
   InitDocumentDefaults();
   CloneLinkTable.Clear();
+  LastUsedGridRow = 0;
+  NewLastGridRow = 0;
+  ClipHeldFromEarlierModel = true;
   if (redraw) redraw();
   ClearCurrentFile();
   ResetTreeToRoot();

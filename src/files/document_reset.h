@@ -1,5 +1,6 @@
 // The reset of the document that 新規作成 and 開く make: one row, the root,
-// no clone links, no file name, the tree at its root alone.
+// no clone links, the whole control grid free, no file name, the tree at its
+// root alone.
 #pragma once
 
 namespace selkirn {

@@ -41,16 +41,17 @@ enum class Layout { Model, Part };
 enum class ReadOutcome { Rows, HeaderOnly, TooManyRows, UnsupportedVersion };
 
 // The counters a file's rows follow on from: the model's, or those a reset
-// document has (InitDocumentDefaults sets them so and clears no table, so
+// document has (ResetDocument sets them so and clears no table, so
 // the rows a reset leaves in the tables stay what a staged row starts from).
 struct LoadBase {
   int32_t rowCount;
   double rowCountVar;
   float solidCounterCopy;
+  float lastUsedGridRow, newLastGridRow;  // a new document's nets start at the grid's first row
 
   static LoadBase For(LoadInto into) {
-    if (into == LoadInto::NewDocument) return {1, 1, 0};
-    return {ToIndex(RowCount), RowCountVar, SolidCounterCopy};
+    if (into == LoadInto::NewDocument) return {1, 1, 0, 0, 0};
+    return {ToIndex(RowCount), RowCountVar, SolidCounterCopy, LastUsedGridRow, NewLastGridRow};
   }
 };
 
@@ -75,8 +76,8 @@ class ModelFileParse {
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
     out_.solidCounter = SolidCounter;
     out_.solidCounterCopy = base_.solidCounterCopy;
-    out_.lastUsedGridRow = LastUsedGridRow;
-    out_.newLastGridRow = NewLastGridRow;
+    out_.lastUsedGridRow = base_.lastUsedGridRow;
+    out_.newLastGridRow = base_.newLastGridRow;
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));

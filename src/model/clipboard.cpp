@@ -39,11 +39,14 @@ void CopySolid(const SolidRecord& from, const SourceGrid& fromGrid, SolidRecord&
     for (int32_t j = 0; j <= columns; ++j) toGrid(first + i, j) = fromGrid(at + i, j);
 }
 
-// Whether the Bezier solids among the rows all fit the clone buffer together.
-bool BezierSolidsFitCloneBuffer(int32_t first, int32_t count) {
+bool HoldsOwnNet(int32_t row) { return CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
+
+// Whether the nets of the rows (Bezier solids and outlines with a net of
+// their own) all fit the clone buffer together.
+bool NetsFitCloneBuffer(int32_t first, int32_t count) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t r = first; r < first + count; ++r) {
-    if (ElementTable(r).ElementType != TypeBezierSolid) continue;
+    if (!HoldsOwnNet(r)) continue;
     const int32_t s = ToIndex(SolidNumberOf(r));
     if (s < 0 || s > kLastSolid) return false;
     if (!NetCopyFits(SolidTable(s), kLastGridRow, 1, kLastCloneGridRow)) return false;
@@ -63,16 +66,19 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
   if (count > kLastClipPointRow) {
     return Refuse(msg::kClipboardFull);
   }
-  if (forPaste && !BezierSolidsFitCloneBuffer(first, count)) {
+  // Every copy saves the nets it holds, so that a paste beside a source that
+  // still stands can give the copy a net of its own. Only the copy/paste
+  // mode cannot do without them; a plain copy whose nets do not fit is
+  // held without, and a paste that would need them is refused then.
+  const bool saved = NetsFitCloneBuffer(first, count);
+  if (!saved && forPaste) {
     return Refuse(msg::kCloneBufferFull);
   }
-  if (forPaste) {
-    // Each copy for pasting starts the buffer afresh: the slots of an
-    // earlier copy belong to a clipboard that is being replaced.
-    CloneSlotCounter = 0;
-    CloneGridLastRow = 0;
-    CloneGridNewLastRow = 0;
-  }
+  // Each copy starts the buffer afresh: the slots of an earlier copy belong
+  // to a clipboard that is being replaced.
+  CloneSlotCounter = 0;
+  CloneGridLastRow = 0;
+  CloneGridNewLastRow = 0;
 
   for (int32_t k = 1; k <= count; ++k) {
     const int32_t r = first + k - 1;
@@ -82,12 +88,16 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
     const int32_t n = PointSlotsOf(r);
     for (int32_t s = 0; s <= n; ++s) ClipPointTable(k, s) = PointTable(r, s);
     ClipHeldSolidNumber(k) = SolidNumberOf(r);
-    if (forPaste && ElementTable(r).ElementType == TypeBezierSolid) {
+    ClipHeldCloneSlot(k) = 0;
+    if (saved && HoldsOwnNet(r)) {
       CloneSlotCounter += 1;
-      ClipPointTable(k, kHeaderSlot).Y = CloneSlotCounter;
+      ClipHeldCloneSlot(k) = CloneSlotCounter;
+      if (forPaste && ElementTable(r).ElementType == TypeBezierSolid)
+        ClipPointTable(k, kHeaderSlot).Y = CloneSlotCounter;
       SaveSolidToCloneBuffer(SolidNumberOf(r), CloneSlotCounter);
     }
   }
+  ClipHeldFromEarlierModel = false;
 
   // The first row and the count of its container.
   const ElementRecord& head = ElementTable(first);
@@ -171,6 +181,25 @@ bool RestoreSolidFromCloneBuffer(double solidNumber, double slot) {
   NewLastGridRow = LastUsedGridRow + static_cast<float>(ToIndex(saved.Rows));
   LastUsedGridRow = NewLastGridRow;
   CopySolid(saved, ControlGridCloneBuffer, SolidTable(s), ControlGrid, first, NewLastGridRow);
+  return true;
+}
+
+bool SolidMatchesCloneSlot(double solidNumber, double slot) {
+  const int32_t s = ToIndex(solidNumber), k = ToIndex(slot);
+  if (s < 0 || s > kLastSolid || k < 1 || k > kLastCloneSlot) return false;
+  const SolidRecord& solid = SolidTable(s);
+  const SolidRecord& saved = SolidCloneBuffer(k);
+  if (solid.Columns != saved.Columns || solid.Rows != saved.Rows) return false;
+  for (int f = 4; f <= 16; ++f)
+    if (solid.Field(f) != saved.Field(f)) return false;
+  const int32_t first = ToIndex(solid.FirstGridRow);
+  if (!NetCopyFits(saved, kLastCloneGridRow, first, kLastGridRow)) return false;
+  const int32_t rows = ToIndex(saved.Rows), columns = ToIndex(saved.Columns), at = ToIndex(saved.FirstGridRow);
+  for (int32_t i = 0; i < rows; ++i)
+    for (int32_t j = 0; j <= columns; ++j) {
+      const Point3 &a = ControlGrid(first + i, j), &b = ControlGridCloneBuffer(at + i, j);
+      if (a.X != b.X || a.Y != b.Y || a.Z != b.Z) return false;
+    }
   return true;
 }
 

@@ -5,12 +5,15 @@
 // records what it holds (tables.h, Clipboard bookkeeping). If the first row
 // is a member of a solid, its copy becomes a plain element. A copy that
 // precedes a removal (削除, or the cut of 連続移動) lowers the ChildCount of
-// the first row's real parent; a plain copy changes no row. The copy of the
-// copy/paste mode also saves every Bezier solid into the clone buffer
-// (emptied first) and names the clone slot in the clipped header, so the
-// paste can make independent solids. At most 1300 rows, 260 Bezier solids,
-// 1000 clone grid rows and 200 columns per solid fit; a copy beyond them is
-// refused with a message and changes nothing.
+// the first row's real parent; a plain copy changes no row. Every copy also
+// saves the net of each Bezier solid (and of each outline with a net of its
+// own) into the clone buffer, emptied first, and records its clone slot, so
+// that a paste can make an independent solid; the copy of the copy/paste
+// mode also names the slot in the clipped Bezier-solid header. At most 1300
+// rows fit a copy; the clone buffer takes 260 nets, 1000 clone grid rows and
+// 200 columns per net. A copy beyond these is refused with a message and
+// changes nothing, except that a plain copy whose nets do not fit the clone
+// buffer is held without them.
 #pragma once
 #include <cstdint>
 
@@ -29,6 +32,9 @@ bool SaveSolidToCloneBuffer(double solidNumber, double slot);
 // Writes the solid saved under the slot into the solid number's record with
 // a new net appended after LastUsedGridRow; the surface colour is kept.
 bool RestoreSolidFromCloneBuffer(double solidNumber, double slot);
+
+// Whether solid s still has the record and net saved under the slot.
+bool SolidMatchesCloneSlot(double solidNumber, double slot);
 
 // A pending cut stops being one (arming a tree mode drops it): a refused
 // paste no longer puts it back.

@@ -1,6 +1,7 @@
 #include "model/paste.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/clipboard.h"
 #include "model/messages.h"
@@ -165,23 +166,89 @@ bool PlainPasteTargetTakes(int32_t target) {
   return true;
 }
 
-// Whether the copy/paste mode's new solid numbers and nets fit; Bezier
-// solids need the clone slots that only a copy for pasting records.
-bool CopiedSolidsFit() {
+// Which held rows become solids of their own (entry k for clipboard row k).
+using OwnSolids = std::vector<char>;
+
+// Rows that carry a solid number of their own: grid and Bezier solid heads,
+// and outlines with a net of their own.
+bool NumbersASolid(const ElementRecord& e, float memberKind) {
+  return IsSolidNode(e.ElementType) || CarriesOwnNet(e, memberKind);
+}
+bool HeldNumbersASolid(int32_t k) { return NumbersASolid(ClipElementTable(k), ClipPointTable(k, kHeaderSlot).X); }
+bool HeldOwnsANet(int32_t k) { return CarriesOwnNet(ClipElementTable(k), ClipPointTable(k, kHeaderSlot).X); }
+
+// The held solid rows a plain paste must give numbers of their own: those
+// whose number still names a solid of the model (the source of a copy, or an
+// earlier paste of the same rows), all of them once the model they came from
+// was replaced, and a net whose record no longer holds what was copied with
+// it. Rows that were taken out keep their solid.
+OwnSolids SolidsNeedingOwnNumber() {
+  std::vector<char> standing(kLastSolid + 1, 0);
+  for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+    if (!NumbersASolid(ElementTable(r), MemberKindOf(r))) continue;
+    const int32_t s = ToIndex(SolidNumberOf(r));
+    if (s >= 0 && s <= kLastSolid) standing[static_cast<size_t>(s)] = 1;
+  }
+  OwnSolids own(static_cast<size_t>(ClipHeldCount) + 1, 0);
+  for (int32_t k = 1; k <= ClipHeldCount; ++k) {
+    if (!HeldNumbersASolid(k)) continue;
+    const int32_t s = ToIndex(ClipHeldSolidNumber(k));
+    const float slot = ClipHeldCloneSlot(k);
+    if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || standing[static_cast<size_t>(s)] ||
+        (HeldOwnsANet(k) && slot >= 1 && !SolidMatchesCloneSlot(s, slot))) {
+      own[static_cast<size_t>(k)] = 1;
+    } else {
+      standing[static_cast<size_t>(s)] = 1;  // a second held row of that solid gets its own
+    }
+  }
+  return own;
+}
+
+// Whether the new solid numbers and nets of the rows in `own` fit; a net
+// needs the clone slot its copy saved it under.
+bool NewSolidsFit(const OwnSolids& own) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t k = 1; k <= ClipHeldCount; ++k) {
-    const int16_t type = ClipElementTable(k).ElementType;
-    if (!IsSolidNode(type)) continue;
+    if (!own[static_cast<size_t>(k)]) continue;
     ++solids;
-    if (type != TypeBezierSolid) continue;
-    const int32_t slot = ToIndex(ClipPointTable(k, kHeaderSlot).Y);
-    if (ClipHeldKind != ClipboardKind::ForPaste || slot < 1 || slot > ToIndex(CloneSlotCounter)) {
-      return Refuse(msg::kNoPasteCopy);
-    }
+    if (!HeldOwnsANet(k)) continue;
+    const int32_t slot = ToIndex(ClipHeldCloneSlot(k));
+    if (slot < 1 || slot > ToIndex(CloneSlotCounter)) return Refuse(msg::kCloneBufferFull);
     gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
   }
   if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
   return GridHasRoomFor(gridRows);
+}
+
+// Every held solid row, for the copy/paste mode, which numbers them all afresh.
+OwnSolids AllHeldSolids() {
+  OwnSolids own(static_cast<size_t>(ClipHeldCount) + 1, 0);
+  for (int32_t k = 1; k <= ClipHeldCount; ++k) own[static_cast<size_t>(k)] = HeldNumbersASolid(k);
+  return own;
+}
+
+// Whether the copy/paste mode's new solid numbers and nets fit; its Bezier
+// solids need the clone slots that only a copy for pasting names.
+bool CopiedSolidsFit() {
+  for (int32_t k = 1; k <= ClipHeldCount; ++k)
+    if (ClipElementTable(k).ElementType == TypeBezierSolid && ClipHeldKind != ClipboardKind::ForPaste)
+      return Refuse(msg::kNoPasteCopy);
+  return NewSolidsFit(AllHeldSolids());
+}
+
+// Gives each pasted solid row in `own` (rows g.., clipboard entries 1..n) a
+// new number, shared by a solid's members, and a net its own record and
+// control rows from the clone slot its copy saved it under.
+void GiveOwnSolids(int32_t g, int32_t n, const OwnSolids& own) {
+  for (int32_t k = 1; k <= n; ++k) {
+    if (!own[static_cast<size_t>(k)]) continue;
+    const int32_t r = g + k - 1;
+    const float s = GiveOutSolidNumber();
+    const int32_t members =
+        IsSolidNode(ElementTable(r).ElementType) ? std::clamp(ToIndex(ChildCountOf(r)), 0, g + n - 1 - r) : 0;
+    for (int32_t m = r; m <= r + members; ++m) SolidNumberOf(m) = s;
+    if (HeldOwnsANet(k)) RestoreSolidFromCloneBuffer(s, ClipHeldCloneSlot(k));
+  }
 }
 
 }  // namespace
@@ -192,7 +259,7 @@ void PasteRowsFromClipboard(double gap, double count, double d, double c) {
     const int32_t r = g + k - 1;
     WriteClipRow(k, r, static_cast<float>(d), ci);
     // A Bezier solid copied for pasting names a clone slot in its header:
-    // a plain paste keeps the source's solid.
+    // the row takes its solid number back.
     if (ClipHeldKind == ClipboardKind::ForPaste && ElementTable(r).ElementType == TypeBezierSolid)
       SolidNumberOf(r) = ClipHeldSolidNumber(k);
   }
@@ -202,18 +269,7 @@ void PasteRowsFromClipboard(double gap, double count, double d, double c) {
 void PasteCopiedRowsFromClipboard(double gap, double count, double d, double c) {
   const int32_t g = ToIndex(gap), n = ToIndex(count), ci = ToIndex(c);
   for (int32_t k = 1; k <= n; ++k) WriteClipRow(k, g + k - 1, static_cast<float>(d), ci);
-  // New solid numbers: each pasted solid and its members; a Bezier solid
-  // also gets its own record and net from the clone slot its header names.
-  for (int32_t k = 1; k <= n; ++k) {
-    const int32_t r = g + k - 1;
-    if (!IsSolidNode(ElementTable(r).ElementType)) continue;
-    SolidCounter = SolidCounterCopy + 1;
-    SolidCounterCopy = SolidCounter;
-    const int32_t members = std::clamp(ToIndex(ChildCountOf(r)), 0, g + n - 1 - r);
-    for (int32_t m = r; m <= r + members; ++m) SolidNumberOf(m) = SolidCounter;
-    if (ElementTable(r).ElementType == TypeBezierSolid)
-      RestoreSolidFromCloneBuffer(SolidCounter, ClipPointTable(k, kHeaderSlot).Y);
-  }
+  GiveOwnSolids(g, n, AllHeldSolids());
   JoinFirstPastedRow(g, ci, true);
 }
 
@@ -236,12 +292,14 @@ bool PasteSubtree() {
   if (!HasClipboard()) return false;
   PastePlan plan;
   plan.target = ToIndex(CurrentNode);
-  if (!PlainPasteTargetTakes(plan.target) || !PlanPaste(plan, false)) {
+  const OwnSolids own = SolidsNeedingOwnNumber();
+  if (!PlainPasteTargetTakes(plan.target) || !PlanPaste(plan, false) || !NewSolidsFit(own)) {
     PutBackPendingCut();
     return false;
   }
   OpenGap(plan);
   PasteRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
+  GiveOwnSolids(plan.g, plan.n, own);
   RaiseCounts(plan);
   DropPendingCut();  // placed: a later refusal has nothing to put back
   return true;

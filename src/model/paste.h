@@ -7,9 +7,10 @@
 // the target's last children, 2 after it as siblings. Rows join a solid only
 // when pasted after one of its member rows.
 //
-// PasteSubtree keeps the rows' solid numbers; PasteCopiedSubtree gives every
-// pasted solid a new number and every Bezier solid its own net from the
-// clone buffer. Both refuse, before any change, a target that cannot take
+// PasteCopiedSubtree gives every pasted solid a new number and every Bezier
+// solid its own net from the clone buffer. PasteSubtree does so for a solid
+// whose source still stands in the model (a copy is a solid of its own);
+// rows that were taken out keep their solid numbers. Both refuse, before any change, a target that cannot take
 // the rows ("子にできません。") and a paste past a table bound. A refused
 // paste of a pending cut puts the cut rows back as they were.
 #pragma once

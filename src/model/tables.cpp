@@ -63,6 +63,8 @@ ClipboardKind ClipHeldKind = ClipboardKind::Empty;
 int16_t ClipHeldCount = 0;
 platform::Table<TreeRecord, kLastClipPointRow + 1> ClipHeldTree;
 platform::Table<float, kLastClipPointRow + 1> ClipHeldSolidNumber;
+platform::Table<float, kLastClipPointRow + 1> ClipHeldCloneSlot;
+bool ClipHeldFromEarlierModel = false;
 float ClipCutRow = 0;
 float ClipCutLoweredRow = 0;
 ElementRecord ClipCutFirstRecord;
@@ -75,8 +77,8 @@ SELKIRN_STATE(ElementTable, PointTable, SolidTable, ControlGrid, TreeList, TreeL
               ClipRowCount, CurrentNode, SelectedRow, SelectedPoint, CurrentRow, PastePlacement,
               ContinuousMoveMode, CopyPasteMode, LastClickedNode, ClipSourceRow, ClipSourceCount,
               TreeCommandFlag, CurrentSolidColumns, CurrentSolidRows, CurrentFirstGridRow, CurrentLastGridRow,
-              ClipHeldKind, ClipHeldCount, ClipHeldTree, ClipHeldSolidNumber, ClipCutRow, ClipCutLoweredRow,
-              ClipCutFirstRecord, ClipCutFirstTree);
+              ClipHeldKind, ClipHeldCount, ClipHeldTree, ClipHeldSolidNumber, ClipHeldCloneSlot,
+              ClipHeldFromEarlierModel, ClipCutRow, ClipCutLoweredRow, ClipCutFirstRecord, ClipCutFirstTree);
 
 // ---- records and helpers ----
 

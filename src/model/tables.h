@@ -248,6 +248,15 @@ inline int32_t ToIndex(double v) {
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
+// True for a Bezier solid head and for an element that draws a Bezier
+// outline from a control row of its own (kind 5 with the net mark): the
+// rows that own a solid record and a stretch of the control grid.
+inline bool CarriesOwnNet(const ElementRecord& e, float memberKind) {
+  if (e.ElementType == TypeBezierSolid) return true;
+  return e.ElementType == TypeElement && e.BezierFlag == kBezierNetMark &&
+         ToIndex(memberKind) == KindBezierOutline;
+}
+
 // True for a row number of the table (0..24000).
 inline bool IsTableRow(int32_t row) { return row >= 0 && row <= kLastRow; }
 // True for a row of the model (1..RowCount).
@@ -328,7 +337,13 @@ enum class ClipboardKind : int16_t {
 extern ClipboardKind ClipHeldKind;   // kind of the rows held
 extern int16_t ClipHeldCount;        // rows held (entries 1..count of the clip tables)
 extern platform::Table<TreeRecord, kLastClipPointRow + 1> ClipHeldTree;  // their tree records
-extern platform::Table<float, kLastClipPointRow + 1> ClipHeldSolidNumber; // source solid of a ForPaste header
+extern platform::Table<float, kLastClipPointRow + 1> ClipHeldSolidNumber; // source solid of a held solid row
+// The clone slot a held Bezier solid's record and net were saved under when
+// copied (0: not saved), so that a paste can give it a net of its own.
+extern platform::Table<float, kLastClipPointRow + 1> ClipHeldCloneSlot;
+// True once the model the rows were copied from has been replaced (新規作成,
+// 開く): their solid numbers name nothing of the model now open.
+extern bool ClipHeldFromEarlierModel;
 // A pending cut: where it came from and what the cut changed, so that a
 // refused paste can put the model back as it was.
 extern float ClipCutRow;             // first row of the cut

@@ -134,6 +134,10 @@ void OpenForInput(OpenFile& f) {
   std::string bytes;
   if (!ReadWholeFile(f.target, bytes)) RaisePathAccess();
   f.diskSize = static_cast<int64_t>(bytes.size());
+  // Sequential input ends a file at its first Ctrl-Z, the end mark old
+  // editors leave. A byte scan is safe: 0x1A is never part of a CP932
+  // double-byte character (trail bytes run from 0x40).
+  if (const size_t mark = bytes.find('\x1A'); mark != std::string::npos) bytes.resize(mark);
   // A file of numbers and commas is ASCII: its bytes are its text as they are.
   f.input.text = IsAscii(bytes) ? std::move(bytes) : Cp932ToUtf8(bytes);
   f.input.pos = 0;

@@ -4,6 +4,7 @@
 #include "model/clipboard.h"
 #include "model/messages.h"
 #include "model/paste.h"
+#include "model/solids.h"
 #include "model_fixture.h"
 
 namespace selkirn::testmodel {
@@ -202,10 +203,37 @@ TEST_F(Paste, TheCopyPasteModeMakesIndependentBezierSolids) {
   ASSERT_TRUE(PasteCopiedSubtree());
   EXPECT_EQ(SolidNumberOf(target + 1), 4);
   EXPECT_EQ(SolidTable(4).FirstGridRow, 15);
-  // A plain paste of this clipboard shares the source's solid, never a slot.
+  // A plain paste of this clipboard beside its source is a solid of its
+  // own too, never one named by the slot in the clipped header.
   CurrentNode = float(target);
   ASSERT_TRUE(PasteSubtree());
-  EXPECT_EQ(SolidNumberOf(target + 1), 2);
+  EXPECT_EQ(SolidNumberOf(target + 1), 5);
+  EXPECT_EQ(SolidTable(5).FirstGridRow, 22);
+}
+
+// A grid solid copied with 子含複写 and pasted beside its source takes a
+// number of its own for its node and members; it has no net to copy.
+TEST_F(Paste, APlainPasteBesideItsSourceNumbersAGridSolidAfresh) {
+  const int32_t grid = AddGroup(2, 2);
+  AddRing("g1", 3, 0);
+  AddRing("g2", 3, 10);
+  const int32_t target = AddElement("e", 2, {{0, 0, 0}});
+  RebuildNodeTree();
+  ASSERT_TRUE(MakeSolidFromNode(grid));
+  const float source = SolidNumberOf(grid), gridEnd = LastUsedGridRow;
+  ClickNode(grid);
+  Click(TreeViewForm.Command4);  // 子含複写
+  ClickNode(target);
+  PlaceAfter();
+  Click(TreeViewForm.Command5);  // 子含貼付
+  const int32_t copy = target + 1;
+  ASSERT_EQ(ElementTable(copy).ElementType, TypeSolid);
+  EXPECT_EQ(SolidNumberOf(copy), SolidCounterCopy);
+  EXPECT_NE(SolidNumberOf(copy), source);
+  for (int32_t m = copy + 1; m <= copy + 2; ++m) EXPECT_EQ(SolidNumberOf(m), SolidNumberOf(copy)) << m;
+  for (int32_t m = grid; m <= grid + 2; ++m) EXPECT_EQ(SolidNumberOf(m), source) << m;
+  EXPECT_EQ(LastUsedGridRow, gridEnd);
+  ExpectTreeMirrorsRows();
 }
 
 TEST_F(Paste, ACopiedPasteNeedsTheCopyPasteModesClipboard) {

@@ -142,7 +142,7 @@ TEST_F(StartUp, NewDocumentResetsCountersAndPansButKeepsRowsAndColours) {
   EXPECT_EQ(ViewPanX, 0);  // as its box "0" says
   EXPECT_EQ(Form1.Text4.Text(), "0");
   EXPECT_EQ(SolidColourR, 10);
-  EXPECT_EQ(LastUsedGridRow, 40);
+  EXPECT_EQ(LastUsedGridRow, 0);  // the old model's nets go with it
   EXPECT_EQ(ViewCentreXTop, 172);
   EXPECT_EQ(ElementTable(2).Name.str(), Padded("tri"));  // still in memory, no longer in the model
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 1);

@@ -56,6 +56,34 @@ TEST_F(Primitives, SurfaceClosesThePolygonUnderANewSolidNumber) {
   ExpectIndexIsRow();
 }
 
+// A surface copied with 子含複写 and pasted beside itself draws from a
+// control row of its own, so that moving one never moves the other.
+TEST_F(Primitives, ASurfacePastedBesideItsSourceHasItsOwnNet) {
+  const int32_t p = AddRow("sq", 2, TypeElement, 4);
+  RebuildNodeTree();
+  Press(p, Surface());
+  const float source = SolidNumberOf(p);
+  const SolidRecord before = SolidTable(ToIndex(source));
+  ClickNode(p);
+  Click(TreeViewForm.Command4);  // 子含複写
+  Click(TreeViewForm.Option2);   // 後に配置
+  Click(TreeViewForm.Command5);  // 子含貼付
+  const int32_t copy = p + 1;
+  ASSERT_EQ(platform::RTrim(ElementTable(copy).Name.str()), "polygonB");
+  EXPECT_NE(SolidNumberOf(copy), source);
+  EXPECT_EQ(SolidNumberOf(p), source);
+  const SolidRecord& own = SolidTable(ToIndex(SolidNumberOf(copy)));
+  EXPECT_EQ(own.FirstGridRow, before.LastGridRow + 1);
+  EXPECT_EQ(own.Columns, before.Columns);
+  EXPECT_EQ(SolidTable(ToIndex(source)).FirstGridRow, before.FirstGridRow);
+  for (int32_t c = 1; c <= ToIndex(own.Columns); ++c) {
+    const Point3 a = ControlGrid(ToIndex(own.FirstGridRow), c), b = ControlGrid(ToIndex(before.FirstGridRow), c);
+    EXPECT_EQ(a.X, b.X) << c;
+    EXPECT_EQ(a.Z, b.Z) << c;
+  }
+  ExpectIndexIsRow();
+}
+
 TEST_F(Primitives, AMapFaceOverAMadeSurfaceTakesItsSolidNumber) {
   AddRow("N", 2, TypeGroup);
   AddRow("poly", 3, TypeElement, 4);
