@@ -100,7 +100,7 @@ void DrawAnchorRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int
     DrawNetRowCurve(v, colour, head, v.id == OrthoView::Front ? Gather::XYOnly : Gather::AllAxes,
                     {controlRow, true});
   } else {
-    DrawRowPointsAt(v, colour, row, row, ClosedKinds::PolygonOnly);
+    DrawRowPointsAt(v, colour, PlacingRowOf(row), row, ClosedKinds::PolygonOnly);
   }
   if (side) ToggleSmallCursorCross(v, colour);
 }
