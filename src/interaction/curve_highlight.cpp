@@ -31,7 +31,7 @@ struct NetRow {
 void DrawNetRowCurve(const ViewDescriptor& v, platform::Color colour, int32_t head, Gather gather, NetRow row) {
   if (head < 0 || head >= kLastRow) return;
   const int kind = ToIndex(MemberKindOf(head + 1));
-  SetRowOffset(ElementTable(head).Position);
+  SetRowOffsetOf(head);
   const int32_t s = ToIndex(SolidNumberOf(head));
   if (!SolidTable.InRange(s)) return;
   const SolidRecord& solid = SolidTable(s);

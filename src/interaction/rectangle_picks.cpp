@@ -61,7 +61,6 @@ int32_t LastTableRow(int32_t last) { return std::min(last, int32_t{kLastRow}); }
 int16_t TypeOf(int32_t row) { return ElementTable(row).ElementType; }
 bool IsBezierSolid(int32_t row) { return TypeOf(row) == TypeBezierSolid && ElementTable(row).CurveFlag == 1; }
 
-void SetOffsetOf(int32_t row) { SetRowOffset(ElementTable(row).Position); }
 
 // The row offset of each row of an upward walk, where the views draw the
 // row (a solid's members at their solid's Position): a member next to the
@@ -71,7 +70,7 @@ class PlacedOffsets {
   void SetFor(int32_t r) {
     if (r != last_ + 1 || TypeOf(r) != TypeMember) placing_ = PlacingRowOf(r);
     last_ = r;
-    SetOffsetOf(placing_);
+    SetRowOffset(ElementTable(placing_).Position);
   }
 
  private:
@@ -131,7 +130,7 @@ void PickCrossedBezierRowInView(const ViewDescriptor& v, double x1, double y1, d
   const int32_t last = std::min(lastGridRow, int32_t{kLastGridRow});
   const int32_t firstRow = std::max(firstGridRow, 0);
   if (firstRow > last) return;
-  SetOffsetOf(solidRow);  // every grid row is placed by the solid's Position
+  SetRowOffsetOf(solidRow);  // every grid row is placed by the solid's Position
   const PickMapper map(v);
   for (int32_t g = firstRow; g <= last; ++g) {
     const int32_t i =
@@ -164,7 +163,7 @@ void PickCrossedColumnInView(const ViewDescriptor& v, double x1, double y1, doub
       CurrentRow = CurrentSolidColumns = CurrentSolidRows = 0;
     }
     if (type != TypeSolid && type != TypeBezierSolid) continue;
-    SetOffsetOf(o);
+    SetRowOffsetOf(o);
     const PickMapper map(v);
     // Point slots and member rows are held inside the tables.
     const int32_t columns = std::min(ToIndex(CurrentSolidColumns), int32_t{kLastPointSlot});
