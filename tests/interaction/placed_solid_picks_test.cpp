@@ -30,6 +30,8 @@ constexpr uint32_t kWhitePixel = 0xFFFFFF;
 constexpr uint32_t kRedPixel = 0xFF0000;
 constexpr const char* kNothingFound = "対象線見つかりません！";
 
+uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
+
 platform::PictureBox& PictureOf(OrthoView v) {
   return v == OrthoView::Top ? Form1.Picture1 : v == OrthoView::Front ? Form1.Picture2 : Form1.Picture3;
 }
@@ -200,21 +202,31 @@ TEST(MovedGridSolidFix, APointIsPickedAndDraggedWhereItIsDrawn) {
   EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
 }
 
-// "縦線修正" on the column through point 2, picked in the front view where it
-// is drawn: its point on the first ring dragged in the top view lands under
-// the mouse.
+// "縦線修正" on a column, picked in the front view where it is drawn between
+// the second and third rings: its point on the second ring dragged in the
+// top view, where the column is seen end-on. While the button is held the
+// top view shows the segments from the column's place to the point (the two
+// lie one over the other); the point lands under the mouse.
 TEST(MovedGridSolidFix, AColumnPointIsDraggedWhereItIsDrawn) {
   const PlacedSolid s = Make(Placed::MovedGridSolid);
+  platform::PictureBox& top = Form1.Picture1;
   drv::Click(Form1.Command2);  // 縦線調査
   drv::AnswerMsgBox(platform::vbYes);
-  BoxAbout(Form1.Picture2, Drawn(OrthoView::Front, s.head, {40, 15, -40}));
+  BoxAbout(Form1.Picture2, Drawn(OrthoView::Front, s.head, {40, 45, -40}));
   const int32_t r = ToIndex(SelectedRow), k = ToIndex(SelectedPoint);
-  ASSERT_GT(r, s.head);
+  ASSERT_EQ(r, s.head + 2);
   ASSERT_GT(k, 0);
   drv::Click(Form1.Command25);  // 縦線修正
   const ScreenPoint q = Drawn(OrthoView::Top, s.head, PointTable(r, k));
-  drv::Drag(Form1.Picture1, platform::LeftButton, 0, q.X + 30, q.Y + 30, q.X + 25, q.Y + 20);
-  testing_support::Press(Form1.Picture1, platform::RightButton, q.X - 60, q.Y);
+  const int mx = int(q.X + 12.5f + 0.5f), my = int(q.Y + 10 + 0.5f);  // half-way to the new place
+  ASSERT_EQ(PixelAt(top, mx, my), kWhitePixel);
+  drv::MouseDown(top, platform::LeftButton, 0, q.X + 30, q.Y + 30);
+  drv::MouseMove(top, platform::LeftButton, 0, q.X + 25, q.Y + 20);
+  int shown = 0;
+  for (int dx = -1; dx <= 1; ++dx) shown += PixelAt(top, mx + dx, my) != kWhitePixel;
+  EXPECT_GT(shown, 0) << "the segments to the dragged point";
+  drv::MouseUp(top, platform::LeftButton, 0, q.X + 25, q.Y + 20);
+  testing_support::Press(top, platform::RightButton, q.X - 60, q.Y);
   const ScreenPoint now = Drawn(OrthoView::Top, s.head, PointTable(r, k));
   EXPECT_FLOAT_EQ(now.X, q.X + 25);
   EXPECT_FLOAT_EQ(now.Y, q.Y + 20);
