@@ -61,7 +61,6 @@ int32_t LastTableRow(int32_t last) { return std::min(last, int32_t{kLastRow}); }
 int16_t TypeOf(int32_t row) { return ElementTable(row).ElementType; }
 bool IsBezierSolid(int32_t row) { return TypeOf(row) == TypeBezierSolid && ElementTable(row).CurveFlag == 1; }
 
-
 // The row offset of each row of an upward walk, where the views draw the
 // row (a solid's members at their solid's Position): a member next to the
 // row before it takes that row's placing row without walking back again.
