@@ -2,7 +2,8 @@
 // sphere made with "球体" at a point of the top view and a solid of square
 // rings made with 立体化 and moved with "物体配置". The views draw a solid's
 // members at the solid's Position; a box over the drawn rings finds them and
-// marks them there, a box where they would stand at the origin finds nothing.
+// marks them there, a box where they would stand at the origin finds nothing,
+// and the line and column fixes pick and move their points where they are drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +200,31 @@ TEST(MovedGridSolidFix, APointIsPickedAndDraggedWhereItIsDrawn) {
   const ScreenPoint now = Drawn(OrthoView::Top, s.head, PointTable(ring, 2));
   EXPECT_FLOAT_EQ(now.X, p.X + 26);
   EXPECT_FLOAT_EQ(now.Y, p.Y - 10);
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+}
+
+// "横線修正" on the placed sphere's equator: the press on its first knot where
+// the top view draws it picks that knot, a drag moves it by the mouse's
+// travel, and the right click leaves the views as drawn afresh.
+TEST(PlacedSphereFix, AKnotIsPickedAndDraggedWhereItIsDrawn) {
+  const PlacedSolid s = Make(Placed::BezierSphere);
+  platform::PictureBox& top = Form1.Picture1;
+  const int32_t equator = s.head + (ToIndex(ChildCountOf(s.head)) + 1) / 2;
+  const Point3 a = PointTable(equator, 1), b = PointTable(equator, 2);
+  drv::Click(Form1.Command38);  // 横線調査
+  drv::AnswerMsgBox(platform::vbYes);
+  BoxAbout(top, Drawn(OrthoView::Top, s.head, {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2}));
+  ASSERT_EQ(ToIndex(SelectedRow), equator);
+  const SolidRecord& net = SolidTable(ToIndex(SolidNumberOf(s.head)));
+  const int32_t gridRow = ToIndex(net.FirstGridRow) + 3 * (equator - s.head) - 3;
+  const Point3 knot = ControlGrid(gridRow, 1);
+  drv::Click(Form1.Command39);  // 横線修正
+  const ScreenPoint k = Drawn(OrthoView::Top, s.head, knot);
+  testing_support::Press(top, platform::LeftButton, k.X, k.Y);
+  EXPECT_EQ(ToIndex(SelectedPoint), 1);
+  drv::Drag(top, platform::LeftButton, 0, k.X, k.Y, k.X - 20, k.Y);
+  testing_support::Press(top, platform::RightButton, k.X + 60, k.Y);
+  EXPECT_FLOAT_EQ(ControlGrid(gridRow, 1).X, knot.X - 20);
   EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
 }
 
