@@ -25,7 +25,7 @@ bool ReadBezierEditContext(BezierEditContext& ctx) {
   ctx.lastGridRow = ToIndex(solid.LastGridRow);
   ctx.columns = ToIndex(solid.Columns);
   ctx.rows = ToIndex(solid.Rows);
-  ctx.position = ElementTable(head).Position;
+  ctx.position = DrawnPositionOf(head);
   // A net that ControlGrid cannot hold offers no point to show or move.
   return ctx.firstGridRow >= 0 && ctx.lastGridRow <= kLastGridRow && ctx.columns >= 0 &&
          ctx.columns <= kLastGridColumn;

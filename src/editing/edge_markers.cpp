@@ -21,7 +21,7 @@ int32_t MarkedSlot(int32_t row, int32_t i) {
 
 void PrepareMarkerView(const ViewDescriptor& v, int32_t row) {
   SetViewCentre(v);
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   v.Picture().DrawMode = platform::DrawXorPen;
 }
 

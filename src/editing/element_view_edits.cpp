@@ -72,7 +72,7 @@ void FollowInsertedRow(int32_t r) {
 int32_t EditedPointCount(int32_t row) {
   const int32_t n = PointSlotsOf(row);
   CurrentPointCount = float(n);
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   return n;
 }
 
@@ -198,7 +198,7 @@ struct PivotFrame {
   Point3 position;
 
   PivotFrame(const ViewEditState& e, int32_t row)
-      : v(e.view), pivot{0, 0, 0}, pan{ViewPanX, ViewPanY, ViewPanZ}, position(ElementTable(row).Position) {
+      : v(e.view), pivot{0, 0, 0}, pan{ViewPanX, ViewPanY, ViewPanZ}, position(DrawnPositionOf(row)) {
     pivot[v.axisX] = v.signX * (double(e.basePointX) - v.centreX);
     pivot[v.axisY] = v.signY * (double(e.basePointY) - v.centreY);
   }

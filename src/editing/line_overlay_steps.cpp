@@ -57,7 +57,7 @@ void PrepareOverlayView(const ViewDescriptor& v) {
 }
 
 void SetSolidRowOffset(const OverlaySolid& s) {
-  SetRowOffset(s.head >= 0 ? ElementTable(s.head).Position : Point3{});
+  SetRowOffset(s.head >= 0 ? DrawnPositionOf(s.head) : Point3{});
 }
 
 void CopySolidRecordFields(const OverlaySolid& s, bool rows) {

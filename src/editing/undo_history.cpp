@@ -224,7 +224,7 @@ void PrepareElementEditBoxes(double row) {
   const int32_t r = ToIndex(row);
   if (IsTableRow(r)) {
     CurrentPointCount = PointCountOf(r);
-    SetRowOffset(ElementTable(r).Position);
+    SetRowOffsetOf(r);
     const int32_t n = PointSlotsOf(r);
     Point3 lo = PointTable(r, 1), hi = lo;
     for (int32_t i = 2; i <= n; ++i) {

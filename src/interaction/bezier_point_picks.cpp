@@ -25,7 +25,7 @@ int32_t PrepareSolidPick(const ViewDescriptor& v, int32_t row) {
   CurrentControlRow = float(KnotControlIndex(n));
   const int32_t head = ToIndex(CurrentRow);
   if (!IsTableRow(head)) return -1;
-  SetRowOffset(ElementTable(head).Position);
+  SetRowOffsetOf(head);
   return head;
 }
 

@@ -31,7 +31,7 @@ struct NetRow {
 void DrawNetRowCurve(const ViewDescriptor& v, platform::Color colour, int32_t head, Gather gather, NetRow row) {
   if (head < 0 || head >= kLastRow) return;
   const int kind = ToIndex(MemberKindOf(head + 1));
-  SetRowOffset(ElementTable(head).Position);
+  SetRowOffsetOf(head);
   const int32_t s = ToIndex(SolidNumberOf(head));
   if (!SolidTable.InRange(s)) return;
   const SolidRecord& solid = SolidTable(s);
@@ -100,7 +100,7 @@ void DrawAnchorRowCurveInView(const ViewDescriptor& v, int16_t r, int16_t g, int
     DrawNetRowCurve(v, colour, head, v.id == OrthoView::Front ? Gather::XYOnly : Gather::AllAxes,
                     {controlRow, true});
   } else {
-    DrawRowPointsAt(v, colour, row, row, ClosedKinds::PolygonOnly);
+    DrawRowPointsAt(v, colour, PlacingRowOf(row), row, ClosedKinds::PolygonOnly);
   }
   if (side) ToggleSmallCursorCross(v, colour);
 }

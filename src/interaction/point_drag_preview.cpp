@@ -40,7 +40,7 @@ void PreviewElementPointDragInView(const ViewDescriptor& v, int32_t row, int32_t
   if (!IsTableRow(row)) return;
   CurrentPointCount = PointCountOf(row);
   const int kind = ToIndex(MemberKindOf(row));
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   if (kind != KindOpenLine && kind != KindClosedPolygon) return;
   const int32_t n = PointSlotsOf(row);
   if (k < 1 || k > n) return;
@@ -54,13 +54,14 @@ void PreviewElementPointDragInView(const ViewDescriptor& v, int32_t row, int32_t
   const platform::Color cyan = platform::RGB(0, 255, 255);
   DrawMarkerSquare(v, at, cyan, true);
   DrawMarkerSquare(v, to, cyan, true);
-  ScreenPoint before, after;
-  if (nb.before) before = map(PointTable(row, nb.before));
-  if (nb.after) after = map(PointTable(row, nb.after));
-  if (nb.before) pic.Line(before.X, before.Y, at.X, at.Y, cyan);
-  if (nb.after) pic.Line(after.X, after.Y, at.X, at.Y, cyan);
-  if (nb.before) pic.Line(before.X, before.Y, to.X, to.Y, cyan);
-  if (nb.after) pic.Line(after.X, after.Y, to.X, to.Y, cyan);
+  ScreenPoint ends[2];
+  int count = 0;
+  for (int32_t j : {nb.before, nb.after})
+    if (j) ends[count++] = map(PointTable(row, j));
+  // The edges to each place are one figure: the two edges of a corner seen
+  // edge-on lie over one another and must not take each other off.
+  DrawSpokesAsOneFigure(pic, ends, count, at, cyan);
+  DrawSpokesAsOneFigure(pic, ends, count, to, cyan);
   // The hand-back: the caller stores the cursor point as point k.
   CursorModelX = drag.X;
   CursorModelY = drag.Y;

@@ -3,8 +3,9 @@
 //
 // Each member draws, in cyan with the XOR pen, a filled square of half size
 // HandleHalfSize at point k as stored and one at DragPoint(1, 1) (the new
-// place, relative to the row's Position like the row's points), and the
-// lines from k's neighbours to both places; then it hands DragPoint(1, 1) to
+// place, relative to the Position the row is drawn at, like the row's
+// points), and the lines from k's neighbours to each place as one figure
+// (DrawSpokesAsOneFigure); then it hands DragPoint(1, 1) to
 // the caller through CursorModelX/Y/Z. The caller stores that as point k
 // (StoreCursorPoint), so the next call draws the previous new figure again
 // and so erases it. Only open lines (MemberKind 1) and closed polygons (2)

@@ -1,7 +1,7 @@
 // The four rectangle picks over one crossing test. Each family walks its
 // rows upwards, maps the points of each candidate polyline to pick
-// coordinates with the row offset of the row that places it, and stops at
-// the first crossing.
+// coordinates with the row offset the views draw it with (a solid's
+// members at their solid's Position), and stops at the first crossing.
 #include "interaction/rectangle_picks.h"
 
 #include <algorithm>
@@ -61,7 +61,20 @@ int32_t LastTableRow(int32_t last) { return std::min(last, int32_t{kLastRow}); }
 int16_t TypeOf(int32_t row) { return ElementTable(row).ElementType; }
 bool IsBezierSolid(int32_t row) { return TypeOf(row) == TypeBezierSolid && ElementTable(row).CurveFlag == 1; }
 
-void SetOffsetOf(int32_t row) { SetRowOffset(ElementTable(row).Position); }
+// The row offset of each row of an upward walk, where the views draw the
+// row (a solid's members at their solid's Position): a member next to the
+// row before it takes that row's placing row without walking back again.
+class PlacedOffsets {
+ public:
+  void SetFor(int32_t r) {
+    if (r != last_ + 1 || TypeOf(r) != TypeMember) placing_ = PlacingRowOf(r);
+    last_ = r;
+    SetRowOffset(ElementTable(placing_).Position);
+  }
+
+ private:
+  int32_t last_ = -2, placing_ = 0;
+};
 
 //-----------------------------------------------------------------------------
 // [SECTION] Lines
@@ -81,9 +94,10 @@ void PickCrossedLineInView(const ViewDescriptor& v, double x1, double y1, double
                            int32_t firstRow, int32_t lastRow, int32_t& foundRow, int32_t& foundSegment) {
   foundRow = foundSegment = 0;
   const Box box{x1, y1, x2, y2};
+  PlacedOffsets offsets;
   for (int32_t r = FirstTableRow(firstRow); r <= LastTableRow(lastRow); ++r) {
     CurrentRow = SolidContextOf(r);
-    SetOffsetOf(r);
+    offsets.SetFor(r);
     const ElementRecord& e = ElementTable(r);
     if (e.ElementType >= TypeSolid) continue;
     if (e.DisplayState != DisplayShown && e.DisplayState != DisplayReference) continue;
@@ -115,7 +129,7 @@ void PickCrossedBezierRowInView(const ViewDescriptor& v, double x1, double y1, d
   const int32_t last = std::min(lastGridRow, int32_t{kLastGridRow});
   const int32_t firstRow = std::max(firstGridRow, 0);
   if (firstRow > last) return;
-  SetOffsetOf(solidRow);  // every grid row is placed by the solid's Position
+  SetRowOffsetOf(solidRow);  // every grid row is placed by the solid's Position
   const PickMapper map(v);
   for (int32_t g = firstRow; g <= last; ++g) {
     const int32_t i =
@@ -148,7 +162,7 @@ void PickCrossedColumnInView(const ViewDescriptor& v, double x1, double y1, doub
       CurrentRow = CurrentSolidColumns = CurrentSolidRows = 0;
     }
     if (type != TypeSolid && type != TypeBezierSolid) continue;
-    SetOffsetOf(o);
+    SetRowOffsetOf(o);
     const PickMapper map(v);
     // Point slots and member rows are held inside the tables.
     const int32_t columns = std::min(ToIndex(CurrentSolidColumns), int32_t{kLastPointSlot});
@@ -173,10 +187,11 @@ void PickCrossedEdgeInView(const ViewDescriptor& v, double x1, double y1, double
                            int32_t firstRow, int32_t lastRow, int32_t& outRow, int32_t& outEdge) {
   outRow = outEdge = 0;
   const Box box{x1, y1, x2, y2};
+  PlacedOffsets offsets;
   for (int32_t r = FirstTableRow(firstRow); r <= LastTableRow(lastRow); ++r) {
     const bool closed = ToIndex(MemberKindOf(r)) == KindClosedPolygon;
     const int32_t n = PointSlotsOf(r);
-    SetOffsetOf(r);
+    offsets.SetFor(r);
     const int32_t i = FirstCrossedSegment(PickMapper(v), box, n, closed ? n : n - 1,
                                           [r](int32_t k) { return PointTable(r, k); });
     if (i != 0) {

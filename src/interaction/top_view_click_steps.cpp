@@ -86,13 +86,17 @@ void DrawPivotMarker(ViewEditState& e, float x, float y) {
   XorPicture(e).Box(x - 1, y - 1, x + 1, y + 1, kCyan, true);
 }
 
+// One figure: the box of a flat row seen edge-on has two sides on top of
+// each other, which would take each other off under the XOR pen.
 void DrawRubberCorners(ViewEditState& e) {
   platform::PictureBox& picture = XorPicture(e);
+  picture.BeginFigure();
   for (int i = 1; i <= 4; ++i) {
     const ScreenPoint& a = e.rubberCorners(i);
     const ScreenPoint& b = e.rubberCorners(i % 4 + 1);
     picture.Line(a.X, a.Y, b.X, b.Y, kCyan);
   }
+  picture.EndFigure();
 }
 
 void DrawPivotLine(ViewEditState& e, float x, float y) {

@@ -41,8 +41,9 @@ Point3 PositionOf(int32_t row) { return IsTableRow(row) ? ElementTable(row).Posi
 
 // The position the dragged point is relative to: a Bezier solid's control
 // points lie relative to the solid (r names a member or a grid row, whose
-// own Position plays no part); a plain row's to the row.
-Point3 DragOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
+// own Position plays no part); a plain row's to where the row is drawn (a
+// grid solid's member at its solid's).
+Point3 DragOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : DrawnPositionOf(r); }
 
 // The stored coordinate of the point on the axis the view does not show.
 float StoredHidden(const ViewDescriptor& v, int32_t r, int32_t p) {
@@ -215,17 +216,17 @@ void LinePointsCommit(ViewEditState&) {
   ShowEditedModel();
 }
 
-// The position a column's dragged point is relative to: a Bezier column
-// names control rows, placed by their solid; a grid solid's member row is
-// placed by its own.
-Point3 ColumnOrigin(int32_t r) { return CurrentRowIsBezier() ? PositionOf(Head()) : PositionOf(r); }
-
 namespace {
+
+// The position a column's dragged point is relative to: a Bezier column
+// names control rows, placed by their solid; a grid solid's column drag
+// takes the mouse's model point as it is and places it by the solid itself.
+Point3 ColumnOrigin() { return CurrentRowIsBezier() ? PositionOf(Head()) : Point3{}; }
 
 // DragPoint := the mouse on the two axes the view shows, relative to the
 // column's origin.
-void SetColumnDragPoint(const ViewDescriptor& v, int32_t r) {
-  const Point3 origin = ColumnOrigin(r);
+void SetColumnDragPoint(const ViewDescriptor& v) {
+  const Point3 origin = ColumnOrigin();
   for (int8_t a : {v.axisX, v.axisY}) AxisOf(DragPoint(1, 1), a) = CursorModel(a) - AxisOf(origin, a);
 }
 
@@ -242,7 +243,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y) {
   int32_t before = r;
   PickBezierColumnPointInView(v, x, y, r, p);
   if (r == 0) {  // beside the column: its selected point comes to the mouse
-    SetColumnDragPoint(v, before);
+    SetColumnDragPoint(v);
     if (CurrentRowIsBezier()) EndDragIfSkipped(PreviewBezierColumnDragDown(before, p, int16_t(v.id)));
     else PreviewSolidPointDragFrom(v, before, p);
     SelectedPoint = p;
@@ -260,7 +261,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y) {
 void ColumnPointsDrag(ViewEditState& e) {
   const ViewDescriptor& v = e.view;
   int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
-  SetColumnDragPoint(v, r);
+  SetColumnDragPoint(v);
   if (!CurrentRowIsBezier()) PreviewSolidPointDragFrom(v, r, p);
   else if (ShiftHeld == 1) EndDragIfSkipped(PreviewBezierColumnDragMove(r, p, int16_t(v.id)));
   else EndDragIfSkipped(DragBezierColumnPoint(r, p, int16_t(v.id)));

@@ -13,7 +13,7 @@ namespace selkirn {
 namespace {
 
 void DrawGridSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t column) {
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   CurrentSolidColumns = PointCountOf(row + 1);
   CurrentSolidRows = ChildCountOf(row);
   if (column < 1 || column > PointSlotsOf(row + 1)) return;  // never through a member's header
@@ -25,7 +25,7 @@ void DrawGridSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_
 
 void DrawBezierSolidColumn(const ViewDescriptor& v, platform::Color colour, int32_t row, int32_t& column) {
   CurrentPointCount = PointCountOf(row + 1);
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   const SolidRecord* selected = SelectCurrentNet(row);
   if (selected == nullptr) return;
   const SolidRecord& net = *selected;

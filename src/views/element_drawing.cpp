@@ -14,7 +14,7 @@ bool PrepareRowInView(const ViewDescriptor& v, int32_t row) {
   SetViewCentre(v);
   if (!IsTableRow(row)) return false;
   CurrentPointCount = float(PointSlotsOf(row));
-  SetRowOffset(ElementTable(row).Position);
+  SetRowOffsetOf(row);
   return true;
 }
 

@@ -35,7 +35,8 @@ void DrawElementInView(const ViewDescriptor& v, platform::Color colour, int32_t 
 void DrawSelectedElementInView(const ViewDescriptor& v, int32_t row, int32_t k);
 
 // Shared by the element and marker families: the view centre, the row's
-// point count into CurrentPointCount and its zoomed Position into RowOffset.
+// point count into CurrentPointCount and the zoomed Position it is drawn at
+// (DrawnPositionOf) into RowOffset.
 // False (nothing set but the centre) for a row outside the table.
 bool PrepareRowInView(const ViewDescriptor& v, int32_t row);
 // Draws the row by its kind (point set, open line, closed polygon) in the

@@ -80,7 +80,7 @@ void RedrawOrthoView(const ViewDescriptor& v) {
     if (row.CloneMark == kCloneInstance) {
       DrawCloneInstance(v, r, last);
     } else {
-      r = DrawRow(v, {r, row.Position, row.DisplayState});
+      r = DrawRow(v, {r, DrawnPositionOf(r), row.DisplayState});  // a solid's step draws its members there too
     }
   } while (r < last);
   DrawCursorCross(v);

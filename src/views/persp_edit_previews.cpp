@@ -14,6 +14,7 @@
 #include "views/persp.h"
 #include "views/persp_internal.h"
 #include "views/persp_projection.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -25,14 +26,6 @@ namespace {
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kMagenta = platform::RGB(255, 0, 255);
 constexpr platform::Color kCyan = platform::RGB(0, 255, 255);
-
-// The row whose Position places the row's points: for a member, its node
-// (the first row above its run of members).
-int32_t PlacingRowOf(int32_t row) {
-  int32_t r = row;
-  while (r > 1 && ElementTable(r).ElementType == TypeMember) --r;
-  return r;
-}
 
 // Members of the solid `head` that lie in the model.
 int32_t MembersOf(int32_t head) {

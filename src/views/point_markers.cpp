@@ -27,6 +27,13 @@ void DrawMarkerSquare(const ViewDescriptor& v, const ScreenPoint& at, platform::
   v.Picture().Box(at.X - h, at.Y - h, at.X + h, at.Y + h, colour, filled);
 }
 
+void DrawSpokesAsOneFigure(platform::PictureBox& picture, const ScreenPoint* from, int count,
+                           const ScreenPoint& to, platform::Color colour) {
+  picture.BeginFigure();
+  for (int i = 0; i < count; ++i) picture.Line(from[i].X, from[i].Y, to.X, to.Y, colour);
+  picture.EndFigure();
+}
+
 void DrawOverlaySegment(platform::PictureBox& picture, const ScreenPoint& a, const ScreenPoint& b,
                         platform::Color colour) {
   int64_t ax = 0, ay = 0, bx = 0, by = 0;

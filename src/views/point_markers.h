@@ -39,6 +39,14 @@ void MarkElementPointsInView(const ViewDescriptor& v, int32_t row, int32_t k);
 // One marker square about a screen point, with the pen the picture has.
 void DrawMarkerSquare(const ViewDescriptor& v, const ScreenPoint& at, platform::Color colour, bool filled);
 
+// The lines from each of `from` (count of them) to `to`, with the pen the
+// picture has, as one figure: a pixel that several of them cover is marked
+// once. Under the XOR pen the lines to a dragged point therefore show where
+// they lie over one another (a row seen edge-on), and the same call again
+// takes them off exactly.
+void DrawSpokesAsOneFigure(platform::PictureBox& picture, const ScreenPoint* from, int count,
+                           const ScreenPoint& to, platform::Color colour);
+
 // A line of the handle overlays, with the pen the picture has. Its pixels are
 // the same whichever end it is drawn from (it runs from the end that rounds
 // to the upper, then left pixel), so that the overlay of a whole row and the

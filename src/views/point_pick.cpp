@@ -8,7 +8,7 @@ void PickElementPointInView(const ViewDescriptor& v, float& a, float& b, int32_t
   if (!IsTableRow(row)) return;
   float t = 2 / ViewZoom;  // two pixels in model units
   if (!(t >= 0.1f)) t = 0.1f;
-  const Point3& position = ElementTable(row).Position;
+  const Point3 position = DrawnPositionOf(row);
   a -= AxisOf(position, v.axisX);
   b -= AxisOf(position, v.axisY);
   const int32_t n = PointSlotsOf(row);

@@ -9,7 +9,8 @@ namespace selkirn {
 
 // a and b are the click's model coordinates on the two axes the view shows
 // (top X, Z; front X, Y; side Z, Y), without any row position. They come
-// back reduced by the row's Position, found or not. k := the first point of
+// back reduced by the Position the row is drawn at (DrawnPositionOf), found
+// or not. k := the first point of
 // the row whose two coordinates lie within max(2 / ViewZoom, 0.1) of the
 // click on both axes (a square, bounds included), or 0.
 void PickElementPointTop(float& x, float& z, int32_t row, int32_t& k);

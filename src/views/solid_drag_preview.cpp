@@ -49,13 +49,15 @@ void PreviewSolidPointDragFrom(const ViewDescriptor& source, int32_t r, int32_t 
     DrawMarkerSquare(v, o, cyan, true);
     DrawMarkerSquare(v, n, cyan, true);
     // Every segment runs from the neighbour to the dragged point, so that the
-    // next step draws exactly the same pixels again and erases them.
-    for (int32_t neighbour : {r - 1, r + 1}) {
-      if ((neighbour < r && !hasPrevious) || (neighbour > r && !hasNext)) continue;
-      const ScreenPoint a = map(PointTable(neighbour, k));
-      picture.Line(a.X, a.Y, o.X, o.Y, cyan);
-      picture.Line(a.X, a.Y, n.X, n.Y, cyan);
-    }
+    // next step draws exactly the same pixels again and erases them; the
+    // segments to each place are one figure, so that a column seen edge-on
+    // still shows both.
+    ScreenPoint ends[2];
+    int count = 0;
+    if (hasPrevious) ends[count++] = map(PointTable(r - 1, k));
+    if (hasNext) ends[count++] = map(PointTable(r + 1, k));
+    DrawSpokesAsOneFigure(picture, ends, count, o, cyan);
+    DrawSpokesAsOneFigure(picture, ends, count, n, cyan);
     v.fromX = n.X;
     v.fromY = n.Y;
   }

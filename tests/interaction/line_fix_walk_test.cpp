@@ -168,6 +168,117 @@ TEST(SphereRingCurve, TheRingStaysInSightUnderItsHandles) {
   }
 }
 
+// A polygon drawn with "閉線" about the front view's centre, picked with
+// "横線調査" there (the question answered Yes). It lies flat in the top and
+// side views, where its edges lie on one line.
+void PickFrontPolygon() {
+  testing_support::StartProgramForTest("flat-polygon");
+  platform::PictureBox& front = Form1.Picture2;
+  const float cx = front.ScaleWidth() / 2, cy = front.ScaleHeight() / 2;
+  drv::Click(Form1.Command40);  // 閉線
+  testing_support::PlacePoint(front, cx - 60, cy - 40);
+  testing_support::PlacePoint(front, cx + 10, cy - 40);
+  testing_support::PlacePoint(front, cx + 10, cy + 30);
+  drv::Click(Form1.Command43);  // Ｏｋ
+  RedrawFourViews();
+  drv::Click(Form1.Command38);  // 横線調査
+  drv::AnswerMsgBox(platform::vbYes);
+  drv::Drag(front, platform::LeftButton, 0, cx - 30, cy - 45, cx - 20, cy - 35);
+}
+
+// Where the top view draws the polygon's line (x of its centre, y of its
+// depth) and the side view's centre with the line's x.
+struct FlatPolygonPlaces {
+  int topX, topY, sideX, sideY;
+};
+FlatPolygonPlaces PlacesOf(int32_t row) {
+  const float z = PointTable(row, 1).Z;
+  const platform::PictureBox &top = Form1.Picture1, &side = Form1.Picture3;
+  return {int(top.ScaleWidth() / 2 + 0.5f), int(top.ScaleHeight() / 2 + z + 0.5f),
+          int(side.ScaleWidth() / 2 - z + 0.5f), int(side.ScaleHeight() / 2 + 0.5f)};
+}
+
+// The corner (10, -30) dragged in the front view to (50, -60): while the
+// button is held the top and side views show the edges reaching the new
+// corner's marker, though the two edges there lie one over the other; the
+// right click leaves the views as a fresh drawing shows them.
+TEST(FlatPolygonFix, ACornerDraggedInTheFrontViewShowsItsEdgesInTheOtherViews) {
+  PickFrontPolygon();
+  platform::PictureBox &top = Form1.Picture1, &front = Form1.Picture2, &side = Form1.Picture3;
+  const float cx = front.ScaleWidth() / 2, cy = front.ScaleHeight() / 2;
+  const int32_t row = ToIndex(SelectedRow);
+  ASSERT_GT(row, 0);
+  drv::Click(Form1.Command39);  // 横線修正
+  testing_support::Press(front, platform::LeftButton, cx + 10, cy + 30);  // picks the corner
+  ASSERT_EQ(ToIndex(SelectedPoint), 3);
+  const auto [topX, topY, sideX, sideY] = PlacesOf(row);
+  // Before the drag nothing is drawn where the edges will run.
+  ASSERT_EQ(PixelAt(top, topX + 30, topY), kWhitePixel);
+  ASSERT_EQ(PixelAt(side, sideX, sideY + 45), kWhitePixel);
+
+  drv::MouseDown(front, platform::LeftButton, 0, cx + 10, cy + 30);
+  drv::MouseMove(front, platform::LeftButton, 0, cx + 30, cy + 45);
+  drv::MouseMove(front, platform::LeftButton, 0, cx + 50, cy + 60);
+  for (int x = topX + 14; x <= topX + 46; ++x)
+    EXPECT_NE(PixelAt(top, x, topY), kWhitePixel) << "the top view's edge at x " << x;
+  for (int y = sideY + 34; y <= sideY + 56; ++y)
+    EXPECT_NE(PixelAt(side, sideX, y), kWhitePixel) << "the side view's edge at y " << y;
+  drv::MouseUp(front, platform::LeftButton, 0, cx + 50, cy + 60);
+
+  testing_support::Press(front, platform::RightButton, cx - 80, cy);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_FLOAT_EQ(PointTable(row, 3).X, 50);
+  EXPECT_FLOAT_EQ(PointTable(row, 3).Y, -60);
+  ExpectViewsAsDrawnAfresh("横線修正");
+}
+
+// The element edits' rubber box, in the top view where the polygon's box
+// has no height: its two long sides lie one over the other.
+struct RubberCase {
+  const char* name;
+  platform::CommandButton* command;
+  bool threeClicks;   // a reference press before the preview (拡大, 回転)
+  int refX, refY;     // the reference, from the base point
+  int toX, toY;       // the preview's press, from the base point
+  int lineX, lineY;   // a pixel of the box's line in the preview, from the view's centre and the line's depth
+};
+
+class FlatPolygonRubberBox : public ::testing::TestWithParam<RubberCase> {};
+
+// The left press moves the box from where the command drew it to the
+// preview's place: the old place shows again what it showed before, the new
+// place shows the box's line.
+TEST_P(FlatPolygonRubberBox, ThePreviewShowsTheBoxAndTakesItOffWhereItWas) {
+  const RubberCase& c = GetParam();
+  PickFrontPolygon();
+  platform::PictureBox& top = Form1.Picture1;
+  const auto [topX, topY, sideX, sideY] = PlacesOf(ToIndex(SelectedRow));
+  const std::vector<uint32_t> before = top.Pixels();
+  drv::Click(*c.command);
+  const float bx = topX - 25, by = topY + 20;  // the base point, off the line
+  testing_support::Press(top, platform::RightButton, bx, by);
+  if (c.threeClicks) {
+    testing_support::Press(top, platform::LeftButton, bx + c.refX, by + c.refY);
+    testing_support::Press(top, platform::RightButton, bx + c.refX, by + c.refY);
+  }
+  testing_support::Press(top, platform::LeftButton, bx + c.toX, by + c.toY);
+  for (int x : {topX - 50, topX - 10, topX + 5})
+    EXPECT_EQ(PixelAt(top, x, topY), before[size_t(topY) * top.PixelWidth() + x]) << "the old place at x " << x;
+  int shown = 0;
+  for (int dy = -1; dy <= 1; ++dy) shown += PixelAt(top, topX + c.lineX, topY + c.lineY + dy) != kWhitePixel;
+  EXPECT_GT(shown, 0) << "the box at its new place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveCopyScaleRotate, FlatPolygonRubberBox,
+    ::testing::Values(RubberCase{"move", &Form1.Command52, false, 0, 0, 20, 15, -5, 15},
+                      RubberCase{"copy", &Form1.Command54, false, 0, 0, 20, 15, -5, 15},
+                      // twice the reference distance about the base point: the line at x -95..45, 20 above
+                      RubberCase{"scale", &Form1.Command53, true, 0, 20, 0, 40, 30, -20},
+                      // half a turn about the base point: the line 40 below
+                      RubberCase{"rotate", &Form1.Command55, true, 20, 0, -20, 0, -5, 40}),
+    [](const ::testing::TestParamInfo<RubberCase>& info) { return std::string(info.param.name); });
+
 // A solid of three square rings made with 立体化 from a node.
 class RingSolidTools : public ::testing::Test {
  protected:

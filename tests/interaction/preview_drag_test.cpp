@@ -92,11 +92,16 @@ TEST_F(PreviewTest, TheEndPointsOfAPolygonJoinAcrossTheClosingEdgeButThoseOfALin
   EXPECT_EQ(At(Form1.Picture1, midX, midY), kCyanOnWhite);
 }
 
-TEST_F(PreviewTest, InATwoPointPolygonTheRubberLinesCancelAndOnlyTheSquaresShow) {
+// Both edges of a two-point polygon run from point 2 to the dragged point,
+// one over the other: each rubber line still shows, once.
+TEST_F(PreviewTest, InATwoPointPolygonTheRubberLinesOverOneAnotherStillShow) {
   const int32_t row = AddRow(TypeElement, KindClosedPolygon, {{0, 0, 0}, {60, 0, 0}});
   DragPoint(1, 1) = {0, 0, 60};
   PreviewElementPointDragTop(row, 1);
-  EXPECT_EQ(CountColour(Form1.Picture1, kCyanOnWhite), 2 * 7 * 7);
+  EXPECT_EQ(At(Form1.Picture1, 172 + 30, 129), kCyanOnWhite);       // to the stored place
+  EXPECT_EQ(At(Form1.Picture1, 172 + 30, 129 + 30), kCyanOnWhite);  // to the new place
+  PreviewElementPointDragTop(row, 1);
+  EXPECT_EQ(CountColour(Form1.Picture1, kCyanOnWhite), 0);
 }
 
 TEST_F(PreviewTest, OtherKindsDrawNothingAndLeaveThePenAndTheCursorPoint) {
