@@ -128,7 +128,7 @@ void SplitSelectedEdge() {
       Refuse(kRowFull);
       return;
     }
-    RecordTypedChange(r, [&] { SplitRowAt(r, k); });
+    SplitRowAt(r, k);
     ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) SplitMembers(head, k);
@@ -141,7 +141,7 @@ void JoinSelectedEdges() {
   if (!IsTableRow(r) || !HasEdgePair(r, k)) return;
   const int16_t type = ElementTable(r).ElementType;
   if (type == TypeElement) {
-    RecordTypedChange(r, [&] { JoinRowAt(r, k); });
+    JoinRowAt(r, k);
     ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) JoinMembers(head, k);

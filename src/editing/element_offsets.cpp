@@ -57,9 +57,6 @@ void MoveSelectedElementNumerically() {
   // Every box is read first: one that holds no number refuses the move.
   if (IsNumericTarget(row))
     if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24})) {
-      // Recorded as the mouse move records its row; the command ends any
-      // armed edit, so no press can write over the snapshot.
-      PushUndoSnapshot(row);
       MoveElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
       RedrawOrthoViews();
       RedrawPerspView();

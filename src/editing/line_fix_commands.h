@@ -30,12 +30,4 @@ void StartColumnFix();
 // The fix menu's items 1 to 7; other indices do nothing.
 void FixMenuClick(int16_t index);
 
-// The undo snapshot of a line fix. While the control lines are editable
-// the selection names a ControlGrid row of the solid CurrentRow: the
-// snapshot then keeps that control row and the member whose knot row is at
-// or above it, never a row of the table that only shares its number. Push
-// appends a snapshot, Retake writes the newest one again.
-void PushLineFixSnapshot(double row);
-void RetakeLineFixSnapshot(double row);
-
 }  // namespace selkirn

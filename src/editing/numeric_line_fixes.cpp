@@ -108,11 +108,11 @@ void ForPoints(int32_t row, const Range& r, Change change) {
   UpdateElementBounds(row);
 }
 
-// A typed change of points r of the row and their knots, recorded for
-// undo; none, and nothing recorded, when no point of the row is in range.
+// A typed change of points r of the row and their knots; none when no
+// point of the row is in range.
 template <typename Change>
 void ChangeLine(int32_t row, const Range& r, Change change) {
-  if (IsLineRow(row) && r.first <= r.last) RecordTypedChange(row, change);
+  if (IsLineRow(row) && r.first <= r.last) change();
 }
 
 void SetJoin(int32_t row, float group, double first, double last) {

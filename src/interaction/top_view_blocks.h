@@ -87,7 +87,6 @@ void ElementMoveRightPress(ViewEditState& e, float x, float y);    // A 15
 void ElementMoveLeftPress(ViewEditState& e, float x, float y);     // A 16
 void ElementRotateRightPress(ViewEditState& e, float x, float y);  // A 25
 void ElementRotateLeftPress(ViewEditState& e, float x, float y);   // A 26
-void ElementUndoRetake();                                           // A 48
 
 //-----------------------------------------------------------------------------
 // Map rectangle (mode 20)

@@ -97,17 +97,4 @@ void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
   ThreeClickLeftPress(e, x, y, PivotPreview::Rotate);
 }
 
-// Saves the selected row into the newest undo slot again. Not after an
-// executed rotation (step 6): the slot must keep the shape from before the
-// rotation, or Undo could no longer bring it back. A point edit saves it as
-// the line fix does, so that with editable control lines the grid row the
-// drag changes comes back too.
-void ElementUndoRetake() {
-  if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  if (EditMode == ModeEditLinePoints)
-    RetakeLineFixSnapshot(SelectedRow);
-  else
-    RetakeUndoSnapshot(SelectedRow);
-}
-
 }  // namespace selkirn

@@ -134,7 +134,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreateSquare)) SquarePressTop(button, x, y);            // A 44
   // A 45, 46 (modes 31, 35): never set.
   if (mode(ModeCreateCylinder)) CylinderPressTop(button, x, y);        // A 47
-  if (PressesRetakeSnapshot(EditMode)) ElementUndoRetake();            // A 48
+  // A 48: the press's changes become an undo step when the action ends.
   if (mode(kSweepBodyMode) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
   if (mode(ModeMoveClone) && right) CloneStorePlacement(e);                       // A 50
   if (mode(ModeMoveClone) && left) CloneMoveMarker(e, x, y);                      // A 51

@@ -196,17 +196,16 @@ TEST_F(SideViewTest, TheCameraEyeMovesInTheSidePlane) {
   EXPECT_EQ(EditMode, 0);
 }
 
-// A middle press runs no mode block, but the undo slot is taken again from
-// the selected row in the element edits.
-TEST_F(SideViewTest, AMiddlePressRetakesTheUndoSlot) {
+// A middle press runs no mode block: the element edit stays at its first
+// step and the row as it was.
+TEST_F(SideViewTest, AMiddlePressRunsNoModeBlock) {
   const int32_t row = AddLine({{3, 0, 0}, {3, 0, -10}});
   SelectedRow = row;
   StartElementMove();
-  PointTable(row, 2).Y = 44;
   SClick(4, Sx, Sy);
   EXPECT_EQ(LastButton, 2);
   EXPECT_EQ(EditModeStep, 1);
-  EXPECT_EQ(UndoPoints(UndoNewest, 2).Y, 44);
+  EXPECT_EQ(PointTable(row, 2).Z, -10);
 }
 
 // Shown in the side view, the rectangle dragged by its first corner is
