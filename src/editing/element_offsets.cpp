@@ -30,7 +30,7 @@ void MoveElementByOffset(double dx, double dy, double dz, double rowValue) {
     p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
   }
   CurrentPointCount = float(n);
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   RedrawOrthoViews();
 }
 
@@ -45,7 +45,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
   }
   for (const ViewDescriptor* v : {&TopView(), &FrontView(), &SideView()})
     DrawEditedOutline(*v, copy, true, platform::RGB(255, 0, 0));
-  UpdateElementBounds(copy);
+  MeasureRowBoxes(copy, copy);
   for (ViewEditState* e : {&TopEdit(), &FrontEdit(), &SideEdit()}) DrawTwoClickMarks(*e);
   RebuildNodeTree();
   RedrawOrthoViews();

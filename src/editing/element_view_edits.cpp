@@ -157,7 +157,7 @@ void MoveElementInView(ViewEditState& e, double across, double down, int32_t row
   if (!IsElementEditRow(row)) return;
   EditedPointCount(row);
   DragPoints(e.view, row, across, down);
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, false);
   DrawTwoClickMarks(e);
 }
@@ -166,7 +166,7 @@ bool CopyElementInView(ViewEditState& e, double across, double down, int32_t row
   if (!InsertElementCopy(row)) return false;
   const int32_t copy = row + 1;
   DragPoints(e.view, copy, across, down);
-  UpdateElementBounds(copy);
+  MeasureRowBoxes(copy, copy);
   DrawEditedOutline(e.view, copy, true, kRed);
   DrawTwoClickMarks(e);
   RebuildNodeTree();
@@ -234,7 +234,7 @@ void RotateElementInView(ViewEditState& e, double a, double b, double c, int32_t
     RotatePointZXY(q[0], q[1], q[2], a, b, c);
     q[0] = float(q[0]), q[1] = float(q[1]);  // x and y come back single, z double
   });
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, !KindIs(MemberKindOf(row), KindOpenLine));
 }
 
@@ -247,7 +247,7 @@ void ScaleElementInView(ViewEditState& e, int32_t row) {
     for (int a = 0; a < 3; ++a)
       if (a != hidden) q[a] *= f;
   });
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, true);
 }
 

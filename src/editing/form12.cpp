@@ -4,6 +4,7 @@
 #include "editing/typed_numbers.h"
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
+#include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
@@ -71,6 +72,7 @@ void Form12Window::Apply() {
       Point3& p = PointTable(r, k);
       p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
     }
+  MeasureRowBoxes(r, r);
   Hide();
   RedrawFourViews();
 }
