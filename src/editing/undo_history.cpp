@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "editing/edit_boxes.h"
@@ -63,6 +64,7 @@ struct UndoStep {
   std::vector<SolidChange> solids;
   std::vector<CloneChange> clones;
   ModelCounters before, after;
+  int16_t mode = 0;  // EditMode when the action that made the step began
   size_t Size() const { return rows.size() + grid.size() + solids.size(); }
 };
 
@@ -78,13 +80,15 @@ std::vector<UndoStep> g_steps;  // oldest first; the first UndoPosition are in e
 int g_actionDepth = 0;          // BeginUndoStep calls not yet ended
 bool g_stepOpen = false;        // an action (or a drag) whose changes are not taken yet
 bool g_retakePending = false;   // the running action replaces the document
+bool g_amendNewest = false;     // the running action finishes the newest step's edit
+int16_t g_openedInMode = 0;     // EditMode when the open step began
 
 // The control rows of every net, with the widest net's columns on each;
 // the entries are set back to 0 as they are read.
 std::array<int16_t, kLastGridRow + 1> g_gridWidth{};
 
 SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
-              g_stepOpen, g_retakePending);
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
 
 ModelCounters ReadCounters() {
   return {RowCount, RowCountVar, SolidCounter, SolidCounterCopy, LastUsedGridRow, CloneCount, CurrentClone};
@@ -227,18 +231,70 @@ void PushStep(UndoStep&& step) {
   UndoNewest = UndoPosition = int16_t(g_steps.size());
 }
 
-// The changes of the open action become its step.
+// Points of one row or control row before or after, brought to n entries:
+// slots a diff did not compare stood as the other side has them.
+void Widen(std::vector<Point3>& points, const std::vector<Point3>& other, size_t n) {
+  for (size_t k = points.size(); k < n; ++k) points.push_back(k < other.size() ? other[k] : Point3{});
+}
+
+template <class Change, class Merge>
+void MergeChanges(std::vector<Change>& into, std::vector<Change>& later, Merge merge) {
+  for (Change& c : later) {
+    auto same = [&](const Change& e) {
+      if constexpr (requires { c.row; }) return e.row == c.row;
+      else if constexpr (requires { c.solid; }) return e.solid == c.solid;
+      else return e.index == c.index;
+    };
+    auto it = std::find_if(into.begin(), into.end(), same);
+    if (it == into.end()) into.push_back(std::move(c));
+    else merge(*it, c);
+  }
+}
+
+// The newest step followed by `later`, as one step: each entry before the
+// first and after the second.
+void MergeIntoNewest(UndoStep&& later) {
+  UndoStep& step = g_steps.back();
+  MergeChanges(step.rows, later.rows, [](RowChange& a, RowChange& b) {
+    const size_t n = std::max(a.pointsBefore.size(), b.pointsAfter.size());
+    Widen(a.pointsBefore, b.pointsBefore, n);
+    Widen(b.pointsAfter, a.pointsAfter, n);
+    a.after = b.after;
+    a.pointsAfter = std::move(b.pointsAfter);
+  });
+  MergeChanges(step.grid, later.grid, [](GridChange& a, GridChange& b) {
+    const size_t n = std::max(a.before.size(), b.after.size());
+    Widen(a.before, b.before, n);
+    Widen(b.after, a.after, n);
+    a.after = std::move(b.after);
+  });
+  MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
+  MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
+  step.after = later.after;
+  if (step.Size() > size_t(kUndoStepRowLimit)) EmptyHistory();
+}
+
+// The changes of the open action become its step, or join the newest one
+// when the action finishes the edit that step began.
 void CloseStep() {
   g_stepOpen = false;
+  const bool amend = std::exchange(g_amendNewest, false);
   if (g_retakePending) {
     g_retakePending = false;
     TakeChanges(nullptr);
     return;
   }
   UndoStep step;
+  step.mode = g_openedInMode;
   switch (TakeChanges(&step)) {
     case Diff::Same: break;
-    case Diff::Changed: PushStep(std::move(step)); break;
+    case Diff::Changed:
+      HoldCounts();
+      if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
+        MergeIntoNewest(std::move(step));
+      else
+        PushStep(std::move(step));
+      break;
     case Diff::TooLarge: EmptyHistory(); break;
   }
 }
@@ -298,6 +354,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
 void BeginUndoStep() {
   if (g_actionDepth++ > 0 || g_stepOpen) return;
   g_stepOpen = true;
+  g_openedInMode = EditMode;
   if (TakeChanges(nullptr) != Diff::Same) EmptyHistory();  // changed outside every action
 }
 
@@ -306,6 +363,8 @@ void EndUndoStep() {
   if (g_actionDepth > 0 || !g_stepOpen || platform::MouseCapture() != nullptr) return;
   CloseStep();
 }
+
+void FinishNewestUndoStep() { g_amendNewest = true; }
 
 void ClearUndoHistory() {
   EmptyHistory();

@@ -31,6 +31,11 @@ inline constexpr int32_t kUndoStepRowLimit = 4000;
 void BeginUndoStep();
 void EndUndoStep();
 
+// The running action finishes the edit the newest step began (the commit
+// of a line fix after its drags): its changes join that step, when the
+// step is in effect and began in the same edit mode.
+void FinishNewestUndoStep();
+
 // Empties the history and takes the copy afresh from the model, now and at
 // the end of the running action (a new document, an opened model).
 void ClearUndoHistory();
