@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -77,6 +78,9 @@ platform::Table<platform::Variant, kLastClone + 1> KnownClones;
 ModelCounters g_known;
 
 std::vector<UndoStep> g_steps;  // oldest first; the first UndoPosition are in effect
+// An action that only measured boxes (a window opening on a node measures
+// it) makes no step of its own: its changes go with the next step.
+std::optional<UndoStep> g_boxesMeasured;
 int g_actionDepth = 0;          // BeginUndoStep calls not yet ended
 bool g_stepOpen = false;        // an action (or a drag) whose changes are not taken yet
 bool g_retakePending = false;   // the running action replaces the document
@@ -87,7 +91,7 @@ int16_t g_openedInMode = 0;     // EditMode when the open step began
 // the entries are set back to 0 as they are read.
 std::array<int16_t, kLastGridRow + 1> g_gridWidth{};
 
-SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
+SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_boxesMeasured, g_actionDepth,
               g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
 
 ModelCounters ReadCounters() {
@@ -219,6 +223,7 @@ void HoldCounts() {
 
 void EmptyHistory() {
   g_steps.clear();
+  g_boxesMeasured.reset();
   UndoNewest = UndoPosition = 0;
 }
 
@@ -251,10 +256,9 @@ void MergeChanges(std::vector<Change>& into, std::vector<Change>& later, Merge m
   }
 }
 
-// The newest step followed by `later`, as one step: each entry before the
-// first and after the second.
-void MergeIntoNewest(UndoStep&& later) {
-  UndoStep& step = g_steps.back();
+// A step followed by `later`, as one step: each entry before the first and
+// after the second.
+void MergeSteps(UndoStep& step, UndoStep&& later) {
   MergeChanges(step.rows, later.rows, [](RowChange& a, RowChange& b) {
     const size_t n = std::max(a.pointsBefore.size(), b.pointsAfter.size());
     Widen(a.pointsBefore, b.pointsBefore, n);
@@ -271,7 +275,20 @@ void MergeIntoNewest(UndoStep&& later) {
   MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
   MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
   step.after = later.after;
-  if (step.Size() > size_t(kUndoStepRowLimit)) EmptyHistory();
+}
+
+// Only boxes and centres of rows changed.
+bool MeasuresOnly(const UndoStep& step) {
+  if (!step.grid.empty() || !step.solids.empty() || !step.clones.empty()) return false;
+  if (!SameEditCounters(step.before, step.after)) return false;
+  return std::all_of(step.rows.begin(), step.rows.end(), [](const RowChange& c) {
+    ElementRecord measured = c.before;
+    measured.BoundsMax = c.after.BoundsMax;
+    measured.BoundsMin = c.after.BoundsMin;
+    measured.ObjectCentre = c.after.ObjectCentre;
+    return SameBytes(measured, c.after) && c.pointsBefore.size() == c.pointsAfter.size() &&
+           std::memcmp(c.pointsBefore.data(), c.pointsAfter.data(), c.pointsBefore.size() * sizeof(Point3)) == 0;
+  });
 }
 
 // The changes of the open action become its step, or join the newest one
@@ -287,16 +304,26 @@ void CloseStep() {
   UndoStep step;
   step.mode = g_openedInMode;
   switch (TakeChanges(&step)) {
-    case Diff::Same: break;
-    case Diff::Changed:
-      HoldCounts();
-      if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
-        MergeIntoNewest(std::move(step));
-      else
-        PushStep(std::move(step));
-      break;
-    case Diff::TooLarge: EmptyHistory(); break;
+    case Diff::Same: return;
+    case Diff::TooLarge: EmptyHistory(); return;
+    case Diff::Changed: break;
   }
+  if (MeasuresOnly(step)) {
+    if (g_boxesMeasured) MergeSteps(*g_boxesMeasured, std::move(step));
+    else g_boxesMeasured = std::move(step);
+    return;
+  }
+  if (g_boxesMeasured) {
+    MergeSteps(*g_boxesMeasured, std::move(step));
+    step = std::move(*g_boxesMeasured);
+    g_boxesMeasured.reset();
+  }
+  HoldCounts();
+  if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
+    MergeSteps(g_steps.back(), std::move(step));
+  else
+    PushStep(std::move(step));
+  if (!g_steps.empty() && g_steps.back().Size() > size_t(kUndoStepRowLimit)) EmptyHistory();
 }
 
 // Before a step: the open action's own changes become its step; a change
@@ -308,6 +335,7 @@ void SettleBeforeStep() {
   } else if (TakeChanges(nullptr) != Diff::Same) {
     EmptyHistory();
   }
+  g_boxesMeasured.reset();  // the boxes stay as measured
 }
 
 bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
