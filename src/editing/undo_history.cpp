@@ -379,16 +379,21 @@ void ApplyStep(const UndoStep& step, bool forward) {
 
 }  // namespace
 
+// The mouse passing over the views runs often and changes no row: its
+// actions cost no comparison, and what they change goes with the next
+// action's step.
 void BeginUndoStep() {
   if (g_actionDepth++ > 0 || g_stepOpen) return;
   g_stepOpen = true;
   g_openedInMode = EditMode;
+  if (platform::HandlingHoverMove()) return;
   if (TakeChanges(nullptr) != Diff::Same) EmptyHistory();  // changed outside every action
 }
 
 void EndUndoStep() {
   if (g_actionDepth > 0) --g_actionDepth;
-  if (g_actionDepth > 0 || !g_stepOpen || platform::MouseCapture() != nullptr) return;
+  if (g_actionDepth > 0 || !g_stepOpen) return;
+  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove()) return;
   CloseStep();
 }
 
