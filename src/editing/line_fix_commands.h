@@ -15,7 +15,7 @@ void StartLineSelect();
 // "横線修正" (Form1.Command39, Command92, mnuFixItem(2), Form37.Command2):
 // mode 6; the markers of SelectedRow, or for a Bezier CurrentRow the handles
 // of its control row (of SelectedRow as a grid row while the control lines
-// are editable); then an undo snapshot.
+// are editable).
 void StartLineFix();
 // "修正" of the element palette (Form36.Command10): the same with the
 // handles of the member's knot row whatever the control-line setting.

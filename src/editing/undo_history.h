@@ -16,6 +16,11 @@
 // history. A change the history did not see happen (made outside any user
 // action) empties it too, when the next action begins or a step is asked
 // for, so that a step never writes old rows over an edit it does not hold.
+//
+// The mouse passing over a window (a move with no button held) is compared
+// with nothing: what it changed goes with the next action's step. An action
+// that only measured boxes (a window opening on a node) makes no step of
+// its own either: it goes with the step that follows.
 #pragma once
 #include <cstdint>
 

@@ -76,7 +76,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y);  // A 32
 void ColumnPointsDrag(ViewEditState& e);                   // B 4
 
 //-----------------------------------------------------------------------------
-// Element edits (modes 10, 9, 8, 7) and the undo re-snapshot
+// Element edits (modes 10, 9, 8, 7)
 //-----------------------------------------------------------------------------
 
 void ElementCopyRightPress(ViewEditState& e, float x, float y);    // A 3

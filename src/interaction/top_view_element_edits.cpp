@@ -1,7 +1,7 @@
 // Element edits of the selected row by clicks in any orthographic view:
 // copy (10) and move (8) with two right presses, scale (9) and rotate (7)
-// with three; left presses preview. After every press in modes 6 to 9 the
-// selected row is saved again into the newest undo slot.
+// with three; left presses preview. The press that executes an edit is its
+// undo step.
 #include "editing/element_view_edits.h"
 #include "editing/line_fix_commands.h"
 #include "editing/undo_history.h"

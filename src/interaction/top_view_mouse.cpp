@@ -9,8 +9,7 @@
 //
 // The blocks are tried in a fixed order, each when its mode test holds at
 // the moment it is reached. A block that ends its operation sets EditMode
-// to 0, so no later block of the same event runs; the order is behaviour
-// (the undo re-snapshot A 48 runs after the other blocks of modes 6 to 9),
+// to 0, so no later block of the same event runs; the order is behaviour,
 // hence plain ordered tests and not a switch.
 #include "interaction/top_view_mouse.h"
 
