@@ -80,6 +80,26 @@ TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {
   EXPECT_EQ(RowCount, 1);
 }
 
+// A step over a command that added a row takes the row away again and
+// brings it back: the tree follows, and the selection stays within the rows.
+TEST_F(UndoTest, StepsOverACopyKeepTheTreeAndTheSelectionWithinTheRows) {
+  const float rows = RowCount;
+  drv::Type(Form1.Text17, "5");
+  drv::Click(Form1.Command58);  // "数値複写": the copy follows the row
+  ASSERT_EQ(RowCount, rows + 1);
+  SelectedRow = CurrentNode = RowCount;
+  Redo();
+  EXPECT_EQ(RowCount, rows);
+  EXPECT_EQ(TreeRowCount, RowCount);
+  EXPECT_LE(SelectedRow, RowCount);
+  EXPECT_LE(CurrentNode, RowCount);
+  Undo();
+  EXPECT_EQ(RowCount, rows + 1);
+  EXPECT_EQ(TreeRowCount, RowCount);
+  EXPECT_FLOAT_EQ(PointTable(row + 1, 2).X, 6);
+  EXPECT_TRUE(Messages().empty());
+}
+
 // A change the history did not see (made outside every user action) is
 // never written over: the history is emptied and the steps change nothing.
 TEST_F(UndoTest, AChangeMadeOutsideEveryActionEmptiesTheHistory) {
