@@ -270,6 +270,7 @@ void ColumnPointsDrag(ViewEditState& e) {
 
 void ColumnPointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  FinishNewestUndoStep();  // the rebuild and the boxes belong to the drag before
   SwitchControlLineOverlay(r, p);
   // A grid solid has no net: rebuilding one would rewrite whatever grid
   // rows its solid record names.
