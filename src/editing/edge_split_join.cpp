@@ -137,7 +137,7 @@ void SplitSelectedEdge() {
       RefuseEdgeChange(kRowFull);
       return;
     }
-    RecordTypedChange(r, [&] { SplitRowAt(r, k); });
+    SplitRowAt(r, k);
     ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) SplitMembers(head, k);
@@ -158,7 +158,7 @@ void JoinSelectedEdges() {
     return;
   }
   if (type == TypeElement) {
-    RecordTypedChange(r, [&] { JoinRowAt(r, k); });
+    JoinRowAt(r, k);
     ShowChangedRow(r);
   } else if (type == TypeMember) {
     if (const int32_t head = NearestSolidHeadAbove(r)) JoinMembers(head, k);

@@ -5,9 +5,7 @@
 // alone; a member row (type 10) changes with every member of its solid (the
 // head at most 100 rows above it) at the same edge, and a Bezier solid is
 // rebuilt from them. Every row is checked before the first one changes.
-// A plain element's change is recorded for undo (RecordTypedChange); a
-// solid's, which changes every member, is not: one row's snapshot could
-// not bring it back.
+// Either is one undo step, every row it changed included.
 #pragma once
 
 namespace selkirn {

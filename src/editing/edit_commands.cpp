@@ -74,8 +74,10 @@ void StartNodeEdit(int16_t mode) {
 
 void MirrorCopySelectedObject() {
   ShowStatus("現在選択されている物体のミラー複写を行なう");
+  const int32_t rowsBefore = ToIndex(RowCount);
   MirrorCopyBySelectedLine(CurrentNode, SelectedRow, LinePickView);
   RebuildNodeTree();
+  MeasureRowBoxes(rowsBefore + 1, ToIndex(RowCount));
 }
 
 void ShowPartialCopyWindow() {

@@ -30,7 +30,7 @@ void MoveElementByOffset(double dx, double dy, double dz, double rowValue) {
     p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
   }
   CurrentPointCount = float(n);
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   RedrawOrthoViews();
 }
 
@@ -45,7 +45,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
   }
   for (const ViewDescriptor* v : {&TopView(), &FrontView(), &SideView()})
     DrawEditedOutline(*v, copy, true, platform::RGB(255, 0, 0));
-  UpdateElementBounds(copy);
+  MeasureRowBoxes(copy, copy);
   for (ViewEditState* e : {&TopEdit(), &FrontEdit(), &SideEdit()}) DrawTwoClickMarks(*e);
   RebuildNodeTree();
   RedrawOrthoViews();
@@ -57,9 +57,6 @@ void MoveSelectedElementNumerically() {
   // Every box is read first: one that holds no number refuses the move.
   if (IsNumericTarget(row))
     if (const auto d = TypedNumbers({&Form1.Text17, &Form1.Text18, &Form1.Text24})) {
-      // Recorded as the mouse move records its row; the command ends any
-      // armed edit, so no press can write over the snapshot.
-      PushUndoSnapshot(row);
       MoveElementByOffset((*d)[0], (*d)[1], (*d)[2], row);
       RedrawOrthoViews();
       RedrawPerspView();

@@ -64,8 +64,6 @@ int32_t OwnerOfMember(int32_t r) {
 void FollowInsertedRow(int32_t r) {
   if (ToIndex(CurrentNode) > r) CurrentNode += 1;
   if (ToIndex(CopySourceRow) > r) CopySourceRow += 1;
-  for (int16_t slot = 0; slot <= kLastUndoSlot; ++slot)
-    if (UndoRowInfo(slot, UndoRow) > r) UndoRowInfo(slot, UndoRow) += 1;
 }
 
 // Points 1..n of the row as the edits read them: the count held to the slots.
@@ -103,14 +101,14 @@ bool InsertElementCopy(int32_t row) {
 
 namespace {
 
-// The outline of the row before the edit: the newest undo slot's points,
-// as many as the row has now, at the row's position.
+// The outline of the row before the edit: its points as the undo history
+// knows them from before the action, as many as the row has now, at the
+// row's position.
 void DrawPreviousOutline(const ViewDescriptor& v, int32_t row, bool closed) {
-  const int slot = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
-  const int32_t n = std::min<int32_t>(EditedPointCount(row), kLastUndoPoint);
+  const int32_t n = EditedPointCount(row);
   v.Picture().DrawMode = platform::DrawCopyPen;
   DrawMappedPolyline(v, n, closed, kLightGrey, HiddenAxis::Stored,
-                     [slot](int32_t j) -> const Point3& { return UndoPoints(slot, j); });
+                     [row](int32_t j) -> const Point3& { return KnownPointOf(row, j); });
 }
 
 // Old outline grey, new red, in the view of the edit.
@@ -159,7 +157,7 @@ void MoveElementInView(ViewEditState& e, double across, double down, int32_t row
   if (!IsElementEditRow(row)) return;
   EditedPointCount(row);
   DragPoints(e.view, row, across, down);
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, false);
   DrawTwoClickMarks(e);
 }
@@ -168,7 +166,7 @@ bool CopyElementInView(ViewEditState& e, double across, double down, int32_t row
   if (!InsertElementCopy(row)) return false;
   const int32_t copy = row + 1;
   DragPoints(e.view, copy, across, down);
-  UpdateElementBounds(copy);
+  MeasureRowBoxes(copy, copy);
   DrawEditedOutline(e.view, copy, true, kRed);
   DrawTwoClickMarks(e);
   RebuildNodeTree();
@@ -236,7 +234,7 @@ void RotateElementInView(ViewEditState& e, double a, double b, double c, int32_t
     RotatePointZXY(q[0], q[1], q[2], a, b, c);
     q[0] = float(q[0]), q[1] = float(q[1]);  // x and y come back single, z double
   });
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, !KindIs(MemberKindOf(row), KindOpenLine));
 }
 
@@ -249,7 +247,7 @@ void ScaleElementInView(ViewEditState& e, int32_t row) {
     for (int a = 0; a < 3; ++a)
       if (a != hidden) q[a] *= f;
   });
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
   DrawBeforeAndAfter(e.view, row, true);
 }
 

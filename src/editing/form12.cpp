@@ -4,6 +4,7 @@
 #include "editing/typed_numbers.h"
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
+#include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
@@ -54,7 +55,6 @@ void Form12Window::Apply() {
   const Point3 at = ElementTable(r).Position;
   const double dx = v[0] - at.X, dy = v[1] - at.Y, dz = v[2] - at.Z;
   const double a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
-  PushUndoSnapshot(r);
   if (a != 0 || b != 0 || c != 0)
     for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
       Point3& p = PointTable(r, k);
@@ -72,7 +72,7 @@ void Form12Window::Apply() {
       Point3& p = PointTable(r, k);
       p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
     }
-  PushUndoSnapshot(r);
+  MeasureRowBoxes(r, r);
   Hide();
   RedrawFourViews();
 }

@@ -2,8 +2,8 @@
 // boxes are filled when it is loaded (offsets from the element's Position,
 // angles 0, factors 1) and keep what is typed while it is only hidden. OK
 // turns the points about Z, then X, then Y, scales them (a factor of 0
-// leaves its axis), adds the offsets, all about the row's own origin, with
-// an undo snapshot before and after, hides the window and redraws.
+// leaves its axis), adds the offsets, all about the row's own origin,
+// measures the row's box (and its solid's), hides the window and redraws.
 #pragma once
 
 #include "platform/controls.h"

@@ -6,6 +6,7 @@
 #include "editing/object_rows.h"
 #include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
+#include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
@@ -74,6 +75,7 @@ void Form13Window::Apply() {
     }
     if (solid && (sx != 1 || sy != 1 || sz != 1 || a != 0 || b != 0 || c != 0)) LeaveSolidCurrent(t, true);
     if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;
+    if (solid) MeasureRowBoxes(t, t);
   }
   Hide();
   RedrawFourViews();

@@ -18,7 +18,7 @@ namespace {
 
 // Mode 6 on the current selection: the markers of a plain row, or the
 // handles of a Bezier solid's control row, in the top, front and side
-// views; then the undo snapshot, which so records mode 6.
+// views.
 void ArmLinePointEdit(bool gridRowHandles) {
   EditMode = ModeEditLinePoints;
   const double r = SelectedRow, k = SelectedPoint;
@@ -28,7 +28,6 @@ void ArmLinePointEdit(bool gridRowHandles) {
     MarkElementPointsTop(ToIndex(r), ToIndex(k));
     MarkElementPointsFront(ToIndex(r), ToIndex(k));
     MarkElementPointsSide(ToIndex(r), ToIndex(k));
-    PushLineFixSnapshot(r);
     return;
   }
   // The row's own curve goes over the model's drawing (the pick's red
@@ -45,34 +44,6 @@ void ArmLinePointEdit(bool gridRowHandles) {
     DrawHorizontalLineHandlesFront(r, k);
     DrawHorizontalLineHandlesSide(r, k);
   }
-  PushLineFixSnapshot(r);
-}
-
-bool ControlLinesEditable() { return CurrentRowIsBezier() && ControlLineDisplay == 1; }
-
-// While the control lines are editable the selection names a ControlGrid
-// row g of the solid CurrentRow: the snapshot saves the member whose knot
-// row is at or above g, with g itself as its control points, never a row of
-// the table that only shares g's number. A row outside the solid's net
-// saves the head row's own slots alone.
-void SnapshotControlLine(double gridRow, void (*take)(double)) {
-  BezierEditContext ctx;
-  const int32_t g = ToIndex(gridRow);
-  if (!ReadBezierEditContext(ctx) || !ctx.HasGridRow(g)) {
-    take(CurrentRow);
-    UndoRowInfo(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), UndoBezierFlag) = 0;
-    return;
-  }
-  const int32_t controlRow = g - ctx.firstGridRow + 1;
-  const int32_t members = std::max(ToIndex(ChildCountOf(ctx.head)), 1);
-  take(ctx.head + std::min((controlRow + 2) / 3, members));
-  const int newest = std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
-  const int32_t columns = std::clamp(ctx.columns, 0, kLastUndoControlPoint);
-  UndoRowInfo(newest, UndoBezierFlag) = 1;
-  UndoRowInfo(newest, UndoSolidNumber) = int16_t(ToIndex(SolidNumberOf(ctx.head)));
-  UndoRowInfo(newest, UndoControlRow) = int16_t(controlRow);
-  UndoRowInfo(newest, UndoColumns) = int16_t(columns);
-  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(newest, c) = ControlGrid(g, c);
 }
 
 }  // namespace
@@ -118,22 +89,6 @@ void FixMenuClick(int16_t index) {
     case 7: StartColumnFix(); break;
     default: break;
   }
-}
-
-void PushLineFixSnapshot(double row) {
-  if (!ControlLinesEditable()) {
-    PushUndoSnapshot(row);
-    return;
-  }
-  SnapshotControlLine(row, &PushUndoSnapshot);
-}
-
-void RetakeLineFixSnapshot(double row) {
-  if (!ControlLinesEditable()) {
-    RetakeUndoSnapshot(row);
-    return;
-  }
-  SnapshotControlLine(row, &RetakeUndoSnapshot);
 }
 
 }  // namespace selkirn

@@ -15,7 +15,7 @@ void StartLineSelect();
 // "横線修正" (Form1.Command39, Command92, mnuFixItem(2), Form37.Command2):
 // mode 6; the markers of SelectedRow, or for a Bezier CurrentRow the handles
 // of its control row (of SelectedRow as a grid row while the control lines
-// are editable); then an undo snapshot.
+// are editable).
 void StartLineFix();
 // "修正" of the element palette (Form36.Command10): the same with the
 // handles of the member's knot row whatever the control-line setting.
@@ -29,13 +29,5 @@ void StartColumnSelect();
 void StartColumnFix();
 // The fix menu's items 1 to 7; other indices do nothing.
 void FixMenuClick(int16_t index);
-
-// The undo snapshot of a line fix. While the control lines are editable
-// the selection names a ControlGrid row of the solid CurrentRow: the
-// snapshot then keeps that control row and the member whose knot row is at
-// or above it, never a row of the table that only shares its number. Push
-// appends a snapshot, Retake writes the newest one again.
-void PushLineFixSnapshot(double row);
-void RetakeLineFixSnapshot(double row);
 
 }  // namespace selkirn

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editing/object_transforms.h"
+#include "model/bounds.h"
 #include "editing/typed_numbers.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -93,6 +94,7 @@ void NodeNumericDialog::Apply() {
   // The walk hands each row to the engines in the dialog's own mode, so it
   // works on the node's rows whatever mode another command left.
   EditMode = ModeOf(kind_);
+  const int32_t rowsBefore = ToIndex(RowCount);
   if (copy) {
     const double wanted = (*typed)[3];
     const int32_t times = wanted >= 1 ? int32_t(std::min(std::floor(wanted), double(kLastRow))) : 0;
@@ -109,10 +111,12 @@ void NodeNumericDialog::Apply() {
       }
     }
   }
+  if (copy) RebuildNodeTree();
+  if (count > 0) MeasureRowBoxes(node, last);
+  MeasureRowBoxes(rowsBefore + 1, ToIndex(RowCount));  // the copies
   ShowChangedModel();
   InputState = 0;
   EditMode = ModeIdle;
-  if (copy) RebuildNodeTree();
   Hide();
 }
 

@@ -105,14 +105,14 @@ template <typename Change>
 void ForPoints(int32_t row, const Range& r, Change change) {
   if (!IsLineRow(row) || r.first > r.last) return;
   for (int32_t i = r.first; i <= r.last; ++i) change(PointTable(row, i), i);
-  UpdateElementBounds(row);
+  MeasureRowBoxes(row, row);
 }
 
-// A typed change of points r of the row and their knots, recorded for
-// undo; none, and nothing recorded, when no point of the row is in range.
+// A typed change of points r of the row and their knots; none when no
+// point of the row is in range.
 template <typename Change>
 void ChangeLine(int32_t row, const Range& r, Change change) {
-  if (IsLineRow(row) && r.first <= r.last) RecordTypedChange(row, change);
+  if (IsLineRow(row) && r.first <= r.last) change();
 }
 
 void SetJoin(int32_t row, float group, double first, double last) {
@@ -242,10 +242,8 @@ void SetColumnCoordinate(double row, double column, int16_t axis, double value) 
   }
   if (!IsPoint(c)) return;  // a first member without points has no column
   const int32_t last = std::min(h + Whole(members), ToIndex(RowCount));
-  for (int32_t i = h + 1; i <= last; ++i) {
-    SetCoordinate(PointTable(i, c), axis, v);
-    UpdateElementBounds(i);
-  }
+  for (int32_t i = h + 1; i <= last; ++i) SetCoordinate(PointTable(i, c), axis, v);
+  MeasureRowBoxes(h, h);  // the members and the solid
   if (type != TypeBezierSolid) return;
   const int32_t solid = ToIndex(SolidNumberOf(h));
   if (!SolidTable.InRange(solid)) return;

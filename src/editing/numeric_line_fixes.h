@@ -9,10 +9,7 @@
 // 1..RowCount, points 1..80, ControlGrid rows and columns of the solid's
 // own net. A point range is first held to 1..the row's point count; a first
 // point above the last then changes nothing. Each change recomputes the
-// stored bounds of the rows it changed. A change of one row is recorded
-// for undo as a typed change (RecordTypedChange); the column of a solid,
-// which changes every member, is not, as the column fix in the views
-// records nothing either.
+// stored bounds of the rows it changed.
 #pragma once
 #include <cstdint>
 

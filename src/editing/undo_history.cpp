@@ -1,221 +1,442 @@
 #include "editing/undo_history.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "editing/edit_boxes.h"
-#include "editing/point_memory.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "model/tree_mirror.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/state_reset.h"
+#include "platform/variant.h"
 #include "views/form1.h"
-#include "views/persp.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
-#include "views/view_state.h"
 
 namespace selkirn {
 
-platform::Table2<int16_t, kLastUndoSlot + 1, kUndoInfoFields> UndoRowInfo;
-platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoPoint + 1> UndoPoints;
-platform::Table2<Point3, kLastUndoSlot + 1, kLastUndoControlPoint + 1> UndoControlPoints;
-SELKIRN_STATE(UndoRowInfo, UndoPoints, UndoControlPoints);
+// Rows and solid records are compared and copied as bytes: every field is
+// a float, a short or a fixed text, without padding between them.
+static_assert(std::is_trivially_copyable_v<ElementRecord> && std::is_trivially_copyable_v<SolidRecord>);
+static_assert(sizeof(SolidRecord) == kSolidFields * sizeof(float));
 
 namespace {
 
-void CopySlot(int from, int to) {
-  for (int f = 0; f < kUndoInfoFields; ++f) UndoRowInfo(to, f) = UndoRowInfo(from, f);
-  std::copy_n(UndoPoints.Row(from), kLastUndoPoint + 1, UndoPoints.Row(to));
-  std::copy_n(UndoControlPoints.Row(from), kLastUndoControlPoint + 1, UndoControlPoints.Row(to));
+// The counters that define the model beside its rows.
+struct ModelCounters {
+  float rowCount = 0;
+  double rowCountVar = 0;
+  float solidCounter = 0;
+  float solidCounterCopy = 0;
+  float lastUsedGridRow = 0;
+  double cloneCount = 0;
+  double currentClone = 0;
+};
+
+struct RowChange {
+  int32_t row = 0;
+  ElementRecord before, after;
+  std::vector<Point3> pointsBefore, pointsAfter;  // slots 0..n, the same n in both
+};
+struct GridChange {
+  int32_t row = 0;
+  std::vector<Point3> before, after;  // columns 0..n
+};
+struct SolidChange {
+  int32_t solid = 0;
+  SolidRecord before, after;
+};
+struct CloneChange {
+  int32_t index = 0;
+  platform::Variant before, after;
+};
+
+struct UndoStep {
+  std::vector<RowChange> rows;
+  std::vector<GridChange> grid;
+  std::vector<SolidChange> solids;
+  std::vector<CloneChange> clones;
+  ModelCounters before, after;
+  int16_t mode = 0;  // EditMode when the action that made the step began
+  size_t Size() const { return rows.size() + grid.size() + solids.size(); }
+};
+
+// The model as the history knows it.
+platform::Table<ElementRecord, kLastRow + 1> KnownRows;
+platform::Table2<Point3, kLastRow + 1, kLastPointSlot + 1> KnownPoints;
+platform::Table<SolidRecord, kLastSolid + 1> KnownSolids;
+platform::Table2<Point3, kLastGridRow + 1, kLastGridColumn + 1> KnownGrid;
+platform::Table<platform::Variant, kLastClone + 1> KnownClones;
+ModelCounters g_known;
+
+std::vector<UndoStep> g_steps;  // oldest first; the first UndoPosition are in effect
+// An action that only measured boxes (a window opening on a node measures
+// it) makes no step of its own: its changes go with the next step.
+std::optional<UndoStep> g_boxesMeasured;
+int g_actionDepth = 0;          // BeginUndoStep calls not yet ended
+bool g_stepOpen = false;        // an action (or a drag) whose changes are not taken yet
+bool g_retakePending = false;   // the running action replaces the document
+bool g_amendNewest = false;     // the running action finishes the newest step's edit
+int16_t g_openedInMode = 0;     // EditMode when the open step began
+
+// The control rows of every net, with the widest net's columns on each;
+// the entries are set back to 0 as they are read.
+std::array<int16_t, kLastGridRow + 1> g_gridWidth{};
+
+SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_boxesMeasured, g_actionDepth,
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
+
+ModelCounters ReadCounters() {
+  return {RowCount, RowCountVar, SolidCounter, SolidCounterCopy, LastUsedGridRow, CloneCount, CurrentClone};
 }
 
-void WriteSnapshot(int slot, int32_t row) {
-  if (IsTableRow(row)) {
-    const int32_t n = PointSlotsOf(row);
-    for (int32_t k = 0; k <= n; ++k) UndoPoints(slot, k) = PointTable(row, k);
+void WriteCounters(const ModelCounters& c) {
+  RowCount = c.rowCount;
+  RowCountVar = c.rowCountVar;
+  SolidCounter = c.solidCounter;
+  SolidCounterCopy = c.solidCounterCopy;
+  LastUsedGridRow = c.lastUsedGridRow;
+  CloneCount = c.cloneCount;
+  CurrentClone = c.currentClone;
+}
+
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Counters that an edit changes. The current solid alone is not an edit: a
+// save makes the last solid it writes the current one.
+bool SameEditCounters(const ModelCounters& a, const ModelCounters& b) {
+  return SameBytes(a.rowCount, b.rowCount) && SameBytes(a.rowCountVar, b.rowCountVar) &&
+         SameBytes(a.solidCounterCopy, b.solidCounterCopy) && SameBytes(a.lastUsedGridRow, b.lastUsedGridRow) &&
+         SameBytes(a.cloneCount, b.cloneCount) && SameBytes(a.currentClone, b.currentClone);
+}
+
+bool SameValue(const platform::Variant& a, const platform::Variant& b) {
+  return a.GetKind() == b.GetKind() && a == b;
+}
+
+int32_t RowsOf(const ModelCounters& c) { return std::clamp(ToIndex(c.rowCount), 0, kLastRow); }
+
+// The slots of a row that a save or an edit reads: its points, and the node
+// values of a node row.
+int32_t SlotsOfRow(const Point3* row) {
+  return std::clamp(std::max(ToIndex(row[kHeaderSlot].Z), int32_t{kNodeParameterSlots}), 0, int32_t{kLastPointSlot});
+}
+
+void MarkNet(const SolidRecord& s, int32_t& top) {
+  if (s.LastGridRow == 0) return;
+  const int32_t first = std::max(ToIndex(s.FirstGridRow), 1);
+  const int32_t last = std::min(ToIndex(s.LastGridRow), kLastGridRow);
+  const auto columns = int16_t(std::clamp(ToIndex(s.Columns), 0, kLastGridColumn));
+  if (columns == 0) return;
+  for (int32_t g = first; g <= last; ++g) g_gridWidth[size_t(g)] = std::max(g_gridWidth[size_t(g)], columns);
+  top = std::max(top, last);
+}
+
+enum class Diff { Same, Changed, TooLarge };
+
+// Compares the model with the copy and brings the copy up to date. With a
+// step, what differed goes into it, before and after, until it holds
+// kUndoStepRowLimit entries.
+Diff TakeChanges(UndoStep* step) {
+  bool changed = false, tooLarge = false;
+  auto room = [&] {
+    if (!step) return false;
+    if (step->Size() < size_t(kUndoStepRowLimit)) return true;
+    tooLarge = true;
+    return false;
+  };
+  const ModelCounters now = ReadCounters();
+  const int32_t lastRow = std::max(RowsOf(g_known), RowsOf(now));
+  for (int32_t r = 1; r <= lastRow; ++r) {
+    ElementRecord& model = ElementTable(r);
+    ElementRecord& known = KnownRows(r);
+    const Point3* points = PointTable.Row(r);
+    Point3* knownPoints = KnownPoints.Row(r);
+    const int32_t n = std::max(SlotsOfRow(points), SlotsOfRow(knownPoints)) + 1;
+    const size_t bytes = size_t(n) * sizeof(Point3);
+    if (SameBytes(model, known) && std::memcmp(points, knownPoints, bytes) == 0) continue;
+    changed = true;
+    if (room())
+      step->rows.push_back({r, known, model, {knownPoints, knownPoints + n}, {points, points + n}});
+    known = model;
+    std::memcpy(knownPoints, points, bytes);
   }
-  UndoRowInfo(slot, UndoBezierFlag) = 0;
-  UndoRowInfo(slot, UndoRow) = int16_t(row);
-  UndoRowInfo(slot, UndoEditMode) = EditMode;
-  UndoRowInfo(slot, UndoSolidNumber) = 0;
-  UndoRowInfo(slot, UndoControlRow) = 0;
-  UndoRowInfo(slot, UndoColumns) = 0;
-  if (!CurrentRowIsBezier()) return;
-  const int32_t head = ToIndex(CurrentRow);
-  const int32_t gridRow = KnotGridRowOf(row);  // no control points from outside the grid
-  if (gridRow < 0) return;
-  const int32_t solid = ToIndex(SolidNumberOf(head));
-  const int32_t columns = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
-  UndoRowInfo(slot, UndoBezierFlag) = 1;
-  UndoRowInfo(slot, UndoSolidNumber) = int16_t(solid);
-  UndoRowInfo(slot, UndoControlRow) = int16_t(CurrentControlRow);
-  UndoRowInfo(slot, UndoColumns) = int16_t(columns);
-  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(gridRow, c);
-}
 
-// The slot after the newest, the oldest dropped when all are taken.
-int NextUndoSlot() {
-  UndoNewest = int16_t(UndoNewest + 1);
-  if (UndoNewest > UndoLimit) {
-    for (int s = 1; s < UndoLimit; ++s) CopySlot(s + 1, s);
-    UndoNewest = UndoLimit;
+  int32_t topGridRow = 0;
+  for (int32_t s = 1; s <= kLastSolid; ++s) {
+    MarkNet(SolidTable(s), topGridRow);
+    MarkNet(KnownSolids(s), topGridRow);
   }
-  return std::clamp<int>(UndoNewest, 0, kLastUndoSlot);
+  for (int32_t g = 1; g <= topGridRow; ++g) {
+    const int32_t n = g_gridWidth[size_t(g)] + 1;
+    if (n == 1) continue;
+    g_gridWidth[size_t(g)] = 0;
+    const Point3* points = ControlGrid.Row(g);
+    Point3* knownPoints = KnownGrid.Row(g);
+    const size_t bytes = size_t(n) * sizeof(Point3);
+    if (std::memcmp(points, knownPoints, bytes) == 0) continue;
+    changed = true;
+    if (room()) step->grid.push_back({g, {knownPoints, knownPoints + n}, {points, points + n}});
+    std::memcpy(knownPoints, points, bytes);
+  }
+
+  for (int32_t s = 0; s <= kLastSolid; ++s) {
+    if (SameBytes(SolidTable(s), KnownSolids(s))) continue;
+    changed = true;
+    if (room()) step->solids.push_back({s, KnownSolids(s), SolidTable(s)});
+    KnownSolids(s) = SolidTable(s);
+  }
+  for (int32_t i = 0; i <= kLastClone; ++i) {
+    if (SameValue(CloneLinkTable(i), KnownClones(i))) continue;
+    changed = true;
+    if (step) step->clones.push_back({i, KnownClones(i), CloneLinkTable(i)});
+    KnownClones(i) = CloneLinkTable(i);
+  }
+  if (!SameEditCounters(now, g_known)) changed = true;
+  if (step) {
+    step->before = g_known;
+    step->after = now;
+  }
+  g_known = now;
+  if (tooLarge) return Diff::TooLarge;
+  return changed ? Diff::Changed : Diff::Same;
+}
+
+// The steps held: a caller may have set UndoNewest or UndoPosition lower.
+void HoldCounts() {
+  if (UndoNewest < 0) UndoNewest = 0;
+  if (size_t(UndoNewest) < g_steps.size()) g_steps.resize(size_t(UndoNewest));
+  UndoNewest = int16_t(g_steps.size());
+  UndoPosition = int16_t(std::clamp<int>(UndoPosition, 0, UndoNewest));
+}
+
+void EmptyHistory() {
+  g_steps.clear();
+  g_boxesMeasured.reset();
+  UndoNewest = UndoPosition = 0;
+}
+
+void PushStep(UndoStep&& step) {
+  HoldCounts();
+  g_steps.resize(size_t(UndoPosition));  // the steps undone go
+  g_steps.push_back(std::move(step));
+  const size_t limit = size_t(std::max<int>(UndoLimit, 1));
+  if (g_steps.size() > limit) g_steps.erase(g_steps.begin(), g_steps.end() - ptrdiff_t(limit));
+  UndoNewest = UndoPosition = int16_t(g_steps.size());
+}
+
+// Points of one row or control row before or after, brought to n entries:
+// slots a diff did not compare stood as the other side has them.
+void Widen(std::vector<Point3>& points, const std::vector<Point3>& other, size_t n) {
+  for (size_t k = points.size(); k < n; ++k) points.push_back(k < other.size() ? other[k] : Point3{});
+}
+
+template <class Change, class Merge>
+void MergeChanges(std::vector<Change>& into, std::vector<Change>& later, Merge merge) {
+  for (Change& c : later) {
+    auto same = [&](const Change& e) {
+      if constexpr (requires { c.row; }) return e.row == c.row;
+      else if constexpr (requires { c.solid; }) return e.solid == c.solid;
+      else return e.index == c.index;
+    };
+    auto it = std::find_if(into.begin(), into.end(), same);
+    if (it == into.end()) into.push_back(std::move(c));
+    else merge(*it, c);
+  }
+}
+
+// A step followed by `later`, as one step: each entry before the first and
+// after the second.
+void MergeSteps(UndoStep& step, UndoStep&& later) {
+  MergeChanges(step.rows, later.rows, [](RowChange& a, RowChange& b) {
+    const size_t n = std::max(a.pointsBefore.size(), b.pointsAfter.size());
+    Widen(a.pointsBefore, b.pointsBefore, n);
+    Widen(b.pointsAfter, a.pointsAfter, n);
+    a.after = b.after;
+    a.pointsAfter = std::move(b.pointsAfter);
+  });
+  MergeChanges(step.grid, later.grid, [](GridChange& a, GridChange& b) {
+    const size_t n = std::max(a.before.size(), b.after.size());
+    Widen(a.before, b.before, n);
+    Widen(b.after, a.after, n);
+    a.after = std::move(b.after);
+  });
+  MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
+  MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
+  step.after = later.after;
+}
+
+// Only boxes and centres of rows changed.
+bool MeasuresOnly(const UndoStep& step) {
+  if (!step.grid.empty() || !step.solids.empty() || !step.clones.empty()) return false;
+  if (!SameEditCounters(step.before, step.after)) return false;
+  return std::all_of(step.rows.begin(), step.rows.end(), [](const RowChange& c) {
+    ElementRecord measured = c.before;
+    measured.BoundsMax = c.after.BoundsMax;
+    measured.BoundsMin = c.after.BoundsMin;
+    measured.ObjectCentre = c.after.ObjectCentre;
+    return SameBytes(measured, c.after) && c.pointsBefore.size() == c.pointsAfter.size() &&
+           std::memcmp(c.pointsBefore.data(), c.pointsAfter.data(), c.pointsBefore.size() * sizeof(Point3)) == 0;
+  });
+}
+
+// The changes of the open action become its step, or join the newest one
+// when the action finishes the edit that step began.
+void CloseStep() {
+  g_stepOpen = false;
+  const bool amend = std::exchange(g_amendNewest, false);
+  if (g_retakePending) {
+    g_retakePending = false;
+    TakeChanges(nullptr);
+    return;
+  }
+  UndoStep step;
+  step.mode = g_openedInMode;
+  switch (TakeChanges(&step)) {
+    case Diff::Same: return;
+    case Diff::TooLarge: EmptyHistory(); return;
+    case Diff::Changed: break;
+  }
+  if (MeasuresOnly(step)) {
+    if (g_boxesMeasured) MergeSteps(*g_boxesMeasured, std::move(step));
+    else g_boxesMeasured = std::move(step);
+    return;
+  }
+  if (g_boxesMeasured) {
+    MergeSteps(*g_boxesMeasured, std::move(step));
+    step = std::move(*g_boxesMeasured);
+    g_boxesMeasured.reset();
+  }
+  HoldCounts();
+  if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
+    MergeSteps(g_steps.back(), std::move(step));
+  else
+    PushStep(std::move(step));
+  if (!g_steps.empty() && g_steps.back().Size() > size_t(kUndoStepRowLimit)) EmptyHistory();
+}
+
+// Before a step: the open action's own changes become its step; a change
+// made outside every action empties the history.
+void SettleBeforeStep() {
+  if (g_stepOpen) {
+    CloseStep();
+    g_stepOpen = g_actionDepth > 0;
+  } else if (TakeChanges(nullptr) != Diff::Same) {
+    EmptyHistory();
+  }
+  g_boxesMeasured.reset();  // the boxes stay as measured
+}
+
+bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
+  return !(a.Name == b.Name) || a.DisplayState != b.DisplayState || a.TreeLevel != b.TreeLevel ||
+         a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
+}
+
+void WritePoints(int32_t row, const std::vector<Point3>& points) {
+  std::copy(points.begin(), points.end(), PointTable.Row(row));
+  std::copy(points.begin(), points.end(), KnownPoints.Row(row));
+}
+
+// Writes one side of a step into the model and the copy, then what the
+// views and the tree derive from the rows.
+void ApplyStep(const UndoStep& step, bool forward) {
+  bool treeChanged = !SameBytes(step.before.rowCount, step.after.rowCount);
+  for (const RowChange& c : step.rows) {
+    const ElementRecord& record = forward ? c.after : c.before;
+    ElementTable(c.row) = KnownRows(c.row) = record;
+    WritePoints(c.row, forward ? c.pointsAfter : c.pointsBefore);
+    treeChanged = treeChanged || TreeFieldsDiffer(c.before, c.after);
+  }
+  for (const GridChange& c : step.grid) {
+    const std::vector<Point3>& points = forward ? c.after : c.before;
+    std::copy(points.begin(), points.end(), ControlGrid.Row(c.row));
+    std::copy(points.begin(), points.end(), KnownGrid.Row(c.row));
+  }
+  for (const SolidChange& c : step.solids) SolidTable(c.solid) = KnownSolids(c.solid) = forward ? c.after : c.before;
+  for (const CloneChange& c : step.clones) CloneLinkTable(c.index) = KnownClones(c.index) = forward ? c.after : c.before;
+  g_known = forward ? step.after : step.before;
+  WriteCounters(g_known);
+
+  const double rows = RowCount;
+  if (SelectedRow > rows) SelectedRow = rows;
+  if (CurrentRow > rows) CurrentRow = rows;
+  if (CurrentNode > rows) CurrentNode = float(rows);
+  if (treeChanged) RebuildNodeTree();
+  RedrawFourViews();
+  TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 
 }  // namespace
 
-void PushUndoSnapshot(double row) {
-  const int slot = NextUndoSlot();
-  WriteSnapshot(slot, ToIndex(row));
-  UndoRowInfo(slot, UndoCurrentRow) = int16_t(ToIndex(CurrentRow));
-  UndoPosition = UndoNewest;
+// The mouse passing over the views runs often and changes no row: its
+// actions cost no comparison, and what they change goes with the next
+// action's step.
+void BeginUndoStep() {
+  if (g_actionDepth++ > 0 || g_stepOpen) return;
+  g_stepOpen = true;
+  g_openedInMode = EditMode;
+  if (platform::HandlingHoverMove()) return;
+  if (TakeChanges(nullptr) != Diff::Same) EmptyHistory();  // changed outside every action
 }
 
-void RetakeUndoSnapshot(double row) {
-  WriteSnapshot(std::clamp<int>(UndoNewest, 0, kLastUndoSlot), ToIndex(row));
-  UndoPosition = UndoNewest;
+void EndUndoStep() {
+  if (g_actionDepth > 0) --g_actionDepth;
+  if (g_actionDepth > 0 || !g_stepOpen) return;
+  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove()) return;
+  CloseStep();
 }
 
-bool PressesRetakeSnapshot(int16_t mode) {
-  return mode == ModeEditLinePoints || mode == ModeRotateElement || mode == ModeMoveElement ||
-         mode == ModeScaleElement;
+void FinishNewestUndoStep() { g_amendNewest = true; }
+
+void ClearUndoHistory() {
+  EmptyHistory();
+  TakeChanges(nullptr);
+  g_retakePending = g_stepOpen;
 }
-
-void PushSnapshotAfterTypedChange(double row) {
-  if (PressesRetakeSnapshot(EditMode)) PushUndoSnapshot(row);
-}
-
-namespace {
-
-// The control row a Bezier slot restores into: inside its solid's own net,
-// else -1 (the solid was dropped or rebuilt since the snapshot).
-int32_t RestorableGridRow(int16_t slot) {
-  const int32_t solid = UndoRowInfo(slot, UndoSolidNumber);
-  if (solid < 0 || solid > kLastSolid) return -1;
-  const SolidRecord& net = SolidTable(solid);
-  const int32_t g = ToIndex(net.FirstGridRow) + UndoRowInfo(slot, UndoControlRow) - 1;
-  return g >= std::max(ToIndex(net.FirstGridRow), 0) && g <= std::min(ToIndex(net.LastGridRow), kLastGridRow)
-             ? g
-             : -1;
-}
-
-// Where a slot restores: its row and, for a Bezier slot, its control row
-// (-1 for none). False when either no longer stands in the model: the slot
-// is then passed over whole rather than written into whatever is there now.
-bool RestoreTargetOf(int16_t slot, int32_t& row, int32_t& gridRow) {
-  row = UndoRowInfo(slot, UndoRow);
-  const bool bezier = UndoRowInfo(slot, UndoBezierFlag) == 1;
-  gridRow = bezier ? RestorableGridRow(slot) : -1;
-  return row >= 2 && IsModelRow(row) && !(bezier && gridRow < 0);
-}
-
-// The control points a slot holds: its columns for a Bezier slot, else none.
-int32_t SlotColumns(int16_t slot, int32_t gridRow) {
-  return gridRow < 0 ? 0 : std::clamp<int32_t>(UndoRowInfo(slot, UndoColumns), 0, kLastGridColumn);
-}
-
-}  // namespace
-
-void ClearUndoHistory() { UndoNewest = UndoPosition = 0; }
-
-void RestoreUndoSnapshot(int16_t slot) {
-  if (slot < 1 || slot > kLastUndoSlot) return;
-  int32_t row = 0, g = -1;
-  if (!RestoreTargetOf(slot, row, g)) return;
-  const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
-  for (int32_t k = 0; k <= n; ++k) PointTable(row, k) = UndoPoints(slot, k);
-  const int32_t columns = SlotColumns(slot, g);
-  for (int32_t c = 1; c <= columns; ++c) ControlGrid(g, c) = UndoControlPoints(slot, c);
-}
-
-namespace {
-
-bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
-
-// The slot's row (and control row) as they stand in the model are what the
-// slot holds: its header with its point count, its points and its control
-// points.
-bool ModelHoldsSlot(int16_t slot, int32_t row, int32_t gridRow) {
-  const int32_t n = std::clamp(ToIndex(UndoPoints(slot, 0).Z), 0, int32_t{kLastPointSlot});
-  for (int32_t k = 0; k <= n; ++k)
-    if (!SamePoint(PointTable(row, k), UndoPoints(slot, k))) return false;
-  const int32_t columns = SlotColumns(slot, gridRow);
-  for (int32_t c = 1; c <= columns; ++c)
-    if (!SamePoint(ControlGrid(gridRow, c), UndoControlPoints(slot, c))) return false;
-  return true;
-}
-
-// A step to a slot that would leave the model as it is (a snapshot taken
-// before and after an edit that changed nothing of its row, the pair a
-// typed edit leaves, a slot whose row is gone) undoes nothing the user
-// sees: the step goes on past it.
-bool RestoringChanges(int16_t slot) {
-  int32_t row = 0, g = -1;
-  return RestoreTargetOf(slot, row, g) && !ModelHoldsSlot(slot, row, g);
-}
-
-}  // namespace
 
 void StepUndoForward() {
-  int16_t slot = int16_t(UndoPosition + 1);
-  while (slot <= UndoNewest && !RestoringChanges(slot)) ++slot;
-  if (slot > UndoNewest) {
-    UndoPosition = UndoNewest;
+  SettleBeforeStep();
+  HoldCounts();
+  if (UndoPosition >= UndoNewest) {
     platform::MsgBox("これ以上進めません！");
-  } else {
-    UndoPosition = slot;
-    RestoreUndoSnapshot(slot);
+    RedrawFourViews();
+    return;
   }
-  RedrawFourViews();
+  UndoPosition = int16_t(UndoPosition + 1);
+  ApplyStep(g_steps[size_t(UndoPosition - 1)], true);
 }
-
-namespace {
-
-// A snapshot is taken before an edit: the first step back from the newest
-// keeps the model as the user left it, the newest slot's row (and control
-// row) as they stand now, in a slot after it, so that the step undoes the
-// last edit alone and a step forward comes back to where the user was.
-// Nothing is kept when the row is as the slot holds it, or no longer
-// stands where the slot would restore it.
-void KeepModelAfterNewest() {
-  const int16_t newest = int16_t(std::clamp<int>(UndoNewest, 1, kLastUndoSlot));
-  int32_t row = 0, g = -1;
-  if (!RestoreTargetOf(newest, row, g)) return;
-  if (ModelHoldsSlot(newest, row, g)) return;
-  const int32_t n = PointSlotsOf(row);
-  const int32_t columns = SlotColumns(newest, g);
-  const int slot = NextUndoSlot();  // with a full history the newest moved down to slot - 1
-  CopySlot(slot - 1, slot);
-  for (int32_t k = 0; k <= n; ++k) UndoPoints(slot, k) = PointTable(row, k);
-  for (int32_t c = 1; c <= columns; ++c) UndoControlPoints(slot, c) = ControlGrid(g, c);
-  UndoPosition = UndoNewest;
-}
-
-}  // namespace
 
 void StepUndoBack() {
-  if (UndoPosition >= 1 && UndoPosition == UndoNewest) KeepModelAfterNewest();
-  int16_t slot = int16_t(UndoPosition - 1);
-  while (slot >= 1 && !RestoringChanges(slot)) --slot;
-  if (slot < 1) {
-    // Past the oldest snapshot: the history stays, to step forward again.
+  SettleBeforeStep();
+  HoldCounts();
+  if (UndoPosition < 1) {
     platform::MsgBox("これ以上戻れません");
-  } else {
-    UndoPosition = slot;
-    RestoreUndoSnapshot(slot);
+    RedrawFourViews();
+    return;
   }
-  RedrawFourViews();
+  UndoPosition = int16_t(UndoPosition - 1);
+  ApplyStep(g_steps[size_t(UndoPosition)], false);
 }
+
+const Point3& KnownPointOf(int32_t row, int32_t slot) { return KnownPoints(row, slot); }
 
 namespace {
 
-void StartElementEdit(int16_t mode, const char* status, bool snapshot) {
+void StartElementEdit(int16_t mode, const char* status) {
   ShowStatus(status);
   EditMode = mode;
   PrepareElementEditBoxes(SelectedRow);
-  if (snapshot) PushUndoSnapshot(SelectedRow);
 }
 
 }  // namespace
@@ -237,13 +458,13 @@ void PrepareElementEditBoxes(double row) {
   EditModeStep = 1;
 }
 
-void StartElementMove() { StartElementEdit(ModeMoveElement, "選択された要素（連続線、ポリゴン）の移動を行う", true); }
+void StartElementMove() { StartElementEdit(ModeMoveElement, "選択された要素（連続線、ポリゴン）の移動を行う"); }
 void StartElementScale() {
-  StartElementEdit(ModeScaleElement, "選択された要素（連続線、ポリゴン）の拡大縮小を行う", true);
+  StartElementEdit(ModeScaleElement, "選択された要素（連続線、ポリゴン）の拡大縮小を行う");
 }
 void StartElementRotate() {
-  StartElementEdit(ModeRotateElement, "選択された要素（連続線、ポリゴン）の回転を行う", true);
+  StartElementEdit(ModeRotateElement, "選択された要素（連続線、ポリゴン）の回転を行う");
 }
-void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う", false); }
+void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う"); }
 
 }  // namespace selkirn

@@ -6,8 +6,7 @@
 //
 // As in the top view, the blocks are tried in a fixed order, each when its
 // mode test holds at the moment it is reached; a block that ends its
-// operation sets EditMode to 0, so no later block of the same event runs,
-// and the undo re-snapshot (block 42) comes last.
+// operation sets EditMode to 0, so no later block of the same event runs.
 #include "interaction/front_view_mouse.h"
 
 #include "creation/line_creation.h"

@@ -70,29 +70,27 @@ void RememberSelectedPoint() {
 
 void TransferSavedPoint() {
   const int32_t r = ToIndex(SelectedRow), k = ToIndex(SelectedPoint);
-  if (IsTableRow(r) && IsPointSlot(k))
-    RecordTypedChange(r, [&] {
-      PointTable(r, k) = SavedPoint;
-      if (CurrentRowIsBezier())
-        if (Point3* knot = KnotOfPoint(r, k)) *knot = ControlCopyBuffer(1);
-    });
+  if (IsTableRow(r) && IsPointSlot(k)) {
+    PointTable(r, k) = SavedPoint;
+    if (CurrentRowIsBezier())
+      if (Point3* knot = KnotOfPoint(r, k)) *knot = ControlCopyBuffer(1);
+  }
   RedrawFourViews();
 }
 
 void TransferRememberedLine() {
   const int32_t r = ToIndex(SelectedRow);
-  if (IsTableRow(r))
-    RecordTypedChange(r, [&] {
-      PointTable(r, kHeaderSlot) = PointCopyBuffer(0);
-      const int32_t n = PointSlotsOf(r);
-      for (int32_t i = 1; i <= n; ++i) PointTable(r, i) = PointCopyBuffer(i);
-      if (CurrentRowIsBezier()) {
-        const int32_t g = KnotGridRowOf(r);
-        const int32_t m = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
-        if (g >= 0)
-          for (int32_t j = 0; j <= m; ++j) ControlGrid(g, j) = ControlCopyBuffer(j);
-      }
-    });
+  if (IsTableRow(r)) {
+    PointTable(r, kHeaderSlot) = PointCopyBuffer(0);
+    const int32_t n = PointSlotsOf(r);
+    for (int32_t i = 1; i <= n; ++i) PointTable(r, i) = PointCopyBuffer(i);
+    if (CurrentRowIsBezier()) {
+      const int32_t g = KnotGridRowOf(r);
+      const int32_t m = std::clamp(ToIndex(CurrentSolidColumns), 0, kLastGridColumn);
+      if (g >= 0)
+        for (int32_t j = 0; j <= m; ++j) ControlGrid(g, j) = ControlCopyBuffer(j);
+    }
+  }
   RedrawFourViews();
 }
 

@@ -2,8 +2,8 @@
 //
 // The blocks are tried in the side view's own fixed order, each when its
 // mode test holds at the moment it is reached; a block that ends its
-// operation sets EditMode to 0, so no later block of the same event runs,
-// and the undo re-snapshot (block 43) comes last. The move and the release
+// operation sets EditMode to 0, so no later block of the same event runs.
+// The move and the release
 // are the front view's, by the side view's axes.
 #include "interaction/side_view_mouse.h"
 

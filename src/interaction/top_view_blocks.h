@@ -76,7 +76,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y);  // A 32
 void ColumnPointsDrag(ViewEditState& e);                   // B 4
 
 //-----------------------------------------------------------------------------
-// Element edits (modes 10, 9, 8, 7) and the undo re-snapshot
+// Element edits (modes 10, 9, 8, 7)
 //-----------------------------------------------------------------------------
 
 void ElementCopyRightPress(ViewEditState& e, float x, float y);    // A 3
@@ -87,7 +87,6 @@ void ElementMoveRightPress(ViewEditState& e, float x, float y);    // A 15
 void ElementMoveLeftPress(ViewEditState& e, float x, float y);     // A 16
 void ElementRotateRightPress(ViewEditState& e, float x, float y);  // A 25
 void ElementRotateLeftPress(ViewEditState& e, float x, float y);   // A 26
-void ElementUndoRetake();                                           // A 48
 
 //-----------------------------------------------------------------------------
 // Map rectangle (mode 20)

@@ -1,7 +1,7 @@
 // Element edits of the selected row by clicks in any orthographic view:
 // copy (10) and move (8) with two right presses, scale (9) and rotate (7)
-// with three; left presses preview. After every press in modes 6 to 9 the
-// selected row is saved again into the newest undo slot.
+// with three; left presses preview. The press that executes an edit is its
+// undo step.
 #include "editing/element_view_edits.h"
 #include "editing/line_fix_commands.h"
 #include "editing/undo_history.h"
@@ -95,19 +95,6 @@ void ElementRotateRightPress(ViewEditState& e, float x, float y) {
 
 void ElementRotateLeftPress(ViewEditState& e, float x, float y) {
   ThreeClickLeftPress(e, x, y, PivotPreview::Rotate);
-}
-
-// Saves the selected row into the newest undo slot again. Not after an
-// executed rotation (step 6): the slot must keep the shape from before the
-// rotation, or Undo could no longer bring it back. A point edit saves it as
-// the line fix does, so that with editable control lines the grid row the
-// drag changes comes back too.
-void ElementUndoRetake() {
-  if (EditMode == ModeRotateElement && EditModeStep == 6) return;
-  if (EditMode == ModeEditLinePoints)
-    RetakeLineFixSnapshot(SelectedRow);
-  else
-    RetakeUndoSnapshot(SelectedRow);
 }
 
 }  // namespace selkirn

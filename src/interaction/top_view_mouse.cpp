@@ -9,8 +9,7 @@
 //
 // The blocks are tried in a fixed order, each when its mode test holds at
 // the moment it is reached. A block that ends its operation sets EditMode
-// to 0, so no later block of the same event runs; the order is behaviour
-// (the undo re-snapshot A 48 runs after the other blocks of modes 6 to 9),
+// to 0, so no later block of the same event runs; the order is behaviour,
 // hence plain ordered tests and not a switch.
 #include "interaction/top_view_mouse.h"
 
@@ -134,7 +133,7 @@ void PressBlocks(ViewEditState& e, int16_t button, float x, float y) {
   if (mode(ModeCreateSquare)) SquarePressTop(button, x, y);            // A 44
   // A 45, 46 (modes 31, 35): never set.
   if (mode(ModeCreateCylinder)) CylinderPressTop(button, x, y);        // A 47
-  if (PressesRetakeSnapshot(EditMode)) ElementUndoRetake();            // A 48
+  // A 48: the press's changes become an undo step when the action ends.
   if (mode(kSweepBodyMode) && right && !SweepBodyPressTop(x, y)) return;           // A 49: the one early exit
   if (mode(ModeMoveClone) && right) CloneStorePlacement(e);                       // A 50
   if (mode(ModeMoveClone) && left) CloneMoveMarker(e, x, y);                      // A 51

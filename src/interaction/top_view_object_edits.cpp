@@ -93,12 +93,6 @@ void Apply(const Transform& t, double row) {
   TransformObject(t.operation, f, f, f, d.X, d.Y, d.Z, a.X, a.Y, a.Z, row);
 }
 
-// The bounds of the object that was transformed (CurrentNode: the node
-// selected in the tree may differ from the one the mode was entered with).
-void UpdateObjectBounds(int32_t object) {
-  if (!IsModelRow(object)) return;
-  UpdateMemberAndNodeBounds(object, ToIndex(ChildCountOf(object)));
-}
 
 void ExecuteOnObject(const ViewDescriptor& v, int16_t mode) {
   const Transform t = TransformOf(v, mode);
@@ -106,10 +100,14 @@ void ExecuteOnObject(const ViewDescriptor& v, int16_t mode) {
     if (v.id == OrthoView::Top) Form1.Text5.SetText(platform::SingleToText(NodeCentreX));
     NodeCentreOn(v.hiddenAxis) = PreviewClickOn(v.hiddenAxis);
   }
+  // The object transformed is CurrentNode: the node selected in the tree may
+  // differ from the one the mode was entered with.
   const int32_t object = ToIndex(CurrentNode);
+  const int32_t rowsBefore = ToIndex(RowCount);
   Apply(t, object);
   const bool cloneInstance = IsModelRow(object) && ElementTable(object).CloneMark == kCloneInstance;
-  if (mode != ModeMoveObject || !cloneInstance) UpdateObjectBounds(object);
+  if (mode != ModeMoveObject || !cloneInstance) MeasureRowBoxes(object, object);
+  MeasureRowBoxes(rowsBefore + 1, ToIndex(RowCount));  // a copy
   if (mode == ModeRotateObject) {  // keeps its mode at step 6
     PerspDragAngleX = PerspDragAngleY = PerspDragAngleZ = 0;
     DrawCurrentElementPersp(255, 0, 0, PerspDragAngleX, PerspDragAngleY, PerspDragAngleZ, object);
@@ -123,6 +121,7 @@ void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
   const Transform t = TransformOf(v, mode);
   const int32_t node = ToIndex(CurrentNode);
   const int32_t count = CountSubtreeOfRow(node);
+  const int32_t rowsBefore = ToIndex(RowCount);
   if (mode == ModeCopyNode) {
     // Each row of the subtree is copied once (members with their head), so
     // the copy needs as many rows again, and a Bezier solid its control
@@ -133,10 +132,12 @@ void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
     ObjectCopyMode = 0;  // the node edits change the point data
     for (int32_t r = node; r < node + count; ++r) Apply(t, r);
   }
+  if (mode == ModeCopyNode) RebuildNodeTree();
+  MeasureRowBoxes(node, node + count - 1);
+  MeasureRowBoxes(rowsBefore + 1, ToIndex(RowCount));  // the copies
   ShowChangedModel();
   InputState = 0;
   EditMode = ModeIdle;
-  if (mode == ModeCopyNode) RebuildNodeTree();
 }
 
 // The preview click on the view's two axes.

@@ -12,6 +12,7 @@
 #include "bezier_edit/bezier_point_drags.h"
 #include "editing/line_fix_drawing.h"
 #include "editing/line_fix_handles.h"
+#include "editing/undo_history.h"
 #include "geometry/patch_interior.h"
 #include "interaction/bezier_point_picks.h"
 #include "interaction/point_drag_preview.h"
@@ -201,6 +202,7 @@ void LinePointsDrag(ViewEditState& e) {
 
 void LinePointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  FinishNewestUndoStep();  // the rebuild and the boxes belong to the drag before
   if (CurrentRowIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
   if (CurrentRowIsBezier()) {
     EraseHorizontalLineHandles(r, p, GridRowsEditable());
@@ -269,6 +271,7 @@ void ColumnPointsDrag(ViewEditState& e) {
 
 void ColumnPointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
+  FinishNewestUndoStep();  // the rebuild and the boxes belong to the drag before
   SwitchControlLineOverlay(r, p);
   // A grid solid has no net: rebuilding one would rewrite whatever grid
   // rows its solid record names.

@@ -85,7 +85,6 @@ void CameraTemplateUndoPressBlocks(const SolidPresses& view, ViewEditState& e, i
   if (Mode(ModeCreateSphere)) view.sphere(button, x, y);
   if (Mode(ModeCreateSquare)) SquarePress(view.view, button, x, y);
   if (Mode(ModeCreateCylinder)) view.cylinder(button, x, y);
-  if (PressesRetakeSnapshot(EditMode)) ElementUndoRetake();
 }
 
 }  // namespace selkirn

@@ -27,8 +27,7 @@ struct SolidPresses {
   void (*cylinder)(int16_t button, float x, float y);
 };
 
-// The camera symbol, the circle, sphere, square and cylinder templates,
-// and last the undo re-snapshot of an element edit.
+// The camera symbol, the circle, sphere, square and cylinder templates.
 void CameraTemplateUndoPressBlocks(const SolidPresses& view, ViewEditState& e, int16_t button, float x, float y);
 
 using PressBlocksFn = void (*)(ViewEditState& e, int16_t button, float x, float y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 
@@ -102,6 +103,58 @@ RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
     ++r;
   }
   return box;
+}
+
+namespace {
+
+int32_t MembersOfHead(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
+
+// A solid's members and box, and its centre.
+void MeasureSolid(int32_t head) {
+  UpdateMemberAndNodeBounds(head, MembersOfHead(head));
+  ElementRecord& e = ElementTable(head);
+  e.ObjectCentre = RunningBox::MiddleOf(e.BoundsMin, e.BoundsMax);
+}
+
+// A group node's box from the boxes below it, measured already.
+void MeasureGroup(int32_t node, int32_t lastRow) {
+  const int16_t level = ElementTable(node).TreeLevel;
+  RunningBox box;
+  for (int32_t r = node + 1; r <= lastRow && ElementTable(r).TreeLevel > level; ++r) {
+    const ElementRecord& e = ElementTable(r);
+    if (e.ElementType == TypeElement || IsSolidNode(e.ElementType)) box.Take(e.BoundsMax, e.BoundsMin);
+  }
+  if (!box.started) return;
+  ElementRecord& e = ElementTable(node);
+  e.BoundsMax = box.max;
+  e.BoundsMin = box.min;
+  e.ObjectCentre = box.Middle();
+}
+
+}  // namespace
+
+void MeasureRowBoxes(int32_t first, int32_t last) {
+  const int32_t lastRow = LastReadableRow();
+  first = std::max(first, 2);
+  last = std::min(last, lastRow);
+  if (first > last) return;
+  int32_t measuredHead = 0;
+  for (int32_t r = first; r <= last; ++r) {
+    const int16_t type = ElementTable(r).ElementType;
+    if (IsSolidNode(type)) {
+      MeasureSolid(r);
+      measuredHead = r;
+    } else if (type == TypeElement) {
+      UpdateElementBounds(r);
+    } else if (type == TypeMember) {
+      const int32_t head = NearestSolidHeadAbove(r);
+      if (head == 0) UpdateElementBounds(r);
+      else if (head != measuredHead) MeasureSolid(measuredHead = head);
+    }
+  }
+  // Groups last, from the rows measured below them.
+  for (int32_t r = last; r >= first; --r)
+    if (ElementTable(r).ElementType == TypeGroup) MeasureGroup(r, lastRow);
 }
 
 }  // namespace selkirn

@@ -52,5 +52,12 @@ void ComputeModelExtents(double& row);
 // `placed`, the same union of the boxes each moved by its row's Position,
 // where the views draw them, is taken into it as well.
 RunningBox MeasureSubtreeBounds(int32_t row, RunningBox* placed = nullptr);
+// The boxes of rows first..last (held to 2..RowCount) measured where their
+// points now stand, as a command that moved, scaled, turned or copied them
+// leaves them: an element's or member's from its points; a solid's from its
+// members, all measured, with its centre; the solid of a member in the
+// range likewise; a group node's from the elements and solids below it (its
+// rows down to the next row at its level or above), with its centre.
+void MeasureRowBoxes(int32_t first, int32_t last);
 
 }  // namespace selkirn

@@ -132,9 +132,9 @@ extern int16_t ObjectCopyMode;   // 0 object copies change data, 1 change positi
 // [SECTION] Undo history
 //-----------------------------------------------------------------------------
 
-extern int16_t UndoLimit;     // snapshots kept (20)
-extern int16_t UndoNewest;    // newest snapshot
-extern int16_t UndoPosition;  // position of undo and redo
+extern int16_t UndoLimit;     // undo steps kept (20)
+extern int16_t UndoNewest;    // undo steps held
+extern int16_t UndoPosition;  // undo steps in effect (the rest were stepped back)
 
 //-----------------------------------------------------------------------------
 // [SECTION] Camera and view cone

@@ -14,6 +14,20 @@ SELKIRN_STATE(g_capture);
 
 Control* MouseCapture() { return g_capture; }
 
+static bool g_hoverMove = false;
+SELKIRN_STATE(g_hoverMove);
+
+bool HandlingHoverMove() { return g_hoverMove; }
+
+// Runs a mouse move's handlers, marked as a hover when no control holds
+// the mouse.
+static void DispatchMove(const std::function<void()>& handler) {
+  const bool outer = g_hoverMove;
+  g_hoverMove = g_capture == nullptr;
+  Dispatch(handler);
+  g_hoverMove = outer;
+}
+
 static bool Usable(const Control& c) {
   const Form& form = c.Owner();
   return form.IsLoaded() && form.Enabled() && c.Enabled() && c.Visible();
@@ -115,7 +129,7 @@ void UserMouseDown(Control& control, int16_t button, int16_t shift, float x, flo
 void UserMouseMove(Control& control, int16_t button, int16_t shift, float x, float y) {
   Control& target = g_capture ? *g_capture : control;
   if (!Usable(target)) return;
-  Dispatch([&] {
+  DispatchMove([&] {
     if (target.MouseMove) target.MouseMove(button, shift, x, y);
   });
 }
@@ -140,7 +154,10 @@ void UserFormMouseDown(Form& form, int16_t button, int16_t shift, float x, float
   FormMouse(form, form.MouseDown, button, shift, x, y);
 }
 void UserFormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y) {
-  FormMouse(form, form.MouseMove, button, shift, x, y);
+  if (!FormUsable(form)) return;
+  DispatchMove([&] {
+    if (form.MouseMove) form.MouseMove(button, shift, x, y);
+  });
 }
 void UserFormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y) {
   FormMouse(form, form.MouseUp, button, shift, x, y);

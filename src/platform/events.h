@@ -46,6 +46,9 @@ void UserActivateForm(Form& form);
 
 // The control holding the mouse between press and release, or nullptr.
 Control* MouseCapture();
+// True while the handlers of a mouse move with no control holding the mouse
+// run: the mouse passing over a window.
+bool HandlingHoverMove();
 
 // Key codes used by the program.
 enum KeyCode : int16_t { vbKeyReturn = 13, vbKeyEscape = 27, vbKeyShift = 16, vbKeyControl = 17,

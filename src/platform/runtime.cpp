@@ -21,8 +21,13 @@ static void ReportFailure(const std::string& message) {
   MsgBox(message, vbCritical);
 }
 
-bool Dispatch(const std::function<void()>& handler) {
-  if (!handler) return true;
+namespace {
+
+void (*g_actionBegin)() = nullptr;
+void (*g_actionEnd)() = nullptr;
+int g_dispatchDepth = 0;
+
+bool RunHandler(const std::function<void()>& handler) {
   try {
     handler();
     return true;
@@ -34,6 +39,24 @@ bool Dispatch(const std::function<void()>& handler) {
     ReportFailure(std::string("実行時エラー: ") + e.what());
   }
   return false;
+}
+
+}  // namespace
+
+void SetUserActionHooks(void (*begin)(), void (*end)()) {
+  g_actionBegin = begin;
+  g_actionEnd = end;
+}
+
+bool Dispatch(const std::function<void()>& handler) {
+  if (!handler) return true;
+  const bool outermost = g_dispatchDepth == 0;
+  if (outermost && g_actionBegin) RunHandler(g_actionBegin);
+  ++g_dispatchDepth;
+  const bool ran = RunHandler(handler);
+  --g_dispatchDepth;
+  if (outermost && g_actionEnd) RunHandler(g_actionEnd);
+  return ran;
 }
 
 }  // namespace selkirn::platform

@@ -52,6 +52,11 @@ std::string ErrorText(int number);
 // half-written file replaces an old one. Returns false when it failed.
 bool Dispatch(const std::function<void()>& handler);
 
+// Called around the outermost Dispatch only: the handlers a user action
+// runs, the ones nested in it (a modal window's loop, DoEvents) included,
+// are one action to these hooks. Set once at start-up; either may be null.
+void SetUserActionHooks(void (*begin)(), void (*end)());
+
 // Called at the handler boundary after a failure; the file module hooks in.
 void SetFailureCleanup(std::function<void()> cleanup);
 

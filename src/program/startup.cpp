@@ -1,10 +1,12 @@
 #include "program/startup.h"
 
+#include "editing/undo_history.h"
 #include "files/saved_model.h"
 #include "help/unshown_windows.h"
 #include "model/tables.h"
 #include "model/window_hooks.h"
 #include "platform/files.h"
+#include "platform/runtime.h"
 #include "platform/text.h"
 #include "platform/window_places.h"
 #include "tree/node_tree_control.h"
@@ -67,6 +69,8 @@ void ConnectModelToWindows() {
 
 void StartProgram() {
   ConnectModelToWindows();
+  // Each user action is one undo step: its changes are taken when it ends.
+  platform::SetUserActionHooks(&BeginUndoStep, &EndUndoStep);
   // The fixed data folders of the program; a folder that cannot be made is
   // reported by the command that needs it.
   platform::EnsureDataFolders();
@@ -136,6 +140,7 @@ void StartProgram() {
   HandleFactorAfter = 1.25f;
   HandleFactorBefore = 0.8f;
   NoteModelSaved();  // the empty document a run starts with
+  ClearUndoHistory();  // the copy the history compares with: the start-up's counters
 }
 
 }  // namespace selkirn

@@ -149,7 +149,7 @@ void MainWindow::WireCommands() {
   Command76.Click = [] { StartCloneReplacement(); };
   Command63.Click = [] { MoveSelectedElementNumerically(); };
   Command58.Click = [] { CopySelectedElementNumerically(); };
-  Command41.Click = [] { StepUndoForward(); };  // "Undo" steps towards newer snapshots
+  Command41.Click = [] { StepUndoForward(); };  // "Undo" steps forward again
   Command42.Click = [] { StepUndoBack(); };     // "Redo" steps back
   Command95.Click = [] { ResetRotationDisplay(); };
   Command59.Click = [] { FlyTestCommand(); };

@@ -131,17 +131,17 @@ TEST_F(EditCommandTest, ATextThatIsNoNumberRefusesTheWholeCommand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CurrentNode = SelectedRow = float(line);
-    UndoNewest = UndoPosition = 0;
     c.open();
     drv::Type(*c.box, c.text);
     drv::ClearBoxes();
     const float rows = RowCount;
+    const int16_t steps = UndoNewest;
     drv::Click(*c.ok);
     EXPECT_EQ(Messages(), std::vector<std::string>{kNotANumber});
     Expect(PointTable(line, 1), 1, 2, 3);
     Expect(ElementTable(line).Position, 0, 0, 0);
     EXPECT_EQ(RowCount, rows);
-    EXPECT_EQ(UndoNewest, 0);
+    EXPECT_EQ(UndoNewest, steps);  // no step: nothing changed
     if (c.window) { EXPECT_TRUE(c.window->Visible()); }
     drv::Type(*c.box, "0");
   }

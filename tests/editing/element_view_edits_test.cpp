@@ -152,12 +152,9 @@ TEST_F(ElementViewEditTest, AnInsertionKeepsStoredRowNumbersOnTheirRows) {
   const int32_t after = AddLine({{50, 0, 50}});
   CurrentNode = float(after);
   CopySourceRow = after;
-  PushUndoSnapshot(after);
-  const int16_t slot = UndoNewest;
   ASSERT_TRUE(CopyElementTop(0, 0, row));
   EXPECT_EQ(CurrentNode, after + 1);
   EXPECT_EQ(CopySourceRow, after + 1);
-  EXPECT_EQ(UndoRowInfo(slot, UndoRow), after + 1);
 }
 
 // A row of two points through the view's pivot: the pivot at the picture's
@@ -242,7 +239,7 @@ TEST_F(PivotEditTest, TheOutlinesCloseAsEachEditSays) {
   PointTable(row, 2) = {20, 0, 0};
   PointTable(row, 3) = {20, 20, 0};
   PointCountOf(row) = 3;
-  PushUndoSnapshot(row);
+  ClearUndoHistory();  // the row as the history knows it: the grey outline
   ViewEditState& e = FrontEdit();
   const float cx = e.view.centreX, cy = e.view.centreY;
   struct Case {

@@ -55,8 +55,7 @@ TEST_F(LineFixTest, EachCommandSetsItsModeAndStatusAndKeepsTheStep) {
 }
 
 // A plain row of five points with point 3 selected: five boxes in every
-// view, the third filled; the second press takes them off again and each
-// press adds a snapshot.
+// view, the third filled; the second press takes them off again.
 TEST_F(LineFixTest, TheFixOfAPlainRowBoxesItsPointsAndTheSecondPressErasesThem) {
   SelectedRow = AddRow(TypeElement, KindOpenLine, {{-40, 0, 0}, {-20, 10, 5}, {0, 20, 10}, {20, 30, 15}, {40, 40, 20}});
   SelectedPoint = 3;
@@ -67,16 +66,14 @@ TEST_F(LineFixTest, TheFixOfAPlainRowBoxesItsPointsAndTheSecondPressErasesThem) 
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop - 23, ViewCentreYTop + 5), kCyanOnWhite);          // its border
   EXPECT_EQ(At(Form1.Picture2, ViewCentreXFront, ViewCentreYFront - 20), kCyanOnWhite);
   EXPECT_EQ(At(Form1.Picture3, ViewCentreXSide - 10, ViewCentreYSide - 20), kCyanOnWhite);
-  EXPECT_EQ(UndoNewest, 1);
   drv::Click(Form1.mnuFixItem(2));
   EXPECT_EQ(Ortho(), blank);
-  EXPECT_EQ(UndoNewest, 2);
 }
 
 // While the control lines are editable the selection names a grid row:
-// "修正" shows its handles, and the snapshot keeps that control row and no
-// row of the table that merely shares its number.
-TEST_F(LineFixTest, WithEditableControlLinesTheFixShowsAndSavesTheGridRow) {
+// "修正" shows its handles, and no row of the table that merely shares its
+// number.
+TEST_F(LineFixTest, WithEditableControlLinesTheFixShowsTheGridRow) {
   AddBezierSolid(3, 7);
   const int32_t unrelated = 53;  // the grid row's number as a table row
   while (RowCount < unrelated) AddRow(TypeElement, KindOpenLine, {{1, 1, 1}});
@@ -87,19 +84,8 @@ TEST_F(LineFixTest, WithEditableControlLinesTheFixShowsAndSavesTheGridRow) {
   drv::Click(Form1.Command92);
   const Point3 p = NetPoint(4, 2);
   EXPECT_EQ(OverlayAt(base, 0, ViewCentreXTop + p.X, ViewCentreYTop + p.Z), kCyanOnWhite);
-  ASSERT_EQ(UndoNewest, 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoRow), head + 2);  // the member whose knot row it is
-  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
-  EXPECT_EQ(UndoRowInfo(1, UndoColumns), 7);
-  ExpectPoint(UndoControlPoints(1, 2), p);
-  // The net is edited, the unrelated row changes later: undo puts back the
-  // control row and leaves that row alone.
-  ControlGrid(53, 2) = {0, 0, 0};
-  PointTable(unrelated, 1) = {9, 9, 9};
-  RestoreUndoSnapshot(1);
-  ExpectPoint(ControlGrid(53, 2), p);
-  ExpectPoint(PointTable(unrelated, 1), {9, 9, 9});
+  const Point3 q = PointTable(unrelated, 1);
+  EXPECT_NE(OverlayAt(base, 0, ViewCentreXTop + q.X, ViewCentreYTop + q.Z), kCyanOnWhite);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The undo history across its 20 slots, both directions, Bezier slots, a
-// new document, and slots whose row or control row no longer stands.
+// The undo history: its twenty steps in both directions, a new edit after
+// steps back, a new document, a change made outside every user action, and
+// an edit too large to hold.
+#include "editing/node_numeric_dialogs.h"
 #include "editing/undo_history.h"
 #include "editing_fixture.h"
 #include "files/file_menu.h"
+#include "model/tree_mirror.h"
 #include "platform/dialogs.h"
 
 namespace selkirn::testediting {
@@ -13,136 +16,130 @@ class UndoTest : public EditingTest {
   void SetUp() override {
     EditingTest::SetUp();
     row = AddLine({{0, 0, 0}, {1, 0, 0}});
+    SelectedRow = row;
   }
-  // A push of the row with point 2 at x.
-  void PushAt(float x) {
-    PointTable(row, 2).X = x;
-    PushUndoSnapshot(row);
+  // "数値移動" of the selected row by dx along X.
+  static void MoveBy(const char* dx) {
+    drv::Type(Form1.Text17, dx);
+    drv::Type(Form1.Text18, "0");
+    drv::Type(Form1.Text24, "0");
+    drv::Click(Form1.Command63);
   }
+  float X() const { return PointTable(row, 2).X; }
   static void Undo() { drv::Click(Form1.Command41); }
   static void Redo() { drv::Click(Form1.Command42); }
   int32_t row = 0;
 };
 
-TEST_F(UndoTest, TwentyFiveSnapshotsKeepTheLastTwentyInOrder) {
-  for (int i = 1; i <= 25; ++i) PushAt(float(i));
+TEST_F(UndoTest, TwentyFiveEditsKeepTheLastTwenty) {
+  for (int i = 1; i <= 25; ++i) MoveBy("1");
+  ASSERT_FLOAT_EQ(X(), 26);
   EXPECT_EQ(UndoNewest, 20);
-  EXPECT_EQ(UndoPosition, 20);
-  EXPECT_FLOAT_EQ(UndoPoints(1, 2).X, 6);
-  EXPECT_FLOAT_EQ(UndoPoints(20, 2).X, 25);
-  for (int slot = 19; slot >= 1; --slot) {  // "Redo" walks back to the oldest kept
+  for (int i = 1; i <= 20; ++i) {
     Redo();
-    EXPECT_FLOAT_EQ(PointTable(row, 2).X, float(slot + 5));
+    EXPECT_FLOAT_EQ(X(), float(26 - i));
   }
-  EXPECT_TRUE(Messages().empty());
-  for (int slot = 2; slot <= 20; ++slot) Undo();
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 25);
-  Undo();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上進めません！"});
-  EXPECT_EQ(UndoPosition, 20);
-}
-
-TEST_F(UndoTest, APushAfterSteppingBackLandsAfterTheNewest) {
-  for (int i = 1; i <= 7; ++i) PushAt(float(i));
-  for (int i = 0; i < 4; ++i) Redo();
-  EXPECT_EQ(UndoPosition, 3);
-  PushAt(99);
-  EXPECT_EQ(UndoNewest, 8);
-  EXPECT_FLOAT_EQ(UndoPoints(7, 2).X, 7);  // slots 4 to 7 stay
-}
-
-TEST_F(UndoTest, ABezierSlotKeepsItsControlRowThroughTheShifts) {
-  const int32_t head = AddBezierSolid();
-  const int32_t g = ToIndex(SolidOf(head).FirstGridRow) + 3;  // member 2: control row 4
-  ControlGrid(g, 2) = {42, 0, 0};
-  PushAt(0);
-  CurrentRow = float(head);
-  PushUndoSnapshot(head + 2);  // slot 2
-  CurrentRow = 0;
-  for (int i = 0; i < 19; ++i) PushAt(float(i));  // the first slot is dropped
-  ASSERT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
-  EXPECT_FLOAT_EQ(UndoControlPoints(1, 2).X, 42);
-  ControlGrid(g, 2).X = 0;
-  while (UndoPosition > 1) Redo();
-  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, 42);
-}
-
-// The first step back from a full history keeps the state left after the
-// newest snapshot in place of the oldest, a Bezier member with its
-// control row; the walk back ends at the oldest with the history whole.
-TEST_F(UndoTest, AFullHistoryKeepsTheLastStateInPlaceOfTheOldest) {
-  const int32_t head = AddBezierSolid();
-  const int32_t g = ToIndex(SolidOf(head).FirstGridRow) + 3;  // member 2: control row 4
-  const Point3 knot = ControlGrid(g, 2), member = PointTable(head + 2, 1);
-  for (int i = 1; i <= 19; ++i) PushAt(float(i));
-  CurrentRow = float(head);
-  PushUndoSnapshot(head + 2);  // slot 20
-  CurrentRow = 0;
-  ControlGrid(g, 2).X = 42;  // the edit after it
-  PointTable(head + 2, 1).X = 43;
-  Redo();
-  EXPECT_EQ(UndoNewest, 20);
-  EXPECT_EQ(UndoPosition, 19);
-  EXPECT_FLOAT_EQ(UndoPoints(1, 2).X, 2);  // the oldest dropped
-  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, knot.X);
-  EXPECT_FLOAT_EQ(PointTable(head + 2, 1).X, member.X);
-  Undo();
-  EXPECT_FLOAT_EQ(ControlGrid(g, 2).X, 42);
-  EXPECT_FLOAT_EQ(PointTable(head + 2, 1).X, 43);
-  while (UndoPosition > 1) Redo();
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 2);
   EXPECT_TRUE(Messages().empty());
   Redo();
   EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
-  EXPECT_EQ(UndoNewest, 20);
-  EXPECT_EQ(UndoPosition, 1);
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 2);
+  EXPECT_FLOAT_EQ(X(), 6);
+  drv::ClearBoxes();
+  for (int i = 1; i <= 20; ++i) Undo();
+  EXPECT_FLOAT_EQ(X(), 26);
+  EXPECT_TRUE(Messages().empty());
+  Undo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上進めません！"});
+  EXPECT_FLOAT_EQ(X(), 26);
 }
 
-// Snapshots name rows by number: after a new document those rows belong to
-// nothing the user made, so the history starts empty.
+TEST_F(UndoTest, AnEditAfterStepsBackDropsTheStepsAheadOfIt) {
+  for (int i = 1; i <= 7; ++i) MoveBy("1");
+  for (int i = 0; i < 4; ++i) Redo();
+  ASSERT_FLOAT_EQ(X(), 4);
+  MoveBy("10");
+  EXPECT_EQ(UndoNewest, 4);
+  Undo();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上進めません！"});
+  EXPECT_FLOAT_EQ(X(), 14);
+  Redo();
+  EXPECT_FLOAT_EQ(X(), 4);
+}
+
+// The history's rows belong to the document that goes.
 TEST_F(UndoTest, ANewDocumentEmptiesTheHistory) {
-  PushAt(5);
-  PushAt(6);
+  MoveBy("5");
+  MoveBy("6");
   drv::AnswerMsgBox(platform::vbNo);  // the changed model is not kept
-  FileMenuItemClick(1);  // "新規作成"
+  drv::Click(Form1.mnuFileItem(1));   // "新規作成"
   EXPECT_EQ(drv::PendingAnswers(), 0u);
   EXPECT_EQ(UndoNewest, 0);
-  EXPECT_EQ(UndoPosition, 0);
+  EXPECT_EQ(RowCount, 1);
   drv::ClearBoxes();
   Redo();
   EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
+  EXPECT_EQ(RowCount, 1);
 }
 
-// A slot whose row or control row no longer stands restores nothing, and
-// the steps pass over it to the next slot that changes the model.
-TEST_F(UndoTest, ASlotWhoseRowOrNetIsGoneIsPassedOver) {
-  PushAt(5);
-  const int32_t head = AddBezierSolid();
-  CurrentRow = float(head);
-  PushUndoSnapshot(head + 1);
-  CurrentRow = 0;
-  PushAt(6);
-  // The solid's net is rebuilt smaller: its old control row is outside it.
-  SolidTable(ToIndex(SolidNumberOf(head))).LastGridRow = SolidOf(head).FirstGridRow - 1;
-  const Point3 knot = ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1);
-  PointTable(head + 1, 1).X = 77;
-  Redo();  // over the Bezier slot to the line's first one
-  EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 77);
-  EXPECT_FLOAT_EQ(ControlGrid(ToIndex(SolidOf(head).FirstGridRow), 1).X, knot.X);
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 5);
-  EXPECT_EQ(UndoPosition, 1);
-  Undo();  // and over it again to the line's second
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 6);
-  EXPECT_EQ(UndoPosition, 3);
+// A step over a command that added a row takes the row away again and
+// brings it back: the tree follows, and the selection stays within the rows.
+TEST_F(UndoTest, StepsOverACopyKeepTheTreeAndTheSelectionWithinTheRows) {
+  const float rows = RowCount;
+  drv::Type(Form1.Text17, "5");
+  drv::Click(Form1.Command58);  // "数値複写": the copy follows the row
+  ASSERT_EQ(RowCount, rows + 1);
+  SelectedRow = CurrentNode = RowCount;
+  Redo();
+  EXPECT_EQ(RowCount, rows);
+  EXPECT_EQ(TreeRowCount, RowCount);
+  EXPECT_LE(SelectedRow, RowCount);
+  EXPECT_LE(CurrentNode, RowCount);
+  Undo();
+  EXPECT_EQ(RowCount, rows + 1);
+  EXPECT_EQ(TreeRowCount, RowCount);
+  EXPECT_FLOAT_EQ(PointTable(row + 1, 2).X, 6);
   EXPECT_TRUE(Messages().empty());
-  // The line's rows are gone from the model: nothing is left to step back to.
-  RowCount = float(row - 1);
+}
+
+// A change the history did not see (made outside every user action) is
+// never written over: the history is emptied and the steps change nothing.
+TEST_F(UndoTest, AChangeMadeOutsideEveryActionEmptiesTheHistory) {
+  MoveBy("5");
+  MoveBy("6");
+  PointTable(row, 1).Y = 42;
+  for (auto step : {&Redo, &Undo}) {
+    drv::ClearBoxes();
+    step();
+    EXPECT_FLOAT_EQ(X(), 12);
+    EXPECT_FLOAT_EQ(PointTable(row, 1).Y, 42);
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上進めません！"});
+  EXPECT_EQ(UndoNewest, 0);
+  MoveBy("1");  // the history starts again from there
+  Redo();
+  EXPECT_FLOAT_EQ(X(), 12);
+  EXPECT_FLOAT_EQ(PointTable(row, 1).Y, 42);
+}
+
+// "指定ノード移動" of a node with more rows than one step holds: the move
+// stands, and the history (the earlier edit too) is emptied.
+TEST_F(UndoTest, AnEditOfMoreRowsThanAStepHoldsEmptiesTheHistory) {
+  const int32_t group = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+  const int32_t children = kUndoStepRowLimit + 1;
+  ChildCountOf(group) = float(children);
+  for (int32_t k = 0; k < children; ++k) AddRow(TypeElement, KindPointSet, {{float(k), 0, 0}}, {}, 3);
+  RebuildNodeTree();
+  MoveBy("5");
+  ASSERT_EQ(UndoNewest, 1);
+  CurrentNode = float(group);
+  drv::Click(Form1.mnuEditItem(8));
+  drv::Type(Form28.Text1, "7");
+  drv::Click(Form28.Command1);
+  ASSERT_FLOAT_EQ(PointTable(group + children, 1).X, float(children - 1 + 7));
+  EXPECT_EQ(UndoNewest, 0);
   Redo();
   EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
-  EXPECT_FLOAT_EQ(PointTable(row, 2).X, 6);
-  EXPECT_FLOAT_EQ(PointTable(head + 1, 1).X, 77);
+  EXPECT_FLOAT_EQ(PointTable(group + children, 1).X, float(children - 1 + 7));
+  EXPECT_FLOAT_EQ(X(), 6);
 }
 
 }  // namespace

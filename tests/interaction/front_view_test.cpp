@@ -292,7 +292,9 @@ TEST_F(FrontElementTest, ScaleAndRotateAboutThePivot) {
   EXPECT_NEAR(P(2).Y, 20, 1e-4);
   EXPECT_FLOAT_EQ(P(2).Z, 3);
   EXPECT_EQ(EditMode, ModeRotateElement);
-  EXPECT_EQ(UndoPoints(UndoNewest, 2).X, 20);  // the slot keeps the row from before the turn
+  drv::Click(Form1.Command42);  // a step back: the row from before the turn
+  EXPECT_EQ(P(2).X, 20);
+  EXPECT_EQ(P(2).Y, 0);
 }
 
 class FrontNodeTest : public FrontViewTest {
@@ -466,16 +468,15 @@ TEST_F(FrontViewTest, ThePointEditPlacesTheSelectedPoint) {
   EXPECT_EQ(InputState, 0);
 }
 
-// With the control lines editable a left press in the point edit saves the
-// dragged grid row into the newest undo slot, and Undo brings it back.
-TEST_F(FrontViewTest, TheUndoSlotOfAControlLineDragIsItsGridRow) {
+// With the control lines editable a drag in the point edit moves a grid
+// row's handle: one step back puts it back, one forward drags it again.
+TEST_F(FrontViewTest, AControlLineDragIsOneStep) {
   const int32_t head = AddBezierSolid();
   CurrentRow = head;
   ControlLineDisplay = 1;
   const SolidRecord& s = SolidTable(ToIndex(SolidNumberOf(head)));
   const int32_t g = ToIndex(s.FirstGridRow) + 1;  // a handle row
   RedrawFourViews();
-  StartElementMove();  // any command that opens an undo slot
   EditMode = ModeEditLinePoints;
   SelectedRow = g;
   SelectedPoint = 4;
@@ -483,11 +484,12 @@ TEST_F(FrontViewTest, TheUndoSlotOfAControlLineDragIsItsGridRow) {
   FPress(1, FX(before.X + 30), FY(before.Y + 30));
   FRelease(FX(before.X + 30), FY(before.Y + 30));
   EXPECT_FLOAT_EQ(ControlGrid(g, 4).X, before.X + 30);
-  ExpectPoint(UndoControlPoints(UndoNewest, 4), ControlGrid(g, 4));
-  EXPECT_EQ(UndoRowInfo(UndoNewest, UndoControlRow), 2);
-  ControlGrid(g, 4).X += 99;  // Undo brings the saved row back
-  RestoreUndoSnapshot(UndoNewest);
-  EXPECT_FLOAT_EQ(ControlGrid(g, 4).X, before.X + 30);
+  const Point3 after = ControlGrid(g, 4);
+  drv::Click(Form1.Command42);  // a step back: the handle where it was
+  ExpectPoint(ControlGrid(g, 4), before);
+  drv::Click(Form1.Command41);  // and forward: dragged again
+  ExpectPoint(ControlGrid(g, 4), after);
+  EXPECT_TRUE(drv::Messages().empty());
 }
 
 //-----------------------------------------------------------------------------

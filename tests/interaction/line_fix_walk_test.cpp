@@ -7,9 +7,14 @@
 // shows, and the rows' stored boxes hold their points.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "editing/node_numeric_dialogs.h"
+#include "files/model_writer.h"
+#include "model/bounds.h"
 #include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -17,6 +22,7 @@
 #include "model_start.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/testing.h"
 #include "user_clicks.h"
 #include "views/form1.h"
@@ -145,6 +151,62 @@ TEST_P(SphereRingFix, AKnotDraggedInTheTopViewShowsInEveryViewAndLeavesNothing) 
 }
 
 INSTANTIATE_TEST_SUITE_P(SmoothAndFreeHandles, SphereRingFix, ::testing::Values(int16_t{0}, int16_t{1}));
+
+// The model file as a save writes it (the second save: a save makes the
+// last solid it writes the current one, which the header shows).
+std::string SavedModel() {
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\walk.txt"));
+  std::ifstream in(platform::MapPath("C:\\walk.txt"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A knot drag rebuilds the whole sphere, every ring and the control net:
+// one step back gives the file saved before the drag byte for byte, one
+// step forward the file after it.
+TEST(SphereRingStep, AKnotDragIsUndoneWhole) {
+  const SphereRing s = PickSphereRing(2);
+  drv::ClearBoxes();
+  drv::Click(Form1.Command39);  // 横線修正
+  const int32_t knot = RightmostKnot(s);
+  platform::PictureBox& top = Form1.Picture1;
+  const ScreenPoint k = OnScreen(OrthoView::Top, s, knot);
+  testing_support::Press(top, platform::LeftButton, k.X, k.Y);  // picks the knot
+  const std::string before = SavedModel();
+  drv::MouseDown(top, platform::LeftButton, 0, k.X, k.Y);
+  for (int step = 1; step <= 4; ++step) drv::MouseMove(top, platform::LeftButton, 0, k.X + 5 * step, k.Y);
+  drv::MouseUp(top, platform::LeftButton, 0, k.X + 20, k.Y);
+  testing_support::Press(top, platform::RightButton, k.X, k.Y);
+  const std::string after = SavedModel();
+  ASSERT_NE(after, before);
+  drv::Click(Form1.Command42);
+  EXPECT_TRUE(SavedModel() == before);
+  ExpectViewsAsDrawnAfresh("the step back");
+  drv::Click(Form1.Command41);
+  EXPECT_TRUE(SavedModel() == after);
+  EXPECT_TRUE(drv::Messages().empty());
+}
+
+// "指定ノード移動" of a Bezier sphere: the node's box and centre, and its
+// rings', stand where the sphere now stands, as a fresh measure finds them.
+TEST(SphereRingStep, ANodeMoveOfASphereLeavesItsBoxesWhereItStands) {
+  const SphereRing s = PickSphereRing(1);
+  drv::ClearBoxes();
+  const ElementRecord was = ElementTable(s.head);
+  CurrentNode = float(s.head);
+  drv::Click(Form1.mnuEditItem(8));
+  drv::Type(Form28.Text1, "30");
+  drv::Type(Form28.Text2, "66");
+  drv::Type(Form28.Text3, "20");
+  drv::Click(Form28.Command1);
+  const std::string moved = SavedModel();
+  const ElementRecord& now = ElementTable(s.head);
+  EXPECT_NEAR(now.ObjectCentre.X - was.ObjectCentre.X, 30, 1e-3);
+  EXPECT_NEAR(now.BoundsMax.Y - was.BoundsMax.Y, 66, 1e-3);
+  EXPECT_NEAR(now.BoundsMin.Z - was.BoundsMin.Z, 20, 1e-3);
+  MeasureRowBoxes(2, ToIndex(RowCount));
+  EXPECT_TRUE(SavedModel() == moved);
+  EXPECT_TRUE(drv::Messages().empty());
+}
 
 // Once "横線修正" shows the ring's handles, the ring's curve still shows
 // wherever the pick drew it, in the three views.

@@ -41,7 +41,7 @@ TEST_F(NumericElementTest, TheDialogTurnsScalesAndMovesAboutTheRowsOrigin) {
   const int32_t row = AddLine({{0, 1, 0}, {1, 0, 0}}, {0, 0, 0});
   Transform(row, {{&Form12.Text4, "90"}});  // about X: (0, 1, 0) to (0, 0, 1)
   Expect(PointTable(row, 1), 0, 0, 1);
-  EXPECT_EQ(UndoNewest, 2);  // before and after
+  EXPECT_EQ(UndoNewest, 1);  // one step
   EXPECT_FALSE(Form12.Visible());
 
   Transform(row, {{&Form12.Text4, "0"}, {&Form12.Text7, "2"}, {&Form12.Text1, "10"}});

@@ -77,22 +77,14 @@ TEST_F(PaletteTest, MoveDrawsTheBoxInEveryViewAndPushesASnapshot) {
   EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X1, RubberBoxTop.Y1), kCyanOnWhite);
   EXPECT_EQ(At(Form1.Picture2, RubberBoxFront.X2, RubberBoxFront.Y2), kCyanOnWhite);
 
-  EXPECT_EQ(UndoNewest, 1);
-  EXPECT_EQ(UndoPosition, 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoRow), SelectedRow);
-  EXPECT_EQ(UndoRowInfo(1, UndoEditMode), ModeMoveElement);
-  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
-  ExpectPoint(UndoPoints(1, 0), KindClosedPolygon, 0, 3);
-  ExpectPoint(UndoPoints(1, 2), 20, 3, 15);
-
-  // A second press erases the boxes and pushes a second snapshot.
+  // A second press erases the boxes. Arming changes no row: no undo step.
   driver::Click(Form36.Command11);
   EXPECT_EQ(OrthoPixels(), before);
-  EXPECT_EQ(UndoNewest, 2);
+  EXPECT_EQ(UndoNewest, 0);
   EXPECT_EQ(EditModeStep, 1);
 }
 
-TEST_F(PaletteTest, CopyArmsWithoutSnapshotAndOnePointGivesAPointBox) {
+TEST_F(PaletteTest, CopyArmsAndOnePointGivesAPointBox) {
   SelectedRow = AddElement(KindPointSet, {{4, 0, 6}});
   driver::Click(Form36.Command14);
   EXPECT_EQ(EditMode, ModeCopyElement);
@@ -100,21 +92,6 @@ TEST_F(PaletteTest, CopyArmsWithoutSnapshotAndOnePointGivesAPointBox) {
   EXPECT_FLOAT_EQ(RubberBoxTop.X1, RubberBoxTop.X2);
   EXPECT_FLOAT_EQ(RubberBoxTop.Y1, ViewCentreYTop + 6);
   EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X1, RubberBoxTop.Y1), kCyanOnWhite);
-}
-
-TEST_F(PaletteTest, TheTwentyFirstPushDropsTheOldestSnapshot) {
-  std::vector<int32_t> rows;
-  for (int i = 0; i < 21; ++i) rows.push_back(AddElement(KindOpenLine, {{float(i), 0, 0}, {float(i), 0, 1}}));
-  for (int32_t r : rows) {
-    SelectedRow = r;
-    driver::Click(Form36.Command13);  // "回転"
-  }
-  EXPECT_EQ(UndoNewest, 20);
-  EXPECT_EQ(UndoPosition, 20);
-  for (int s = 1; s <= 20; ++s) {
-    EXPECT_EQ(UndoRowInfo(s, UndoRow), rows[size_t(s)]);
-    EXPECT_FLOAT_EQ(UndoPoints(s, 1).X, float(s));
-  }
 }
 
 TEST_F(PaletteTest, FixMarksThePointsOfAPlainElement) {
@@ -126,8 +103,6 @@ TEST_F(PaletteTest, FixMarksThePointsOfAPlainElement) {
   EXPECT_EQ(Status(), "現在選択された線を修正する（小ボックスをドラッグ）");
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 10, ViewCentreYTop + 10), kCyanOnWhite);  // filled: the selected point
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop - 10), platform::kWhite);  // outlined: centre stays
-  EXPECT_EQ(UndoNewest, 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
   driver::Click(Form36.Command10);
   EXPECT_EQ(OrthoPixels(), before);
 }
@@ -168,16 +143,11 @@ class BezierPaletteTest : public PaletteTest {
   int32_t head = 0;
 };
 
-TEST_F(BezierPaletteTest, FixOfAMemberSavesItsKnotRow) {
+TEST_F(BezierPaletteTest, FixOfAMemberSelectsItsKnotRow) {
   SelectedRow = head + 2;
   SelectedPoint = 1;
   driver::Click(Form36.Command10);
-  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoSolidNumber), 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoControlRow), 4);
-  EXPECT_EQ(UndoRowInfo(1, UndoColumns), 13);
   EXPECT_FLOAT_EQ(CurrentControlRow, 4);
-  for (int c = 1; c <= 13; ++c) EXPECT_FLOAT_EQ(UndoControlPoints(1, c).X, float(c));
 }
 
 // "修正" always shows the selected member's knot row; "横線修正" reads the
@@ -226,12 +196,11 @@ TEST_F(BezierPaletteTest, TheHandlesAreJoinedToTheirKnots) {
   EXPECT_EQ(Form1.Picture1.Pixels(), base);
 }
 
-TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridSavesNoControlPoints) {
+TEST_F(BezierPaletteTest, AKnotRowBeyondTheGridIsNoFault) {
   SolidTable(1).FirstGridRow = 7999;
   SelectedRow = head + 2;  // grid row 8002
   driver::Click(Form36.Command10);
-  EXPECT_EQ(UndoNewest, 1);
-  EXPECT_EQ(UndoRowInfo(1, UndoBezierFlag), 0);
+  EXPECT_EQ(EditMode, ModeEditLinePoints);
   EXPECT_TRUE(driver::Messages().empty());
 }
 

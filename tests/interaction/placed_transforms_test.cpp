@@ -2,16 +2,23 @@
 // the user sees moves as the command says, about the centre the user sees,
 // whether the command comes from a dialog or from clicks in the views.
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
+#include "editing/numeric_dialogs.h"
+#include "editing/numeric_line_fixes.h"
+#include "files/model_writer.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"
+#include "model/bounds.h"
 #include "model/solid_rows.h"
 #include "model/state.h"
+#include "platform/files.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {
@@ -106,13 +113,14 @@ Point3 Scaled2(const Point3& p) { return {110 + 2 * (p.X - 110), 53 + 2 * (p.Y -
 Point3 TurnedInTop(const Point3& p) { return {110 + p.Z, p.Y, -(p.X - 110)}; }
 Point3 Moved(const Point3& p) { return {p.X + 5, p.Y, p.Z + 3}; }
 
-TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
-  const Case cases[] = {
+// Every object and node transform, from its dialog or by clicks.
+const std::vector<Case>& TransformCases() {
+  static const std::vector<Case> cases = {
       {"拡大縮小 2 1 1", Target::Node, false,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(11));
-         TypeAndOk(Form31.Text1, "2", Form31.Command1);
+         PlacedTransformTest::TypeAndOk(Form31.Text1, "2", Form31.Command1);
        },
        ScaledX2},
       {"拡大縮小 1 0 0.5", Target::Node, false,
@@ -120,21 +128,21 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(11));
          drv::Type(Form31.Text2, "0");  // a factor 0 leaves its axis
-         TypeAndOk(Form31.Text3, "0.5", Form31.Command1);
+         PlacedTransformTest::TypeAndOk(Form31.Text3, "0.5", Form31.Command1);
        },
        [](const Point3& p) { return Point3{p.X, p.Y, 0.5f * p.Z}; }},
       {"ノード数値回転 90 0 0", Target::Node, false,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(10));
-         TypeAndOk(Form30.Text1, "90", Form30.Command1);
+         PlacedTransformTest::TypeAndOk(Form30.Text1, "90", Form30.Command1);
        },
        [](const Point3& p) { return Point3{p.X, 53 - p.Z, p.Y - 53}; }},
       {"ノード数値回転 0 0 90", Target::Node, false,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(10));
-         TypeAndOk(Form30.Text3, "90", Form30.Command1);
+         PlacedTransformTest::TypeAndOk(Form30.Text3, "90", Form30.Command1);
        },
        [](const Point3& p) { return Point3{110 - (p.Y - 53), 53 + (p.X - 110), p.Z}; }},
       {"指定ノード移動", Target::Node, false,
@@ -142,7 +150,7 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(8));
          drv::Type(Form28.Text1, "5");
-         TypeAndOk(Form28.Text3, "3", Form28.Command1);
+         PlacedTransformTest::TypeAndOk(Form28.Text3, "3", Form28.Command1);
        },
        Moved},
       {"数値複写", Target::Node, true,
@@ -150,13 +158,13 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          CurrentNode = float(t.group);
          drv::Click(Form1.mnuEditItem(9));
          drv::Type(Form29.Text1, "5");
-         TypeAndOk(Form29.Text3, "3", Form29.Command1);
+         PlacedTransformTest::TypeAndOk(Form29.Text3, "3", Form29.Command1);
        },
        Moved},
       {"N拡大", Target::Node, false,
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.group);
-         FrontClick(1, 110, 53);  // the depth the top view cannot show
+         PlacedTransformTest::FrontClick(1, 110, 53);  // the depth the top view cannot show
          drv::Click(Form1.Command46);
          t.TopPivotEdit(110, 0, 120, 0, 130, 0);
        },
@@ -174,7 +182,7 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          drv::Click(Form1.Command100);
          // From right of the pivot to up and right of it: an eighth turn.
          for (auto [button, x, y] : {std::tuple{2, 110, 53}, {1, 120, 53}, {2, 120, 53}, {1, 120, 63}, {2, 120, 63}})
-           FrontClick(int16_t(button), float(x), float(y));
+           PlacedTransformTest::FrontClick(int16_t(button), float(x), float(y));
        },
        [](const Point3& p) {
          const float h = std::sqrt(0.5f), dx = p.X - 110, dy = p.Y - 53;
@@ -198,7 +206,7 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
        [](PlacedTransformTest& t) {
          CurrentNode = float(t.solid);
          drv::Click(Form1.mnuEditItem(3));
-         FrontClick(1, 110, 53);  // the depth, from a preview in the front view
+         PlacedTransformTest::FrontClick(1, 110, 53);  // the depth, from a preview in the front view
          t.TopPivotEdit(110, 0, 120, 0, 130, 0);
        },
        Scaled2},
@@ -242,7 +250,7 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          SelectedRow = t.line;
          drv::Click(Form1.Command57);
          drv::Type(Form12.Text1, "105");
-         TypeAndOk(Form12.Text3, "3", Form12.Command1);
+         PlacedTransformTest::TypeAndOk(Form12.Text3, "3", Form12.Command1);
        },
        Moved},
       {"物体数値変更 X倍率 2", Target::Object, false,
@@ -250,11 +258,24 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
          CurrentNode = float(t.solid);
          Form37.Show();
          drv::Click(Form37.Command5);  // "数値変更": about the solid's own origin
-         TypeAndOk(Form13.Text4, "2", Form13.Command1);
+         PlacedTransformTest::TypeAndOk(Form13.Text4, "2", Form13.Command1);
        },
        [](const Point3& p) { return Point3{100 + 2 * (p.X - 100), p.Y, p.Z}; }},
+      {"物体数値変更 位置 X 130, X倍率 2", Target::Object, false,
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         Form37.Show();
+         drv::Click(Form37.Command5);
+         drv::Type(Form13.Text1, "130");
+         PlacedTransformTest::TypeAndOk(Form13.Text4, "2", Form13.Command1);
+       },
+       [](const Point3& p) { return Point3{130 + 2 * (p.X - 100), p.Y, p.Z}; }},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
+  for (const Case& c : TransformCases()) {
     SCOPED_TRACE(c.what);
     SetUp();
     std::vector<Point3> before;
@@ -286,6 +307,110 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
         EXPECT_NEAR(source.Z, before[i].Z, 1e-3);
       }
     }
+  }
+}
+
+// The model file as a save writes it. A save makes the last solid it writes
+// the current one, which the file's header shows: the second save's bytes
+// are the model's own.
+std::string Saved() {
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\steps.txt"));
+  std::ifstream in(platform::MapPath("C:\\steps.txt"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Commands beside the transforms that change rows, run for the whole-step
+// test below.
+const std::vector<std::pair<const char*, std::function<void(PlacedTransformTest&)>>>& OtherRowCommands() {
+  static const std::vector<std::pair<const char*, std::function<void(PlacedTransformTest&)>>> cases = {
+      {"数値複写",
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.line;
+         drv::Type(Form1.Text17, "5");
+         drv::Type(Form1.Text18, "0");
+         drv::Type(Form1.Text24, "3");
+         drv::Click(Form1.Command58);
+       }},
+      {"数値移動 of a member",
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.solid + 1;
+         drv::Type(Form1.Text17, "40");
+         drv::Type(Form1.Text18, "0");
+         drv::Type(Form1.Text24, "0");
+         drv::Click(Form1.Command63);
+       }},
+      {"ﾐﾗｰ複写",
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         SelectedRow = t.line;
+         LinePickView = 1;
+         drv::Click(Form1.Command3);
+       }},
+      {"縦線数値修正",
+       [](PlacedTransformTest& t) {
+         CurrentRow = t.solid;
+         SelectedPoint = 1;
+         FixAxis = 2;
+         Form37.Show();
+         drv::Click(Form37.Command25);
+         drv::Type(Form26.Text(4), "9");
+         drv::Click(Form26.Command(1));
+       }},
+      {"原点",
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.line;
+         drv::Click(Form1.Command56);
+       }},
+      {"配置復帰",
+       [](PlacedTransformTest& t) {
+         CurrentNode = float(t.solid);
+         drv::Click(Form1.Command72);
+       }},
+      {"２分割 of a solid's ring",
+       [](PlacedTransformTest& t) {
+         SelectedRow = t.solid + 1;
+         SelectedPoint = 1;
+         drv::Click(Form1.Command67);
+       }},
+  };
+  return cases;
+}
+
+// Each command is one step: one step back gives the file saved before it
+// byte for byte, one step forward the file saved after it. And the command
+// leaves every box it changed (the rows', their solid's and their node's,
+// with the centres) as a fresh measure of all rows finds them; the group
+// above a row is a node only to the node commands.
+TEST_F(PlacedTransformTest, EachCommandIsOneWholeStepAndLeavesItsBoxesMeasured) {
+  std::vector<std::pair<std::string, std::function<void(PlacedTransformTest&)>>> commands;
+  for (const Case& c : TransformCases())
+    commands.emplace_back(c.target == Target::Node ? std::string("node: ") + c.what : c.what, c.run);
+  for (const auto& [what, run] : OtherRowCommands()) commands.emplace_back(what, run);
+  for (const auto& [what, run] : commands) {
+    SCOPED_TRACE(what);
+    SetUp();
+    MeasureRowBoxes(2, ToIndex(RowCount));
+    const std::string before = Saved();
+    run(*this);
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+    const std::string after = Saved();
+    if (after == before) continue;  // the boxes as filled: nothing to step over
+
+    const ElementRecord groupLeft = ElementTable(group);
+    MeasureRowBoxes(2, ToIndex(RowCount));
+    if (what.rfind("node: ", 0) != 0) {
+      ElementTable(group).BoundsMax = groupLeft.BoundsMax;
+      ElementTable(group).BoundsMin = groupLeft.BoundsMin;
+      ElementTable(group).ObjectCentre = groupLeft.ObjectCentre;
+    }
+    EXPECT_EQ(Saved(), after) << "the boxes differ from a fresh measure";
+
+    drv::Click(Form1.Command42);
+    EXPECT_EQ(Saved(), before);
+    drv::Click(Form1.Command41);
+    EXPECT_EQ(Saved(), after);
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+    drv::ClearBoxes();
   }
 }
 

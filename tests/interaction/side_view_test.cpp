@@ -196,18 +196,17 @@ TEST_F(SideViewTest, TheCameraEyeMovesInTheSidePlane) {
   EXPECT_EQ(EditMode, 0);
 }
 
-// A middle press in an element edit neither steps the edit nor takes the
-// undo slot again from the selected row.
+// A middle press in an element edit neither steps the edit nor changes the
+// row.
 TEST_F(SideViewTest, AMiddlePressLeavesAnElementEditAsItWas) {
   const int32_t row = AddLine({{3, 0, 0}, {3, 0, -10}});
   SelectedRow = row;
   StartElementMove();
-  PointTable(row, 2).Y = 44;
   LastButton = 1;
   SClick(4, Sx, Sy);
   EXPECT_EQ(LastButton, 1);
   EXPECT_EQ(EditModeStep, 1);
-  EXPECT_EQ(UndoPoints(UndoNewest, 2).Y, 0);
+  EXPECT_EQ(PointTable(row, 2).Z, -10);
 }
 
 // Shown in the side view, the rectangle dragged by its first corner is

@@ -50,7 +50,9 @@ TEST_F(ElementEditTest, AMoveTakesTheOffsetOfTheLastLeftPress) {
     EXPECT_FLOAT_EQ(P(2).Z, c.dz);
     EXPECT_EQ(EditMode, 0);
     EXPECT_EQ(InputState, 0);
-    EXPECT_EQ(UndoPoints(UndoNewest, 2).X, 10);  // the slot keeps the row from before
+    drv::Click(Form1.Command42);  // a step back: the row from before the move
+    EXPECT_EQ(P(2).X, 10);
+    EXPECT_EQ(P(2).Z, 0);
   }
 }
 
@@ -110,9 +112,8 @@ TEST_F(ElementEditTest, AScaleUsesTheFactorOfItsOwnPreview) {
   }
 }
 
-TEST_F(ElementEditTest, ARotationKeepsItsModeAndItsUndoSlot) {
+TEST_F(ElementEditTest, ARotationKeepsItsModeAndOneStepBackUndoesIt) {
   StartElementRotate();
-  const int slot = UndoNewest;
   Click(2, Cx, Cy);           // pivot
   Click(1, Cx + 10, Cy);      // reference: to the right
   Click(2, Cx, Cy);
@@ -122,11 +123,12 @@ TEST_F(ElementEditTest, ARotationKeepsItsModeAndItsUndoSlot) {
   EXPECT_NEAR(P(2).Z, -10, 1e-4);
   EXPECT_EQ(EditMode, ModeRotateElement);
   EXPECT_EQ(EditModeStep, 6);
-  Click(2, Cx + 3, Cy + 3);  // does nothing any more, and the slot keeps the old shape
+  Click(2, Cx + 3, Cy + 3);  // does nothing any more
   Click(1, Cx + 3, Cy + 3);
   EXPECT_NEAR(P(2).Z, -10, 1e-4);
-  EXPECT_EQ(UndoPoints(slot, 2).X, 10);
-  EXPECT_EQ(UndoPoints(slot, 2).Z, 0);
+  drv::Click(Form1.Command42);
+  EXPECT_EQ(P(2).X, 10);
+  EXPECT_EQ(P(2).Z, 0);
 }
 
 // A row placed away from the origin turns about the pivot where it is

@@ -210,24 +210,26 @@ TEST_F(FrameTest, APressInThePointModesShowsTheSelection) {
   }
 }
 
-// The undo re-snapshot runs after the other blocks of modes 6 to 9, so an
-// executing press (mode 0 after it) saves nothing, and a press that keeps the
-// mode saves the row as it is now.
-TEST_F(FrameTest, TheUndoRetakeFollowsOnlyPressesThatKeepTheMode) {
+// The executing press of a move is its step: one step back gives the row as
+// it stood just before that press, a change made outside every action
+// included; the history held nothing before it.
+TEST_F(FrameTest, TheExecutingPressOfAMoveIsOneStep) {
   const int32_t r = AddLine({{0, 0, 0}, {10, 0, 0}});
   SelectedRow = r;
   StartElementMove();
-  const int slot = UndoNewest;
   Click(2, Cx, Cy);            // base point
   Click(1, Cx + 5, Cy);        // preview
-  PointTable(r, 2).Y = 7;      // a change the next snapshot must see
-  Click(1, Cx + 5, Cy);        // the preview again, then the snapshot
-  EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
-  PointTable(r, 2).Y = 9;
-  Click(2, Cx + 40, Cy + 40);  // executes: the mode is 0 when A 48 is reached
+  PointTable(r, 2).Y = 9;      // a change outside every action
+  Click(2, Cx + 40, Cy + 40);  // executes
   EXPECT_EQ(EditMode, 0);
-  EXPECT_EQ(UndoPoints(slot, 2).Y, 7);
   EXPECT_EQ(PointTable(r, 1).X, 5);
+  drv::Click(Form1.Command42);
+  EXPECT_EQ(PointTable(r, 1).X, 0);
+  EXPECT_EQ(PointTable(r, 2).Y, 9);
+  EXPECT_TRUE(drv::Messages().empty());
+  drv::Click(Form1.Command42);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上戻れません"});
+  EXPECT_EQ(PointTable(r, 2).Y, 9);
 }
 
 // Right presses add the points of a polyline, a double click closes it.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "editing/form12.h"
+#include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/undo_history.h"
 #include "interaction/palettes.h"
@@ -67,8 +68,8 @@ TEST_F(UndoStepTest, AtTheEndsTheStepsSaySoAndKeepTheHistory) {
   EXPECT_EQ(UndoPosition, 0);
   EXPECT_EQ(UndoNewest, 0);
   drv::ClearBoxes();
-  PushUndoSnapshot(row);
-  PointTable(row, 2).X = 99;  // the edit the snapshot was taken for
+  SelectedRow = row;
+  NumericMove("89", "0", "0");
   Undo();
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上進めません！"});
   EXPECT_EQ(PointTable(row, 2).X, 99);
@@ -79,35 +80,12 @@ TEST_F(UndoStepTest, AtTheEndsTheStepsSaySoAndKeepTheHistory) {
   Redo();
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上戻れません"});
   EXPECT_EQ(PointTable(row, 2).X, 10);
-  EXPECT_EQ(UndoPosition, 1);
-  EXPECT_EQ(UndoNewest, 2);
+  EXPECT_EQ(UndoPosition, 0);
+  EXPECT_EQ(UndoNewest, 1);
   drv::ClearBoxes();
   Undo();  // and redone
   EXPECT_EQ(PointTable(row, 2).X, 99);
   EXPECT_TRUE(drv::Messages().empty());
-}
-
-// Snapshots A and B, then an edit after B: each step back undoes one edit,
-// the header too, and forward comes back to where the user was.
-TEST_F(UndoStepTest, EachStepBackUndoesOneEditAndForwardRedoesIt) {
-  PushUndoSnapshot(row);  // A: two points
-  PointTable(row, 3) = {10, 0, 10};
-  PointCountOf(row) = 3;
-  PointTable(row, 2).X = 20;
-  PushUndoSnapshot(row);  // B: three points
-  PointTable(row, 2).X = 30;
-  const struct {
-    bool back;
-    float x;
-    float count;
-  } steps[] = {{true, 20, 3}, {true, 10, 2}, {false, 20, 3}, {false, 30, 3}, {true, 20, 3}, {false, 30, 3}};
-  for (const auto& s : steps) {
-    s.back ? Redo() : Undo();
-    EXPECT_EQ(PointTable(row, 2).X, s.x);
-    EXPECT_EQ(PointCountOf(row), s.count);
-  }
-  EXPECT_TRUE(drv::Messages().empty());
-  EXPECT_EQ(UndoNewest, 3);  // the state left after B is kept once
 }
 
 // Two moves of one element in the top view ("移動", base point, preview,
@@ -202,6 +180,42 @@ TEST_F(UndoStepTest, AMouseMoveThenANumericMoveAreTwoSteps) {
     s.back ? Redo() : Undo();
     EXPECT_EQ(PointTable(row, 1).X, s.x);
     EXPECT_EQ(PointTable(row, 1).Z, s.z);
+  }
+  EXPECT_TRUE(drv::Messages().empty());
+}
+
+// "数値移動" of one line, then "指定ノード移動" of the node that holds it and
+// a second line: one step back leaves both lines as the numeric move left
+// them, the second back before it, and forward brings both moves again.
+TEST_F(UndoStepTest, ANodeMoveAfterANumericMoveIsUndoneWhole) {
+  const int32_t node = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+  ChildCountOf(node) = 2;
+  const int32_t first = AddRow(TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}}, {}, 3);
+  const int32_t second = AddRow(TypeElement, KindOpenLine, {{0, 0, 5}, {10, 0, 5}}, {}, 3);
+  RebuildNodeTree();
+  SelectedRow = first;
+  NumericMove("40", "0", "0");
+  CurrentNode = float(node);
+  drv::Click(Form1.mnuEditItem(8));  // 指定ノード移動
+  drv::Type(Form28.Text1, "0");
+  drv::Type(Form28.Text2, "0");
+  drv::Type(Form28.Text3, "7");
+  drv::Click(Form28.Command1);
+  ASSERT_EQ(PointTable(first, 1).X, 40);
+  ASSERT_EQ(PointTable(second, 1).Z, 12);
+  const struct {
+    bool back;
+    float firstX, firstZ, secondZ, boxMaxX;
+  } steps[] = {{true, 40, 0, 5, 50},  // the node move undone whole
+               {true, 0, 0, 5, 0},    // the fixture's rows were never measured
+               {false, 40, 0, 5, 50},
+               {false, 40, 7, 12, 50}};
+  for (const auto& s : steps) {
+    s.back ? Redo() : Undo();
+    EXPECT_EQ(PointTable(first, 1).X, s.firstX);
+    EXPECT_EQ(PointTable(first, 1).Z, s.firstZ);
+    EXPECT_EQ(PointTable(second, 1).Z, s.secondZ);
+    EXPECT_EQ(ElementTable(first).BoundsMax.X, s.boxMaxX);  // the box comes back with the points
   }
   EXPECT_TRUE(drv::Messages().empty());
 }
