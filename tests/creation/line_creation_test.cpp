@@ -4,6 +4,7 @@
 #include "creation_fixture.h"
 #include "model/messages.h"
 #include "tree/tree_view_form.h"
+#include "views/redraw.h"
 
 namespace selkirn::testcreation {
 namespace {
@@ -120,6 +121,46 @@ TEST_F(LineCreationTest, CancelDropsTheOpenRowOnce) {
   EXPECT_EQ(LineInProgress, 0);
   driver::Click(Form1.Command49);
   EXPECT_EQ(Rows(), before);
+}
+
+// What the cancelled step drew goes with it: the segments of the dropped
+// line, a template's outline, the boxes an armed copy drew about its row.
+TEST_F(LineCreationTest, CancelLeavesTheViewsShowingTheModel) {
+  const struct {
+    const char* what;
+    void (*setUp)();
+  } steps[] = {
+      {"a polygon of two points",
+       [] {
+         driver::Click(Form1.Command40);  // "閉線"
+         PlacePointTop(ScreenX(-30), ScreenY(-20));
+         PlacePointTop(ScreenX(40), ScreenY(25));
+       }},
+      {"a circle's template",
+       [] {
+         driver::Click(Form1.Command44);  // "円形"
+         PressTop(1, ScreenX(10), ScreenY(10));
+         ReleaseTop();
+       }},
+      {"the boxes of an armed copy",
+       [] {
+         const int32_t row = testing_support::AppendTestRow("poly", 2, TypeElement, KindClosedPolygon,
+                                                            {{-30, 0, -20}, {40, 10, -20}, {40, 20, 25}});
+         RedrawFourViews();
+         SelectedRow = row;
+         driver::Click(Form1.Command54);  // "複写"
+       }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    RedrawFourViews();
+    const std::vector<uint32_t> before = Form1.Picture1.Pixels();
+    s.setUp();
+    ASSERT_NE(Form1.Picture1.Pixels(), before) << "the step draws in the top view";
+    driver::Click(Form1.Command49);  // "中止"
+    EXPECT_EQ(EditMode, 0);
+    EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+  }
 }
 
 // Rows another window appended while the line was open move up into its
