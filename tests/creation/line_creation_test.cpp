@@ -123,9 +123,10 @@ TEST_F(LineCreationTest, CancelDropsTheOpenRowOnce) {
   EXPECT_EQ(Rows(), before);
 }
 
-// What the cancelled step drew goes with it: the segments of the dropped
-// line, a template's outline, the boxes an armed copy drew about its row.
-TEST_F(LineCreationTest, CancelLeavesTheViewsShowingTheModel) {
+// What a step drew and left goes when it is cancelled or another creation
+// command follows: the segments of the dropped line, a template's outline
+// and handles, the boxes an armed copy drew about its row.
+TEST_F(LineCreationTest, CancelOrANewCreationLeavesTheViewsShowingTheModel) {
   const struct {
     const char* what;
     void (*setUp)();
@@ -151,15 +152,23 @@ TEST_F(LineCreationTest, CancelLeavesTheViewsShowingTheModel) {
          driver::Click(Form1.Command54);  // "複写"
        }},
   };
+  const struct {
+    const char* what;
+    platform::CommandButton* button;
+    int16_t mode;
+  } enders[] = {{"中止", &Form1.Command49, 0}, {"正方", &Form1.Command45, ModeCreateSquare}, {"開線", &Form1.Command36, ModeCreatePolyline}};
   for (const auto& s : steps) {
-    SCOPED_TRACE(s.what);
-    RedrawFourViews();
-    const std::vector<uint32_t> before = Form1.Picture1.Pixels();
-    s.setUp();
-    ASSERT_NE(Form1.Picture1.Pixels(), before) << "the step draws in the top view";
-    driver::Click(Form1.Command49);  // "中止"
-    EXPECT_EQ(EditMode, 0);
-    EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+    for (const auto& e : enders) {
+      SCOPED_TRACE(std::string(s.what) + ", then " + e.what);
+      driver::Click(Form1.Command49);
+      RedrawFourViews();
+      const std::vector<uint32_t> before = Form1.Picture1.Pixels();
+      s.setUp();
+      ASSERT_NE(Form1.Picture1.Pixels(), before) << "the step draws in the top view";
+      driver::Click(*e.button);
+      EXPECT_EQ(EditMode, e.mode);
+      EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+    }
   }
 }
 
