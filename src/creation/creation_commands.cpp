@@ -7,6 +7,7 @@
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -31,7 +32,15 @@ void CreateMenuClick(int16_t index) {
 
 }  // namespace
 
+// What the step before drew with the XOR pen (a template never committed,
+// the boxes of an edit armed and left) would stay on the views, and a
+// template of the new mode drawn over it would cancel out where the two
+// meet; so a creation command starts on views drawn from the model. The
+// line still open is closed first, and the mode's state is set after the
+// redraw, which leaves its own in the shared point count.
 void ArmCreation(int16_t mode) {
+  FinishPendingLine();
+  RedrawFourViews();
   switch (mode) {
     case ModeCreatePolyline:
     case ModeCreatePolygon:

@@ -18,6 +18,7 @@
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -255,7 +256,12 @@ void FinishPendingLine() {
   if (LineInProgress == 1) CloseLineRow(LineCloser::MainWindow);
 }
 
+// Whatever the cancelled step left drawn (the segments of a dropped line,
+// a template outline, the boxes and markers an armed edit drew with the XOR
+// pen) would stay on the views as if it were part of the model, so the
+// cancel ends with every view drawn from the model.
 void CancelCreation() {
+  bool dropped = false;
   if (LineInProgress == 1) {
     // The half-made row goes wherever it stands: rows another window
     // appended after it meanwhile move up, as a delete moves them.
@@ -263,6 +269,7 @@ void CancelCreation() {
     if (r >= 2 && r <= ToIndex(RowCount)) {
       const bool last = r == ToIndex(RowCount);
       RemoveRows(r, 1);
+      dropped = true;
       if (!last) {
         // The selections stay on their rows.
         if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
@@ -279,6 +286,8 @@ void CancelCreation() {
   PrimitiveInProgress = 0;
   DragState = 0;
   InputState = 0;
+  if (dropped) ShowChangedModel();
+  else RedrawFourViews();
 }
 
 void ArmLineCreation(int16_t mode) {

@@ -110,10 +110,16 @@ void TypedBox(Form7Window& form) {
   CopyBoxToDrag();
 }
 
+// The whole picture taken as the box, as 再指定 takes a typed one: the box
+// drawn before goes, the stored one is shown, and a later release of the
+// mouse keeps it rather than bringing the old box back.
 void WholePictureBox(Form7Window& form) {
+  EraseDragBox(form.Picture1);
   MapBoxX1 = MapBoxDefault[0], MapBoxY1 = MapBoxDefault[1], MapBoxX2 = MapBoxDefault[2], MapBoxY2 = MapBoxDefault[3];
   ShowBoxIn(form);
   StoreBoxInNode();
+  DrawBox(form.Picture1, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
+  CopyBoxToDrag();
 }
 
 void DragBox(Form7Window& form, float x, float y) {

@@ -4,6 +4,7 @@
 #include "creation_fixture.h"
 #include "model/messages.h"
 #include "tree/tree_view_form.h"
+#include "views/redraw.h"
 
 namespace selkirn::testcreation {
 namespace {
@@ -120,6 +121,55 @@ TEST_F(LineCreationTest, CancelDropsTheOpenRowOnce) {
   EXPECT_EQ(LineInProgress, 0);
   driver::Click(Form1.Command49);
   EXPECT_EQ(Rows(), before);
+}
+
+// What a step drew and left goes when it is cancelled or another creation
+// command follows: the segments of the dropped line, a template's outline
+// and handles, the boxes an armed copy drew about its row.
+TEST_F(LineCreationTest, CancelOrANewCreationLeavesTheViewsShowingTheModel) {
+  const struct {
+    const char* what;
+    void (*setUp)();
+  } steps[] = {
+      {"a polygon of two points",
+       [] {
+         driver::Click(Form1.Command40);  // "閉線"
+         PlacePointTop(ScreenX(-30), ScreenY(-20));
+         PlacePointTop(ScreenX(40), ScreenY(25));
+       }},
+      {"a circle's template",
+       [] {
+         driver::Click(Form1.Command44);  // "円形"
+         PressTop(1, ScreenX(10), ScreenY(10));
+         ReleaseTop();
+       }},
+      {"the boxes of an armed copy",
+       [] {
+         const int32_t row = testing_support::AppendTestRow("poly", 2, TypeElement, KindClosedPolygon,
+                                                            {{-30, 0, -20}, {40, 10, -20}, {40, 20, 25}});
+         RedrawFourViews();
+         SelectedRow = row;
+         driver::Click(Form1.Command54);  // "複写"
+       }},
+  };
+  const struct {
+    const char* what;
+    platform::CommandButton* button;
+    int16_t mode;
+  } enders[] = {{"中止", &Form1.Command49, 0}, {"正方", &Form1.Command45, ModeCreateSquare}, {"開線", &Form1.Command36, ModeCreatePolyline}};
+  for (const auto& s : steps) {
+    for (const auto& e : enders) {
+      SCOPED_TRACE(std::string(s.what) + ", then " + e.what);
+      driver::Click(Form1.Command49);
+      RedrawFourViews();
+      const std::vector<uint32_t> before = Form1.Picture1.Pixels();
+      s.setUp();
+      ASSERT_NE(Form1.Picture1.Pixels(), before) << "the step draws in the top view";
+      driver::Click(*e.button);
+      EXPECT_EQ(EditMode, e.mode);
+      EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
+    }
+  }
 }
 
 // Rows another window appended while the line was open move up into its

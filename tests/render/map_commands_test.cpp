@@ -159,6 +159,29 @@ TEST_F(MapCommands, TheMapWindowButtonsStoreTheBoxOnlyInANode) {
   EXPECT_EQ(Form7.Picture1.Pixels(), clean);
 }
 
+// 全範囲指定 shows the box it stores in place of the one drawn before, and
+// a click in the picture afterwards keeps it as the box 範囲確定 stores.
+TEST_F(MapCommands, TheWholePictureBoxReplacesTheBoxShown) {
+  Form7.Show();
+  MapBoxDefault = {2, 2, 98, 48};
+  pt::Click(Form7.Command2);  // 範囲指定: (20, 20, 80, 60) drawn
+  pt::Click(Form7.Command6);  // 全範囲指定
+  const std::vector<uint32_t> shown = Form7.Picture1.Pixels();
+  pt::MouseDown(Form7.Picture1, 1, 0, 50, 30);  // on no corner
+  pt::MouseUp(Form7.Picture1, 1, 0, 50, 30);
+  pt::Click(Form7.Command4);  // 範囲確定
+  EXPECT_EQ(PointTable(node, 10).X, 2);
+  EXPECT_EQ(PointTable(node, 11).X, 98);
+  EXPECT_EQ(PointTable(node, 11).Y, 48);
+  EXPECT_EQ(Form7.Picture1.Pixels(), shown) << "the click draws nothing";
+  // The same box typed and taken with 再指定 on a cleared picture.
+  pt::Click(Form7.Command3);  // END
+  Form7.Show();
+  pt::Type(Form7.Text1, "2"), pt::Type(Form7.Text2, "2"), pt::Type(Form7.Text3, "98"), pt::Type(Form7.Text4, "48");
+  pt::Click(Form7.Command7);
+  EXPECT_EQ(Form7.Picture1.Pixels(), shown);
+}
+
 TEST_F(MapCommands, MapSettingsShowTheSelectedNodeAndStoreIntoIt) {
   PointTable(node, 2).Y = 1, PointTable(node, 9) = {1, 0, 2};
   PointTable(node, 10) = {4, 5, 0}, PointTable(node, 11) = {60, 70, 0};
