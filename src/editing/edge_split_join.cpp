@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editing/line_fix_drawing.h"
-#include "editing/undo_history.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"

@@ -9,7 +9,6 @@
 //   [SECTION] Rotate and scale about the base point
 #include "editing/element_view_edits.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "editing/point_memory.h"

@@ -8,7 +8,6 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/line_fix_drawing.h"
-#include "editing/undo_history.h"
 #include "model/state.h"
 #include "platform/text.h"
 #include "views/redraw.h"

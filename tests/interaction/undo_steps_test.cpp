@@ -5,7 +5,6 @@
 #include "editing/form12.h"
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
-#include "editing/undo_history.h"
 #include "interaction/palettes.h"
 #include "model/state.h"
 #include "top_view_fixture.h"
