@@ -196,10 +196,8 @@ bool SolidMatchesCloneSlot(double solidNumber, double slot) {
   if (!NetCopyFits(saved, kLastCloneGridRow, first, kLastGridRow)) return false;
   const int32_t rows = ToIndex(saved.Rows), columns = ToIndex(saved.Columns), at = ToIndex(saved.FirstGridRow);
   for (int32_t i = 0; i < rows; ++i)
-    for (int32_t j = 0; j <= columns; ++j) {
-      const Point3 &a = ControlGrid(first + i, j), &b = ControlGridCloneBuffer(at + i, j);
-      if (a.X != b.X || a.Y != b.Y || a.Z != b.Z) return false;
-    }
+    for (int32_t j = 0; j <= columns; ++j)
+      if (!SamePoint(ControlGrid(first + i, j), ControlGridCloneBuffer(at + i, j))) return false;
   return true;
 }
 
