@@ -346,14 +346,7 @@ class RingSolidTools : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("line-tools");
-    node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-    ChildCountOf(node) = 3;
-    for (int k = 0; k < 3; ++k) {
-      const float y = 30.0f * float(k);
-      testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
-                                     {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
-    }
-    RebuildNodeTree();
+    node = testing_support::AppendRingNode(40, 30);
     ASSERT_TRUE(MakeSolidFromNode(node));
     RebuildNodeTree();
     RedrawFourViews();

@@ -69,14 +69,7 @@ PlacedSolid MakeBezierSphere() {
 // Three square rings at y 0, 30, 60 made a solid with 立体化, then moved by
 // (100, 0, 60) with "物体配置": two right presses in the top view.
 PlacedSolid MakeMovedGridSolid() {
-  const int32_t node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-  ChildCountOf(node) = 3;
-  for (int k = 0; k < 3; ++k) {
-    const float y = 30.0f * float(k);
-    testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
-                                   {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
-  }
-  RebuildNodeTree();
+  const int32_t node = testing_support::AppendRingNode(40, 30);
   EXPECT_TRUE(MakeSolidFromNode(node));
   RebuildNodeTree();
   CurrentNode = float(node);

@@ -63,27 +63,23 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
   return r;
 }
 
-namespace {
-
-// A node of three square rings one above the other, made a solid by `make`.
-void AddRingSolid(float lift, bool (*make)(double)) {
+int32_t AppendRingNode(float half, float spacing, float lift) {
   const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
   ChildCountOf(node) = 3;
   for (int k = 0; k < 3; ++k) {
-    const float y = lift + 10.0f * k;
-    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
+    const float y = lift + spacing * float(k);
+    AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
+                  {{-half, y, -half}, {half, y, -half}, {half, y, half}, {-half, y, half}});
   }
   RebuildNodeTree();
-  make(node);
+  return node;
 }
-
-}  // namespace
 
 void BuildMixedModel() {
   AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
   AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}}, {5, 0, 5});
-  AddRingSolid(0, MakeSolidFromNode);
-  AddRingSolid(40, MakeBezierSolidFromNode);
+  MakeSolidFromNode(AppendRingNode(5, 10, 0));
+  MakeBezierSolidFromNode(AppendRingNode(5, 10, 40));
   RebuildNodeTree();
 }
 
