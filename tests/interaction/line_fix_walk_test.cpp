@@ -20,6 +20,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -36,7 +37,8 @@ namespace {
 namespace drv = platform::testing;
 using Pictures = std::vector<std::vector<uint32_t>>;
 
-constexpr uint32_t kWhitePixel = 0xFFFFFF;
+using testing_support::kWhitePixel;
+using testing_support::PixelAt;
 
 std::vector<platform::PictureBox*> Views() {
   return {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
@@ -46,7 +48,6 @@ Pictures Shown() {
   for (platform::PictureBox* v : Views()) p.push_back(v->Pixels());
   return p;
 }
-uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
 
 // The four views show what drawing the model afresh shows.
 void ExpectViewsAsDrawnAfresh(const std::string& step) {

@@ -14,6 +14,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
@@ -27,15 +28,12 @@ namespace {
 
 namespace drv = platform::testing;
 
-constexpr uint32_t kWhitePixel = 0xFFFFFF;
+using testing_support::kWhitePixel;
+using testing_support::PixelAt;
 constexpr uint32_t kRedPixel = 0xFF0000;
 constexpr const char* kNothingFound = "対象線見つかりません！";
 
-uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
-
-platform::PictureBox& PictureOf(OrthoView v) {
-  return v == OrthoView::Top ? Form1.Picture1 : v == OrthoView::Front ? Form1.Picture2 : Form1.Picture3;
-}
+platform::PictureBox& PictureOf(OrthoView v) { return ViewOf(v).Picture(); }
 
 // Where a model point, relative to the solid, is drawn in a view.
 ScreenPoint Drawn(OrthoView v, int32_t head, const Point3& p) {
