@@ -37,4 +37,9 @@ Rect PlaceInClient(const Control& control);
 // The frame place for `form` at its present size.
 Rect FreePlaceFor(const Form& form);
 
+struct ScreenArea;
+// The frame moved as little as brings it onto the area; one larger than the
+// area keeps its top-left corner on it.
+Rect OnArea(Rect frame, const ScreenArea& area);
+
 }  // namespace selkirn::platform
