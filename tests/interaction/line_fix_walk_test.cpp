@@ -7,13 +7,10 @@
 // shows, and the rows' stored boxes hold their points.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editing/node_numeric_dialogs.h"
-#include "files/model_writer.h"
 #include "model/bounds.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -23,7 +20,6 @@
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/testing.h"
 #include "user_clicks.h"
 #include "views/form1.h"
@@ -153,13 +149,7 @@ TEST_P(SphereRingFix, AKnotDraggedInTheTopViewShowsInEveryViewAndLeavesNothing) 
 
 INSTANTIATE_TEST_SUITE_P(SmoothAndFreeHandles, SphereRingFix, ::testing::Values(int16_t{0}, int16_t{1}));
 
-// The model file as a save writes it (the second save: a save makes the
-// last solid it writes the current one, which the header shows).
-std::string SavedModel() {
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\walk.txt"));
-  std::ifstream in(platform::MapPath("C:\\walk.txt"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string SavedModel() { return testing_support::SavedModelBytes("C:\\walk.txt"); }
 
 // A knot drag rebuilds the whole sphere, every ring and the control net:
 // one step back gives the file saved before the drag byte for byte, one

@@ -3,14 +3,20 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "files/model_writer.h"
 #include "model/solids.h"
 #include "program/startup.h"
 #include "model/tree_mirror.h"
 #include "model/tables.h"
 #include "platform/testing.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/state_reset.h"
 
@@ -73,6 +79,12 @@ int32_t AppendRingNode(float half, float spacing, float lift) {
   }
   RebuildNodeTree();
   return node;
+}
+
+std::string SavedModelBytes(const std::string& path) {
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile(path));
+  std::ifstream in(platform::MapPath(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void BuildMixedModel() {

@@ -31,6 +31,11 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
 // The tree is rebuilt; the caller makes the solid. Returns the node row.
 int32_t AppendRingNode(float half, float spacing, float lift = 0);
 
+// The bytes of the model file a save writes at the drive-C path. A save
+// makes the last solid it writes the current one, which the file's header
+// shows: these are the second save's bytes, the model's own.
+std::string SavedModelBytes(const std::string& path);
+
 // Appends a small model of every kind of row: a line, a polygon, a grid
 // solid and a Bezier solid (each made by its command from a node of three
 // square rings), and rebuilds the tree.
