@@ -44,8 +44,6 @@ void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
   columns = std::clamp(ToIndex(SolidTable(s).Columns), 0, kLastGridColumn);
 }
 
-bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
-
 namespace {
 
 void ForEachNetPoint(int32_t row, const std::function<void(Point3&)>& f) {
