@@ -95,10 +95,8 @@ class WindowPlacesTest : public ::testing::Test {
   // The main window's menu bar with the title bar, and its button column.
   std::vector<Box> MainControls() {
     const Box frame = FrameBoxOf(main);
-    const float border = (main.Width() - main.ScaleWidth()) / 2;
-    const float clientTop = frame.top + main.Height() - main.ScaleHeight() - border;
-    return {{frame.left, frame.top, frame.right, clientTop},
-            {frame.left, frame.top, frame.left + border + 60 * kPx, frame.bottom}};
+    return {{frame.left, frame.top, frame.right, testing_support::ClientTopOf(main)},
+            {frame.left, frame.top, testing_support::ClientLeftOf(main) + 60 * kPx, frame.bottom}};
   }
   MainForm main;
 };

@@ -46,9 +46,8 @@ using testing_support::FrameBoxOf;
 // column of buttons on its left, the status and number boxes below.
 std::vector<Box> MainWindowControls() {
   const Box frame = FrameBoxOf(Form1);
-  const float border = (Form1.Width() - Form1.ScaleWidth()) / 2;
-  const float clientLeft = frame.left + border;
-  const float clientTop = frame.top + Form1.Height() - Form1.ScaleHeight() - border;
+  const float clientLeft = testing_support::ClientLeftOf(Form1);
+  const float clientTop = testing_support::ClientTopOf(Form1);
   Box views{frame.right, frame.bottom, frame.left, frame.top};
   for (const platform::PictureBox* p : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4}) {
     views.left = std::min(views.left, clientLeft + p->Left());
