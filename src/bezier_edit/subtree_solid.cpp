@@ -17,8 +17,6 @@ namespace selkirn {
 
 namespace {
 
-bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
-
 // The refusals, before any change: the program's three, then those that
 // keep the net inside the tables and its rows consistent. `points` gets the
 // knots per member, with the closing copy when the rings are to be closed.

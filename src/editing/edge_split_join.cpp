@@ -1,9 +1,6 @@
 #include "editing/edge_split_join.h"
 
-#include <algorithm>
-
 #include "editing/line_fix_drawing.h"
-#include "editing/undo_history.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/solid_nets.h"
@@ -23,7 +20,7 @@ constexpr const char* kNoNextEdge = "選択された縁の次の縁が無いの�
 
 // The members of solid head h: rows h + 1 .. h + ChildCount, inside the table.
 int32_t LastMemberOf(int32_t head) {
-  return head + std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head);
+  return head + MembersOf(head);
 }
 
 bool IsClosed(int32_t row) { return ToIndex(MemberKindOf(row)) == KindClosedPolygon; }

@@ -4,7 +4,6 @@
 
 #include "editing/element_view_edits.h"
 #include "editing/typed_numbers.h"
-#include "editing/undo_history.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/messages.h"

@@ -20,8 +20,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double row);
 // "数値移動" (Form1.Command63) and "数値複写" (Form1.Command58) on
 // SelectedRow with Form1.Text17, Text18, Text24. A row that holds no
 // points of an element (nothing picked, a node) is refused with a message.
-// The move records the row for undo before it changes; the copy, like the
-// mouse copy, records nothing.
+// Each is one undo step.
 void MoveSelectedElementNumerically();
 void CopySelectedElementNumerically();
 

@@ -9,9 +9,9 @@
 //   [SECTION] Rotate and scale about the base point
 #include "editing/element_view_edits.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "editing/element_offsets.h"
 #include "editing/point_memory.h"
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
@@ -83,7 +83,7 @@ bool IsElementEditRow(int32_t row) {
 }
 
 bool InsertElementCopy(int32_t row) {
-  if (!IsElementEditRow(row)) return Refuse("要素が選択されていないので中止");
+  if (!IsElementEditRow(row)) return Refuse(kNoElementSelected);
   if (!RowsFit(1)) return false;
   int32_t owner = 0;
   if (ElementTable(row).ElementType == TypeMember && (owner = OwnerOfMember(row)) == 0) return false;

@@ -2,7 +2,6 @@
 
 #include "editing/element_offsets.h"
 #include "editing/typed_numbers.h"
-#include "editing/undo_history.h"
 #include "geometry/rotation.h"
 #include "model/bounds.h"
 #include "model/tables.h"

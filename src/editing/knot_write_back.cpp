@@ -4,6 +4,7 @@
 
 #include "editing/line_fix_handles.h"
 #include "geometry/nets.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 
 namespace selkirn {
@@ -16,7 +17,7 @@ void WriteBackControlPoints(int32_t head) {
   CurrentSolidColumns = solid.Columns;
   // Every member takes as many points as the first member row holds.
   const int32_t n = PointSlotsOf(head + 1);
-  const int32_t members = std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head);
+  const int32_t members = MembersOf(head);
   const int32_t g0 = ToIndex(solid.FirstGridRow);
   const int32_t lastGridRow = std::min(ToIndex(solid.LastGridRow), int32_t{kLastGridRow});
   const int32_t columns = std::min(ToIndex(solid.Columns), int32_t{kLastGridColumn});

@@ -1,12 +1,8 @@
 #include "editing/line_fix_commands.h"
 
-#include <algorithm>
-
-#include "bezier_edit/bezier_edit_context.h"
 #include "bezier_edit/drag_window.h"
 #include "editing/edge_split_join.h"
 #include "editing/line_fix_drawing.h"
-#include "editing/undo_history.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "views/form1.h"

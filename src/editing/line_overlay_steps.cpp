@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/nets.h"
+#include "model/solid_rows.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -38,7 +39,7 @@ OverlaySolid ReadOverlaySolid() {
   s.head = head;
   s.type = ElementTable(head).ElementType;
   if (head < kLastRow) s.kind = ToIndex(MemberKindOf(head + 1));
-  s.members = std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head);
+  s.members = MembersOf(head);
   const int32_t n = ToIndex(SolidNumberOf(head));
   if (SolidTable.InRange(n)) {
     const SolidRecord& r = SolidTable(n);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "editing/point_memory.h"
-#include "editing/undo_history.h"
 #include "geometry/nets.h"
 #include "model/bounds.h"
 #include "model/tables.h"

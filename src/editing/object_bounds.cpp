@@ -4,6 +4,7 @@
 #include "editing/object_rows.h"
 #include "model/bounds.h"
 #include "model/messages.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "views/view_mapping.h"
 

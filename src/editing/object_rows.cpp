@@ -34,7 +34,6 @@ int32_t NetRowsOf(int32_t s) {
 
 }  // namespace
 
-int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
 
 void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
   first = 1, last = 0, columns = 0;
@@ -44,8 +43,6 @@ void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns) {
   last = std::min(ToIndex(SolidTable(s).LastGridRow), kLastGridRow);
   columns = std::clamp(ToIndex(SolidTable(s).Columns), 0, kLastGridColumn);
 }
-
-bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
 
 namespace {
 

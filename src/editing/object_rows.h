@@ -19,13 +19,8 @@ namespace selkirn {
 // [SECTION] Walking an object's points
 //-----------------------------------------------------------------------------
 
-// The member count of a solid head, held to the rows after it.
-int32_t MembersOf(int32_t head);
 // The solid's control rows first..last and its columns, or an empty range.
 void GridRowsOf(int32_t head, int32_t& first, int32_t& last, int32_t& columns);
-// True for a Bezier solid head and for an element that draws a Bezier
-// outline from a control row of its own (kind 5 with the net mark).
-bool HasOwnNet(int32_t row);
 // Calls f on every stored point of the solid: its members' points and, for
 // a Bezier solid, the control points of its net.
 void ForEachSolidPoint(int32_t head, const std::function<void(Point3&)>& f);

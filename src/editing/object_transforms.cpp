@@ -20,6 +20,7 @@
 #include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "model/messages.h"
+#include "model/solid_rows.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"

@@ -4,6 +4,7 @@
 
 #include "editing/object_rows.h"
 #include "geometry/nets.h"
+#include "model/solid_rows.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
 

@@ -12,8 +12,6 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
-#include "platform/dialogs.h"
-#include "platform/text.h"
 
 namespace selkirn {
 
@@ -22,7 +20,7 @@ bool ExportBezierSolidToXFile(double row) {
   if (!IsModelRow(e)) return false;
   BezierNet net;
   if (!ReadBezierNet(ToIndex(SolidNumberOf(e)), net) || CountBezierPatches(e, net) > kMaxBezierMeshPatches) {
-    platform::MsgBox(kMsgXTooLarge + platform::Str(e) + "行）");
+    RefuseXRow(kMsgXTooLarge, e);
     return false;
   }
 

@@ -6,6 +6,7 @@
 
 #include "export/bezier_solid_mesh.h"
 #include "export/export_tables.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 
 namespace selkirn {
@@ -44,7 +45,7 @@ struct StripWalk {
 
 StripWalk WalkOf(int32_t row) {
   // Member rows past the end of the table are not read.
-  const int32_t children = std::clamp(ToIndex(ChildCountOf(row)), 0, kLastRow - row);
+  const int32_t children = MembersOf(row);
   const int32_t points = IsTableRow(row + 1) ? PointSlotsOf(row + 1) : 0;
   return {row, std::max(children - 1, 0), std::max(points - 1, 0)};
 }

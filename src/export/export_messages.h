@@ -13,6 +13,8 @@ inline constexpr const char* kMsgNoFreeXFileNumber = "空いている番号が�
 inline constexpr const char* kMsgXTooLarge = "データ数が多すぎるため変換不可（";
 inline constexpr const char* kMsgXPolygonTooSmall = "点数が３未満のポリゴンにつき変換不可（";
 inline constexpr const char* kMsgXRingTooShort = "第１リングより点数の少ないリングがあり変換不可（";
+// XfileMake on a row that is not a closed polygon, a grid solid or a Bezier solid.
+inline constexpr const char* kMsgXNotExportable = "閉線・立体でない行につき変換不可（";
 // The frame joiner.
 inline constexpr const char* kMsgJoinMissingInput = "連結するファイルが無いか133行未満です: ";
 inline constexpr const char* kMsgJoinOutputIsInput = "作成ファイル名が連結するファイルと同じにつき不処理";

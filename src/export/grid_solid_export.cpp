@@ -13,8 +13,6 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
-#include "platform/dialogs.h"
-#include "platform/text.h"
 
 namespace selkirn {
 
@@ -25,8 +23,6 @@ constexpr int32_t kMaxGridVertices = 3301;
 constexpr int32_t kMaxGridRings = 301;
 constexpr int32_t kMaxGridFaces = 301;
 
-void Refuse(const char* message, int32_t row) { platform::MsgBox(message + platform::Str(row) + "行）"); }
-
 // True when the solid fits the writer's lists and every ring has the first
 // ring's points; otherwise a message.
 bool CheckGridSolid(const GridSolidShape& s) {
@@ -34,12 +30,12 @@ bool CheckGridSolid(const GridSolidShape& s) {
   const bool fits = e + s.rings <= std::min(ToIndex(RowCount), int32_t(kLastRow)) && s.rings <= kMaxGridRings &&
                     s.rings * s.points <= kMaxGridVertices && s.Faces() <= kMaxGridFaces;
   if (!fits) {
-    Refuse(kMsgXTooLarge, e);
+    RefuseXRow(kMsgXTooLarge, e);
     return false;
   }
   for (int32_t r = e + 2; r <= e + s.rings; ++r) {
     if (PointSlotsOf(r) < s.points) {
-      Refuse(kMsgXRingTooShort, e);
+      RefuseXRow(kMsgXRingTooShort, e);
       return false;
     }
   }

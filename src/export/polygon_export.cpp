@@ -12,8 +12,6 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
-#include "platform/dialogs.h"
-#include "platform/text.h"
 
 namespace selkirn {
 
@@ -71,7 +69,7 @@ bool ExportPolygonToXFile(double row) {
   if (n < 3) {
     // Fewer corners than a face needs: its face would name vertices that
     // the file does not have.
-    platform::MsgBox(kMsgXPolygonTooSmall + platform::Str(e) + "行）");
+    RefuseXRow(kMsgXPolygonTooSmall, e);
     return false;
   }
   ExportWindingFlag = ComputeRingWinding(e, n);

@@ -166,6 +166,8 @@ bool WriteXLines(const std::string& path, const std::vector<std::string>& lines)
   }
 }
 
+void RefuseXRow(const char* message, int32_t row) { platform::MsgBox(message + platform::Str(row) + "行）"); }
+
 namespace {
 
 // Six digits tell a million names apart; past that every name is taken.

@@ -56,6 +56,9 @@ bool CheckXExportFolder();
 // Writes the lines as a new file (replacing one of that name); false, with
 // a message and the old file untouched, when the write fails.
 bool WriteXLines(const std::string& path, const std::vector<std::string>& lines);
+// Tells why a row is not converted: one of the texts that end in "（", then
+// the row number and "行）".
+void RefuseXRow(const char* message, int32_t row);
 
 // The texture file name of a map file name: cut after the third character
 // that follows its first "." (the first three characters without a "."),

@@ -101,15 +101,16 @@ void OpenModel(const std::string& name, bool append) {
   NoteModelSaved();
 }
 
-// True for the file the model was opened from or saved to.
-bool IsModelsOwnFile(const std::string& path) {
-  return !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
-}
-
-// A part or camera file written over the model's own file leaves the
-// model on disk no more, so dropping it asks again.
-void NoteWrittenOver(bool modelsOwnFile, bool written) {
-  if (modelsOwnFile && written) NoteModelFileReplaced();
+// A save of another kind of file than the model (a part, a camera): a file
+// at path, the model's own included, is replaced only when the user says
+// so; false when declined. Written over the model's own file, it leaves the
+// model on disk no more, so dropping the model asks again.
+template <class Write>
+bool SaveOtherFile(const std::string& path, Write write) {
+  if (!MayReplaceFile(path)) return false;
+  const bool modelsOwnFile = !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
+  if (write(path) && modelsOwnFile) NoteModelFileReplaced();
+  return true;
 }
 
 // Save as: a save that is declined or fails (the writer has told the user)
@@ -125,13 +126,10 @@ void SaveModelAs(const std::string& typed) {
   frmOpenSave.Unload();
 }
 
-// A part is another file than the model's own, so saving it over that file
-// asks too; いいえ keeps the window up for another name.
+// いいえ keeps the window up for another name.
 void SavePart(const std::string& typed) {
-  const std::string path = platform::FullPath(WithTextEnding(typed));
-  if (!MayReplaceFile(path)) return;
-  const bool modelsOwnFile = IsModelsOwnFile(path);
-  NoteWrittenOver(modelsOwnFile, SavePartFile(path, ToIndex(CurrentNode)));
+  const auto write = [](const std::string& path) { return SavePartFile(path, ToIndex(CurrentNode)); };
+  if (!SaveOtherFile(platform::FullPath(WithTextEnding(typed)), write)) return;
   frmOpenSave.Hide();
 }
 
@@ -154,10 +152,7 @@ void OpenFlyPath(const std::string& name) {
 
 // The name is used as typed, without an ending.
 void SaveCamera(const std::string& name) {
-  const std::string path = platform::FullPath(name);
-  if (!MayReplaceFile(path)) return;
-  const bool modelsOwnFile = IsModelsOwnFile(path);
-  NoteWrittenOver(modelsOwnFile, SaveCameraFile(path));
+  if (!SaveOtherFile(platform::FullPath(name), [](const std::string& path) { return SaveCameraFile(path); })) return;
   SaveMode = 0;
   frmOpenSave.Hide();
 }

@@ -10,4 +10,7 @@ struct Point3 {
   float X = 0, Y = 0, Z = 0;
 };
 
+// The same three coordinates.
+inline bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
 }  // namespace selkirn

@@ -25,7 +25,7 @@ namespace selkirn {
 void RememberSelectedPoint();
 void TransferSavedPoint();
 // "横線転写": the remembered row (header included) onto SelectedRow.
-// Both transfers record the row for undo as a typed change.
+// Each transfer is one undo step.
 void TransferRememberedLine();
 
 //-----------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
-#include "editing/undo_history.h"
 #include "geometry/nets.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"

@@ -106,10 +106,8 @@ void RebuildViewCone(ConeForm form) {
 // symbol, for one, keeps its first base corner a tenth off.
 bool RebuildMovesCone(ConeForm form) {
   const ConePoints points = ConeLayout(form);
-  for (int32_t i = 1; i <= 7; ++i) {
-    const Point3 &now = ViewCone(i), &then = points[size_t(i - 1)];
-    if (now.X != then.X || now.Y != then.Y || now.Z != then.Z) return true;
-  }
+  for (int32_t i = 1; i <= 7; ++i)
+    if (!SamePoint(ViewCone(i), points[size_t(i - 1)])) return true;
   return false;
 }
 

@@ -3,8 +3,6 @@
 // with three; left presses preview. The press that executes an edit is its
 // undo step.
 #include "editing/element_view_edits.h"
-#include "editing/line_fix_commands.h"
-#include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
 #include "model/tables.h"

@@ -17,7 +17,6 @@
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
 #include "creation/sweeps.h"
-#include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
 #include "interaction/view_event_frames.h"

@@ -18,6 +18,7 @@
 #include "interaction/point_drag_preview.h"
 #include "interaction/top_view_blocks.h"
 #include "model/bounds.h"
+#include "model/solid_rows.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/text.h"
@@ -122,7 +123,7 @@ void RebuildPatchInteriors() {
 void RemeasureEditedRows(int32_t r) {
   if (HeadIsSolid()) {
     const int32_t head = Head();
-    UpdateMemberAndNodeBounds(head, std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head));
+    UpdateMemberAndNodeBounds(head, MembersOf(head));
   } else if (!CurrentRowIsBezier() && r != 0 && IsTableRow(r) && ElementTable(r).ElementType <= TypeMember) {
     UpdateElementBounds(r);
   }

@@ -4,7 +4,6 @@
 
 #include "creation/line_creation.h"
 #include "creation/shape_templates.h"
-#include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/view_event_frames.h"
 #include "model/state.h"

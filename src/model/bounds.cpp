@@ -89,9 +89,8 @@ RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
     if (IsSolidNode(type)) {
-      const int32_t n = std::clamp(ToIndex(ChildCountOf(r)), 0, kLastRow - r);
-      for (int32_t m = r + 1; m <= r + n; ++m) UpdateElementBounds(m);
-      UpdateNodeBoundsFromChildren(r, n);
+      const int32_t n = MembersOf(r);
+      UpdateMemberAndNodeBounds(r, n);
       take(r);
       r += n + 1;  // past the members; a count of 0 or less still moves on
       continue;
@@ -107,11 +106,9 @@ RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
 
 namespace {
 
-int32_t MembersOfHead(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
-
 // A solid's members and box, and its centre.
 void MeasureSolid(int32_t head) {
-  UpdateMemberAndNodeBounds(head, MembersOfHead(head));
+  UpdateMemberAndNodeBounds(head, MembersOf(head));
   ElementRecord& e = ElementTable(head);
   e.ObjectCentre = RunningBox::MiddleOf(e.BoundsMin, e.BoundsMax);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/messages.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "platform/text.h"
 
@@ -39,14 +40,12 @@ void CopySolid(const SolidRecord& from, const SourceGrid& fromGrid, SolidRecord&
     for (int32_t j = 0; j <= columns; ++j) toGrid(first + i, j) = fromGrid(at + i, j);
 }
 
-bool HoldsOwnNet(int32_t row) { return CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
-
 // Whether the nets of the rows (Bezier solids and outlines with a net of
 // their own) all fit the clone buffer together.
 bool NetsFitCloneBuffer(int32_t first, int32_t count) {
   int32_t solids = 0, gridRows = 0;
   for (int32_t r = first; r < first + count; ++r) {
-    if (!HoldsOwnNet(r)) continue;
+    if (!HasOwnNet(r)) continue;
     const int32_t s = ToIndex(SolidNumberOf(r));
     if (s < 0 || s > kLastSolid) return false;
     if (!NetCopyFits(SolidTable(s), kLastGridRow, 1, kLastCloneGridRow)) return false;
@@ -89,7 +88,7 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
     for (int32_t s = 0; s <= n; ++s) ClipPointTable(k, s) = PointTable(r, s);
     ClipHeldSolidNumber(k) = SolidNumberOf(r);
     ClipHeldCloneSlot(k) = 0;
-    if (saved && HoldsOwnNet(r)) {
+    if (saved && HasOwnNet(r)) {
       CloneSlotCounter += 1;
       ClipHeldCloneSlot(k) = CloneSlotCounter;
       if (forPaste && ElementTable(r).ElementType == TypeBezierSolid)
@@ -196,10 +195,8 @@ bool SolidMatchesCloneSlot(double solidNumber, double slot) {
   if (!NetCopyFits(saved, kLastCloneGridRow, first, kLastGridRow)) return false;
   const int32_t rows = ToIndex(saved.Rows), columns = ToIndex(saved.Columns), at = ToIndex(saved.FirstGridRow);
   for (int32_t i = 0; i < rows; ++i)
-    for (int32_t j = 0; j <= columns; ++j) {
-      const Point3 &a = ControlGrid(first + i, j), &b = ControlGridCloneBuffer(at + i, j);
-      if (a.X != b.X || a.Y != b.Y || a.Z != b.Z) return false;
-    }
+    for (int32_t j = 0; j <= columns; ++j)
+      if (!SamePoint(ControlGrid(first + i, j), ControlGridCloneBuffer(at + i, j))) return false;
   return true;
 }
 

@@ -26,8 +26,7 @@ int32_t JoinedOwner(int32_t target, int32_t c) {
 bool RingClosed(int32_t row) {
   const int32_t n = PointSlotsOf(row);
   if (n < 2) return false;
-  const Point3 &a = PointTable(row, 1), &b = PointTable(row, n);
-  return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+  return SamePoint(PointTable(row, 1), PointTable(row, n));
 }
 
 // Closes the ring of a row that joins a solid, unless it is closed already

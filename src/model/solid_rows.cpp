@@ -14,6 +14,10 @@ int32_t NearestSolidHeadAbove(int32_t row, int32_t reach) {
   return 0;
 }
 
+int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
+
+bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
+
 bool NextSolidNumberFits() {
   if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
   return true;

@@ -30,5 +30,9 @@ void WriteMemberRow(int32_t r, float solid);
 // at most `reach` rows above it (the member walks look no further); 0 when
 // there is none.
 int32_t NearestSolidHeadAbove(int32_t row, int32_t reach = 100);
+// The member count of a solid head, held to the rows of the table after it.
+int32_t MembersOf(int32_t head);
+// True for a row of the table that owns a net (CarriesOwnNet).
+bool HasOwnNet(int32_t row);
 
 }  // namespace selkirn

@@ -21,7 +21,7 @@ namespace {
 
 // The node's members as its ChildCount gives them; 0 when it has none, -1
 // when they would run past the model.
-int32_t MembersOf(int32_t node) {
+int32_t MembersInModel(int32_t node) {
   const int32_t m = ToIndex(ChildCountOf(node));
   if (m < 1) return 0;
   return node + m <= std::min(ToIndex(RowCount), kLastRow) ? m : -1;
@@ -35,7 +35,7 @@ bool CheckNodeRow(int32_t node) {
 
 // The node's members, refused when it has none or they run past the model.
 bool CheckMembers(int32_t node, int32_t& members) {
-  members = MembersOf(node);
+  members = MembersInModel(node);
   if (members == 0) return Refuse(msg::kNoMembers);
   if (members < 0) return Refuse(msg::kBadNode);
   return true;
@@ -51,7 +51,7 @@ void ShowSolidNumber(SolidNumberBox box, float number) {
 }  // namespace
 
 void UpdateSolidBounds(int32_t node) {
-  UpdateMemberAndNodeBounds(node, MembersOf(node));
+  UpdateMemberAndNodeBounds(node, MembersInModel(node));
   CopyRowBoundsToExtents(node);
 }
 

@@ -195,12 +195,9 @@ void Form::UserMove(float left, float top) {
 }
 
 void Form::KeepOnScreen() {
-  const ScreenArea area = WorkArea();
-  const auto inside = [](float at, float size, float start, float extent) {
-    return std::max(start, std::min(at, start + extent - size));
-  };
-  left_ = inside(left_, width_, area.Left, area.Width);
-  top_ = inside(top_, height_, area.Top, area.Height);
+  const Rect kept = OnArea(FrameOf(*this), WorkArea());
+  left_ = kept.Left;
+  top_ = kept.Top;
 }
 
 void Form::SetCaption(const std::string& caption) {

@@ -20,8 +20,6 @@ void SetMainWindow(Form* main, std::vector<const Control*> work) {
   g_mainWork = std::move(work);
 }
 
-Form* MainWindow() { return g_mainWindow; }
-
 Rect FrameOf(const Form& form) { return {form.Left(), form.Top(), form.Width(), form.Height()}; }
 
 Rect PlaceInClient(const Control& control) {
@@ -80,12 +78,18 @@ Rect WorkOf(const Form& main) {
 
 }  // namespace
 
-Rect FreePlaceFor(const Form& form) {
-  const ScreenArea area = WorkArea();
-  const float width = form.Width(), height = form.Height();
+Rect OnArea(Rect frame, const ScreenArea& area) {
   const auto within = [](float at, float start, float extent, float size) {
     return std::max(start, std::min(at, start + extent - size));
   };
+  frame.Left = within(frame.Left, area.Left, area.Width, frame.Width);
+  frame.Top = within(frame.Top, area.Top, area.Height, frame.Height);
+  return frame;
+}
+
+Rect FreePlaceFor(const Form& form) {
+  const ScreenArea area = WorkArea();
+  const float width = form.Width(), height = form.Height();
 
   const Form* main = g_mainWindow && g_mainWindow != &form && g_mainWindow->IsLoaded() && g_mainWindow->Visible()
                          ? g_mainWindow
@@ -119,11 +123,10 @@ Rect FreePlaceFor(const Form& form) {
 
   using Cost = std::tuple<double, double, double, double>;
   Cost best{INFINITY, 0, 0, 0};
-  Rect place{within(anchorX, area.Left, area.Width, width), within(anchorY, area.Top, area.Height, height), width,
-             height};
+  Rect place = OnArea({anchorX, anchorY, width, height}, area);
   for (float x : xs) {
     for (float y : ys) {
-      const Rect r{within(x, area.Left, area.Width, width), within(y, area.Top, area.Height, height), width, height};
+      const Rect r = OnArea({x, y, width, height}, area);
       double onOthers = 0;
       for (const Rect& o : others) onOthers += Overlap(r, o);
       const double onMain = main ? Overlap(r, mainFrame) : 0;

@@ -26,7 +26,6 @@ struct Rect {
 // windows may cover those (the visible ones) when there is no room beside
 // the main window, and never the rest of it while there is. nullptr: none.
 void SetMainWindow(Form* main, std::vector<const Control*> work);
-Form* MainWindow();
 
 // A form's frame on the screen, and a control's place on the screen.
 Rect FrameOf(const Form& form);
@@ -36,5 +35,10 @@ Rect PlaceInClient(const Control& control);
 
 // The frame place for `form` at its present size.
 Rect FreePlaceFor(const Form& form);
+
+struct ScreenArea;
+// The frame moved as little as brings it onto the area; one larger than the
+// area keeps its top-left corner on it.
+Rect OnArea(Rect frame, const ScreenArea& area);
 
 }  // namespace selkirn::platform

@@ -45,7 +45,7 @@ int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2, flo
 // A view outside the three is measured on every axis.
 bool SpansNothing(const Point3& lo, const Point3& hi, float mapView) {
   const int32_t view = ToIndex(mapView);
-  if (view < 1 || view > 3) return lo.X == hi.X && lo.Y == hi.Y && lo.Z == hi.Z;
+  if (view < 1 || view > 3) return SamePoint(lo, hi);
   const ViewDescriptor& v = ViewOf(static_cast<OrthoView>(view));
   return AxisOf(lo, v.axisX) == AxisOf(hi, v.axisX) && AxisOf(lo, v.axisY) == AxisOf(hi, v.axisY);
 }

@@ -65,7 +65,6 @@ void FillShaded(double r, double g, double b, int n) {
   if (y <= lowY) y += std::floor(lowY - y) + 1;
   for (; y < ymax && y < highY; y += 1) {
     const int k = ShadedCrossings(edges, y, crossings);
-    const double yRow = y;  // the depth row: y is whole here
     for (int c = 0; c + 1 < k; c += 2) {
       const ShadedCrossing& a = crossings[c];
       const ShadedCrossing& e = crossings[c + 1];
@@ -95,11 +94,11 @@ void FillShaded(double r, double g, double b, int n) {
           const double x = runX[q], t = runT[q];
           target.ShowDistance(t);
           const float depth = float(t * runUz[q]);
-          if (yRow <= 0) continue;
+          if (y <= 0) continue;
 
           float* cell = nullptr;
           if (depthTest) {
-            cell = &DepthCell(int(std::clamp(x, 1.0, double(kDepthBufferLastX))), DepthRow(yRow));
+            cell = &DepthCell(int(std::clamp(x, 1.0, double(kDepthBufferLastX))), DepthRow(y));
             const bool drawn = *cell >= depth && 1 < x && x < W && 1 < y && y < H && (!M.nearTestOnT || t > kNearest) &&
                                depth > kNearest;
             if (!drawn) continue;

@@ -75,10 +75,8 @@ void FillPolygonTexturedWrapped(double, double, double, const Point3* corners, i
   for (double y = FirstScanRow(ymin); y < ymax; y += 1) {
     const int m = PolygonCrossings(corners, n, y);
     SortPolygonCrossings(m);
-    const double pixelRow = y;  // the depth row's, unlimited
     for (int s = 0; s + 1 < m; s += 2) {
       for (double x = FirstSpanColumn(CrossingX(s)); x < CrossingX(s + 1); x += 1) {
-        const double c = x;
         double ux, uy, uz;
         rays.Through(x, y, ux, uy, uz);
         const double q = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -107,15 +105,15 @@ void FillPolygonTexturedWrapped(double, double, double, const Point3* corners, i
         if (y <= 0) continue;
         const bool plain = kind == 1 || kind == 6;
         if (!plain && kind != 5 && !(kind == 3 && degenerate == 0)) continue;
-        const int col = int(std::clamp(c, 1.0, double(kDepthBufferLastX)));
-        const int dbRow = int(std::clamp(pixelRow, 1.0, double(kDepthBufferLastY)));
+        const int col = int(std::clamp(x, 1.0, double(kDepthBufferLastX)));
+        const int dbRow = int(std::clamp(y, 1.0, double(kDepthBufferLastY)));
         float& cell = DepthCell(col, dbRow);
         if (!(cell >= depth && depth > kNearest)) continue;
         if (plain && !(1 < col && col < W && 1 < y && y < H)) continue;
         texel.Take(plain ? MapPixelsWork : MapPixels);
         if (plain && MapBlueKeyOn == 1 && IsPureBlue(texel)) continue;  // transparent
         // On the depth cell's row and column, as in the flat fill.
-        target.SetPoint(plain ? double(col) : c, pixelRow, int(texel.r), int(texel.g), int(texel.b));
+        target.SetPoint(plain ? double(col) : x, y, int(texel.r), int(texel.g), int(texel.b));
         target.HandBack();
         cell = depth;
         target.ShowDepth(depth);
@@ -168,11 +166,9 @@ void FillPolygonTexturedAxial(double, double, double, const Point3* corners, int
     const int m = PolygonCrossings(corners, n, y);
     SortPolygonCrossings(m);
     for (int s = 0; s + 1 < m; s += 2) {
-      const double pixelRow = y;
-      double r = pixelRow;
+      double r = y;  // the depth cell's row, limited below
       for (double x = FirstSpanColumn(CrossingX(s)); x < CrossingX(s + 1); x += 1) {
-        const double pixelColumn = x;  // the depth cell's, before its limits
-        double c = pixelColumn;
+        double c = x;  // the depth cell's column, limited below
         double ux, uy, uz;
         rays.Through(x, y, ux, uy, uz);
         const double q = plane.A * ux + plane.B * uy + plane.C * uz;
@@ -194,7 +190,7 @@ void FillPolygonTexturedAxial(double, double, double, const Point3* corners, int
         float& cell = DepthCell(int(c), int(r));
         if (!(cell >= depth && depth > kNearest && 1 < c && c < W && 1 < y && y < H)) continue;
         texel.Take(MapPixelsWork);
-        target.SetPoint(pixelColumn, pixelRow, int(texel.r), int(texel.g), int(texel.b));  // on its depth cell
+        target.SetPoint(x, y, int(texel.r), int(texel.g), int(texel.b));  // on its depth cell
         target.HandBack();
         cell = depth;
         target.ShowDepth(depth);

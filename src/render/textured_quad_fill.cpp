@@ -84,9 +84,8 @@ void FillQuadTexturedBezier(double, double, double, int n) {
       const double xl = l.x, xr = r.x;
       const double w = xl == xr ? 0.1 : xr - xl;
       for (double x = FirstSpanColumn(xl); x < xr; x += 1) {
-        const double c = x;  // the column, also for the ray
         double ux, uy, uz;
-        rays.Through(c, y, ux, uy, uz);
+        rays.Through(x, y, ux, uy, uz);
         const double q = plane.A * ux + plane.B * uy + plane.C * uz;
         if (q == 0) break;  // parallel: the rest of the span is left
         const double t = std::fabs(plane.D / q);
@@ -97,9 +96,9 @@ void FillQuadTexturedBezier(double, double, double, int n) {
 
         // Off-picture pixels are skipped: a quad beyond the edge would
         // otherwise be drawn along column 1 or 2600.
-        if (planePaste ? (c < 1 || c > W || y > H) : (c < 0 || c > kDepthBufferLastX || y > kDepthBufferLastY))
+        if (planePaste ? (x < 1 || x > W || y > H) : (x < 0 || x > kDepthBufferLastX || y > kDepthBufferLastY))
           continue;
-        float& cell = DepthCell(int(c), int(y));
+        float& cell = DepthCell(int(x), int(y));
         if (!(cell >= depth)) continue;
         cell = depth;
         if (planePaste) target.ShowDistance(depth);
@@ -111,7 +110,7 @@ void FillQuadTexturedBezier(double, double, double, int n) {
         ShadeColorSpecular16(float(nrm.x), float(nrm.y), float(nrm.z), float(eye.x), float(eye.y), float(eye.z),
                              LightDirX, LightDirY, LightDirZ, texel.r, texel.g, texel.b);
         if (planePaste) texel.r = std::min(texel.r, 255.0f), texel.g = std::min(texel.g, 255.0f), texel.b = std::min(texel.b, 255.0f);
-        target.SetPoint(c, y, RoundChannel(texel.r), RoundChannel(texel.g), RoundChannel(texel.b));
+        target.SetPoint(x, y, RoundChannel(texel.r), RoundChannel(texel.g), RoundChannel(texel.b));
         target.HandBack();
       }
     }

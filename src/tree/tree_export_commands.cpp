@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "export/export_messages.h"
 #include "export/form40.h"
 #include "export/x_export.h"
+#include "export/x_mesh_file.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tree/tree_button_wiring.h"
-#include "tree/tree_messages.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 
@@ -59,7 +60,7 @@ void ExportSelected() {
   const int32_t row = std::max(ToIndex(CurrentNode), 2);
   const RowExport result = ExportRow(row);
   if (result == RowExport::Written) platform::MsgBox(platform::Str(row) + "行をDirectX9用へ変換");
-  if (result == RowExport::Passed) platform::MsgBox(std::string(msg::kNotExportable) + platform::Str(row) + "行）");
+  if (result == RowExport::Passed) RefuseXRow(kMsgXNotExportable, row);
 }
 
 void AskInherit(TreeViewFormWindow& form) {

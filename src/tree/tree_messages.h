@@ -7,9 +7,6 @@ inline constexpr const char* kCannotCopyOntoClone = "このノードには複写
 
 // マップ面化 takes a node whose one child is a "PL" polygon or a "PB" surface.
 inline constexpr const char* kMapFaceChildUnfit = "子ノードの種類が不適につき不処理";
-// XfileMake on a row that is not a closed polygon, a grid solid or a Bezier
-// solid; the row number follows in brackets.
-inline constexpr const char* kNotExportable = "閉線・立体でない行につき変換不可（";
 
 // The record editor's OK refuses values the model cannot hold.
 inline constexpr const char* kRecordIntegerRange = "整数の欄が範囲（-32768～32767）を外れるので中止";

@@ -20,8 +20,7 @@ namespace {
 int32_t OpenPointCount(int32_t row) {
   const int32_t n = PointSlotsOf(row);
   if (n < 2) return n;
-  const Point3 &a = PointTable(row, 1), &b = PointTable(row, n);
-  return a.X == b.X && a.Y == b.Y && a.Z == b.Z ? n - 1 : n;
+  return SamePoint(PointTable(row, 1), PointTable(row, n)) ? n - 1 : n;
 }
 
 // Whether the node's m members (as the tree shows them) can be dissolved

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interaction/node_member_draw.h"
+#include "model/solid_rows.h"
 #include "model/tables.h"
 #include "views/persp.h"
 
@@ -58,7 +59,7 @@ void Walk(double& cursor, std::vector<int32_t>& mastersDrawn, int depth) {
       Walk(cursor, mastersDrawn, depth + 1);
     }
   } else if (IsSolidNode(type) || type == TypeMapFace || type == TypeMapFaceBezier) {
-    const int32_t n = std::clamp(ToIndex(ChildCountOf(row)), 0, kLastRow - row);
+    const int32_t n = MembersOf(row);
     for (int32_t r = row + 1; r <= row + n; ++r) DrawRowRed(row, r);
     HighlightElementPersp(row);
     cursor = row + n;

@@ -80,7 +80,11 @@ void RedrawOrthoView(const ViewDescriptor& v) {
     if (row.CloneMark == kCloneInstance) {
       DrawCloneInstance(v, r, last);
     } else {
-      r = DrawRow(v, {r, DrawnPositionOf(r), row.DisplayState});  // a solid's step draws its members there too
+      // A step draws an element or a solid head, each at its own Position
+      // (a solid's step draws its members there too, as the picks place
+      // them); a member row reached alone draws nothing, so no walk up to
+      // its head is made for it.
+      r = DrawRow(v, {r, row.Position, row.DisplayState});
     }
   } while (r < last);
   DrawCursorCross(v);

@@ -3,7 +3,6 @@
 #include "line_fix_fixture.h"
 
 #include "editing/line_fix_commands.h"
-#include "editing/undo_history.h"
 #include "model/state.h"
 
 namespace selkirn::testlinefix {

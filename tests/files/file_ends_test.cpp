@@ -23,10 +23,7 @@ constexpr const char* kCameraFile = "Selkirn/GXDAT/syadat/Syadat.txt";
 constexpr const char* kFlyPathFile = "Selkirn/CGXDAT/flyData/Syadatfly.txt";
 
 void OpenWithTheFileWindow(const std::string& name) {
-  pt::OnModal("frmOpenSave", [name](platform::Form&) {
-    pt::Type(frmOpenSave.txtOpenSave, name);
-    pt::Click(frmOpenSave.cmdOpenSave(0));
-  });
+  TypeNameAndOk(name);
   pt::Click(Form1.mnuFileItem(2));  // 開く
 }
 

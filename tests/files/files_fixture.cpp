@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "files/model_file_data.h"
+#include "files/open_save_window.h"
 #include "program/startup.h"
 #include "model_start.h"
 #include "platform/files.h"
@@ -148,5 +149,12 @@ ModelSnapshot ModelSnapshot::Take() {
 }
 
 bool ModelSnapshot::operator==(const ModelSnapshot& other) const { return text == other.text; }
+
+void TypeNameAndOk(const std::string& name) {
+  pt::OnModal("frmOpenSave", [name](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, name);
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+  });
+}
 
 }  // namespace selkirn::testfiles

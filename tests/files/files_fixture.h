@@ -37,6 +37,9 @@ class FilesTest : public ::testing::Test {
   std::filesystem::path drive_;
 };
 
+// When the open/save window shows next: the name typed into its box, then OK.
+void TypeNameAndOk(const std::string& name);
+
 // Everything a load may change, to compare a model before and after.
 struct ModelSnapshot {
   static ModelSnapshot Take();

@@ -25,10 +25,7 @@ class OpenSaveKinds : public FilesTest {
     OpenMode = open;
     SaveMode = save;
     TextFileExpected = text;
-    pt::OnModal("frmOpenSave", [name](platform::Form&) {
-      pt::Type(frmOpenSave.txtOpenSave, name);
-      pt::Click(frmOpenSave.cmdOpenSave(0));
-    });
+    TypeNameAndOk(name);
     frmOpenSave.Show(platform::Modal);
   }
   static std::string Here(const std::string& name) { return platform::MapPath(platform::CurDir() + "\\" + name); }

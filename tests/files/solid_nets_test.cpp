@@ -22,16 +22,9 @@ namespace {
 class SolidNets : public FilesTest {
  protected:
   static void Menu(int16_t index) { pt::Click(Form1.mnuFileItem(index)); }
-  // The file window of the next menu command: the name typed, OK.
-  static void WithName(const std::string& name) {
-    pt::OnModal("frmOpenSave", [name](platform::Form&) {
-      pt::Type(frmOpenSave.txtOpenSave, name);
-      pt::Click(frmOpenSave.cmdOpenSave(0));
-    });
-  }
-  static void SaveAs(const std::string& name) { WithName(name), Menu(4); }
-  static void Open(const std::string& name) { WithName(name), Menu(2); }
-  static void Append(const std::string& name) { WithName(name), Menu(3); }
+  static void SaveAs(const std::string& name) { TypeNameAndOk(name), Menu(4); }
+  static void Open(const std::string& name) { TypeNameAndOk(name), Menu(2); }
+  static void Append(const std::string& name) { TypeNameAndOk(name), Menu(3); }
 
   // 球体 in the top view: a Bezier sphere about its centre.
   static void MakeSphere() {

@@ -7,22 +7,19 @@
 // shows, and the rows' stored boxes hold their points.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editing/node_numeric_dialogs.h"
-#include "files/model_writer.h"
 #include "model/bounds.h"
 #include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/testing.h"
 #include "user_clicks.h"
 #include "views/form1.h"
@@ -36,7 +33,8 @@ namespace {
 namespace drv = platform::testing;
 using Pictures = std::vector<std::vector<uint32_t>>;
 
-constexpr uint32_t kWhitePixel = 0xFFFFFF;
+using testing_support::kWhitePixel;
+using testing_support::PixelAt;
 
 std::vector<platform::PictureBox*> Views() {
   return {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4};
@@ -46,7 +44,6 @@ Pictures Shown() {
   for (platform::PictureBox* v : Views()) p.push_back(v->Pixels());
   return p;
 }
-uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
 
 // The four views show what drawing the model afresh shows.
 void ExpectViewsAsDrawnAfresh(const std::string& step) {
@@ -152,13 +149,7 @@ TEST_P(SphereRingFix, AKnotDraggedInTheTopViewShowsInEveryViewAndLeavesNothing) 
 
 INSTANTIATE_TEST_SUITE_P(SmoothAndFreeHandles, SphereRingFix, ::testing::Values(int16_t{0}, int16_t{1}));
 
-// The model file as a save writes it (the second save: a save makes the
-// last solid it writes the current one, which the header shows).
-std::string SavedModel() {
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\walk.txt"));
-  std::ifstream in(platform::MapPath("C:\\walk.txt"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string SavedModel() { return testing_support::SavedModelBytes("C:\\walk.txt"); }
 
 // A knot drag rebuilds the whole sphere, every ring and the control net:
 // one step back gives the file saved before the drag byte for byte, one
@@ -346,14 +337,7 @@ class RingSolidTools : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("line-tools");
-    node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-    ChildCountOf(node) = 3;
-    for (int k = 0; k < 3; ++k) {
-      const float y = 30.0f * float(k);
-      testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
-                                     {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
-    }
-    RebuildNodeTree();
+    node = testing_support::AppendRingNode(40, 30);
     ASSERT_TRUE(MakeSolidFromNode(node));
     RebuildNodeTree();
     RedrawFourViews();

@@ -1,5 +1,5 @@
 // The element palette Form36: what its buttons arm, the rubber boxes and
-// markers they draw, and the undo snapshots they push.
+// markers they draw; arming an edit makes no undo step.
 #include "palette_fixture.h"
 
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/line_fix_drawing.h"
-#include "editing/undo_history.h"
 #include "model/state.h"
 #include "platform/text.h"
 #include "views/redraw.h"
@@ -56,7 +55,7 @@ TEST_F(PaletteTest, LinePickIgnoresEditableControlLinesOnlyOnTheElementPalette) 
   EXPECT_EQ(EditMode, ModeSelectLine);
 }
 
-TEST_F(PaletteTest, MoveDrawsTheBoxInEveryViewAndPushesASnapshot) {
+TEST_F(PaletteTest, MoveDrawsTheBoxInEveryViewAndMakesNoUndoStep) {
   SelectedRow = AddElement(KindClosedPolygon, {{-10, 0, -5}, {20, 3, 15}, {0, -4, 0}}, {1, 0, 2});
   const auto before = OrthoPixels();
   driver::Click(Form36.Command11);

@@ -14,6 +14,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "model_start.h"
+#include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
@@ -27,15 +28,12 @@ namespace {
 
 namespace drv = platform::testing;
 
-constexpr uint32_t kWhitePixel = 0xFFFFFF;
+using testing_support::kWhitePixel;
+using testing_support::PixelAt;
 constexpr uint32_t kRedPixel = 0xFF0000;
 constexpr const char* kNothingFound = "対象線見つかりません！";
 
-uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
-
-platform::PictureBox& PictureOf(OrthoView v) {
-  return v == OrthoView::Top ? Form1.Picture1 : v == OrthoView::Front ? Form1.Picture2 : Form1.Picture3;
-}
+platform::PictureBox& PictureOf(OrthoView v) { return ViewOf(v).Picture(); }
 
 // Where a model point, relative to the solid, is drawn in a view.
 ScreenPoint Drawn(OrthoView v, int32_t head, const Point3& p) {
@@ -69,14 +67,7 @@ PlacedSolid MakeBezierSphere() {
 // Three square rings at y 0, 30, 60 made a solid with 立体化, then moved by
 // (100, 0, 60) with "物体配置": two right presses in the top view.
 PlacedSolid MakeMovedGridSolid() {
-  const int32_t node = testing_support::AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-  ChildCountOf(node) = 3;
-  for (int k = 0; k < 3; ++k) {
-    const float y = 30.0f * float(k);
-    testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
-                                   {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
-  }
-  RebuildNodeTree();
+  const int32_t node = testing_support::AppendRingNode(40, 30);
   EXPECT_TRUE(MakeSolidFromNode(node));
   RebuildNodeTree();
   CurrentNode = float(node);

@@ -2,9 +2,7 @@
 // the user sees moves as the command says, about the centre the user sees,
 // whether the command comes from a dialog or from clicks in the views.
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <tuple>
 
 #include "editing/form12.h"
@@ -12,13 +10,11 @@
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/numeric_line_fixes.h"
-#include "files/model_writer.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/solid_rows.h"
 #include "model/state.h"
-#include "platform/files.h"
 #include "top_view_fixture.h"
 
 namespace selkirn::testtopview {
@@ -310,14 +306,7 @@ TEST_F(PlacedTransformTest, EveryTransformActsWhereTheRowsAreDrawn) {
   }
 }
 
-// The model file as a save writes it. A save makes the last solid it writes
-// the current one, which the file's header shows: the second save's bytes
-// are the model's own.
-std::string Saved() {
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\steps.txt"));
-  std::ifstream in(platform::MapPath("C:\\steps.txt"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Saved() { return testing_support::SavedModelBytes("C:\\steps.txt"); }
 
 // Commands beside the transforms that change rows, run for the whole-step
 // test below.

@@ -1,5 +1,5 @@
 // Copy, move, scale and rotate of the selected element by clicks in the
-// top view, their previews and the undo slot they rewrite.
+// top view, their previews and the undo step each executed edit makes.
 #include <cmath>
 
 #include "editing/undo_history.h"

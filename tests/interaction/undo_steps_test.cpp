@@ -1,11 +1,10 @@
-// Stepping through the undo history with the main window's "Undo" (towards
-// newer snapshots) and "Redo" (back towards older ones).
+// Stepping through the undo history with the main window's "Undo" (forward
+// again through the steps stepped back) and "Redo" (back one step).
 #include <functional>
 
 #include "editing/form12.h"
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
-#include "editing/undo_history.h"
 #include "interaction/palettes.h"
 #include "model/state.h"
 #include "top_view_fixture.h"
@@ -113,9 +112,8 @@ TEST_F(UndoStepTest, TwoMovesStepBackAndForwardOneMoveAtATime) {
   EXPECT_TRUE(drv::Messages().empty());
 }
 
-// "修正" takes a snapshot, and each press in the views takes it again
-// before the drag: a step back undoes the last drag, and a step forward
-// brings it back.
+// Each drag of "修正" is a step of its own: a step back undoes the last
+// drag, and a step forward brings it back.
 TEST_F(UndoStepTest, APointDragInTheFixIsUndoneAndRedone) {
   const int32_t square = AddPolygon({{0, 0, 0}, {20, 0, 0}, {20, 0, 20}, {0, 0, 20}});
   SelectedRow = square;
@@ -331,9 +329,8 @@ TEST_F(UndoStepTest, EveryTypedChangeOfARowIsOneStepOfItsOwn) {
   }
 }
 
-// A typed change while "修正" is armed: the presses that follow write the
-// newest snapshot again, and still the state from before the change stays
-// one step of its own between the drags.
+// A typed change while "修正" is armed is one step of its own between the
+// drags before and after it.
 TEST_F(UndoStepTest, ATypedChangeBetweenTwoDragsOfTheFixIsAStepOfItsOwn) {
   const int32_t square = AddPolygon({{0, 0, 0}, {20, 0, 0}, {20, 0, 20}, {0, 0, 20}});
   SelectedRow = square;

@@ -21,8 +21,6 @@ class Solids : public ModelTest {
   }
 };
 
-bool SamePoint(const Point3& a, const Point3& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
-
 TEST_F(Solids, ABezierSolidClosesItsMembersAndStoresANetThroughTheirPoints) {
   const int32_t node = AddSweepNode();
   LastUsedGridRow = 20;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_boxes.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
@@ -71,13 +72,9 @@ class FreeForm : public Form {
   }
 };
 
-struct Box {
-  float left, top, right, bottom;
-};
-Box BoxOf(const Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
-bool Overlap(const Box& a, const Box& b) {
-  return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-}
+using testing_support::Box;
+using testing_support::Overlap;
+using testing_support::FrameBoxOf;
 
 class WindowPlacesTest : public ::testing::Test {
  protected:
@@ -97,11 +94,9 @@ class WindowPlacesTest : public ::testing::Test {
   }
   // The main window's menu bar with the title bar, and its button column.
   std::vector<Box> MainControls() {
-    const Box frame = BoxOf(main);
-    const float border = (main.Width() - main.ScaleWidth()) / 2;
-    const float clientTop = frame.top + main.Height() - main.ScaleHeight() - border;
-    return {{frame.left, frame.top, frame.right, clientTop},
-            {frame.left, frame.top, frame.left + border + 60 * kPx, frame.bottom}};
+    const Box frame = FrameBoxOf(main);
+    return {{frame.left, frame.top, frame.right, testing_support::ClientTopOf(main)},
+            {frame.left, frame.top, testing_support::ClientLeftOf(main) + 60 * kPx, frame.bottom}};
   }
   MainForm main;
 };
@@ -179,20 +174,20 @@ TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsV
                      {280, 120, false}, {200, 300, false}, {400, 300, false}};
   const ScreenArea area = WorkArea();
   std::vector<std::unique_ptr<FreeForm>> forms;
-  std::vector<Box> open{BoxOf(placed)};
+  std::vector<Box> open{FrameBoxOf(placed)};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.width)) + " x " + std::to_string(int(c.height)));
     forms.push_back(std::make_unique<FreeForm>(c.width, c.height));
     FreeForm& f = *forms.back();
     EXPECT_FALSE(f.Placed());
     f.Show();
-    const Box b = BoxOf(f);
+    const Box b = FrameBoxOf(f);
     EXPECT_GE(b.left, area.Left);
     EXPECT_GE(b.top, area.Top);
     EXPECT_LE(b.right, area.Left + area.Width);
     EXPECT_LE(b.bottom, area.Top + area.Height);
     for (const Box& m : MainControls()) EXPECT_FALSE(Overlap(b, m));
-    EXPECT_EQ(!Overlap(b, BoxOf(main)), c.beside);
+    EXPECT_EQ(!Overlap(b, FrameBoxOf(main)), c.beside);
     const bool full = &c - cases >= 6;  // no room is left for the last one
     for (const Box& o : open) {
       if (!full) EXPECT_FALSE(Overlap(b, o));

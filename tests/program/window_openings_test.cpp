@@ -18,6 +18,7 @@
 #include "help/form9.h"
 #include "help/help_windows.h"
 #include "interaction/palettes.h"
+#include "frame_boxes.h"
 #include "model_start.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
@@ -36,24 +37,17 @@ namespace {
 
 namespace drv = platform::testing;
 
-struct Box {
-  float left, top, right, bottom;
-};
-
-Box FrameOf(const platform::Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
-
-bool Overlap(const Box& a, const Box& b) {
-  return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-}
+using testing_support::Box;
+using testing_support::Overlap;
+using testing_support::FrameBoxOf;
 
 // The parts of the main window a user reaches for, all round its four
 // views: the title and menu bars and the view bars across its top, the
 // column of buttons on its left, the status and number boxes below.
 std::vector<Box> MainWindowControls() {
-  const Box frame = FrameOf(Form1);
-  const float border = (Form1.Width() - Form1.ScaleWidth()) / 2;
-  const float clientLeft = frame.left + border;
-  const float clientTop = frame.top + Form1.Height() - Form1.ScaleHeight() - border;
+  const Box frame = FrameBoxOf(Form1);
+  const float clientLeft = testing_support::ClientLeftOf(Form1);
+  const float clientTop = testing_support::ClientTopOf(Form1);
   Box views{frame.right, frame.bottom, frame.left, frame.top};
   for (const platform::PictureBox* p : {&Form1.Picture1, &Form1.Picture2, &Form1.Picture3, &Form1.Picture4}) {
     views.left = std::min(views.left, clientLeft + p->Left());
@@ -119,12 +113,12 @@ class WindowOpeningsTest : public ::testing::Test {
     };
     const platform::ScreenArea area = platform::WorkArea();
     const std::vector<Box> mainControls = MainWindowControls();
-    std::vector<Box> open = {FrameOf(TreeViewForm)};
+    std::vector<Box> open = {FrameBoxOf(TreeViewForm)};
     for (const Opening& o : openings) {
       SCOPED_TRACE(o.what);
       o.open();
       ASSERT_TRUE(o.form.Visible());
-      const Box b = FrameOf(o.form);
+      const Box b = FrameBoxOf(o.form);
       EXPECT_GE(b.left, area.Left);
       EXPECT_GE(b.top, area.Top);
       EXPECT_LE(b.right, area.Left + area.Width);

@@ -3,14 +3,20 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "files/model_writer.h"
 #include "model/solids.h"
 #include "program/startup.h"
 #include "model/tree_mirror.h"
 #include "model/tables.h"
 #include "platform/testing.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/state_reset.h"
 
@@ -63,27 +69,29 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
   return r;
 }
 
-namespace {
-
-// A node of three square rings one above the other, made a solid by `make`.
-void AddRingSolid(float lift, bool (*make)(double)) {
+int32_t AppendRingNode(float half, float spacing, float lift) {
   const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
   ChildCountOf(node) = 3;
   for (int k = 0; k < 3; ++k) {
-    const float y = lift + 10.0f * k;
-    AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}});
+    const float y = lift + spacing * float(k);
+    AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
+                  {{-half, y, -half}, {half, y, -half}, {half, y, half}, {-half, y, half}});
   }
   RebuildNodeTree();
-  make(node);
+  return node;
 }
 
-}  // namespace
+std::string SavedModelBytes(const std::string& path) {
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile(path));
+  std::ifstream in(platform::MapPath(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 void BuildMixedModel() {
   AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {40, 0, 10}, {60, 5, 30}});
   AppendTestRow("poly", 2, TypeElement, KindClosedPolygon, {{-30, 0, -30}, {-10, 0, -30}, {-20, 0, -10}}, {5, 0, 5});
-  AddRingSolid(0, MakeSolidFromNode);
-  AddRingSolid(40, MakeBezierSolidFromNode);
+  MakeSolidFromNode(AppendRingNode(5, 10, 0));
+  MakeBezierSolidFromNode(AppendRingNode(5, 10, 40));
   RebuildNodeTree();
 }
 

@@ -26,6 +26,16 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
 int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind,
                       std::initializer_list<Point3> points, Point3 position = {});
 
+// Appends a node (level 2) of three square rings (level 3) one above the
+// other: 2 * half wide about the Y axis, from y = lift up, `spacing` apart.
+// The tree is rebuilt; the caller makes the solid. Returns the node row.
+int32_t AppendRingNode(float half, float spacing, float lift = 0);
+
+// The bytes of the model file a save writes at the drive-C path. A save
+// makes the last solid it writes the current one, which the file's header
+// shows: these are the second save's bytes, the model's own.
+std::string SavedModelBytes(const std::string& path);
+
 // Appends a small model of every kind of row: a line, a polygon, a grid
 // solid and a Bezier solid (each made by its command from a node of three
 // square rings), and rebuilds the tree.

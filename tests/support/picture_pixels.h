@@ -11,6 +11,10 @@ namespace selkirn::testing_support {
 // The pixels of a picture, for comparing whole pictures.
 inline std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.Pixels(); }
 
+// One pixel of a picture, and white, as Pixels holds them.
+inline uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
+inline constexpr uint32_t kWhitePixel = platform::ToPixel(platform::kWhite);
+
 // How many pixels of the picture have the colour.
 inline int CountColour(const platform::PictureBox& p, platform::Color c) {
   int n = 0;
