@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "camera/fly_path.h"
+#include "files/document_reset.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
@@ -56,6 +57,8 @@ void ExpectCountersInTheirTables() {
 
 class EveryControlTest : public ::testing::TestWithParam<unsigned> {};
 
+constexpr float kWalkRowBound = 600;
+
 TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
   testing_support::StartProgramForTest("every-control");
   testing_support::BuildMixedModel();
@@ -97,6 +100,14 @@ TEST_P(EveryControlTest, ShuffledClicksPressesAndDragsLeaveAWorkingProgram) {
     if (HasFailure()) return;
     drv::ClearBoxes();
     if (RowCount < 3) testing_support::BuildMixedModel();  // after a new document or deletions, model again
+    // Pastes of the whole tree double the model; past a few hundred rows
+    // the walk starts on a small model again, since under the sanitizers a
+    // redraw of thousands of rows after every tree click takes the walk
+    // minutes without reaching any other command.
+    if (RowCount > kWalkRowBound) {
+      ResetDocument(nullptr);
+      testing_support::BuildMixedModel();
+    }
   }
 }
 
