@@ -3,8 +3,11 @@
 // SELKIRN_SMOKE_SCREENSHOT=<file.png> makes a smoke run: about a second after
 // start-up every visible window is saved to that file and the program ends.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include "program/startup.h"
 #include "platform/frontend.h"
@@ -17,6 +20,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the main form's close ends the program, not the last window
   app.setFont(platform::qt::ToQFont(platform::FontSpec{}));
+  // The desktop's own dialogs (the colour chooser) speak the program's
+  // language; without the translations installed they stay in English.
+  QTranslator desktopTexts;
+  if (desktopTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&desktopTexts);
   const QSize screen = app.primaryScreen()->size();
   platform::SetScreenSize(screen.width(), screen.height());
   const QRect work = app.primaryScreen()->availableGeometry();
