@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "camera/view_cone_edit.h"
+#include "creation/line_creation.h"
 #include "editing/edit_boxes.h"
+#include "editing/form12.h"
+#include "editing/form13.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -16,10 +20,15 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/state_reset.h"
+#include "platform/text.h"
 #include "platform/variant.h"
+#include "tree/record_editor.h"
+#include "tree/tree_steps.h"
+#include "tree/tree_view_form.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 
@@ -338,6 +347,30 @@ void SettleBeforeStep() {
   g_boxesMeasured.reset();  // the boxes stay as measured
 }
 
+// A command that takes several presses and changes rows before its last
+// one keeps its step open until it ends: a line from its first point to its
+// close, and the cut of 連続移動 until its paste.
+bool CommandHoldsStep() { return LineInProgress == 1 || ClipHeldKind == ClipboardKind::PendingCut; }
+
+// A step first ends the command in progress as the user would end it, so
+// that no later press of it works on rows the step took away or changed: a
+// line being drawn is closed as "Ｏｋ" closes it and a pending cut put back
+// as "中止" puts it back (either end joins the command's own step), the
+// camera symbol is put away as its button does, and every other mode (the
+// element, object and node edits, the fixes, the shapes half placed, the
+// map rectangle) is dropped before it changed a row.
+void EndCommandInProgress() {
+  FinishPendingLine();
+  PutBackDisarmedCut();
+  ContinuousMoveMode = CopyPasteMode = 0;
+  TreeClickPending = 0;
+  if (EditMode == ModeEditCamera && ConeShown == 1) ToggleViewConeMode(1);
+  EditMode = ModeIdle;
+  EditModeStep = 0;
+  DragState = 0;
+  PrimitiveInProgress = 0;
+}
+
 bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
   return !(a.Name == b.Name) || a.DisplayState != b.DisplayState || a.TreeLevel != b.TreeLevel ||
          a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
@@ -348,8 +381,22 @@ void WritePoints(int32_t row, const std::vector<Point3>& points) {
   std::copy(points.begin(), points.end(), KnownPoints.Row(row));
 }
 
+// The windows that show a row's values (its position, its record) were
+// filled from the rows before the step: they show the rows as they are now,
+// so that their OK never writes old values over the step.
+void RefillRowWindows() {
+  for (platform::Form* f : std::initializer_list<platform::Form*>{&Form12, &Form13}) {
+    if (!f->IsLoaded()) continue;
+    const bool shown = f->Visible();
+    f->Unload();  // filled afresh at its next showing
+    if (shown) f->Show();
+  }
+  for (RecordPageWindow* page : {static_cast<RecordPageWindow*>(&Form41), static_cast<RecordPageWindow*>(&Form42)})
+    if (page->Visible()) page->Fill();
+}
+
 // Writes one side of a step into the model and the copy, then what the
-// views and the tree derive from the rows.
+// views, the tree and the windows derive from the rows.
 void ApplyStep(const UndoStep& step, bool forward) {
   bool treeChanged = !SameBytes(step.before.rowCount, step.after.rowCount);
   for (const RowChange& c : step.rows) {
@@ -373,6 +420,8 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (CurrentRow > rows) CurrentRow = rows;
   if (CurrentNode > rows) CurrentNode = float(rows);
   if (treeChanged) RebuildNodeTree();
+  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::SingleToText(RowCount));
+  RefillRowWindows();
   RedrawFourViews();
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
@@ -393,7 +442,7 @@ void BeginUndoStep() {
 void EndUndoStep() {
   if (g_actionDepth > 0) --g_actionDepth;
   if (g_actionDepth > 0 || !g_stepOpen) return;
-  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove()) return;
+  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove() || CommandHoldsStep()) return;
   CloseStep();
 }
 
@@ -406,6 +455,7 @@ void ClearUndoHistory() {
 }
 
 void StepUndoForward() {
+  EndCommandInProgress();
   SettleBeforeStep();
   HoldCounts();
   if (UndoPosition >= UndoNewest) {
@@ -418,6 +468,7 @@ void StepUndoForward() {
 }
 
 void StepUndoBack() {
+  EndCommandInProgress();
   SettleBeforeStep();
   HoldCounts();
   if (UndoPosition < 1) {

@@ -17,6 +17,14 @@
 // action) empties it too, when the next action begins or a step is asked
 // for, so that a step never writes old rows over an edit it does not hold.
 //
+// A command that changes rows before its last press keeps its step open to
+// its end as a held button does: a line from its first point to its close,
+// the cut of 連続移動 until its paste. A step back or forward first ends the
+// command in progress: a line being drawn is closed as "Ｏｋ" closes it and a
+// pending cut put back as "中止" does (that end goes with the command's own
+// step), and every other armed mode is dropped before it changed a row. The
+// windows that show a row's values are filled again after a step.
+//
 // The mouse passing over a window (a move with no button held) is compared
 // with nothing: what it changed goes with the next action's step. An action
 // that only measured boxes (a window opening on a node) makes no step of

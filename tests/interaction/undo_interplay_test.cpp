@@ -1,0 +1,203 @@
+// A step back or forward taken while a command is still in progress, and
+// steps over the tree window's commands: the command is ended first, no
+// later press of it writes into rows the step took away or changed, the
+// model saves as it stands and the views and the tree show it.
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "editing/form12.h"
+#include "files/model_writer.h"
+#include "model/bounds.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "top_view_fixture.h"
+#include "tree/tree_view_form.h"
+#include "user_clicks.h"
+
+namespace selkirn::testtopview {
+namespace {
+
+using testing_support::PlacePoint;
+using testing_support::ViewsUnlikeAFreshRedraw;
+
+std::string Saved() {
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\steps.txt"));
+  std::ifstream in(platform::MapPath("C:\\steps.txt"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The cases of the table below drive the fixture from outside.
+class UndoInterplayTest : public TopViewTest {
+ public:
+  using TopViewTest::Click;
+  using TopViewTest::Cx;
+  using TopViewTest::Cy;
+  using TopViewTest::DragTo;
+  using TopViewTest::Top;
+  void SetUp() override {
+    TopViewTest::SetUp();
+    Form12.Unload();
+    square = AddPolygon({{0, 0, 0}, {20, 0, 0}, {20, 0, 20}, {0, 0, 20}});
+    MeasureRowBoxes(2, square);  // as a command that made it would leave it
+    RebuildNodeTree();
+    TreeViewForm.Unload();
+    TreeViewForm.Show();
+    RedrawFourViews();
+  }
+  static void Back() { drv::Click(Form1.Command42); }
+  static void Forward() { drv::Click(Form1.Command41); }
+  // "数値複写" of the square: the copy follows it, 30 to the right, and is
+  // the row selected.
+  void CopySquare() {
+    SelectedRow = square;
+    drv::Type(Form1.Text17, "30");
+    drv::Type(Form1.Text18, "0");
+    drv::Type(Form1.Text24, "0");
+    drv::Click(Form1.Command58);
+    SelectedRow = CurrentNode = RowCount;
+  }
+  // The tree window shows every row, and the selections name rows.
+  static void ExpectTreeShowsTheRows() {
+    EXPECT_EQ(TreeRowCount, RowCount);
+    EXPECT_EQ(TreeViewForm.TreeView1.Count(), ToIndex(RowCount));
+    EXPECT_EQ(TreeViewForm.Text3.Text(), platform::SingleToText(RowCount));  // "全行数"
+    EXPECT_LE(SelectedRow, RowCount);
+    EXPECT_LE(CurrentNode, RowCount);
+  }
+  // Every row of the model is whole: named, with its points.
+  static void ExpectNoHalfRow() {
+    for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_NE(Trim(std::string(ElementTable(r).Name)), "");
+    }
+  }
+  int32_t square = 0;
+};
+
+// What the step back undoes: the earlier edit, or the command itself when
+// it had changed rows already (a line being drawn is closed first).
+enum class Undoes { EarlierEdit, TheCommand };
+
+struct Case {
+  const char* name;
+  std::function<void(UndoInterplayTest&)> begin;  // the command's first presses
+  std::function<void(UndoInterplayTest&)> goOn;   // the presses that would end it
+  Undoes undoes;
+};
+
+TEST_F(UndoInterplayTest, AStepInTheMiddleOfACommandEndsItFirst) {
+  const Case cases[] = {
+      {"閉線 with two points",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command40);
+         PlacePoint(t.Top(), t.Cx - 60, t.Cy - 40);
+         PlacePoint(t.Top(), t.Cx + 10, t.Cy - 40);
+       },
+       [](UndoInterplayTest& t) {
+         PlacePoint(t.Top(), t.Cx + 10, t.Cy + 30);
+         drv::Click(Form1.Command43);
+       },
+       Undoes::TheCommand},
+      {"移動 with its base point",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command52);
+         t.Click(2, t.Cx + 40, t.Cy);
+       },
+       [](UndoInterplayTest& t) {
+         t.Click(1, t.Cx + 52, t.Cy + 8);
+         t.Click(2, t.Cx + 40, t.Cy);
+       },
+       Undoes::EarlierEdit},
+      {"複写 with its base point",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command54);
+         t.Click(2, t.Cx + 40, t.Cy);
+       },
+       [](UndoInterplayTest& t) {
+         t.Click(1, t.Cx + 52, t.Cy + 8);
+         t.Click(2, t.Cx + 40, t.Cy);
+       },
+       Undoes::EarlierEdit},
+      {"拡大 with its pivot and reference",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command53);
+         t.Click(2, t.Cx + 30, t.Cy);
+         t.Click(1, t.Cx + 50, t.Cy);
+         t.Click(2, t.Cx + 50, t.Cy);
+       },
+       [](UndoInterplayTest& t) {
+         t.Click(1, t.Cx + 70, t.Cy);
+         t.Click(2, t.Cx + 70, t.Cy);
+       },
+       Undoes::EarlierEdit},
+      {"円形 half placed",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command44);
+         t.DragTo(t.Cx - 40, t.Cy - 40, t.Cx - 20, t.Cy - 30);
+       },
+       [](UndoInterplayTest& t) { t.Click(2, t.Cx - 40, t.Cy - 40); },
+       Undoes::EarlierEdit},
+      {"修正 with a picked point",
+       [](UndoInterplayTest& t) {
+         drv::Click(Form1.Command92);
+         t.Click(1, t.Cx + 50, t.Cy + 20);
+       },
+       [](UndoInterplayTest& t) {
+         t.DragTo(t.Cx + 50, t.Cy + 20, t.Cx + 60, t.Cy + 35);
+         t.Click(2, t.Cx + 60, t.Cy + 35);
+       },
+       Undoes::EarlierEdit},
+      {"連続移動 with its cut pending",
+       [](UndoInterplayTest& t) {
+         drv::Click(TreeViewForm.Command2);
+         drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square + 1));
+       },
+       [](UndoInterplayTest& t) { drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square)); },
+       Undoes::EarlierEdit},
+      {"数変 open on the copy",
+       [](UndoInterplayTest&) {
+         drv::Click(Form1.Command57);
+         drv::Type(Form12.Text1, "100");
+       },
+       [](UndoInterplayTest&) { drv::Click(Form12.Command1); },
+       Undoes::EarlierEdit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string beforeEdit = Saved();
+    CopySquare();
+    const std::string afterEdit = Saved();
+    c.begin(*this);
+    Back();
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+    EXPECT_EQ(LineInProgress, 0);
+    EXPECT_EQ(EditMode, ModeIdle);
+    const std::string back = Saved();
+    EXPECT_EQ(back, c.undoes == Undoes::EarlierEdit ? beforeEdit : afterEdit);
+    ExpectTreeShowsTheRows();
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+
+    c.goOn(*this);  // the command is over: its presses change no row
+    EXPECT_EQ(Saved(), back);
+    ExpectNoHalfRow();
+    ExpectTreeShowsTheRows();
+    drv::ClearBoxes();
+
+    Forward();
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+    if (c.undoes == Undoes::EarlierEdit) EXPECT_EQ(Saved(), afterEdit);
+    else EXPECT_EQ(RowCount, 4);  // the closed line comes back after the copy
+    ExpectNoHalfRow();
+    ExpectTreeShowsTheRows();
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    Back();
+    EXPECT_EQ(Saved(), back);
+    drv::ClearBoxes();
+  }
+}
+
+}  // namespace
+}  // namespace selkirn::testtopview
