@@ -13,6 +13,7 @@
 #include "editing/edit_boxes.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
+#include "files/model_file_data.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -39,7 +40,8 @@ static_assert(sizeof(SolidRecord) == kSolidFields * sizeof(float));
 
 namespace {
 
-// The counters that define the model beside its rows.
+// The counters that define the model beside its rows, and the values of
+// the saved file's header (a load into the model sets them).
 struct ModelCounters {
   float rowCount = 0;
   double rowCountVar = 0;
@@ -48,6 +50,8 @@ struct ModelCounters {
   float lastUsedGridRow = 0;
   double cloneCount = 0;
   double currentClone = 0;
+  float headerSpare = 0;
+  float dataVersion = 0;
 };
 
 struct RowChange {
@@ -104,7 +108,8 @@ SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_kno
               g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
 
 ModelCounters ReadCounters() {
-  return {RowCount, RowCountVar, SolidCounter, SolidCounterCopy, LastUsedGridRow, CloneCount, CurrentClone};
+  return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
+          CloneCount, CurrentClone, HeaderSpareValue, DataVersion};
 }
 
 void WriteCounters(const ModelCounters& c) {
@@ -115,6 +120,8 @@ void WriteCounters(const ModelCounters& c) {
   LastUsedGridRow = c.lastUsedGridRow;
   CloneCount = c.cloneCount;
   CurrentClone = c.currentClone;
+  HeaderSpareValue = c.headerSpare;
+  DataVersion = c.dataVersion;
 }
 
 template <class T>
@@ -127,7 +134,8 @@ bool SameBytes(const T& a, const T& b) {
 bool SameEditCounters(const ModelCounters& a, const ModelCounters& b) {
   return SameBytes(a.rowCount, b.rowCount) && SameBytes(a.rowCountVar, b.rowCountVar) &&
          SameBytes(a.solidCounterCopy, b.solidCounterCopy) && SameBytes(a.lastUsedGridRow, b.lastUsedGridRow) &&
-         SameBytes(a.cloneCount, b.cloneCount) && SameBytes(a.currentClone, b.currentClone);
+         SameBytes(a.cloneCount, b.cloneCount) && SameBytes(a.currentClone, b.currentClone) &&
+         SameBytes(a.headerSpare, b.headerSpare) && SameBytes(a.dataVersion, b.dataVersion);
 }
 
 bool SameValue(const platform::Variant& a, const platform::Variant& b) {

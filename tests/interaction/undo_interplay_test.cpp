@@ -8,6 +8,7 @@
 
 #include "editing/form12.h"
 #include "files/model_writer.h"
+#include "files/open_save_window.h"
 #include "model/bounds.h"
 #include "model/state.h"
 #include "platform/files.h"
@@ -195,6 +196,97 @@ TEST_F(UndoInterplayTest, AStepInTheMiddleOfACommandEndsItFirst) {
     EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
     Back();
     EXPECT_EQ(Saved(), back);
+    drv::ClearBoxes();
+  }
+}
+
+// A Bezier sphere drawn with "球体" in the top view, 40 to the left: its node row.
+int32_t DrawSphere(UndoInterplayTest& t) {
+  const int32_t node = ToIndex(RowCount) + 1;
+  drv::Click(Form1.Command47);
+  t.DragTo(t.Cx - 40, t.Cy, t.Cx - 30, t.Cy);
+  t.Click(2, t.Cx - 40, t.Cy);
+  EXPECT_EQ(ElementTable(node).ElementType, TypeBezierSolid);
+  return node;
+}
+
+void SelectNode(int32_t row) { drv::ClickNode(TreeViewForm.TreeView1, int16_t(row)); }
+
+struct CommandCase {
+  const char* name;
+  std::function<int32_t(UndoInterplayTest&)> setUp;  // the rows before; returns the row the command works on
+  std::function<void(UndoInterplayTest&, int32_t)> command;
+};
+
+int32_t TheCopy(UndoInterplayTest&) { return ToIndex(RowCount); }
+
+// Commands of the tree window and the file menu, each one whole step: one
+// step back gives the file saved before it byte for byte, with the tree
+// showing the rows, one step forward the file saved after it.
+TEST_F(UndoInterplayTest, EachTreeAndFileCommandIsOneWholeStep) {
+  const CommandCase cases[] = {
+      {"削除", TheCopy, [](UndoInterplayTest&, int32_t row) { SelectNode(row), drv::Click(TreeViewForm.Command6); }},
+      {"連続移動, the cut and its paste", DrawSphere,
+       [](UndoInterplayTest& t, int32_t sphere) {
+         drv::Click(TreeViewForm.Command2);
+         SelectNode(sphere);
+         SelectNode(t.square);
+         drv::Click(TreeViewForm.Command3);  // 中止
+       }},
+      {"子含複写 and 子含貼付 of a Bezier sphere", DrawSphere,
+       [](UndoInterplayTest& t, int32_t sphere) {
+         SelectNode(sphere);
+         drv::Click(TreeViewForm.Command4);
+         SelectNode(t.square);
+         drv::Click(TreeViewForm.Command5);
+       }},
+      {"削除 of a Bezier sphere", DrawSphere,
+       [](UndoInterplayTest&, int32_t sphere) { SelectNode(sphere), drv::Click(TreeViewForm.Command6); }},
+      {"解除 of a Bezier sphere", DrawSphere,
+       [](UndoInterplayTest&, int32_t sphere) { SelectNode(sphere), drv::Click(TreeViewForm.Command21); }},
+      {"親ｸﾛｰﾝ", TheCopy,
+       [](UndoInterplayTest& t, int32_t) { SelectNode(t.square), drv::Click(TreeViewForm.Command10); }},
+      {"子ｸﾛｰﾝ",
+       [](UndoInterplayTest& t) {
+         SelectNode(t.square);
+         drv::Click(TreeViewForm.Command10);
+         return ToIndex(RowCount);
+       },
+       [](UndoInterplayTest&, int32_t copy) { SelectNode(copy), drv::Click(TreeViewForm.Command27); }},
+      {"追加読込 of a model with a Bezier sphere", DrawSphere,
+       [](UndoInterplayTest&, int32_t) {
+         ASSERT_TRUE(SaveModelFile("C:\\part.txt"));
+         drv::OnModal("frmOpenSave", [](platform::Form&) {
+           drv::Type(frmOpenSave.txtOpenSave, "part.txt");
+           drv::Click(frmOpenSave.cmdOpenSave(0));
+         });
+         drv::Click(Form1.mnuFileItem(3));
+       }},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    CopySquare();
+    const int32_t row = c.setUp(*this);
+    const std::string before = Saved();
+    const float gridBefore = LastUsedGridRow;
+    c.command(*this, row);
+    const std::string after = Saved();
+    const float gridAfter = LastUsedGridRow;
+    ASSERT_NE(after, before);
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+
+    Back();
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(LastUsedGridRow, gridBefore);
+    ExpectTreeShowsTheRows();
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    Forward();
+    EXPECT_EQ(Saved(), after);
+    EXPECT_EQ(LastUsedGridRow, gridAfter);
+    ExpectTreeShowsTheRows();
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
     drv::ClearBoxes();
   }
 }
