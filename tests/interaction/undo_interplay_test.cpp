@@ -2,16 +2,21 @@
 // steps over the tree window's commands: the command is ended first, no
 // later press of it writes into rows the step took away or changed, the
 // model saves as it stands and the views and the tree show it.
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
+#include <utility>
 
 #include "editing/form12.h"
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
 #include "model/bounds.h"
 #include "model/state.h"
+#include "render/form4.h"
 #include "platform/files.h"
+#include "platform/frontend.h"
 #include "platform/text.h"
 #include "top_view_fixture.h"
 #include "tree/tree_view_form.h"
@@ -289,6 +294,59 @@ TEST_F(UndoInterplayTest, EachTreeAndFileCommandIsOneWholeStep) {
     EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
     drv::ClearBoxes();
   }
+}
+
+// The desktop's turns during a long run, the first of them running `action`.
+class ActingFrontEnd : public platform::FrontEnd {
+ public:
+  explicit ActingFrontEnd(std::function<void()> action) : inner_(platform::CurrentFrontEnd()), action_(std::move(action)) {}
+  void RunModal(platform::Form& f) override { inner_.RunModal(f); }
+  int16_t ShowMessage(const platform::MsgBoxRequest& r) override { return inner_.ShowMessage(r); }
+  std::optional<std::string> ShowInput(const std::string& p, const std::string& t, const std::string& d) override {
+    return inner_.ShowInput(p, t, d);
+  }
+  bool ChooseColor(platform::Color& c) override { return inner_.ChooseColor(c); }
+  void ProcessEvents() override {
+    if (auto act = std::exchange(action_, nullptr)) act();
+  }
+
+ private:
+  platform::FrontEnd& inner_;
+  std::function<void()> action_;
+};
+
+// A render, with a step back pressed while it runs, and a save between two
+// edits are no steps and leave the history whole: the main window is locked
+// during the render, and two steps back undo the two edits.
+TEST_F(UndoInterplayTest, ARenderAndASaveBetweenEditsLeaveTheHistoryWhole) {
+  const std::string beforeEdits = Saved();
+  CopySquare();
+  const std::string afterCopy = Saved();
+  drv::Click(Form1.Command60);  // レンダリング
+  {
+    ActingFrontEnd acting([] { drv::Click(Form1.Command42); });
+    platform::InstallFrontEnd(&acting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the next hand-back reaches the desktop
+    drv::Click(Form4.Command1);  // 実行
+    platform::InstallFrontEnd(nullptr);
+  }
+  EXPECT_EQ(Saved(), afterCopy);
+  Form4.Hide();
+  SelectedRow = square;
+  drv::Type(Form1.Text17, "5");
+  drv::Click(Form1.Command63);  // 数値移動
+  drv::OnModal("frmOpenSave", [](platform::Form&) {
+    drv::Type(frmOpenSave.txtOpenSave, "kept.txt");
+    drv::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  drv::Click(Form1.mnuFileItem(4));  // 名前付け保存
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  Back();
+  EXPECT_EQ(Saved(), afterCopy);
+  Back();
+  EXPECT_EQ(Saved(), beforeEdits);
+  ExpectTreeShowsTheRows();
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
 }  // namespace
