@@ -13,6 +13,8 @@
 #include "editing/edit_boxes.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
+#include "interaction/top_view_blocks.h"
+#include "interaction/top_view_state.h"
 #include "files/model_file_data.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -362,12 +364,15 @@ bool CommandHoldsStep() { return LineInProgress == 1 || ClipHeldKind == Clipboar
 
 // A step first ends the command in progress as the user would end it, so
 // that no later press of it works on rows the step took away or changed: a
-// line being drawn is closed as "Ｏｋ" closes it and a pending cut put back
-// as "中止" puts it back (either end joins the command's own step), the
+// point or column fix commits as its right press does, a line being drawn
+// is closed as "Ｏｋ" closes it and a pending cut put back as "中止" puts it
+// back (each end joins the command's own step), the
 // camera symbol is put away as its button does, and every other mode (the
 // element, object and node edits, the fixes, the shapes half placed, the
 // map rectangle) is dropped before it changed a row.
 void EndCommandInProgress() {
+  if (EditMode == ModeEditLinePoints) LinePointsCommit(TopEdit());
+  if (EditMode == ModeEditColumn) ColumnPointsCommit(TopEdit());
   FinishPendingLine();
   PutBackDisarmedCut();
   ContinuousMoveMode = CopyPasteMode = 0;

@@ -9,12 +9,14 @@
 #include <thread>
 #include <utility>
 
+#include "camera/view_cone_edit.h"
 #include "editing/form12.h"
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
 #include "model/bounds.h"
 #include "model/state.h"
 #include "render/form4.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/text.h"
@@ -153,6 +155,14 @@ TEST_F(UndoInterplayTest, AStepInTheMiddleOfACommandEndsItFirst) {
        [](UndoInterplayTest& t) {
          t.DragTo(t.Cx + 50, t.Cy + 20, t.Cx + 60, t.Cy + 35);
          t.Click(2, t.Cx + 60, t.Cy + 35);
+       },
+       Undoes::EarlierEdit},
+      {"カメラ with the symbol shown",
+       [](UndoInterplayTest&) { drv::Click(Form1.Command61); },
+       [](UndoInterplayTest& t) {
+         const ScreenPoint middle = ConeScreenTop(2);
+         t.DragTo(middle.X, middle.Y, middle.X + 40, middle.Y + 25);
+         t.Click(2, t.Cx, t.Cy);
        },
        Undoes::EarlierEdit},
       {"連続移動 with its cut pending",
@@ -347,6 +357,52 @@ TEST_F(UndoInterplayTest, ARenderAndASaveBetweenEditsLeaveTheHistoryWhole) {
   EXPECT_EQ(Saved(), beforeEdits);
   ExpectTreeShowsTheRows();
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+}
+
+// "横線修正" of a Bezier sphere: its ring above the centre picked, the ring's
+// knot farthest in +X picked and dragged 20 pixels out. The fix commits at
+// its right press; a step taken before it commits the fix first, so one
+// step forward brings back the model the right press leaves.
+TEST_F(UndoInterplayTest, AStepInAKnotDragCommitsTheFixFirst) {
+  std::string committed;
+  for (bool rightPress : {true, false}) {
+    SCOPED_TRACE(rightPress ? "the right press" : "a step back");
+    SetUp();
+    drv::Click(Form1.Command47);  // 球体
+    Click(1, Cx, Cy);
+    Click(2, Cx, Cy);
+    drv::Click(Form1.Command38);  // 横線調査
+    drv::AnswerMsgBox(platform::vbYes);
+    DragTo(Cx - 5, Cy - 55, Cx + 5, Cy - 35);
+    const int32_t head = ToIndex(CurrentRow), ring = ToIndex(SelectedRow);
+    ASSERT_GT(ring, head);
+    const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(head)));
+    const int32_t gridRow = ToIndex(solid.FirstGridRow) + 3 * (ring - head) - 3;
+    int32_t knot = 1;
+    for (int32_t c = 1; c <= ToIndex(solid.Columns); c += 3)
+      if (ControlGrid(gridRow, c).X > ControlGrid(gridRow, knot).X) knot = c;
+    const std::string beforeDrag = Saved();
+    drv::ClearBoxes();
+    drv::Click(Form1.Command39);  // 横線修正
+    const ScreenPoint k = ViewMapper(TopView(), ElementTable(head).Position)(ControlGrid(gridRow, knot));
+    Click(1, k.X, k.Y);
+    ASSERT_EQ(ToIndex(SelectedPoint), knot);
+    DragTo(k.X, k.Y, k.X + 20, k.Y);
+    if (rightPress) {
+      Click(2, Cx, Cy);
+      committed = Saved();
+      ASSERT_NE(committed, beforeDrag);
+      continue;
+    }
+    Back();
+    EXPECT_EQ(Saved(), beforeDrag);
+    EXPECT_EQ(EditMode, ModeIdle);
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    Forward();
+    EXPECT_EQ(Saved(), committed);
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
