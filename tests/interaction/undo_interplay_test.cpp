@@ -405,5 +405,57 @@ TEST_F(UndoInterplayTest, AStepInAKnotDragCommitsTheFixFirst) {
   }
 }
 
+// "新規作成" and "開く" empty the history, a cut of 連続移動 still pending
+// included: a step back says so and changes nothing, and the steps of the
+// next model never bring the old model's rows into it.
+TEST_F(UndoInterplayTest, ANewOrOpenedModelStartsTheHistoryAfresh) {
+  const struct {
+    const char* name;
+    std::function<void()> replace;
+  } cases[] = {
+      {"新規作成",
+       [] {
+         drv::AnswerMsgBox(platform::vbNo);  // the changed model is not kept
+         drv::Click(Form1.mnuFileItem(1));
+       }},
+      {"開く",
+       [] {
+         drv::OnModal("frmOpenSave", [](platform::Form&) {
+           drv::Type(frmOpenSave.txtOpenSave, "one.txt");
+           drv::Click(frmOpenSave.cmdOpenSave(0));
+         });
+         drv::AnswerMsgBox(platform::vbNo);
+         drv::Click(Form1.mnuFileItem(2));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ASSERT_TRUE(SaveModelFile("C:\\one.txt"));
+    CopySquare();
+    drv::Click(TreeViewForm.Command2);  // 連続移動: the copy cut, its paste pending
+    drv::ClickNode(TreeViewForm.TreeView1, int16_t(RowCount));
+    c.replace();
+    drv::ClearBoxes();
+    const std::string opened = Saved();
+    Back();
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上戻れません"});
+    EXPECT_EQ(Saved(), opened);
+    drv::ClearBoxes();
+    drv::Click(Form1.Command40);  // 閉線
+    PlacePoint(Top(), Cx - 60, Cy - 40);
+    PlacePoint(Top(), Cx + 10, Cy - 40);
+    PlacePoint(Top(), Cx + 10, Cy + 30);
+    drv::Click(Form1.Command43);  // Ｏｋ
+    const std::string drawn = Saved();
+    Back();
+    EXPECT_EQ(Saved(), opened);
+    ExpectTreeShowsTheRows();
+    Forward();
+    EXPECT_EQ(Saved(), drawn);
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace selkirn::testtopview
