@@ -21,6 +21,7 @@
 #include "platform/frontend.h"
 #include "platform/text.h"
 #include "top_view_fixture.h"
+#include "tree/record_editor.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 
@@ -171,6 +172,10 @@ TEST_F(UndoInterplayTest, AStepInTheMiddleOfACommandEndsItFirst) {
          drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square + 1));
        },
        [](UndoInterplayTest& t) { drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square)); },
+       Undoes::EarlierEdit},
+      {"内容修正 open on the copy",
+       [](UndoInterplayTest&) { drv::Click(TreeViewForm.Command11); },
+       [](UndoInterplayTest&) { drv::Click(Form41.Command3); },  // OK
        Undoes::EarlierEdit},
       {"数変 open on the copy",
        [](UndoInterplayTest&) {
