@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "top_view_fixture.h"
 #include "tree/record_editor.h"
+#include "views/form2.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 
@@ -330,9 +331,10 @@ class ActingFrontEnd : public platform::FrontEnd {
   std::function<void()> action_;
 };
 
-// A render, with a step back pressed while it runs, and a save between two
-// edits are no steps and leave the history whole: the main window is locked
-// during the render, and two steps back undo the two edits.
+// A render (a step back pressed while it runs), a save, the whole-model fit
+// and a question cancelled between two edits are no steps and leave the
+// history whole: the main window is locked during the render, and two
+// steps back undo the two edits.
 TEST_F(UndoInterplayTest, ARenderAndASaveBetweenEditsLeaveTheHistoryWhole) {
   const std::string beforeEdits = Saved();
   CopySquare();
@@ -350,11 +352,18 @@ TEST_F(UndoInterplayTest, ARenderAndASaveBetweenEditsLeaveTheHistoryWhole) {
   SelectedRow = square;
   drv::Type(Form1.Text17, "5");
   drv::Click(Form1.Command63);  // 数値移動
+  drv::AnswerMsgBox(platform::vbCancel);
+  drv::Click(Form1.mnuFileItem(1));  // 新規作成, its question cancelled
+  ASSERT_EQ(ToIndex(RowCount), square + 1);
+  EXPECT_EQ(drv::PendingAnswers(), 0u);
+  drv::ClearBoxes();
   drv::OnModal("frmOpenSave", [](platform::Form&) {
     drv::Type(frmOpenSave.txtOpenSave, "kept.txt");
     drv::Click(frmOpenSave.cmdOpenSave(0));
   });
   drv::Click(Form1.mnuFileItem(4));  // 名前付け保存
+  Form2.Show();
+  drv::Click(Form2.Command1);  // 全体表示
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
   Back();
   EXPECT_EQ(Saved(), afterCopy);
@@ -460,6 +469,47 @@ TEST_F(UndoInterplayTest, ANewOrOpenedModelStartsTheHistoryAfresh) {
     EXPECT_EQ(Saved(), drawn);
     EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
   }
+}
+
+// A Bezier sphere copied with "子含複写", its drawing stepped back, then
+// pasted with "子含貼付": the pasted sphere is a whole solid with its own
+// net, the model saves and opens again, and the paste is a
+// step like any other with nothing ahead of it.
+TEST_F(UndoInterplayTest, ASolidPastedAfterItsSourceWasSteppedBackIsWhole) {
+  const int32_t sphere = DrawSphere(*this);
+  const int32_t members = ToIndex(RowCount) - sphere;
+  SelectNode(sphere);
+  drv::Click(TreeViewForm.Command4);  // 子含複写
+  Back();
+  ASSERT_EQ(ToIndex(RowCount), sphere - 1);
+  const std::string beforePaste = Saved();
+  SelectNode(square);
+  drv::Click(TreeViewForm.Command5);  // 子含貼付
+  ASSERT_EQ(ToIndex(RowCount), sphere + members);
+  const int32_t pasted = sphere;
+  ASSERT_EQ(ElementTable(pasted).ElementType, TypeBezierSolid);
+  const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(pasted)));
+  EXPECT_GT(solid.LastGridRow, 0);
+  EXPECT_GE(ToIndex(solid.FirstGridRow), 1);
+  EXPECT_NE(ControlGrid(ToIndex(solid.FirstGridRow) + 3, 1).X, 0);  // the net holds the sphere's points
+  const std::string pastedModel = Saved();
+  Forward();
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上進めません！"});
+  drv::ClearBoxes();
+  Back();
+  EXPECT_EQ(Saved(), beforePaste);
+  Forward();
+  EXPECT_EQ(Saved(), pastedModel);
+  drv::OnModal("frmOpenSave", [](platform::Form&) {
+    drv::Type(frmOpenSave.txtOpenSave, "steps.txt");
+    drv::Click(frmOpenSave.cmdOpenSave(0));
+  });
+  drv::AnswerMsgBox(platform::vbNo);
+  drv::Click(Form1.mnuFileItem(2));  // 開く
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  ASSERT_EQ(ToIndex(RowCount), sphere + members);  // the loader numbers the solids afresh
+  EXPECT_GT(SolidTable(ToIndex(SolidNumberOf(pasted))).LastGridRow, 0);
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
 }
 
 }  // namespace
