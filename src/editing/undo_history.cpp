@@ -432,6 +432,12 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (SelectedRow > rows) SelectedRow = rows;
   if (CurrentRow > rows) CurrentRow = rows;
   if (CurrentNode > rows) CurrentNode = float(rows);
+  // The picked point stays within its row, unless the row names a control
+  // row of the net shown editable.
+  const int32_t picked = ToIndex(SelectedRow);
+  const bool gridRow = CurrentRowIsBezier() && ControlLineDisplay == 1;
+  if (!gridRow && IsModelRow(picked) && SelectedPoint > PointCountOf(picked) && PointCountOf(picked) >= 1)
+    SelectedPoint = PointCountOf(picked);
   if (treeChanged) RebuildNodeTree();
   if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::SingleToText(RowCount));
   RefillRowWindows();

@@ -11,8 +11,10 @@
 
 #include "camera/view_cone_edit.h"
 #include "editing/form12.h"
+#include "editing/numeric_dialogs.h"
 #include "files/model_writer.h"
 #include "files/open_save_window.h"
+#include "interaction/palettes.h"
 #include "model/bounds.h"
 #include "model/state.h"
 #include "render/form4.h"
@@ -510,6 +512,27 @@ TEST_F(UndoInterplayTest, ASolidPastedAfterItsSourceWasSteppedBackIsWhole) {
   ASSERT_EQ(ToIndex(RowCount), sphere + members);  // the loader numbers the solids afresh
   EXPECT_GT(SolidTable(ToIndex(SolidNumberOf(pasted))).LastGridRow, 0);
   EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+}
+
+// A step back over "２分割" takes the new point away again: the picked
+// point stays within the row, so a typed change of it ("１点全座数値")
+// changes a point the row has, never a slot beyond its points.
+TEST_F(UndoInterplayTest, AStepKeepsThePickedPointWithinItsRow) {
+  SelectedRow = square;
+  SelectedPoint = 4;
+  drv::Click(Form1.Command67);  // ２分割: a point 5 on the closing edge
+  ASSERT_EQ(PointCountOf(square), 5);
+  SelectedPoint = 5;
+  Back();
+  ASSERT_EQ(PointCountOf(square), 4);
+  EXPECT_EQ(SelectedPoint, 4);
+  Form37.Show();
+  drv::Click(Form37.Command19);  // １点全座数値
+  drv::Type(Form22.Text(3), "40");
+  drv::Click(Form22.Command(1));
+  EXPECT_EQ(PointTable(square, 4).X, 40);
+  EXPECT_EQ(PointTable(square, 5).X, 0);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
 }  // namespace
