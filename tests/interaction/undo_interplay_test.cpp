@@ -17,16 +17,17 @@
 #include "interaction/palettes.h"
 #include "model/bounds.h"
 #include "model/state.h"
-#include "render/form4.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/text.h"
+#include "render/form4.h"
 #include "top_view_fixture.h"
+#include "tree/node_tree_control.h"
 #include "tree/record_editor.h"
-#include "views/form2.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
+#include "views/form2.h"
 
 namespace selkirn::testtopview {
 namespace {
@@ -77,6 +78,17 @@ class UndoInterplayTest : public TopViewTest {
     EXPECT_EQ(TreeViewForm.Text3.Text(), platform::SingleToText(RowCount));  // "全行数"
     EXPECT_LE(SelectedRow, RowCount);
     EXPECT_LE(CurrentNode, RowCount);
+    const std::vector<std::string> shown = NodeTexts();
+    RebuildNodeTree();
+    EXPECT_EQ(shown, NodeTexts()) << "the node texts differ from a fresh build of the tree";
+  }
+  static std::vector<std::string> NodeTexts() {
+    std::vector<std::string> texts;
+    for (int32_t r = 1; r <= ToIndex(RowCount); ++r) {
+      const platform::TreeNode* node = TreeNodeOfRow(r);
+      texts.push_back(node ? node->Text() : "(none)");
+    }
+    return texts;
   }
   // Every row of the model is whole: named, with its points.
   static void ExpectNoHalfRow() {
@@ -249,6 +261,12 @@ int32_t TheCopy(UndoInterplayTest&) { return ToIndex(RowCount); }
 TEST_F(UndoInterplayTest, EachTreeAndFileCommandIsOneWholeStep) {
   const CommandCase cases[] = {
       {"削除", TheCopy, [](UndoInterplayTest&, int32_t row) { SelectNode(row), drv::Click(TreeViewForm.Command6); }},
+      {"名前変更", TheCopy,
+       [](UndoInterplayTest&, int32_t row) {
+         SelectNode(row);
+         drv::Type(TreeViewForm.Text2, "renamed");
+         drv::Click(TreeViewForm.Command9);
+       }},
       {"連続移動, the cut and its paste", DrawSphere,
        [](UndoInterplayTest& t, int32_t sphere) {
          drv::Click(TreeViewForm.Command2);
