@@ -180,8 +180,10 @@ bool HeldOwnsANet(int32_t k) { return CarriesOwnNet(ClipElementTable(k), ClipPoi
 // The held solid rows a plain paste must give numbers of their own: those
 // whose number still names a solid of the model (the source of a copy, or an
 // earlier paste of the same rows), all of them once the model they came from
-// was replaced, and a net whose record no longer holds what was copied with
-// it. Rows that were taken out keep their solid.
+// was replaced, a number the model has not given out (a step back took the
+// solid that had it away, and the next new solid gets it), and a net whose
+// record no longer holds what was copied with it. Rows that were taken out
+// keep their solid.
 OwnSolids SolidsNeedingOwnNumber() {
   std::vector<char> standing(kLastSolid + 1, 0);
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
@@ -194,7 +196,8 @@ OwnSolids SolidsNeedingOwnNumber() {
     if (!HeldNumbersASolid(k)) continue;
     const int32_t s = ToIndex(ClipHeldSolidNumber(k));
     const float slot = ClipHeldCloneSlot(k);
-    if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || standing[static_cast<size_t>(s)] ||
+    if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || s > ToIndex(SolidCounterCopy) ||
+        standing[static_cast<size_t>(s)] ||
         (HeldOwnsANet(k) && slot >= 1 && !SolidMatchesCloneSlot(s, slot))) {
       own[static_cast<size_t>(k)] = 1;
     } else {

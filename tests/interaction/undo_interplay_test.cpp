@@ -553,5 +553,32 @@ TEST_F(UndoInterplayTest, AStepKeepsThePickedPointWithinItsRow) {
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
+// A grid solid made with "立体化" and copied with "子含複写", its making
+// stepped back, then pasted with "子含貼付" and the node made a solid again:
+// the two solids have numbers of their own.
+TEST_F(UndoInterplayTest, ASolidPastedAfterItsMakingWasSteppedBackSharesNoNumber) {
+  const int32_t node = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+  ChildCountOf(node) = 3;
+  for (float y : {0.0f, 20.0f, 40.0f})
+    testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-30, y, -30}, {30, y, -30}, {30, y, 30}});
+  RebuildNodeTree();
+  SelectNode(node);
+  drv::Click(TreeViewForm.Command13);  // 立体化
+  ASSERT_EQ(ElementTable(node).ElementType, TypeSolid);
+  drv::Click(TreeViewForm.Command4);   // 子含複写
+  Back();
+  ASSERT_EQ(ElementTable(node).ElementType, TypeGroup);
+  SelectNode(square);
+  drv::Click(TreeViewForm.Command5);  // 子含貼付, after the square
+  const int32_t pasted = square + 1, rings = node + 4;
+  ASSERT_EQ(ElementTable(pasted).ElementType, TypeSolid);
+  SelectNode(rings);
+  drv::Click(TreeViewForm.Command13);
+  ASSERT_EQ(ElementTable(rings).ElementType, TypeSolid);
+  EXPECT_NE(SolidNumberOf(rings), SolidNumberOf(pasted));
+  EXPECT_LE(SolidNumberOf(pasted), SolidCounterCopy);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace selkirn::testtopview
