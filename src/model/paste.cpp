@@ -119,6 +119,10 @@ void WriteClipRow(int32_t k, int32_t r, float d, int32_t c) {
   e.TreeLevel = static_cast<int16_t>(ToIndex(e.TreeLevel + d + c));
   const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
   for (int32_t s = 0; s <= n; ++s) PointTable(r, s) = ClipPointTable(k, s);
+  // A held clone's number stays given out: a step back may have taken the
+  // count below it, and a new master must not take the number again.
+  if ((e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) && e.CloneNumber > CloneCount)
+    CloneCount = e.CloneNumber;
 }
 
 // The counts of step 9: a group taking children, a solid taking a member.

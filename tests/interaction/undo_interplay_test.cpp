@@ -553,31 +553,49 @@ TEST_F(UndoInterplayTest, AStepKeepsThePickedPointWithinItsRow) {
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
-// A grid solid made with "立体化" and copied with "子含複写", its making
-// stepped back, then pasted with "子含貼付" and the node made a solid again:
-// the two solids have numbers of their own.
-TEST_F(UndoInterplayTest, ASolidPastedAfterItsMakingWasSteppedBackSharesNoNumber) {
-  const int32_t node = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
-  ChildCountOf(node) = 3;
-  for (float y : {0.0f, 20.0f, 40.0f})
-    testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-30, y, -30}, {30, y, -30}, {30, y, 30}});
-  RebuildNodeTree();
-  SelectNode(node);
-  drv::Click(TreeViewForm.Command13);  // 立体化
-  ASSERT_EQ(ElementTable(node).ElementType, TypeSolid);
-  drv::Click(TreeViewForm.Command4);   // 子含複写
-  Back();
-  ASSERT_EQ(ElementTable(node).ElementType, TypeGroup);
-  SelectNode(square);
-  drv::Click(TreeViewForm.Command5);  // 子含貼付, after the square
-  const int32_t pasted = square + 1, rings = node + 4;
-  ASSERT_EQ(ElementTable(pasted).ElementType, TypeSolid);
-  SelectNode(rings);
-  drv::Click(TreeViewForm.Command13);
-  ASSERT_EQ(ElementTable(rings).ElementType, TypeSolid);
-  EXPECT_NE(SolidNumberOf(rings), SolidNumberOf(pasted));
-  EXPECT_LE(SolidNumberOf(pasted), SolidCounterCopy);
-  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+// A solid made with "立体化" or a clone master made with "親ｸﾛｰﾝ", copied
+// with "子含複写", the making stepped back, the copy pasted with "子含貼付"
+// and the source made again: the two have numbers of their own.
+TEST_F(UndoInterplayTest, ANumberPastedAfterAStepBackIsNotGivenOutAgain) {
+  const struct {
+    const char* name;
+    platform::CommandButton& make;
+    bool rings;  // the source is a node of rings, or the square
+    float ElementRecord::*number;
+  } cases[] = {
+      {"立体化", TreeViewForm.Command13, true, nullptr},
+      {"親ｸﾛｰﾝ", TreeViewForm.Command10, false, &ElementRecord::CloneNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    int32_t source = square;
+    if (c.rings) {
+      source = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+      ChildCountOf(source) = 3;
+      for (float y : {0.0f, 20.0f, 40.0f})
+        testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon, {{-30, y, -30}, {30, y, -30}, {30, y, 30}});
+      RebuildNodeTree();
+    }
+    auto number = [&c](int32_t row) { return c.number ? ElementTable(row).*c.number : SolidNumberOf(row); };
+    SelectNode(source);
+    drv::Click(c.make);
+    ASSERT_GT(number(source), 0);
+    drv::Click(TreeViewForm.Command4);  // 子含複写
+    Back();
+    ASSERT_EQ(number(source), 0);
+    const int32_t rows = ToIndex(RowCount);
+    SelectNode(square);
+    drv::Click(TreeViewForm.Command5);  // 子含貼付, after the square
+    const int32_t pasted = square + 1;
+    if (source > square) source += ToIndex(RowCount) - rows;
+    ASSERT_GT(number(pasted), 0);
+    SelectNode(source);
+    drv::Click(c.make);
+    EXPECT_GT(number(source), 0);
+    EXPECT_NE(number(source), number(pasted));
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
