@@ -192,6 +192,18 @@ TEST_F(UndoInterplayTest, AStepInTheMiddleOfACommandEndsItFirst) {
        [](UndoInterplayTest&) { drv::Click(TreeViewForm.Command11); },
        [](UndoInterplayTest&) { drv::Click(Form41.Command3); },  // OK
        Undoes::EarlierEdit},
+      {"連続移動 with its cut pending, the tree window closed",
+       [](UndoInterplayTest& t) {
+         drv::Click(TreeViewForm.Command2);
+         drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square + 1));
+         drv::CloseForm(TreeViewForm);
+         EXPECT_EQ(ToIndex(RowCount), t.square + 1);  // the cut went back: a save keeps its rows
+       },
+       [](UndoInterplayTest& t) {
+         TreeViewForm.Show();
+         drv::ClickNode(TreeViewForm.TreeView1, int16_t(t.square));
+       },
+       Undoes::EarlierEdit},
       {"数変 open on the copy",
        [](UndoInterplayTest&) {
          drv::Click(Form1.Command57);
