@@ -610,5 +610,27 @@ TEST_F(UndoInterplayTest, ANumberPastedAfterAStepBackIsNotGivenOutAgain) {
   }
 }
 
+// A step forward while a line is drawn closes the line first: the line is
+// a new edit, so the step undone before it is gone and there is nothing to
+// step forward to; one step back then takes the whole line away.
+TEST_F(UndoInterplayTest, AStepForwardInTheMiddleOfALineClosesItAsANewEdit) {
+  const std::string before = Saved();
+  CopySquare();
+  Back();
+  drv::Click(Form1.Command36);  // 開線
+  PlacePoint(Top(), Cx - 60, Cy - 40);
+  PlacePoint(Top(), Cx + 10, Cy - 40);
+  Forward();
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"これ以上進めません！"});
+  ASSERT_EQ(ToIndex(RowCount), square + 1);
+  EXPECT_EQ(PointCountOf(square + 1), 2);
+  ExpectNoHalfRow();
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+  drv::ClearBoxes();
+  Back();
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace selkirn::testtopview
