@@ -371,8 +371,12 @@ bool CommandHoldsStep() { return LineInProgress == 1 || ClipHeldKind == Clipboar
 // element, object and node edits, the fixes, the shapes half placed, the
 // map rectangle) is dropped before it changed a row.
 void EndCommandInProgress() {
-  if (EditMode == ModeEditLinePoints) LinePointsCommit(TopEdit());
-  if (EditMode == ModeEditColumn) ColumnPointsCommit(TopEdit());
+  // A fix has something to commit when the newest step is its drag; the
+  // commit then joins that step. Armed with nothing dragged, it is dropped.
+  HoldCounts();
+  const bool dragged = UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == EditMode;
+  if (dragged && EditMode == ModeEditLinePoints) LinePointsCommit(TopEdit());
+  if (dragged && EditMode == ModeEditColumn) ColumnPointsCommit(TopEdit());
   FinishPendingLine();
   PutBackDisarmedCut();
   ContinuousMoveMode = CopyPasteMode = 0;

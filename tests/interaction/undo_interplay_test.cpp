@@ -408,12 +408,15 @@ TEST_F(UndoInterplayTest, ARenderAndASaveBetweenEditsLeaveTheHistoryWhole) {
 // "横線修正" of a Bezier sphere: its ring above the centre picked, the ring's
 // knot farthest in +X picked and dragged 20 pixels out. The fix commits at
 // its right press; a step taken before it commits the fix first, so one
-// step forward brings back the model the right press leaves.
+// step forward brings back the model the right press leaves. Armed with
+// nothing dragged, the fix has nothing to commit.
 TEST_F(UndoInterplayTest, AStepInAKnotDragCommitsTheFixFirst) {
   std::string committed;
-  for (bool rightPress : {true, false}) {
-    SCOPED_TRACE(rightPress ? "the right press" : "a step back");
+  for (const char* end : {"the right press", "a step back", "a step back with nothing dragged"}) {
+    SCOPED_TRACE(end);
+    const bool rightPress = end == std::string("the right press"), dragged = end != std::string("a step back with nothing dragged");
     SetUp();
+    const std::string beforeSphere = Saved();
     drv::Click(Form1.Command47);  // 球体
     Click(1, Cx, Cy);
     Click(2, Cx, Cy);
@@ -430,6 +433,11 @@ TEST_F(UndoInterplayTest, AStepInAKnotDragCommitsTheFixFirst) {
     const std::string beforeDrag = Saved();
     drv::ClearBoxes();
     drv::Click(Form1.Command39);  // 横線修正
+    if (!dragged) {  // the fix commits nothing: the step undoes the sphere
+      Back();
+      EXPECT_EQ(Saved(), beforeSphere);
+      continue;
+    }
     const ScreenPoint k = ViewMapper(TopView(), ElementTable(head).Position)(ControlGrid(gridRow, knot));
     Click(1, k.X, k.Y);
     ASSERT_EQ(ToIndex(SelectedPoint), knot);
