@@ -13,9 +13,9 @@
 #include "editing/edit_boxes.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
+#include "files/model_file_data.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
-#include "files/model_file_data.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -366,10 +366,10 @@ bool CommandHoldsStep() { return LineInProgress == 1 || ClipHeldKind == Clipboar
 // that no later press of it works on rows the step took away or changed: a
 // point or column fix commits as its right press does, a line being drawn
 // is closed as "Ｏｋ" closes it and a pending cut put back as "中止" puts it
-// back (each end joins the command's own step), the
-// camera symbol is put away as its button does, and every other mode (the
-// element, object and node edits, the fixes, the shapes half placed, the
-// map rectangle) is dropped before it changed a row.
+// back (each end joins the command's own step), the camera symbol is put
+// away as its button does, and every other mode (the element, object and
+// node edits, the selections, the shapes half placed, the map rectangle,
+// the tree window's click modes) is dropped before it changed a row.
 void EndCommandInProgress() {
   // A fix has something to commit when the newest step is its drag; the
   // commit then joins that step. Armed with nothing dragged, it is dropped.
