@@ -327,7 +327,11 @@ void CloseStep() {
     case Diff::TooLarge: EmptyHistory(); return;
     case Diff::Changed: break;
   }
-  if (MeasuresOnly(step)) {
+  HoldCounts();
+  // A finish that only measures boxes (a column fix's commit) still belongs
+  // to the edit it finishes.
+  const bool joinNewest = amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode;
+  if (!joinNewest && MeasuresOnly(step)) {
     if (g_boxesMeasured) MergeSteps(*g_boxesMeasured, std::move(step));
     else g_boxesMeasured = std::move(step);
     return;
@@ -337,8 +341,7 @@ void CloseStep() {
     step = std::move(*g_boxesMeasured);
     g_boxesMeasured.reset();
   }
-  HoldCounts();
-  if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
+  if (joinNewest)
     MergeSteps(g_steps.back(), std::move(step));
   else
     PushStep(std::move(step));

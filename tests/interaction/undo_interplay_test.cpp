@@ -640,5 +640,52 @@ TEST_F(UndoInterplayTest, AStepForwardInTheMiddleOfALineClosesItAsANewEdit) {
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
+// "縦線修正" of a grid solid made with "立体化": a column picked in the front
+// view, its point dragged in the top view. The right press measures the
+// boxes, which one step back takes with the drag; a step back before the
+// right press commits the fix first: one step forward brings back what the
+// right press leaves.
+TEST_F(UndoInterplayTest, AStepInAColumnDragCommitsTheFixFirst) {
+  std::string committed;
+  for (bool rightPress : {true, false}) {
+    SCOPED_TRACE(rightPress ? "the right press" : "a step back");
+    SetUp();
+    const int32_t node = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
+    ChildCountOf(node) = 3;
+    for (float y : {0.0f, 30.0f, 60.0f})
+      testing_support::AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
+                                     {{-40, y, -40}, {40, y, -40}, {40, y, 40}, {-40, y, 40}});
+    RebuildNodeTree();
+    SelectNode(node);
+    drv::Click(TreeViewForm.Command13);  // 立体化
+    platform::PictureBox& front = Form1.Picture2;
+    const float fx = front.ScaleWidth() / 2, fy = front.ScaleHeight() / 2;
+    drv::Click(Form1.Command2);  // 縦線調査
+    drv::AnswerMsgBox(platform::vbYes);
+    drv::Drag(front, platform::LeftButton, 0, fx + 35, fy - 20, fx + 45, fy - 10);
+    ASSERT_GT(SelectedPoint, 0);
+    const std::string beforeDrag = Saved();
+    drv::ClearBoxes();
+    drv::Click(Form1.Command25);  // 縦線修正
+    const ScreenPoint q = ViewMapper(TopView())(PointTable(ToIndex(SelectedRow), ToIndex(SelectedPoint)));
+    DragTo(q.X + 30, q.Y + 30, q.X + 25, q.Y + 20);
+    if (rightPress) {
+      Click(2, Cx, Cy);
+      committed = Saved();
+      ASSERT_NE(committed, beforeDrag);
+      Back();  // the drag and its commit, boxes and all
+      EXPECT_EQ(Saved(), beforeDrag);
+      continue;
+    }
+    Back();
+    EXPECT_EQ(Saved(), beforeDrag);
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    Forward();
+    EXPECT_EQ(Saved(), committed);
+    EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace selkirn::testtopview
