@@ -8,7 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "camera/view_cone_edit.h"
+#include "creation/line_creation.h"
 #include "editing/edit_boxes.h"
+#include "editing/form12.h"
+#include "editing/form13.h"
+#include "files/model_file_data.h"
+#include "interaction/top_view_blocks.h"
+#include "interaction/top_view_state.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -16,10 +23,15 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/state_reset.h"
+#include "platform/text.h"
 #include "platform/variant.h"
+#include "tree/record_editor.h"
+#include "tree/tree_steps.h"
+#include "tree/tree_view_form.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 
@@ -30,7 +42,8 @@ static_assert(sizeof(SolidRecord) == kSolidFields * sizeof(float));
 
 namespace {
 
-// The counters that define the model beside its rows.
+// The counters that define the model beside its rows, and the values of
+// the saved file's header (a load into the model sets them).
 struct ModelCounters {
   float rowCount = 0;
   double rowCountVar = 0;
@@ -39,6 +52,8 @@ struct ModelCounters {
   float lastUsedGridRow = 0;
   double cloneCount = 0;
   double currentClone = 0;
+  float headerSpare = 0;
+  float dataVersion = 0;
 };
 
 struct RowChange {
@@ -95,7 +110,8 @@ SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_kno
               g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
 
 ModelCounters ReadCounters() {
-  return {RowCount, RowCountVar, SolidCounter, SolidCounterCopy, LastUsedGridRow, CloneCount, CurrentClone};
+  return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
+          CloneCount, CurrentClone, HeaderSpareValue, DataVersion};
 }
 
 void WriteCounters(const ModelCounters& c) {
@@ -106,6 +122,8 @@ void WriteCounters(const ModelCounters& c) {
   LastUsedGridRow = c.lastUsedGridRow;
   CloneCount = c.cloneCount;
   CurrentClone = c.currentClone;
+  HeaderSpareValue = c.headerSpare;
+  DataVersion = c.dataVersion;
 }
 
 template <class T>
@@ -118,7 +136,8 @@ bool SameBytes(const T& a, const T& b) {
 bool SameEditCounters(const ModelCounters& a, const ModelCounters& b) {
   return SameBytes(a.rowCount, b.rowCount) && SameBytes(a.rowCountVar, b.rowCountVar) &&
          SameBytes(a.solidCounterCopy, b.solidCounterCopy) && SameBytes(a.lastUsedGridRow, b.lastUsedGridRow) &&
-         SameBytes(a.cloneCount, b.cloneCount) && SameBytes(a.currentClone, b.currentClone);
+         SameBytes(a.cloneCount, b.cloneCount) && SameBytes(a.currentClone, b.currentClone) &&
+         SameBytes(a.headerSpare, b.headerSpare) && SameBytes(a.dataVersion, b.dataVersion);
 }
 
 bool SameValue(const platform::Variant& a, const platform::Variant& b) {
@@ -308,7 +327,11 @@ void CloseStep() {
     case Diff::TooLarge: EmptyHistory(); return;
     case Diff::Changed: break;
   }
-  if (MeasuresOnly(step)) {
+  HoldCounts();
+  // A finish that only measures boxes (a column fix's commit) still belongs
+  // to the edit it finishes.
+  const bool joinNewest = amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode;
+  if (!joinNewest && MeasuresOnly(step)) {
     if (g_boxesMeasured) MergeSteps(*g_boxesMeasured, std::move(step));
     else g_boxesMeasured = std::move(step);
     return;
@@ -318,8 +341,7 @@ void CloseStep() {
     step = std::move(*g_boxesMeasured);
     g_boxesMeasured.reset();
   }
-  HoldCounts();
-  if (amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode)
+  if (joinNewest)
     MergeSteps(g_steps.back(), std::move(step));
   else
     PushStep(std::move(step));
@@ -338,6 +360,37 @@ void SettleBeforeStep() {
   g_boxesMeasured.reset();  // the boxes stay as measured
 }
 
+// A command that takes several presses and changes rows before its last
+// one keeps its step open until it ends: a line from its first point to its
+// close, and the cut of 連続移動 until its paste.
+bool CommandHoldsStep() { return LineInProgress == 1 || ClipHeldKind == ClipboardKind::PendingCut; }
+
+// A step first ends the command in progress as the user would end it, so
+// that no later press of it works on rows the step took away or changed: a
+// point or column fix commits as its right press does, a line being drawn
+// is closed as "Ｏｋ" closes it and a pending cut put back as "中止" puts it
+// back (each end joins the command's own step), the camera symbol is put
+// away as its button does, and every other mode (the element, object and
+// node edits, the selections, the shapes half placed, the map rectangle,
+// the tree window's click modes) is dropped before it changed a row.
+void EndCommandInProgress() {
+  // A fix has something to commit when the newest step is its drag; the
+  // commit then joins that step. Armed with nothing dragged, it is dropped.
+  HoldCounts();
+  const bool dragged = UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == EditMode;
+  if (dragged && EditMode == ModeEditLinePoints) LinePointsCommit(TopEdit());
+  if (dragged && EditMode == ModeEditColumn) ColumnPointsCommit(TopEdit());
+  FinishPendingLine();
+  PutBackDisarmedCut();
+  ContinuousMoveMode = CopyPasteMode = 0;
+  TreeClickPending = 0;
+  if (EditMode == ModeEditCamera && ConeShown == 1) ToggleViewConeMode(1);
+  EditMode = ModeIdle;
+  EditModeStep = 0;
+  DragState = 0;
+  PrimitiveInProgress = 0;
+}
+
 bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
   return !(a.Name == b.Name) || a.DisplayState != b.DisplayState || a.TreeLevel != b.TreeLevel ||
          a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
@@ -348,8 +401,22 @@ void WritePoints(int32_t row, const std::vector<Point3>& points) {
   std::copy(points.begin(), points.end(), KnownPoints.Row(row));
 }
 
+// The windows that show a row's values (its position, its record) were
+// filled from the rows before the step: they show the rows as they are now,
+// so that their OK never writes old values over the step.
+void RefillRowWindows() {
+  for (platform::Form* f : std::initializer_list<platform::Form*>{&Form12, &Form13}) {
+    if (!f->IsLoaded()) continue;
+    const bool shown = f->Visible();
+    f->Unload();  // filled afresh at its next showing
+    if (shown) f->Show();
+  }
+  for (RecordPageWindow* page : {static_cast<RecordPageWindow*>(&Form41), static_cast<RecordPageWindow*>(&Form42)})
+    if (page->Visible()) page->Fill();
+}
+
 // Writes one side of a step into the model and the copy, then what the
-// views and the tree derive from the rows.
+// views, the tree and the windows derive from the rows.
 void ApplyStep(const UndoStep& step, bool forward) {
   bool treeChanged = !SameBytes(step.before.rowCount, step.after.rowCount);
   for (const RowChange& c : step.rows) {
@@ -372,7 +439,15 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (SelectedRow > rows) SelectedRow = rows;
   if (CurrentRow > rows) CurrentRow = rows;
   if (CurrentNode > rows) CurrentNode = float(rows);
+  // The picked point stays within its row, unless the row names a control
+  // row of the net shown editable.
+  const int32_t picked = ToIndex(SelectedRow);
+  const bool gridRow = CurrentRowIsBezier() && ControlLineDisplay == 1;
+  if (!gridRow && IsModelRow(picked) && SelectedPoint > PointCountOf(picked) && PointCountOf(picked) >= 1)
+    SelectedPoint = PointCountOf(picked);
   if (treeChanged) RebuildNodeTree();
+  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::SingleToText(RowCount));
+  RefillRowWindows();
   RedrawFourViews();
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
@@ -393,7 +468,7 @@ void BeginUndoStep() {
 void EndUndoStep() {
   if (g_actionDepth > 0) --g_actionDepth;
   if (g_actionDepth > 0 || !g_stepOpen) return;
-  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove()) return;
+  if (platform::MouseCapture() != nullptr || platform::HandlingHoverMove() || CommandHoldsStep()) return;
   CloseStep();
 }
 
@@ -406,6 +481,7 @@ void ClearUndoHistory() {
 }
 
 void StepUndoForward() {
+  EndCommandInProgress();
   SettleBeforeStep();
   HoldCounts();
   if (UndoPosition >= UndoNewest) {
@@ -418,6 +494,7 @@ void StepUndoForward() {
 }
 
 void StepUndoBack() {
+  EndCommandInProgress();
   SettleBeforeStep();
   HoldCounts();
   if (UndoPosition < 1) {

@@ -17,6 +17,17 @@
 // action) empties it too, when the next action begins or a step is asked
 // for, so that a step never writes old rows over an edit it does not hold.
 //
+// A command that changes rows before its last press keeps its step open to
+// its end as a held button does: a line from its first point to its close,
+// the cut of 連続移動 until its paste. A step back or forward first ends the
+// command in progress: a point or column fix commits as its right press
+// does, a line being drawn is closed as "Ｏｋ" closes it and a pending cut
+// put back as "中止" does (that end goes with the command's own step), and
+// every other armed mode is dropped before it changed a row. After a step
+// the selections and the picked point stay within the rows, and the
+// windows that show a row's values (数変, 物体数値変更, the record editor)
+// show the rows as they are.
+//
 // The mouse passing over a window (a move with no button held) is compared
 // with nothing: what it changed goes with the next action's step. An action
 // that only measured boxes (a window opening on a node) makes no step of
@@ -32,7 +43,7 @@ inline constexpr int32_t kUndoStepRowLimit = 4000;
 
 // The user-action boundary (the dispatcher's hooks, set at start-up).
 // Begin checks the model against the copy, unless a step is open already;
-// End closes the step unless the mouse is still held.
+// End closes the step unless the mouse is still held or a command holds it.
 void BeginUndoStep();
 void EndUndoStep();
 
@@ -49,8 +60,9 @@ void ClearUndoHistory();
 // with none left "これ以上進めません！". "Redo" (Command42): the newest step
 // in effect undone, the model as it stood before it; with none left
 // "これ以上戻れません", the history kept. Neither is a step of its own. Both
-// rebuild the tree when rows came or went or were renamed, keep the
-// selection within the rows, and redraw the four views.
+// end the command in progress first, rebuild the tree when rows came or
+// went or were renamed (its row count shown), keep the selection within
+// the rows, and redraw the four views.
 void StepUndoForward();
 void StepUndoBack();
 

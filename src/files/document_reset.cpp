@@ -1,6 +1,7 @@
 #include "files/document_reset.h"
 
 #include "files/current_file.h"
+#include "model/clipboard.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -26,13 +27,16 @@ void ResetTreeToRoot() {
 // finds its master in old rows. So does its part of the control grid: the
 // next model's nets start at the grid's first row, as in a new run, or the
 // grid would fill with the nets of every model opened before. Solids held in
-// the clipboard no longer name solids of the model.
+// the clipboard no longer name solids of the model, and a cut of 連続移動
+// still pending is no longer put back: its rows belong to the model that
+// went, and stay in the clipboard to be pasted as a copy.
 void ResetDocument(void (*redraw)()) {
   InitDocumentDefaults();
   CloneLinkTable.Clear();
   LastUsedGridRow = 0;
   NewLastGridRow = 0;
   ClipHeldFromEarlierModel = true;
+  DropPendingCut();
   if (redraw) redraw();
   ClearCurrentFile();
   ResetTreeToRoot();

@@ -118,6 +118,10 @@ void WriteClipRow(int32_t k, int32_t r, float d, int32_t c) {
   e.TreeLevel = static_cast<int16_t>(ToIndex(e.TreeLevel + d + c));
   const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
   for (int32_t s = 0; s <= n; ++s) PointTable(r, s) = ClipPointTable(k, s);
+  // A held clone's number stays given out: a step back may have taken the
+  // count below it, and a new master must not take the number again.
+  if ((e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) && e.CloneNumber > CloneCount)
+    CloneCount = e.CloneNumber;
 }
 
 // The counts of step 9: a group taking children, a solid taking a member.
@@ -179,8 +183,10 @@ bool HeldOwnsANet(int32_t k) { return CarriesOwnNet(ClipElementTable(k), ClipPoi
 // The held solid rows a plain paste must give numbers of their own: those
 // whose number still names a solid of the model (the source of a copy, or an
 // earlier paste of the same rows), all of them once the model they came from
-// was replaced, and a net whose record no longer holds what was copied with
-// it. Rows that were taken out keep their solid.
+// was replaced, a number the model has not given out (a step back took the
+// solid that had it away, and the next new solid gets it), and a net whose
+// record no longer holds what was copied with it. Rows that were taken out
+// keep their solid.
 OwnSolids SolidsNeedingOwnNumber() {
   std::vector<char> standing(kLastSolid + 1, 0);
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
@@ -193,7 +199,8 @@ OwnSolids SolidsNeedingOwnNumber() {
     if (!HeldNumbersASolid(k)) continue;
     const int32_t s = ToIndex(ClipHeldSolidNumber(k));
     const float slot = ClipHeldCloneSlot(k);
-    if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || standing[static_cast<size_t>(s)] ||
+    if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || s > ToIndex(SolidCounterCopy) ||
+        standing[static_cast<size_t>(s)] ||
         (HeldOwnsANet(k) && slot >= 1 && !SolidMatchesCloneSlot(s, slot))) {
       own[static_cast<size_t>(k)] = 1;
     } else {

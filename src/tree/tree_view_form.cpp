@@ -177,6 +177,10 @@ void TreeViewFormWindow::OnLoad() {
   Text6.SetText(InheritOn == 1 ? "する" : "しない");
 }
 
+// Closing the window drops its modes: a pending cut goes back where it was
+// cut from, as "中止" puts it back.
+void TreeViewFormWindow::OnQueryUnload(bool&, int16_t) { PutBackDisarmedCut(); }
+
 void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   const int32_t row = node.Index();
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);

@@ -85,6 +85,7 @@ class TreeViewFormWindow : public platform::Form {
 
  protected:
   void OnLoad() override;
+  void OnQueryUnload(bool& cancel, int16_t unloadMode) override;
 
  private:
   void PlaceControls();
