@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "export/export_messages.h"
 #include "export/x_export.h"
@@ -177,10 +178,14 @@ constexpr int32_t kXFileNames = 1000000;
 // running number starts again with every new document, and an export of
 // this model must never replace one of a model before. False, with a
 // message, when every name of the base is taken.
+// The folder is listed once: a folder of many exports is not read again
+// for every number passed over.
 bool TakeFreeXFileNumber(const std::string& base, float* counter) {
+  std::unordered_set<std::string> taken;
+  for (const std::string& name : platform::ListFiles(kXExportFolder, "*.x")) taken.insert(platform::AsciiLower(name));
   float next = XFileCounter + 1;
   for (int32_t tries = 0; tries < kXFileNames; ++tries, next += 1) {
-    if (!platform::FileExists(std::string(kXExportFolder) + base + XFileDigits(next) + ".x")) {
+    if (!taken.contains(platform::AsciiLower(base + XFileDigits(next) + ".x"))) {
       *counter = next;
       return true;
     }
