@@ -1,5 +1,6 @@
 #include "editing/edit_commands.h"
 
+#include "editing/edit_boxes.h"
 #include "editing/mirror_copy.h"
 #include "editing/node_bounds.h"
 #include "editing/node_numeric_dialogs.h"
@@ -38,6 +39,7 @@ const char* ObjectEditText(int16_t mode) {
 }  // namespace
 
 void StartObjectEdit(int16_t mode) {
+  ClearArmedEditBoxes();
   ShowStatus(ObjectEditText(mode));
   EditMode = mode;
   DragState = 0;
@@ -65,6 +67,7 @@ const char* NodeEditText(int16_t mode) {
 }  // namespace
 
 void StartNodeEdit(int16_t mode) {
+  ClearArmedEditBoxes();
   ShowStatus(NodeEditText(mode));
   EditMode = mode;
   DragState = 0;

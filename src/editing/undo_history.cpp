@@ -511,6 +511,7 @@ const Point3& KnownPointOf(int32_t row, int32_t slot) { return KnownPoints(row, 
 namespace {
 
 void StartElementEdit(int16_t mode, const char* status) {
+  ClearArmedEditBoxes();
   ShowStatus(status);
   EditMode = mode;
   PrepareElementEditBoxes(SelectedRow);

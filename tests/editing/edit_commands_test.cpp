@@ -9,6 +9,7 @@
 #include "editing/typed_numbers.h"
 #include "editing_fixture.h"
 #include "picture_pixels.h"
+#include "views/redraw.h"
 
 namespace selkirn::testediting {
 namespace {
@@ -42,18 +43,29 @@ TEST_F(EditCommandTest, ScaleItemsThreeAndFourArmTheSameMode) {
   }
 }
 
-// The box is drawn with the XOR pen: a second press takes it away again.
-TEST_F(EditCommandTest, ANodeButtonPressedTwiceLeavesNoBox) {
+// The box is drawn with the XOR pen; an edit armed over another edit's box,
+// its own included, starts on views drawn afresh, so its box shows.
+TEST_F(EditCommandTest, AnEditArmedOverAnotherShowsItsOwnBox) {
   CurrentNode = float(AddLine({{0, 0, 0}, {40, 20, 30}}));
+  SelectedRow = CurrentNode;
   RebuildNodeTree();
+  RedrawFourViews();  // the views show the model, as the user sees it
   const auto blank = OrthoPixels();
   drv::Click(Form1.Command103);  // "N移動"
-  EXPECT_NE(OrthoPixels(), blank);
+  const auto nodeBox = OrthoPixels();
+  EXPECT_NE(nodeBox, blank);
   drv::Click(Form1.Command103);
-  EXPECT_EQ(OrthoPixels(), blank);
+  EXPECT_EQ(OrthoPixels(), nodeBox);
   EXPECT_EQ(EditMode, ModeMoveNode);
   EXPECT_EQ(EditModeStep, 1);
   EXPECT_EQ(Status(), "現在選択されているノード（子含む）を移動させる");
+
+  drv::Click(Form1.Command54);  // "複写" of the element, over the node's box
+  const auto elementBox = OrthoPixels();
+  drv::Click(Form1.Command52);  // "移動": the same box, drawn once
+  EXPECT_EQ(EditMode, ModeMoveElement);
+  EXPECT_EQ(OrthoPixels(), elementBox);
+  EXPECT_NE(elementBox, blank);
 }
 
 TEST_F(EditCommandTest, AnObjectItemOnAnElementRefusesAndDisarms) {

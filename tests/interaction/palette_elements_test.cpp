@@ -76,9 +76,12 @@ TEST_F(PaletteTest, MoveDrawsTheBoxInEveryViewAndMakesNoUndoStep) {
   EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X1, RubberBoxTop.Y1), kCyanOnWhite);
   EXPECT_EQ(At(Form1.Picture2, RubberBoxFront.X2, RubberBoxFront.Y2), kCyanOnWhite);
 
-  // A second press erases the boxes. Arming changes no row: no undo step.
+  // A second press arms the move again over views drawn afresh: the box
+  // still shows (its corner off the polygon). Arming changes no row: no
+  // undo step.
+  EXPECT_NE(OrthoPixels(), before);
   driver::Click(Form36.Command11);
-  EXPECT_EQ(OrthoPixels(), before);
+  EXPECT_EQ(At(Form1.Picture1, RubberBoxTop.X2, RubberBoxTop.Y1), kCyanOnWhite);
   EXPECT_EQ(UndoNewest, 0);
   EXPECT_EQ(EditModeStep, 1);
 }

@@ -196,6 +196,7 @@ TEST_F(PaletteTest, ObjectButtonOnAPlainElementRefusesAndDisarms) {
 TEST_F(GridSolidPaletteTest, ObjectButtonsBoxTheSolidAndArm) {
   CurrentNode = float(head);
   ElementTable(head).Position = {10, 0, 0};
+  RedrawFourViews();  // the views show the model, as the user sees it
   const auto before = OrthoPixels();
   driver::Click(Form37.Command8);  // "変形移動"
   EXPECT_EQ(EditMode, ModeMoveObject);
@@ -203,8 +204,10 @@ TEST_F(GridSolidPaletteTest, ObjectButtonsBoxTheSolidAndArm) {
   EXPECT_FLOAT_EQ(RubberBoxTop.X1, ViewCentreXTop + 10);
   EXPECT_FLOAT_EQ(RubberBoxTop.X2, ViewCentreXTop + 12);
   EXPECT_FLOAT_EQ(RubberBoxTop.Y2, ViewCentreYTop + 2);
-  driver::Click(Form37.Command8);
-  EXPECT_EQ(OrthoPixels(), before);
+  const auto boxed = OrthoPixels();
+  EXPECT_NE(boxed, before);
+  driver::Click(Form37.Command8);  // armed again: the box stays
+  EXPECT_EQ(OrthoPixels(), boxed);
 }
 
 TEST_F(PaletteTest, DialogButtonsShowTheirDialogFilled) {
