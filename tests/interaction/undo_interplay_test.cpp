@@ -28,6 +28,7 @@
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 #include "views/form2.h"
+#include "acting_front_end.h"
 
 namespace selkirn::testtopview {
 namespace {
@@ -344,24 +345,7 @@ TEST_F(UndoInterplayTest, EachTreeAndFileCommandIsOneWholeStep) {
   }
 }
 
-// The desktop's turns during a long run, the first of them running `action`.
-class ActingFrontEnd : public platform::FrontEnd {
- public:
-  explicit ActingFrontEnd(std::function<void()> action) : inner_(platform::CurrentFrontEnd()), action_(std::move(action)) {}
-  void RunModal(platform::Form& f) override { inner_.RunModal(f); }
-  int16_t ShowMessage(const platform::MsgBoxRequest& r) override { return inner_.ShowMessage(r); }
-  std::optional<std::string> ShowInput(const std::string& p, const std::string& t, const std::string& d) override {
-    return inner_.ShowInput(p, t, d);
-  }
-  bool ChooseColor(platform::Color& c) override { return inner_.ChooseColor(c); }
-  void ProcessEvents() override {
-    if (auto act = std::exchange(action_, nullptr)) act();
-  }
-
- private:
-  platform::FrontEnd& inner_;
-  std::function<void()> action_;
-};
+using testing_support::ActingFrontEnd;
 
 // A render (a step back pressed while it runs), a save, the whole-model fit
 // and a question cancelled between two edits are no steps and leave the

@@ -19,6 +19,7 @@
 #include "render_fixture.h"
 #include "render_scene.h"
 #include "tree/form43.h"
+#include "acting_front_end.h"
 
 namespace selkirn::testrender {
 namespace {
@@ -27,30 +28,8 @@ using platform::RGB;
 using platform::testing::Click;
 using platform::testing::Messages;
 using testing_support::AppendFlatPolygon;
+using testing_support::ActingFrontEnd;
 using testing_support::AppendSceneRow;
-
-// The headless front end, but one that runs a scripted action at the first
-// hand-back of the run (a user pressing a button while it renders).
-class ActingFrontEnd : public platform::FrontEnd {
- public:
-  explicit ActingFrontEnd(std::function<void()> action) : inner_(platform::CurrentFrontEnd()), action_(std::move(action)) {}
-  void RunModal(platform::Form& f) override { inner_.RunModal(f); }
-  int16_t ShowMessage(const platform::MsgBoxRequest& r) override { return inner_.ShowMessage(r); }
-  std::optional<std::string> ShowInput(const std::string& p, const std::string& t, const std::string& d) override {
-    return inner_.ShowInput(p, t, d);
-  }
-  bool ChooseColor(platform::Color& c) override { return inner_.ChooseColor(c); }
-  void ProcessEvents() override {
-    if (!action_) return;
-    auto act = std::move(action_);
-    action_ = nullptr;
-    act();
-  }
-
- private:
-  platform::FrontEnd& inner_;
-  std::function<void()> action_;
-};
 
 class RenderRun : public RenderTest {
  protected:
