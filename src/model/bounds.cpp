@@ -128,6 +128,18 @@ void MeasureGroup(int32_t node, int32_t lastRow) {
   e.ObjectCentre = box.Middle();
 }
 
+// The group nodes above a row, innermost first, measured again from the
+// boxes below them.
+void MeasureEnclosingGroups(int32_t row, int32_t lastRow) {
+  int16_t level = ElementTable(row).TreeLevel;
+  for (int32_t r = row - 1; r >= 2 && level > 2; --r) {
+    const ElementRecord& e = ElementTable(r);
+    if (e.TreeLevel >= level) continue;
+    level = e.TreeLevel;
+    if (e.ElementType == TypeGroup) MeasureGroup(r, lastRow);
+  }
+}
+
 }  // namespace
 
 void MeasureRowBoxes(int32_t first, int32_t last) {
@@ -152,6 +164,8 @@ void MeasureRowBoxes(int32_t first, int32_t last) {
   // Groups last, from the rows measured below them.
   for (int32_t r = last; r >= first; --r)
     if (ElementTable(r).ElementType == TypeGroup) MeasureGroup(r, lastRow);
+  MeasureEnclosingGroups(first, lastRow);
+  if (last != first) MeasureEnclosingGroups(last, lastRow);
 }
 
 }  // namespace selkirn

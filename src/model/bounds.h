@@ -57,7 +57,9 @@ RunningBox MeasureSubtreeBounds(int32_t row, RunningBox* placed = nullptr);
 // leaves them: an element's or member's from its points; a solid's from its
 // members, all measured, with its centre; the solid of a member in the
 // range likewise; a group node's from the elements and solids below it (its
-// rows down to the next row at its level or above), with its centre.
+// rows down to the next row at its level or above), with its centre; and
+// then the groups that hold the first and the last row, innermost first,
+// since their boxes are made of the rows' boxes.
 void MeasureRowBoxes(int32_t first, int32_t last);
 
 }  // namespace selkirn

@@ -368,8 +368,8 @@ const std::vector<std::pair<const char*, std::function<void(PlacedTransformTest&
 // Each command is one step: one step back gives the file saved before it
 // byte for byte, one step forward the file saved after it. And the command
 // leaves every box it changed (the rows', their solid's and their node's,
-// with the centres) as a fresh measure of all rows finds them; the group
-// above a row is a node only to the node commands.
+// with the centres, and the groups' that hold them) as a fresh measure of
+// all rows finds them.
 TEST_F(PlacedTransformTest, EachCommandIsOneWholeStepAndLeavesItsBoxesMeasured) {
   std::vector<std::pair<std::string, std::function<void(PlacedTransformTest&)>>> commands;
   for (const Case& c : TransformCases())
@@ -385,13 +385,7 @@ TEST_F(PlacedTransformTest, EachCommandIsOneWholeStepAndLeavesItsBoxesMeasured) 
     const std::string after = Saved();
     if (after == before) continue;  // the boxes as filled: nothing to step over
 
-    const ElementRecord groupLeft = ElementTable(group);
     MeasureRowBoxes(2, ToIndex(RowCount));
-    if (what.rfind("node: ", 0) != 0) {
-      ElementTable(group).BoundsMax = groupLeft.BoundsMax;
-      ElementTable(group).BoundsMin = groupLeft.BoundsMin;
-      ElementTable(group).ObjectCentre = groupLeft.ObjectCentre;
-    }
     EXPECT_EQ(Saved(), after) << "the boxes differ from a fresh measure";
 
     drv::Click(Form1.Command42);
