@@ -1,8 +1,6 @@
 #include "editing/edit_boxes.h"
 
-#include "model/state.h"
 #include "platform/controls.h"
-#include "views/redraw.h"
 
 namespace selkirn {
 
@@ -31,20 +29,6 @@ void SetAndDrawEditBoxes(const Point3& lo, const Point3& hi) {
     const ViewMapper map(v.view);
     SetAndDrawEditBox(v, map(lo), map(hi));
   }
-}
-
-namespace {
-
-bool DrawsEditBoxes(int16_t mode) {
-  return (mode >= ModeRotateElement && mode <= ModeCopyElement) ||
-         (mode >= ModeRotateObject && mode <= ModeCopyObject) || mode == ModeMoveObject ||
-         (mode >= ModeMoveNodeNumeric && mode <= ModeScaleNodeNumeric);
-}
-
-}  // namespace
-
-void ClearArmedEditBoxes() {
-  if (DrawsEditBoxes(EditMode)) RedrawFourViews();
 }
 
 }  // namespace selkirn

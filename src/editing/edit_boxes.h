@@ -32,10 +32,4 @@ void SetAndDrawEditBox(const EditBoxView& b, ScreenPoint p, ScreenPoint q);
 // RubberCorners<View>, and the box drawn as a cyan outline.
 void SetAndDrawEditBoxes(const Point3& lo, const Point3& hi);
 
-// An edit armed over another edit's boxes would draw its own over them with
-// the XOR pen, and where the two lie on one another both vanish: when the
-// mode armed now is an element, object or node edit, the views are drawn
-// afresh from the model before the next edit draws its boxes.
-void ClearArmedEditBoxes();
-
 }  // namespace selkirn

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "views/form1.h"
 #include "views/redraw.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -37,6 +38,48 @@ const char* ObjectEditText(int16_t mode) {
 }
 
 }  // namespace
+
+namespace {
+
+bool DrawsEditBoxes(int16_t mode) {
+  return (mode >= ModeRotateElement && mode <= ModeCopyElement) ||
+         (mode >= ModeRotateObject && mode <= ModeCopyObject) || mode == ModeMoveObject ||
+         (mode >= ModeMoveNodeNumeric && mode <= ModeScaleNodeNumeric);
+}
+
+// An edit armed over another edit's boxes would draw its own over them with
+// the XOR pen, and where the two lie on one another both vanish: an edit
+// armed while one with boxes is starts on views drawn afresh.
+void ClearArmedEditBoxes() {
+  if (DrawsEditBoxes(EditMode)) RedrawFourViews();
+}
+
+void StartElementEdit(int16_t mode, const char* status) {
+  ClearArmedEditBoxes();
+  ShowStatus(status);
+  EditMode = mode;
+  const int32_t r = ToIndex(SelectedRow);
+  if (IsTableRow(r)) {
+    CurrentPointCount = PointCountOf(r);
+    SetRowOffsetOf(r);
+    RunningBox box;
+    box.Start(PointTable(r, 1), PointTable(r, 1));
+    for (int32_t i = 2; i <= PointSlotsOf(r); ++i) box.Take(PointTable(r, i), PointTable(r, i));
+    SetAndDrawEditBoxes(box.min, box.max);
+  }
+  EditModeStep = 1;
+}
+
+}  // namespace
+
+void StartElementMove() { StartElementEdit(ModeMoveElement, "選択された要素（連続線、ポリゴン）の移動を行う"); }
+void StartElementScale() {
+  StartElementEdit(ModeScaleElement, "選択された要素（連続線、ポリゴン）の拡大縮小を行う");
+}
+void StartElementRotate() {
+  StartElementEdit(ModeRotateElement, "選択された要素（連続線、ポリゴン）の回転を行う");
+}
+void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う"); }
 
 void StartObjectEdit(int16_t mode) {
   ClearArmedEditBoxes();

@@ -22,6 +22,15 @@ void EditMenuItemClick(int16_t index);
 // status text, DragState 0, SelectedRow := CurrentNode, then
 // MarkObjectBounds; a refused row leaves EditMode 0.
 void StartObjectEdit(int16_t mode);
+// The element edit commands "移動" (mode 8), "拡大" (9), "回転" (7) and
+// "複写" (10) on SelectedRow: status text, mode, and the rubber boxes of the
+// front, top and side views around the row's points (CurrentPointCount,
+// RowOffset*, the view centres and cross positions set for the edit);
+// EditModeStep := 1.
+void StartElementMove();
+void StartElementScale();
+void StartElementRotate();
+void StartElementCopy();
 // "N複写", "N移動", "N拡大", "N回転" (Form1.Command104, 103, 46, 100):
 // the mode and its status text, DragState 0, SelectedRow := CurrentNode,
 // the subtree's box (MarkNodeBounds).

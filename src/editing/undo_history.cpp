@@ -10,7 +10,6 @@
 
 #include "camera/view_cone_edit.h"
 #include "creation/line_creation.h"
-#include "editing/edit_boxes.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "files/model_file_data.h"
@@ -23,14 +22,11 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/state_reset.h"
-#include "platform/text.h"
 #include "platform/variant.h"
 #include "tree/record_editor.h"
 #include "tree/tree_steps.h"
 #include "tree/tree_view_form.h"
-#include "views/form1.h"
 #include "views/redraw.h"
-#include "views/view_mapping.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -446,9 +442,8 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (!gridRow && IsModelRow(picked) && SelectedPoint > PointCountOf(picked) && PointCountOf(picked) >= 1)
     SelectedPoint = PointCountOf(picked);
   if (treeChanged) RebuildNodeTree();
-  if (TreeViewForm.IsLoaded()) TreeViewForm.Text3.SetText(platform::SingleToText(RowCount));
   RefillRowWindows();
-  RedrawFourViews();
+  ShowChangedModel();
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 
@@ -507,42 +502,5 @@ void StepUndoBack() {
 }
 
 const Point3& KnownPointOf(int32_t row, int32_t slot) { return KnownPoints(row, slot); }
-
-namespace {
-
-void StartElementEdit(int16_t mode, const char* status) {
-  ClearArmedEditBoxes();
-  ShowStatus(status);
-  EditMode = mode;
-  PrepareElementEditBoxes(SelectedRow);
-}
-
-}  // namespace
-
-void PrepareElementEditBoxes(double row) {
-  const int32_t r = ToIndex(row);
-  if (IsTableRow(r)) {
-    CurrentPointCount = PointCountOf(r);
-    SetRowOffsetOf(r);
-    const int32_t n = PointSlotsOf(r);
-    Point3 lo = PointTable(r, 1), hi = lo;
-    for (int32_t i = 2; i <= n; ++i) {
-      const Point3& p = PointTable(r, i);
-      lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
-      hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
-    }
-    SetAndDrawEditBoxes(lo, hi);
-  }
-  EditModeStep = 1;
-}
-
-void StartElementMove() { StartElementEdit(ModeMoveElement, "選択された要素（連続線、ポリゴン）の移動を行う"); }
-void StartElementScale() {
-  StartElementEdit(ModeScaleElement, "選択された要素（連続線、ポリゴン）の拡大縮小を行う");
-}
-void StartElementRotate() {
-  StartElementEdit(ModeRotateElement, "選択された要素（連続線、ポリゴン）の回転を行う");
-}
-void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う"); }
 
 }  // namespace selkirn

@@ -1,5 +1,4 @@
-// The undo history, and the set-up of the element edits (move, scale,
-// rotate, copy) that the main window and the element palette share.
+// The undo history.
 //
 // A step is one user action's whole change of the model. The history keeps
 // a copy of the model as it knew it last (the rows 1..RowCount with their
@@ -69,18 +68,5 @@ void StepUndoBack();
 // A point of a row as the history knows it: the row as it stood when the
 // last action ended (during an action, the row from before it).
 const Point3& KnownPointOf(int32_t row, int32_t slot);
-
-// The element edit set-up of the row: CurrentPointCount, RowOffset*, the
-// view centres and cross positions; the rubber boxes of the front, top and
-// side views from the row's point extents, drawn in cyan with the XOR pen;
-// EditModeStep := 1.
-void PrepareElementEditBoxes(double row);
-
-// The element edit commands "移動" (mode 8), "拡大" (9), "回転" (7) and
-// "複写" (10) on SelectedRow: status text, mode and the edit boxes.
-void StartElementMove();
-void StartElementScale();
-void StartElementRotate();
-void StartElementCopy();
 
 }  // namespace selkirn

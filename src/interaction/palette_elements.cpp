@@ -6,7 +6,7 @@
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "editing/form12.h"
-#include "editing/undo_history.h"
+#include "editing/edit_commands.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
 #include "model/state.h"

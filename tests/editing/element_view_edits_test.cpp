@@ -8,6 +8,7 @@
 #include "editing/element_view_edits.h"
 #include "editing/typed_numbers.h"
 #include "editing/point_memory.h"
+#include "editing/edit_commands.h"
 #include "editing/undo_history.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"

@@ -9,7 +9,7 @@
 #include "creation/creation_state.h"
 #include "creation/dozud.h"
 #include "editing/node_bounds.h"
-#include "editing/undo_history.h"
+#include "editing/edit_commands.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/state.h"

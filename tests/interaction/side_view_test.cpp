@@ -4,7 +4,7 @@
 #include "camera/view_cone_edit.h"
 #include "creation/creation_state.h"
 #include "editing/node_bounds.h"
-#include "editing/undo_history.h"
+#include "editing/edit_commands.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/state.h"

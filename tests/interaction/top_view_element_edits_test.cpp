@@ -2,7 +2,7 @@
 // top view, their previews and the undo step each executed edit makes.
 #include <cmath>
 
-#include "editing/undo_history.h"
+#include "editing/edit_commands.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
 #include "top_view_fixture.h"

@@ -2,7 +2,7 @@
 // release does before and after the mode blocks, the keys, and the order in
 // which the blocks run.
 #include "creation/line_creation.h"
-#include "editing/undo_history.h"
+#include "editing/edit_commands.h"
 #include "interaction/top_view_crosses.h"
 #include "interaction/top_view_state.h"
 #include "model/state.h"
