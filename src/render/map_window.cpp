@@ -101,25 +101,28 @@ void ChooseBoxFromNode(Form7Window& form) {
   }
 }
 
-void TypedBox(Form7Window& form) {
-  EraseDragBox(form.Picture1);
-  MapBoxX1 = float(platform::Val(form.Text1.Text())), MapBoxY1 = float(platform::Val(form.Text2.Text()));
-  MapBoxX2 = float(platform::Val(form.Text3.Text())), MapBoxY2 = float(platform::Val(form.Text4.Text()));
+// The box set in MapBox* taken in place of the one drawn: stored into the
+// node and drawn, and kept by a later release of the mouse rather than the
+// old box brought back.
+void TakeSetBox(Form7Window& form) {
   StoreBoxInNode();
   DrawBox(form.Picture1, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
   CopyBoxToDrag();
 }
 
-// The whole picture taken as the box, as 再指定 takes a typed one: the box
-// drawn before goes, the stored one is shown, and a later release of the
-// mouse keeps it rather than bringing the old box back.
+void TypedBox(Form7Window& form) {
+  EraseDragBox(form.Picture1);
+  MapBoxX1 = float(platform::Val(form.Text1.Text())), MapBoxY1 = float(platform::Val(form.Text2.Text()));
+  MapBoxX2 = float(platform::Val(form.Text3.Text())), MapBoxY2 = float(platform::Val(form.Text4.Text()));
+  TakeSetBox(form);
+}
+
+// The whole picture taken as the box, as 再指定 takes a typed one.
 void WholePictureBox(Form7Window& form) {
   EraseDragBox(form.Picture1);
   MapBoxX1 = MapBoxDefault[0], MapBoxY1 = MapBoxDefault[1], MapBoxX2 = MapBoxDefault[2], MapBoxY2 = MapBoxDefault[3];
   ShowBoxIn(form);
-  StoreBoxInNode();
-  DrawBox(form.Picture1, MapBoxX1, MapBoxY1, MapBoxX2, MapBoxY2);
-  CopyBoxToDrag();
+  TakeSetBox(form);
 }
 
 void DragBox(Form7Window& form, float x, float y) {
