@@ -261,7 +261,6 @@ void FinishPendingLine() {
 // pen) would stay on the views as if it were part of the model, so the
 // cancel ends with every view drawn from the model.
 void CancelCreation() {
-  bool dropped = false;
   if (LineInProgress == 1) {
     // The half-made row goes wherever it stands: rows another window
     // appended after it meanwhile move up, as a delete moves them.
@@ -269,7 +268,6 @@ void CancelCreation() {
     if (r >= 2 && r <= ToIndex(RowCount)) {
       const bool last = r == ToIndex(RowCount);
       RemoveRows(r, 1);
-      dropped = true;
       if (!last) {
         // The selections stay on their rows.
         if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
@@ -286,8 +284,7 @@ void CancelCreation() {
   PrimitiveInProgress = 0;
   DragState = 0;
   InputState = 0;
-  if (dropped) ShowChangedModel();
-  else RedrawFourViews();
+  ShowChangedModel();
 }
 
 void ArmLineCreation(int16_t mode) {
