@@ -49,9 +49,10 @@ bool DrawsEditBoxes(int16_t mode) {
 
 // An edit armed over another edit's boxes would draw its own over them with
 // the XOR pen, and where the two lie on one another both vanish: an edit
-// armed while one with boxes is starts on views drawn afresh.
+// armed while one with boxes is starts on orthographic views drawn afresh
+// (the boxes are drawn in those alone).
 void ClearArmedEditBoxes() {
-  if (DrawsEditBoxes(EditMode)) RedrawFourViews();
+  if (DrawsEditBoxes(EditMode)) RedrawOrthoViews();
 }
 
 void StartElementEdit(int16_t mode, const char* status) {
