@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "files/model_writer.h"
@@ -24,6 +25,10 @@ namespace selkirn::testing_support {
 
 void StartProgramForTest(const std::string& tag) {
   const auto home = std::filesystem::temp_directory_path() / ("selkirn-" + tag + "-" + std::to_string(::getpid()));
+  // A folder of this name left by an earlier process that had the same
+  // process number holds its files: it is emptied at its first use here.
+  static std::set<std::string> prepared;
+  if (prepared.insert(home.string()).second) std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
   StartFreshProgram();
