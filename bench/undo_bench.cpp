@@ -1,12 +1,16 @@
 // The undo history's comparison at the end of a user action, over a model
 // of 10,000 rows of 80 points: an action that changed nothing (a click in
 // a window) and one that changed a row (the step recorded, then undone so
-// that every round starts alike).
+// that every round starts alike). Then the largest step there is: every
+// row of a full model (24,000 rows of 80 points) and every control row of
+// a full grid changed at once, taken as a step and stepped back; the
+// "held_MB" counter is the memory the step holds.
 #include <benchmark/benchmark.h>
 
 #include "bench_model.h"
 #include "editing/undo_history.h"
 #include "model/state.h"
+#include "model/tables.h"
 
 namespace {
 
@@ -38,5 +42,65 @@ void BM_ActionThatMovesOneRow(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t{bench::kBenchRows});
 }
 BENCHMARK(BM_ActionThatMovesOneRow)->Unit(benchmark::kMicrosecond);
+
+// Rows up to the table's last, and a net over the whole control grid.
+void FillWholeModel() {
+  bench::BuildBenchModel("undo", KindClosedPolygon);
+  for (int32_t r = bench::kBenchRows + 2; r <= kLastRow; ++r) {
+    ElementTable(r) = ElementTable(r - bench::kBenchRows);
+    for (int k = 0; k <= kLastPointSlot; ++k) PointTable(r, k) = PointTable(r - bench::kBenchRows, k);
+  }
+  RowCount = float(kLastRow);
+  SolidRecord& s = SolidTable(1);
+  s.Columns = float(kLastGridColumn);
+  s.Rows = float(kLastGridRow);
+  s.FirstGridRow = 1;
+  s.LastGridRow = float(kLastGridRow);
+  for (int32_t g = 1; g <= kLastGridRow; ++g)
+    for (int32_t c = 1; c <= kLastGridColumn; ++c) ControlGrid(g, c) = {float(c), float(g), 0};
+  LastUsedGridRow = float(kLastGridRow);
+}
+
+void MoveWholeModel(float dx) {
+  for (int32_t r = 2; r <= kLastRow; ++r)
+    for (int k = 1; k <= bench::kBenchPoints; ++k) PointTable(r, k).X += dx;
+  for (int32_t g = 1; g <= kLastGridRow; ++g)
+    for (int32_t c = 1; c <= kLastGridColumn; ++c) ControlGrid(g, c).X += dx;
+}
+
+void BM_StepOverTheWholeModel(benchmark::State& state) {
+  FillWholeModel();
+  ClearUndoHistory();
+  size_t held = 0;
+  for (auto _ : state) {
+    BeginUndoStep();
+    MoveWholeModel(1);
+    EndUndoStep();
+    state.PauseTiming();
+    held = UndoHistoryBytes();
+    MoveWholeModel(-1);
+    ClearUndoHistory();
+    state.ResumeTiming();
+  }
+  state.counters["held_MB"] = double(held) / double(1 << 20);
+}
+BENCHMARK(BM_StepOverTheWholeModel)->Unit(benchmark::kMillisecond);
+
+void BM_StepBackOverTheWholeModel(benchmark::State& state) {
+  FillWholeModel();
+  ClearUndoHistory();
+  for (auto _ : state) {
+    state.PauseTiming();
+    BeginUndoStep();
+    MoveWholeModel(1);
+    EndUndoStep();
+    state.ResumeTiming();
+    StepUndoBack();
+    state.PauseTiming();
+    ClearUndoHistory();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StepBackOverTheWholeModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

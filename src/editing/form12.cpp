@@ -33,13 +33,17 @@ Form12Window::Form12Window() : Form("Form12") {
 }
 
 void Form12Window::OnLoad() {
+  ShowRowPosition();
+  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("0");
+  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("1");
+}
+
+void Form12Window::ShowRowPosition() {
   const int32_t row = ToIndex(SelectedRow);
   const Point3 p = IsTableRow(row) ? ElementTable(row).Position : Point3{};
   Text1.SetText(platform::SingleToText(p.X));
   Text2.SetText(platform::SingleToText(p.Y));
   Text3.SetText(platform::SingleToText(p.Z));
-  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("0");
-  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("1");
 }
 
 void Form12Window::Apply() {

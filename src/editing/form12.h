@@ -38,6 +38,10 @@ class Form12Window : public platform::Form {
   platform::CommandButton Command1{*this, "Command1"};  // OK
   platform::CommandButton Command2{*this, "Command2"};  // キャンセル
 
+  // The position boxes filled from the selected row's Position; the typed
+  // angles and factors stay.
+  void ShowRowPosition();
+
  protected:
   void OnLoad() override;
 

@@ -41,13 +41,17 @@ platform::TextBox& Form13Window::Text(int number) {
 }
 
 void Form13Window::OnLoad() {
+  ShowObjectPosition();
+  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("1");
+  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("0");
+}
+
+void Form13Window::ShowObjectPosition() {
   const int32_t r = ToIndex(CurrentNode);
   const Point3 p = IsTableRow(r) ? ElementTable(r).Position : Point3{};
   Text1.SetText(platform::SingleToText(p.X));
   Text2.SetText(platform::SingleToText(p.Y));
   Text3.SetText(platform::SingleToText(p.Z));
-  for (platform::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("1");
-  for (platform::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("0");
 }
 
 void Form13Window::Apply() {

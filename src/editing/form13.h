@@ -41,6 +41,10 @@ class Form13Window : public platform::Form {
   // Box Text1..Text9 by its number.
   platform::TextBox& Text(int number);
 
+  // The position boxes filled from the object's Position; the typed factors
+  // and angles stay.
+  void ShowObjectPosition();
+
  protected:
   void OnLoad() override;
 

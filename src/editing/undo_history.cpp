@@ -77,8 +77,18 @@ struct UndoStep {
   std::vector<CloneChange> clones;
   ModelCounters before, after;
   int16_t mode = 0;  // EditMode when the action that made the step began
-  size_t Size() const { return rows.size() + grid.size() + solids.size(); }
+  size_t bytes = 0;  // what the step holds, as MeasureBytes counted it
 };
+
+// The memory a step holds: its entries and the points they carry.
+size_t MeasureBytes(const UndoStep& step) {
+  size_t n = sizeof(UndoStep);
+  for (const RowChange& c : step.rows)
+    n += sizeof(RowChange) + (c.pointsBefore.capacity() + c.pointsAfter.capacity()) * sizeof(Point3);
+  for (const GridChange& c : step.grid) n += sizeof(GridChange) + (c.before.capacity() + c.after.capacity()) * sizeof(Point3);
+  n += step.solids.size() * sizeof(SolidChange) + step.clones.size() * sizeof(CloneChange);
+  return n;
+}
 
 // The model as the history knows it.
 platform::Table<ElementRecord, kLastRow + 1> KnownRows;
@@ -158,19 +168,13 @@ void MarkNet(const SolidRecord& s, int32_t& top) {
   top = std::max(top, last);
 }
 
-enum class Diff { Same, Changed, TooLarge };
+enum class Diff { Same, Changed };
 
 // Compares the model with the copy and brings the copy up to date. With a
-// step, what differed goes into it, before and after, until it holds
-// kUndoStepRowLimit entries.
+// step, what differed goes into it, before and after, in the order of the
+// rows, control rows, solids and clone numbers.
 Diff TakeChanges(UndoStep* step) {
-  bool changed = false, tooLarge = false;
-  auto room = [&] {
-    if (!step) return false;
-    if (step->Size() < size_t(kUndoStepRowLimit)) return true;
-    tooLarge = true;
-    return false;
-  };
+  bool changed = false;
   const ModelCounters now = ReadCounters();
   const int32_t lastRow = std::max(RowsOf(g_known), RowsOf(now));
   for (int32_t r = 1; r <= lastRow; ++r) {
@@ -182,8 +186,7 @@ Diff TakeChanges(UndoStep* step) {
     const size_t bytes = size_t(n) * sizeof(Point3);
     if (SameBytes(model, known) && std::memcmp(points, knownPoints, bytes) == 0) continue;
     changed = true;
-    if (room())
-      step->rows.push_back({r, known, model, {knownPoints, knownPoints + n}, {points, points + n}});
+    if (step) step->rows.push_back({r, known, model, {knownPoints, knownPoints + n}, {points, points + n}});
     known = model;
     std::memcpy(knownPoints, points, bytes);
   }
@@ -202,14 +205,14 @@ Diff TakeChanges(UndoStep* step) {
     const size_t bytes = size_t(n) * sizeof(Point3);
     if (std::memcmp(points, knownPoints, bytes) == 0) continue;
     changed = true;
-    if (room()) step->grid.push_back({g, {knownPoints, knownPoints + n}, {points, points + n}});
+    if (step) step->grid.push_back({g, {knownPoints, knownPoints + n}, {points, points + n}});
     std::memcpy(knownPoints, points, bytes);
   }
 
   for (int32_t s = 0; s <= kLastSolid; ++s) {
     if (SameBytes(SolidTable(s), KnownSolids(s))) continue;
     changed = true;
-    if (room()) step->solids.push_back({s, KnownSolids(s), SolidTable(s)});
+    if (step) step->solids.push_back({s, KnownSolids(s), SolidTable(s)});
     KnownSolids(s) = SolidTable(s);
   }
   for (int32_t i = 0; i <= kLastClone; ++i) {
@@ -224,7 +227,6 @@ Diff TakeChanges(UndoStep* step) {
     step->after = now;
   }
   g_known = now;
-  if (tooLarge) return Diff::TooLarge;
   return changed ? Diff::Changed : Diff::Same;
 }
 
@@ -242,13 +244,30 @@ void EmptyHistory() {
   UndoNewest = UndoPosition = 0;
 }
 
+size_t HeldBytes() {
+  size_t n = g_boxesMeasured ? MeasureBytes(*g_boxesMeasured) : 0;
+  for (const UndoStep& step : g_steps) n += step.bytes;
+  return n;
+}
+
+// The newest step, all in effect, is kept whole; older steps go, oldest
+// first, beyond UndoLimit steps or kUndoMemoryLimit bytes.
+void TrimHistory() {
+  g_steps.back().bytes = MeasureBytes(g_steps.back());
+  const size_t limit = size_t(std::max<int>(UndoLimit, 1));
+  size_t bytes = HeldBytes();
+  size_t drop = 0;
+  while (g_steps.size() - drop > 1 && (g_steps.size() - drop > limit || bytes > kUndoMemoryLimit))
+    bytes -= g_steps[drop++].bytes;
+  g_steps.erase(g_steps.begin(), g_steps.begin() + ptrdiff_t(drop));
+  UndoNewest = UndoPosition = int16_t(g_steps.size());
+}
+
 void PushStep(UndoStep&& step) {
   HoldCounts();
   g_steps.resize(size_t(UndoPosition));  // the steps undone go
   g_steps.push_back(std::move(step));
-  const size_t limit = size_t(std::max<int>(UndoLimit, 1));
-  if (g_steps.size() > limit) g_steps.erase(g_steps.begin(), g_steps.end() - ptrdiff_t(limit));
-  UndoNewest = UndoPosition = int16_t(g_steps.size());
+  TrimHistory();
 }
 
 // Points of one row or control row before or after, brought to n entries:
@@ -257,18 +276,31 @@ void Widen(std::vector<Point3>& points, const std::vector<Point3>& other, size_t
   for (size_t k = points.size(); k < n; ++k) points.push_back(k < other.size() ? other[k] : Point3{});
 }
 
+template <class Change>
+int32_t KeyOf(const Change& c) {
+  if constexpr (requires { c.row; }) return c.row;
+  else if constexpr (requires { c.solid; }) return c.solid;
+  else return c.index;
+}
+
+// Both lists are in the order of their keys (TakeChanges makes them so),
+// and so is the merged one: a step over the whole model merges in one pass.
 template <class Change, class Merge>
 void MergeChanges(std::vector<Change>& into, std::vector<Change>& later, Merge merge) {
-  for (Change& c : later) {
-    auto same = [&](const Change& e) {
-      if constexpr (requires { c.row; }) return e.row == c.row;
-      else if constexpr (requires { c.solid; }) return e.solid == c.solid;
-      else return e.index == c.index;
-    };
-    auto it = std::find_if(into.begin(), into.end(), same);
-    if (it == into.end()) into.push_back(std::move(c));
-    else merge(*it, c);
+  std::vector<Change> merged;
+  merged.reserve(into.size() + later.size());
+  auto a = into.begin(), b = later.begin();
+  while (a != into.end() || b != later.end()) {
+    if (b == later.end() || (a != into.end() && KeyOf(*a) < KeyOf(*b))) {
+      merged.push_back(std::move(*a++));
+    } else if (a == into.end() || KeyOf(*b) < KeyOf(*a)) {
+      merged.push_back(std::move(*b++));
+    } else {
+      merge(*a, *b++);
+      merged.push_back(std::move(*a++));
+    }
   }
+  into = std::move(merged);
 }
 
 // A step followed by `later`, as one step: each entry before the first and
@@ -318,11 +350,7 @@ void CloseStep() {
   }
   UndoStep step;
   step.mode = g_openedInMode;
-  switch (TakeChanges(&step)) {
-    case Diff::Same: return;
-    case Diff::TooLarge: EmptyHistory(); return;
-    case Diff::Changed: break;
-  }
+  if (TakeChanges(&step) == Diff::Same) return;
   HoldCounts();
   // A finish that only measures boxes (a column fix's commit) still belongs
   // to the edit it finishes.
@@ -337,11 +365,12 @@ void CloseStep() {
     step = std::move(*g_boxesMeasured);
     g_boxesMeasured.reset();
   }
-  if (joinNewest)
+  if (joinNewest) {
     MergeSteps(g_steps.back(), std::move(step));
-  else
+    TrimHistory();
+  } else {
     PushStep(std::move(step));
-  if (!g_steps.empty() && g_steps.back().Size() > size_t(kUndoStepRowLimit)) EmptyHistory();
+  }
 }
 
 // Before a step: the open action's own changes become its step; a change
@@ -401,12 +430,10 @@ void WritePoints(int32_t row, const std::vector<Point3>& points) {
 // filled from the rows before the step: they show the rows as they are now,
 // so that their OK never writes old values over the step.
 void RefillRowWindows() {
-  for (platform::Form* f : std::initializer_list<platform::Form*>{&Form12, &Form13}) {
-    if (!f->IsLoaded()) continue;
-    const bool shown = f->Visible();
-    f->Unload();  // filled afresh at its next showing
-    if (shown) f->Show();
-  }
+  // The amounts typed in 数変 and 物体数値変更 are the user's, not the row's:
+  // only the position boxes are filled again.
+  if (Form12.IsLoaded()) Form12.ShowRowPosition();
+  if (Form13.IsLoaded()) Form13.ShowObjectPosition();
   for (RecordPageWindow* page : {static_cast<RecordPageWindow*>(&Form41), static_cast<RecordPageWindow*>(&Form42)})
     if (page->Visible()) page->Fill();
 }
@@ -502,5 +529,7 @@ void StepUndoBack() {
 }
 
 const Point3& KnownPointOf(int32_t row, int32_t slot) { return KnownPoints(row, slot); }
+
+size_t UndoHistoryBytes() { return HeldBytes(); }
 
 }  // namespace selkirn

@@ -7,14 +7,16 @@
 // action ends, the model is compared with that copy: what differs, before
 // and after, is the action's step, and the copy is brought up to date. A
 // press that takes the mouse keeps its step open until the release, so a
-// drag is one step. Up to UndoLimit (20) steps are kept; UndoNewest counts
-// them and UndoPosition is the number of them in effect (model/state.h).
+// drag is one step. Up to UndoLimit (20) steps are kept, and no more than
+// kUndoMemoryLimit bytes of them: older steps go first, and the newest step
+// is always kept whole, however much of the model it changed (the whole
+// model, every row and control row, holds about 140 MB). UndoNewest counts
+// the steps and UndoPosition is the number of them in effect
+// (model/state.h).
 //
-// An action that changed more than kUndoStepRowLimit rows (rows, control
-// rows and solid records together) cannot be held whole: it empties the
-// history. A change the history did not see happen (made outside any user
-// action) empties it too, when the next action begins or a step is asked
-// for, so that a step never writes old rows over an edit it does not hold.
+// A change the history did not see happen (made outside any user action)
+// empties it, when the next action begins or a step is asked for, so that
+// a step never writes old rows over an edit it does not hold.
 //
 // A command that changes rows before its last press keeps its step open to
 // its end as a held button does: a line from its first point to its close,
@@ -32,13 +34,14 @@
 // that only measured boxes (a window opening on a node) makes no step of
 // its own either: it goes with the step that follows.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/point3.h"
 
 namespace selkirn {
 
-inline constexpr int32_t kUndoStepRowLimit = 4000;
+inline constexpr size_t kUndoMemoryLimit = size_t{256} << 20;
 
 // The user-action boundary (the dispatcher's hooks, set at start-up).
 // Begin checks the model against the copy, unless a step is open already;
@@ -68,5 +71,8 @@ void StepUndoBack();
 // A point of a row as the history knows it: the row as it stood when the
 // last action ended (during an action, the row from before it).
 const Point3& KnownPointOf(int32_t row, int32_t slot);
+
+// The bytes the history's steps hold now.
+size_t UndoHistoryBytes();
 
 }  // namespace selkirn

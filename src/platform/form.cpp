@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/frontend.h"
+#include "platform/runtime.h"
 #include "platform/state_reset.h"
 #include "platform/window_places.h"
 
@@ -140,6 +141,7 @@ void Form::Show(int16_t modal) {
   if (modal == Modal) {
     ++modalDepth_;
     try {
+      const ModalActionScope actions;
       BeforeDesktop();
       CurrentFrontEnd().RunModal(*this);
     } catch (...) {

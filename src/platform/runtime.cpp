@@ -48,6 +48,18 @@ void SetUserActionHooks(void (*begin)(), void (*end)()) {
   g_actionEnd = end;
 }
 
+ModalActionScope::ModalActionScope() : savedDepth_(g_dispatchDepth) {
+  if (savedDepth_ == 0) return;
+  if (g_actionEnd) RunHandler(g_actionEnd);
+  g_dispatchDepth = 0;
+}
+
+ModalActionScope::~ModalActionScope() {
+  if (savedDepth_ == 0) return;
+  g_dispatchDepth = savedDepth_;
+  if (g_actionBegin) RunHandler(g_actionBegin);
+}
+
 bool Dispatch(const std::function<void()>& handler) {
   if (!handler) return true;
   const bool outermost = g_dispatchDepth == 0;

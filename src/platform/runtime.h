@@ -57,6 +57,22 @@ bool Dispatch(const std::function<void()>& handler);
 // are one action to these hooks. Set once at start-up; either may be null.
 void SetUserActionHooks(void (*begin)(), void (*end)());
 
+// A modal window's own loop, held open by the action that showed it: that
+// action ends when the loop starts, each handler the loop runs is an
+// outermost action of its own (an OK of a window that stays up, a command
+// given while it is up), and what the showing action does after the loop
+// is one more action, ended with it.
+class ModalActionScope {
+ public:
+  ModalActionScope();
+  ~ModalActionScope();
+  ModalActionScope(const ModalActionScope&) = delete;
+  ModalActionScope& operator=(const ModalActionScope&) = delete;
+
+ private:
+  int savedDepth_;
+};
+
 // Called at the handler boundary after a failure; the file module hooks in.
 void SetFailureCleanup(std::function<void()> cleanup);
 

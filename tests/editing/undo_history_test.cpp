@@ -1,6 +1,6 @@
 // The undo history: its twenty steps in both directions, a new edit after
 // steps back, a new document, a change made outside every user action, and
-// an edit too large to hold.
+// edits of the whole model against its memory bound.
 #include "editing/node_numeric_dialogs.h"
 #include "editing/undo_history.h"
 #include "editing_fixture.h"
@@ -120,26 +120,76 @@ TEST_F(UndoTest, AChangeMadeOutsideEveryActionEmptiesTheHistory) {
   EXPECT_FLOAT_EQ(PointTable(row, 1).Y, 42);
 }
 
-// "指定ノード移動" of a node with more rows than one step holds: the move
-// stands, and the history (the earlier edit too) is emptied.
-TEST_F(UndoTest, AnEditOfMoreRowsThanAStepHoldsEmptiesTheHistory) {
-  const int32_t group = AddRow(TypeGroup, KindPointSet, {}, {}, 2);
-  const int32_t children = kUndoStepRowLimit + 1;
+// A node of `children` one-point rows, (k, 0, 0) for the k-th, under a
+// group row; the tree rebuilt. Returns the group row.
+int32_t AddPointNode(int32_t children) {
+  const int32_t group = testing_support::AppendTestRow("g", 2, TypeGroup, KindPointSet, {}, {});
   ChildCountOf(group) = float(children);
-  for (int32_t k = 0; k < children; ++k) AddRow(TypeElement, KindPointSet, {{float(k), 0, 0}}, {}, 3);
+  for (int32_t k = 0; k < children; ++k)
+    testing_support::AppendTestRow("p", 3, TypeElement, KindPointSet, {{float(k), 0, 0}}, {});
   RebuildNodeTree();
+  return group;
+}
+
+// "ノード全体数値複写" as large as the row table allows: one step back takes
+// every copy away, the edit before it is still held, and one step forward
+// brings the copies back.
+TEST_F(UndoTest, ACopyUpToTheRowLimitIsOneStepBack) {
   MoveBy("5");
-  ASSERT_EQ(UndoNewest, 1);
+  const int32_t group = AddPointNode(2);  // a node of three rows
+  ClearUndoHistory();
+  MoveBy("5");
+  const float rows = RowCount;
+  const int copies = int((kLastRow - rows) / 3);
   CurrentNode = float(group);
-  drv::Click(Form1.mnuEditItem(8));
-  drv::Type(Form28.Text1, "7");
-  drv::Click(Form28.Command1);
-  ASSERT_FLOAT_EQ(PointTable(group + children, 1).X, float(children - 1 + 7));
-  EXPECT_EQ(UndoNewest, 0);
+  drv::Click(Form1.mnuEditItem(9));
+  drv::Type(Form29.Text1, "1");
+  drv::Type(Form29.Text4, std::to_string(copies));
+  drv::Click(Form29.Command1);
+  ASSERT_EQ(RowCount, rows + float(3 * copies));
+  ASSERT_GT(RowCount, kLastRow - 3);
+  const Point3 last = PointTable(ToIndex(RowCount), 1);
+  EXPECT_EQ(UndoNewest, 2);
+  Redo();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(RowCount, rows);
+  EXPECT_EQ(TreeRowCount, RowCount);
+  Redo();
+  EXPECT_FLOAT_EQ(X(), 6);
+  Undo();
+  Undo();
+  EXPECT_EQ(RowCount, rows + float(3 * copies));
+  EXPECT_FLOAT_EQ(PointTable(ToIndex(RowCount), 1).X, last.X);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Steps that each move every row of a full model: the history keeps no more
+// than its memory bound, dropping the oldest steps, and the steps it keeps
+// go back whole, the newest first.
+TEST_F(UndoTest, StepsBeyondTheMemoryBoundDropTheOldest) {
+  const int32_t group = AddPointNode(kLastRow - ToIndex(RowCount) - 1);
+  ASSERT_EQ(RowCount, kLastRow);
+  ClearUndoHistory();
+  CurrentNode = float(group);
+  const int moves = 14;
+  for (int i = 1; i <= moves; ++i) {
+    drv::Click(Form1.mnuEditItem(8));
+    drv::Type(Form28.Text1, "1");
+    drv::Click(Form28.Command1);
+    EXPECT_LE(UndoHistoryBytes(), kUndoMemoryLimit);
+  }
+  const float x = PointTable(kLastRow, 1).X;
+  const int kept = UndoNewest;
+  EXPECT_GE(kept, 1);
+  EXPECT_LT(kept, moves);
+  for (int i = 1; i <= kept; ++i) {
+    Redo();
+    EXPECT_FLOAT_EQ(PointTable(kLastRow, 1).X, x - float(i));
+    EXPECT_FLOAT_EQ(PointTable(group + 1, 1).X, float(moves - i));
+  }
+  EXPECT_TRUE(Messages().empty());
   Redo();
   EXPECT_EQ(Messages(), std::vector<std::string>{"これ以上戻れません"});
-  EXPECT_FLOAT_EQ(PointTable(group + children, 1).X, float(children - 1 + 7));
-  EXPECT_FLOAT_EQ(X(), 6);
 }
 
 }  // namespace

@@ -345,6 +345,40 @@ TEST_F(UndoInterplayTest, EachTreeAndFileCommandIsOneWholeStep) {
   }
 }
 
+// The append window stays up after its load: each of its OKs, and a
+// command given while it is up, is a step of its own, stepped back one at
+// a time.
+TEST_F(UndoInterplayTest, EachOkOfAWindowThatStaysUpIsAStepOfItsOwn) {
+  ASSERT_TRUE(SaveModelFile("C:\\part.txt"));
+  std::vector<std::string> saves{Saved()};
+  drv::OnModal("frmOpenSave", [&](platform::Form& window) {
+    for (int i = 0; i < 2; ++i) {
+      drv::Type(frmOpenSave.txtOpenSave, "part.txt");
+      drv::Click(frmOpenSave.cmdOpenSave(0));
+      ASSERT_TRUE(window.Visible());
+      saves.push_back(Saved());
+    }
+    SelectedRow = square;
+    drv::Type(Form1.Text17, "5");
+    drv::Click(Form1.Command63);  // 数値移動
+    saves.push_back(Saved());
+  });
+  drv::Click(Form1.mnuFileItem(3));  // 追加読込
+  ASSERT_EQ(saves.size(), 4u);
+  for (size_t i = 1; i < saves.size(); ++i) ASSERT_NE(saves[i], saves[i - 1]);
+  EXPECT_EQ(UndoNewest, 3);
+  for (size_t i = saves.size() - 1; i > 0; --i) {
+    Back();
+    EXPECT_EQ(Saved(), saves[i - 1]);
+    ExpectTreeShowsTheRows();
+  }
+  for (size_t i = 1; i < saves.size(); ++i) {
+    Forward();
+    EXPECT_EQ(Saved(), saves[i]);
+  }
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
+}
+
 using testing_support::ActingFrontEnd;
 
 // A render (a step back pressed while it runs), a save, the whole-model fit

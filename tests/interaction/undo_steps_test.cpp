@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "editing/form12.h"
+#include "editing/form13.h"
 #include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "interaction/palettes.h"
@@ -160,6 +161,60 @@ TEST_F(UndoStepTest, TwoNumericElementEditsStepBackAndForwardOneAtATime) {
     EXPECT_EQ(PointTable(row, 2).X, s.x);
     EXPECT_EQ(drv::Messages(), s.message ? std::vector<std::string>{s.message} : std::vector<std::string>{});
   }
+}
+
+// The amounts typed in 数変 and 物体数値変更 are the user's: a step back or
+// forward over their OK keeps them for the next showing, while the
+// position boxes show where the row now stands.
+TEST_F(UndoStepTest, AStepKeepsTheAmountsTypedInTheNumericWindows) {
+  const struct {
+    const char* name;
+    platform::Form* form;
+    std::function<void()> show;
+    platform::TextBox* amount;  // a typed angle or factor
+    platform::TextBox* positionX;
+    platform::CommandButton* ok;
+  } cases[] = {
+      {"数変", &Form12, [] { drv::Click(Form1.Command57); }, &Form12.Text6, &Form12.Text1, &Form12.Command1},
+      {"物体数値変更", &Form13,
+       [] {
+         Form37.Show();
+         drv::Click(Form37.Command5);
+       },
+       &Form13.Text7, &Form13.Text1, &Form13.Command1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.form->Unload();
+    SelectedRow = CurrentNode = float(row);
+    c.show();
+    ASSERT_TRUE(c.form->Visible());
+    drv::Type(*c.amount, "90");
+    drv::Type(*c.positionX, "4");
+    drv::Click(*c.ok);
+    ASSERT_FALSE(c.form->Visible());
+    const Point3 moved = ElementTable(row).Position;
+    auto state = [&] {
+      std::vector<float> v = Shape(row);
+      v.push_back(ElementTable(row).Position.X);
+      return v;
+    };
+    const std::vector<float> edited = state();
+    Redo();
+    EXPECT_NE(state(), edited);
+    c.show();
+    EXPECT_EQ(c.amount->Text(), "90");
+    EXPECT_EQ(c.positionX->Text(), platform::SingleToText(ElementTable(row).Position.X));
+    c.form->Hide();
+    Undo();
+    EXPECT_EQ(state(), edited);
+    c.show();
+    EXPECT_EQ(c.amount->Text(), "90");
+    EXPECT_EQ(c.positionX->Text(), platform::SingleToText(moved.X));
+    c.form->Hide();
+    Redo();
+  }
+  EXPECT_EQ(drv::Messages(), std::vector<std::string>{});
 }
 
 // A mouse move, then "数値移動": back to after the mouse move, back to
