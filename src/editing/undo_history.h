@@ -10,7 +10,7 @@
 // drag is one step. Up to UndoLimit (20) steps are kept, and no more than
 // kUndoMemoryLimit bytes of them: older steps go first, and the newest step
 // is always kept whole, however much of the model it changed (the whole
-// model, every row and control row, holds about 140 MB). UndoNewest counts
+// model, every row and control row, holds about 125 MB). UndoNewest counts
 // the steps and UndoPosition is the number of them in effect
 // (model/state.h).
 //
