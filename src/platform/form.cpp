@@ -24,6 +24,7 @@ const std::vector<Form*>& Form::All() { return Registry(); }
 void Form::ForgetUserPlaces() {
   for (Form* f : Registry()) {
     f->userPlaced_ = false;
+    f->firstPlaced_ = false;
     if (f->loaded_ || f->designing_) continue;
     f->left_ = f->designLeft_;  // an unloaded form starts at its design place again
     f->top_ = f->designTop_;
@@ -132,6 +133,7 @@ void Form::Show(int16_t modal) {
       left_ = place.Left;
       top_ = place.Top;
       placed_ = true;  // kept while loaded: hidden and shown again, it comes back here
+      if (KeepsFirstPlace) firstPlaced_ = true, firstLeft_ = left_, firstTop_ = top_;
     }
     KeepOnScreen();
   }
@@ -173,9 +175,9 @@ void Form::UnloadBy(int16_t unloadMode) {
   loaded_ = false;
   if (wasVisible) CurrentFrontEnd().FormHidden(*this);
   caption_ = designCaption_;
-  left_ = userPlaced_ ? userLeft_ : designLeft_;
-  top_ = userPlaced_ ? userTop_ : designTop_;
-  placed_ = userPlaced_ || designPlaced_;
+  left_ = userPlaced_ ? userLeft_ : firstPlaced_ ? firstLeft_ : designLeft_;
+  top_ = userPlaced_ ? userTop_ : firstPlaced_ ? firstTop_ : designTop_;
+  placed_ = userPlaced_ || firstPlaced_ || designPlaced_;
   width_ = designWidth_;
   height_ = designHeight_;
   mousePointer_ = designMousePointer_;

@@ -69,12 +69,18 @@ class Form {
   // keeps the last such place for the rest of the run: unloaded and loaded
   // again, it starts there instead of at its design place.
   void UserMove(float left, float top);
-  // A new start of the program: no form remembers where the user left it.
+  // A new start of the program: no form remembers where the user left it,
+  // nor where it first opened.
   static void ForgetUserPlaces();
   // Whether the window has a place: from its design, the program (setting
   // Left or Top, or moving it), the user, or its first show since its load.
   // A window without one opens in free room (window_places.h).
   bool Placed() const { return placed_; }
+  // A window that keeps the place it first opened at in free room for the
+  // rest of the run: unloaded and loaded again it comes back there, as to a
+  // place of its own, even when other windows have since taken that room.
+  // A place the user gives it still wins.
+  bool KeepsFirstPlace = false;
 
   // ---- properties (twips) ----
   const std::string& Caption() const { return caption_; }
@@ -180,6 +186,8 @@ class Form {
   bool placed_ = true;                // see Placed()
   bool userPlaced_ = false;           // the user moved the window in this run
   float userLeft_ = 0, userTop_ = 0;  // where the user last left it
+  bool firstPlaced_ = false;          // KeepsFirstPlace: it has opened in free room in this run
+  float firstLeft_ = 0, firstTop_ = 0;
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;
   FontSpec font_;

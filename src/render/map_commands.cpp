@@ -8,6 +8,7 @@
 #include "render/map_paste_rect.h"
 #include "render/map_paste_state.h"
 #include "render/map_picture.h"
+#include "render/texture_placement.h"
 #include "views/form1.h"
 #include "views/view_mapping.h"
 
@@ -37,17 +38,6 @@ bool Near(float x, float y, float cx, float cy, float t) { return cx - t <= x &&
 // Corner 1 wins when both are within the tolerance t (pixels, bounds included).
 int16_t PickCorner(float x, float y, float x1, float y1, float x2, float y2, float t = 2) {
   return Near(x, y, x1, y1, t) ? 1 : Near(x, y, x2, y2, t) ? 2 : 0;
-}
-
-// A stored range that spans nothing across the view it was placed in (one
-// stored from a rectangle of a single point) leaves both handles on one
-// pixel, from which it can never be dragged out again: it counts as none.
-// A view outside the three is measured on every axis.
-bool SpansNothing(const Point3& lo, const Point3& hi, float mapView) {
-  const int32_t view = ToIndex(mapView);
-  if (view < 1 || view > 3) return SamePoint(lo, hi);
-  const ViewDescriptor& v = ViewOf(static_cast<OrthoView>(view));
-  return AxisOf(lo, v.axisX) == AxisOf(hi, v.axisX) && AxisOf(lo, v.axisY) == AxisOf(hi, v.axisY);
 }
 
 }  // namespace
@@ -81,8 +71,10 @@ void StartMapPastePlacement() {
   if (!known) return;
   const ElementRecord& e = ElementTable(node);
   const Point3& settings = PointTable(node, kMapSettingsSlot);
+  // A stored range of a single point would leave both handles on one pixel,
+  // from which it could never be dragged out again: it counts as none.
   const bool placed = settings.Y == 1 && settings.Z != 0 &&
-                      !SpansNothing(PointTable(node, kMapMinSlot), PointTable(node, kMapMaxSlot), settings.Z);
+                      !PasteRangeSpansNothing(PointTable(node, kMapMinSlot), PointTable(node, kMapMaxSlot), settings.Z);
   const Point3 lo = placed ? PointTable(node, kMapMinSlot) : e.BoundsMin;
   const Point3 hi = placed ? PointTable(node, kMapMaxSlot) : e.BoundsMax;
   PasteMinX = lo.X, PasteMinY = lo.Y, PasteMinZ = lo.Z;

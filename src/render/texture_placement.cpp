@@ -4,6 +4,7 @@
 #include "render/map_paste_rect.h"
 #include "render/map_picture.h"
 #include "render/map_values.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -13,13 +14,28 @@ constexpr double kPi = 3.14159265358979;
 
 }  // namespace
 
+bool PasteRangeSpansNothing(const Point3& lo, const Point3& hi, float mapView) {
+  const int32_t view = ToIndex(mapView);
+  if (view < 1 || view > 3) return SamePoint(lo, hi);
+  const ViewDescriptor& v = ViewOf(static_cast<OrthoView>(view));
+  return AxisOf(lo, v.axisX) == AxisOf(hi, v.axisX) && AxisOf(lo, v.axisY) == AxisOf(hi, v.axisY);
+}
+
+void RowPasteRange(int32_t row, Point3& lo, Point3& hi) {
+  lo = PointTable(row, kMapMinSlot), hi = PointTable(row, kMapMaxSlot);
+  const Point3& settings = PointTable(row, kMapSettingsSlot);
+  if (settings.Y == 1 || !PasteRangeSpansNothing(lo, hi, settings.Z)) return;
+  lo = ElementTable(row).BoundsMin, hi = ElementTable(row).BoundsMax;
+}
+
 void FitMapToPasteRange(int32_t row, MapFit variant) {
   if (!IsTableRow(row)) return;
   const int32_t view = ToIndex(PointTable(row, kMapSettingsSlot).Z);
   ActiveView = int16_t(view >= -32768 && view <= 32767 ? view : 0);
   MapBoxX1 = PointTable(row, kSourceStartSlot).X, MapBoxY1 = PointTable(row, kSourceStartSlot).Y;
   MapBoxX2 = PointTable(row, kSourceEndSlot).X, MapBoxY2 = PointTable(row, kSourceEndSlot).Y;
-  const Point3 lo = PointTable(row, kMapMinSlot), hi = PointTable(row, kMapMaxSlot);
+  Point3 lo, hi;
+  RowPasteRange(row, lo, hi);
   PasteMinX = variant == MapFit::P ? float(lo.X * kPi) : lo.X;
   PasteMinY = lo.Y, PasteMinZ = lo.Z;
   PasteMaxX = hi.X, PasteMaxY = hi.Y, PasteMaxZ = hi.Z;

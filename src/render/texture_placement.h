@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/point3.h"
+
 namespace selkirn {
 
 // The variants the run chooses by the row's kind and map flag: plain; G1
@@ -12,11 +14,24 @@ namespace selkirn {
 // wraps one picture width round the body (MapWrapRadius set before).
 enum class MapFit : int8_t { Plain, G1, G2, P, W };
 
+// True when lo..hi is a single point across the map view mapView (1 top,
+// 2 front, 3 side); outside the three it is measured on every axis. Such a
+// range has no rectangle to show or to paste over.
+bool PasteRangeSpansNothing(const Point3& lo, const Point3& hi, float mapView);
+
+// The range, relative to the row's Position, that the row's picture is
+// pasted over: its stored MapMin..MapMax, or, when no paste rectangle was
+// ever set (PastePositionSet not 1 and the stored range spanning nothing),
+// the row's own box, which 貼付位置 starts with. A range typed into the map
+// settings leaves PastePositionSet as it was, so it is the span that tells
+// a set range from none.
+void RowPasteRange(int32_t row, Point3& lo, Point3& hi);
+
 // ActiveView, MapBoxX1..Y2, MapBoxWidth/Height, MapBoxCentreX/Y, PasteMin/
-// Max, PasteWidth/PasteHeight (the spans across and along the picture),
-// PasteCentreX/Y/Z and MapScaleH/V from the row's node values. A span of 0
-// that no guard covers counts as 1. A view outside 1..3 sets the box and
-// the range only.
+// Max (RowPasteRange), PasteWidth/PasteHeight (the spans across and along
+// the picture), PasteCentreX/Y/Z and MapScaleH/V from the row's node
+// values. A span of 0 that no guard covers counts as 1. A view outside 1..3
+// sets the box and the range only.
 void FitMapToPasteRange(int32_t row, MapFit variant);
 
 }  // namespace selkirn

@@ -45,7 +45,11 @@ void ShowRowCount(platform::TextBox& box) { box.SetText(platform::SingleToText(R
 }  // namespace
 
 TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
-  Design("TreeForm", 60, 345, 4545, 8400);
+  // No place of its own: it opens beside the main window's menus and
+  // buttons (platform/window_places.h), not over them, and stays there when
+  // 開く and the solid commands load it again.
+  Design("TreeForm", 4545, 8400);
+  KeepsFirstPlace = true;
   SetBorderStyle(platform::BorderFixedToolWindow);
   SetFont(DialogFont());
   PlaceControls();

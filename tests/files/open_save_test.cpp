@@ -197,13 +197,17 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
 }
 
 // 開く and 追加読込 unload the tree window and show it again: it comes back
-// where the user dragged it, not at its first place over the main window.
+// where it first opened, and once dragged, where the user dragged it.
 TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
   WriteBytes("master.txt", ReadBytes(Fixture("small_model_v25.txt")));
   pt::Click(Form1.Command37);  // Node
   ASSERT_TRUE(TreeViewForm.Visible());
-  EXPECT_EQ(TreeViewForm.Left(), 60);
-  EXPECT_EQ(TreeViewForm.Top(), 345);
+  const float firstLeft = TreeViewForm.Left(), firstTop = TreeViewForm.Top();
+  TypeAndOk("C:\\master.txt", true);
+  Menu(2);  // 開く
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_EQ(TreeViewForm.Left(), firstLeft);
+  EXPECT_EQ(TreeViewForm.Top(), firstTop);
   pt::MoveForm(TreeViewForm, 15000, 1500);
 
   TypeAndOk("C:\\master.txt", true);

@@ -1,8 +1,8 @@
 // Where windows stand on the screen, and the way out of a window without
 // buttons: a shown window lies on the work area, a window without a place
 // of its own opens in free room beside the main window, the place the user
-// dragged a window to outlasts its unload, and Esc closes a window that has
-// no button.
+// dragged a window to (or, for a window that keeps it, the first place it
+// opened at) outlasts its unload, and Esc closes a window that has no button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +210,36 @@ TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsV
   EXPECT_EQ(first.Top(), top);
   first.Unload();
   EXPECT_FALSE(first.Placed());
+}
+
+// A window that keeps its first place (the tree window) comes back to the
+// room it first opened in after an unload, though another window took that
+// room meanwhile; a place the user gives it wins, and a new start forgets both.
+TEST_F(WindowPlacesTest, AWindowThatKeepsItsFirstPlaceComesBackThereAfterAnUnload) {
+  ShowMain();
+  FreeForm tree(300, 560);
+  tree.KeepsFirstPlace = true;
+  tree.Show();
+  const float left = tree.Left(), top = tree.Top();
+  EXPECT_EQ(left, main.Left() + main.Width());
+  tree.Unload();
+  EXPECT_TRUE(tree.Placed());
+  FreeForm taker(300, 200);
+  taker.Show();
+  EXPECT_EQ(taker.Left(), left);
+  tree.Show();
+  EXPECT_EQ(tree.Left(), left);
+  EXPECT_EQ(tree.Top(), top);
+
+  testing::MoveForm(tree, 50 * kPx, 100 * kPx);
+  tree.Unload();
+  tree.Show();
+  EXPECT_EQ(tree.Left(), 50 * kPx);
+  EXPECT_EQ(tree.Top(), 100 * kPx);
+
+  tree.Unload();
+  Form::ForgetUserPlaces();
+  EXPECT_FALSE(tree.Placed());
 }
 
 TEST_F(WindowPlacesTest, AWindowTheProgramOrTheUserPlacedKeepsItsPlace) {

@@ -1,8 +1,8 @@
 // Where the windows a user opens stand: each opens on the work area, off the
 // main window's title and menu bars and its column of buttons, and off the
-// windows already open while the screen has room for it; the tree window and
-// the view popup keep their own places, and a window the user moved comes
-// back where it was left.
+// windows already open while the screen has room for it; the tree window
+// opens so too; the view popup keeps its own place, and a window the user
+// moved comes back where it was left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,10 +143,34 @@ class WindowOpeningsTest : public ::testing::Test {
 };
 
 TEST_F(WindowOpeningsTest, EachWindowOpensOffTheMainWindowsControlsAndTheOpenWindows) {
-  // The tree window stands where it was designed.
+  OpenEach(true);
+}
+
+// The tree window, opened first with 'Node', stands beside the main window
+// where the screen holds it, off its menus and its column of buttons; closed
+// and opened again it comes back there, and once moved it keeps the place
+// the user gave it.
+TEST_F(WindowOpeningsTest, TheTreeWindowOpensBesideTheMainWindowsMenusAndButtons) {
+  const std::vector<Box> mainControls = MainWindowControls();
+  const Box tree = FrameBoxOf(TreeViewForm);
+  ASSERT_TRUE(RoomFor(tree.right - tree.left, tree.bottom - tree.top, mainControls));
+  for (const Box& c : mainControls) EXPECT_FALSE(Overlap(tree, c)) << "it covers the main window's menus or buttons";
+  EXPECT_FALSE(Overlap(tree, FrameBoxOf(Form1))) << "the screen beside the main window is empty";
+  const platform::ScreenArea area = platform::WorkArea();
+  EXPECT_GE(tree.left, area.Left);
+  EXPECT_LE(tree.right, area.Left + area.Width);
+
+  drv::Click(Form1.Command37);  // Node closes it
+  ASSERT_FALSE(TreeViewForm.IsLoaded());
+  drv::Click(Form1.Command37);
+  EXPECT_EQ(TreeViewForm.Left(), tree.left);
+  EXPECT_EQ(TreeViewForm.Top(), tree.top);
+
+  drv::MoveForm(TreeViewForm, 60, 345);  // even over the menus, where the user wants it
+  drv::Click(Form1.Command37);
+  drv::Click(Form1.Command37);
   EXPECT_EQ(TreeViewForm.Left(), 60);
   EXPECT_EQ(TreeViewForm.Top(), 345);
-  OpenEach(true);
 }
 
 TEST_F(WindowOpeningsTest, OnASmallerScreenEachWindowTakesWhatRoomThereIs) {

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "files/current_file.h"
+#include "model/bounds.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "render/frame_files.h"
@@ -175,6 +177,65 @@ TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
   int unlike = 0;
   for (size_t i = 0; i < missing.size(); ++i) unlike += missing[i] != unmapped[i];
   EXPECT_EQ(unlike, 0) << "every object shows as it does without a map";
+}
+
+// A mapped object whose paste rectangle was never set (a picture and its box
+// chosen in the map window, no 貼付位置) shows its picture over its own box,
+// the rectangle 貼付位置 starts with: the same render as with that box
+// stored, not the single colour its empty range would give. A stored range
+// renders as it stands, typed in the map settings (which leave the paste
+// position unset) or stored by 貼付位置, a single point included.
+TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBox) {
+  testing_support::BuildRenderScene();
+  MeasureRowBoxes(2, ToIndex(RowCount));
+  std::vector<int32_t> nodes;  // the map face, the grid solid, the sphere and the cylinder
+  for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+    const int16_t type = ElementTable(r).ElementType;
+    if (type == TypeMapFace || type == TypeSolid || type == TypeBezierSolid) nodes.push_back(r);
+    if (type == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
+      ElementTable(r).BoundsMin = ElementTable(r + 1).BoundsMin;
+      ElementTable(r).BoundsMax = ElementTable(r + 1).BoundsMax;
+    }
+  }
+  ASSERT_EQ(nodes.size(), 4u);
+  for (int32_t node : nodes) PointTable(node, kMapFlagSlot).Y = 0;
+  Click(Form4.Command1);
+  const std::vector<uint32_t> unmapped = Form4.Picture1.Pixels();
+  // The node alone mapped, with the paste position set or not and the range lo..hi.
+  const auto render = [](int32_t node, float pasteSet, Point3 lo, Point3 hi) {
+    testing_support::PasteMapFromFront(node, "check.bmp", 127, 95, lo, hi);
+    PointTable(node, kMapSettingsSlot).Y = pasteSet;
+    Form4.Picture1.Cls();
+    Click(Form4.Command1);
+    PointTable(node, kMapFlagSlot).Y = 0;
+    return Form4.Picture1.Pixels();
+  };
+  const auto unlike = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  };
+  for (int32_t node : nodes) {
+    SCOPED_TRACE(ElementTable(node).Name.str());
+    const Point3 lo = ElementTable(node).BoundsMin, hi = ElementTable(node).BoundsMax;
+    ASSERT_TRUE(lo.X < hi.X && lo.Y < hi.Y);
+    const std::vector<uint32_t> unset = render(node, 0, {}, {});
+    const std::vector<uint32_t> ownBox = render(node, 1, lo, hi);
+    const std::vector<uint32_t> point = render(node, 1, {}, {});
+    EXPECT_TRUE(unset == ownBox) << unlike(unset, ownBox) << " pixels differ from the render over the row's own box";
+    EXPECT_GT(unlike(unset, point), 1000) << "the picture shows, not the colour of one texel";
+    if (ElementTable(node).ElementType != TypeBezierSolid) {  // texels drawn unlit: the checks' own colours
+      std::set<uint32_t> colours;
+      for (size_t i = 0; i < unset.size(); ++i)
+        if (unset[i] != unmapped[i]) colours.insert(unset[i]);
+      EXPECT_EQ(colours.size(), 2u);
+    }
+    const Point3 half{lo.X + (hi.X - lo.X) / 2, lo.Y + (hi.Y - lo.Y) / 2, hi.Z};
+    const std::vector<uint32_t> typed = render(node, 0, lo, half);
+    EXPECT_TRUE(typed == render(node, 1, lo, half)) << "a typed range is the row's paste range";
+    EXPECT_GT(unlike(typed, ownBox), 1000);
+  }
+  for (const auto& m : Messages()) ADD_FAILURE() << m;
 }
 
 TEST_F(RenderRun, ASavedFrameIsAStandard24BitBmp) {

@@ -34,8 +34,6 @@ class TreeWindow : public TreeWindowTest {
 TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
   TreeViewFormWindow& w = TreeViewForm;
   EXPECT_EQ(w.Caption(), "TreeForm");
-  EXPECT_EQ(w.Left(), 60);
-  EXPECT_EQ(w.Top(), 345);
   // 4545 by 8400 is the inside: the outer size would cut off the right of
   // the button column and the bottom row.
   EXPECT_EQ(w.ScaleWidth(), 4545);
