@@ -47,7 +47,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
   MeasureRowBoxes(copy, copy);
   for (ViewEditState* e : {&TopEdit(), &FrontEdit(), &SideEdit()}) DrawTwoClickMarks(*e);
   RebuildNodeTree();
-  RedrawOrthoViews();
+  ShowChangedModel();  // the perspective view and the row count show the copy too
 }
 
 void MoveSelectedElementNumerically() {

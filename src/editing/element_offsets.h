@@ -13,8 +13,8 @@ void MoveElementByOffset(double dx, double dy, double dz, double row);
 // Inserts the row's copy, moved by the offsets, directly behind it; a
 // member becomes one more member of the grid solid or group before it (a
 // member of a Bezier solid, or one with nothing before it, is refused with
-// the messages of the command). The tree is rebuilt and the three
-// orthographic views redrawn.
+// the messages of the command). The tree is rebuilt, the four views
+// redrawn and the tree window's row count brought up to date.
 void CopyElementByOffset(double dx, double dy, double dz, double row);
 
 // "数値移動" (Form1.Command63) and "数値複写" (Form1.Command58) on

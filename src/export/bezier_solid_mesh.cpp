@@ -4,11 +4,13 @@
 
 #include "export/export_tables.h"
 #include "export/patch_grid_normals.h"
+#include "export/x_mesh_file.h"
 #include "geometry/patch.h"
 #include "geometry/rotation.h"
 #include "model/tables.h"
 #include "render/render_tables.h"
 #include "views/persp_rotation.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -60,13 +62,12 @@ int32_t CountBezierPatches(int32_t row, const BezierNet& net) {
 
 void BuildBezierSolidMesh(int32_t row, const BezierNet& net, int32_t& vertexCount, int32_t& faceCount,
                           int16_t windingFlag) {
-  // The net, placed at the node's position and turned as the perspective
-  // view shows the model.
-  const Point3 offset = ElementTable(row).Position;
+  // The net, placed where the views draw the solid and turned as the
+  // perspective view shows the model.
+  const Point3 at = DrawnPositionOf(row);
   for (int32_t g = net.firstGridRow; g <= net.lastGridRow; ++g) {
     for (int32_t c = 1; c <= net.columns; ++c) {
-      const Point3& q = ControlGrid(g, c);
-      Point3 p{q.X + offset.X, q.Y + offset.Y, q.Z + offset.Z};
+      Point3 p = PlacedAt(ControlGrid(g, c), at);
       RotatePointZXY(p.X, p.Y, p.Z, ObjectRotationX, ObjectRotationY, ObjectRotationZ);
       PatchControlGrid(g - net.firstGridRow + 1, c) = p;
     }

@@ -1,6 +1,7 @@
-// The grid-solid writer: the ring points as vertices, one quad per two
-// neighbouring points of two neighbouring rings, the normals and texture
-// coordinates of the grid-solid routines.
+// The grid-solid writer: the ring points as vertices, placed where the views
+// draw them (at the solid's Position), one quad per two neighbouring points
+// of two neighbouring rings, the normals and texture coordinates of the
+// grid-solid routines.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -66,8 +68,9 @@ bool ExportGridSolidToXFile(double row) {
 
   XMeshBlock mesh;
   mesh.writer = XWriter::GridSolid;
+  const Point3 at = DrawnPositionOf(e);  // the rings' own Positions are not read
   for (int32_t i = 0; i < s.rings; ++i)
-    for (int32_t j = 0; j < P; ++j) mesh.vertices.push_back(MirroredZ(PointTable(e + 1 + i, j + 1)));
+    for (int32_t j = 0; j < P; ++j) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e + 1 + i, j + 1), at)));
 
   ExportWindingFlag = ComputeRingWinding(e + 1, P);
   const bool flagTwo = ExportWindingFlag != 1;

@@ -1,6 +1,6 @@
 // The polygon writer: a polygon of three or four points is one face, one of
 // five or more a fan of triangles around its centroid (the first vertex),
-// placed at the row's Position.
+// placed where the views draw the row.
 #include "export/polygon_export.h"
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -79,12 +80,9 @@ bool ExportPolygonToXFile(double row) {
   XMeshBlock mesh;
   mesh.writer = XWriter::Polygon;
   mesh.colour = ElementTable(e).Colour;
-  // The points stand where the views draw them, moved by the row's
-  // Position; the winding and the normals do not depend on it.
-  const Point3 at = ElementTable(e).Position;
-  const auto placed = [&at](const Point3& p) { return Point3{p.X + at.X, p.Y + at.Y, p.Z + at.Z}; };
-  if (n >= 5) mesh.vertices.push_back(MirroredZ(placed(PolygonCentroid(e, n))));
-  for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(placed(PointTable(e, k))));
+  const Point3 at = DrawnPositionOf(e);
+  if (n >= 5) mesh.vertices.push_back(MirroredZ(PlacedAt(PolygonCentroid(e, n), at)));
+  for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e, k), at)));
 
   if (n == 3) {
     mesh.faces.push_back(reversed ? Face({2, 1, 0}) : Face({0, 1, 2}));

@@ -70,4 +70,10 @@ std::string XTextureFileName(const std::string& mapFileName);
 // even) and divided by 100.
 float XMaterialComponent(float colour);
 
+// A row's point moved to where the views draw it: `at` is the row's
+// DrawnPositionOf (views/view_mapping), so a solid's rings stand at their
+// solid's Position. Winding, normals and texture coordinates are worked
+// out from the points as stored; a shift does not change them.
+inline Point3 PlacedAt(const Point3& p, const Point3& at) { return {p.X + at.X, p.Y + at.Y, p.Z + at.Z}; }
+
 }  // namespace selkirn

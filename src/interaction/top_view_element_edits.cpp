@@ -16,10 +16,19 @@ namespace {
 
 int32_t Selected() { return ToIndex(SelectedRow); }
 
+// A ring of a solid: the solid's step draws it with the column lines to
+// its neighbours, which an outline drawn over the old picture cannot move.
+bool IsSolidMember(int32_t row) { return IsTableRow(row) && ElementTable(row).ElementType == TypeMember; }
+
 // After an execution: the other two views and the perspective repainted,
 // the row in red there; the view of the edit keeps the edit's outlines and
-// gets the row in red too when withOwn.
+// gets the row in red too when withOwn. A solid's ring instead leaves every
+// view, the edit's own included, drawn afresh: the solid as it now stands.
 void ShowEditedRow(const ViewEditState& e, int32_t row, bool withOwn) {
+  if (IsSolidMember(row)) {
+    ShowChangedModel();
+    return;
+  }
   const OrthoView own = e.view.id;
   if (own != OrthoView::Top) RedrawTopView();
   if (own != OrthoView::Front) RedrawFrontView();
@@ -49,6 +58,7 @@ void ElementCopyRightPress(ViewEditState& e, float x, float y) {
   const int32_t row = Selected();
   if (CopyElementInView(e, OffsetAcross(e), OffsetDown(e), row)) {
     ShowEditedRow(e, row + 1, true);
+    ShowTreeRowCount();
   } else {
     ShowEditedRow(e, -1, false);
   }

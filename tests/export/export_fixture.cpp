@@ -1,5 +1,6 @@
 #include "export_fixture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,6 +100,17 @@ std::vector<std::string> ExportTest::Block(const std::string& name) {
   EXPECT_GE(lines.size(), 133u);
   if (lines.size() < 133) return {};
   return std::vector<std::string>(lines.begin() + 133, lines.end());
+}
+
+std::vector<Point3> ExportTest::Vertices(const std::vector<std::string>& block) {
+  std::vector<Point3> v;
+  int count = 0;
+  if (block.size() < 2 || std::sscanf(block[1].c_str(), "%d", &count) != 1) return v;
+  for (int k = 0; k < count && size_t(k + 2) < block.size(); ++k) {
+    Point3 p;
+    if (std::sscanf(block[size_t(k + 2)].c_str(), "%f;%f;%f", &p.X, &p.Y, &p.Z) == 3) v.push_back(p);
+  }
+  return v;
 }
 
 }  // namespace selkirn::testexport

@@ -39,6 +39,9 @@ class ExportTest : public ::testing::Test {
 
   // The lines of an exported file after its 133 header lines.
   static std::vector<std::string> Block(const std::string& name);
+  // The vertices of a block: the count on its second line, then one
+  // "x; y; z;" line each, as written (z mirrored).
+  static std::vector<Point3> Vertices(const std::vector<std::string>& block);
   // All lines of a file of the export folder.
   static std::vector<std::string> FileLines(const std::string& name);
   static bool Exported(const std::string& name);

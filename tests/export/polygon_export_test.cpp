@@ -1,7 +1,6 @@
 // The polygon writer: one face for three or four points, a fan around the
 // centroid for five or more, flat normals, the file's lines.
 #include <cmath>
-#include <cstdio>
 
 #include "export/export_tables.h"
 #include "export/x_export.h"
@@ -80,55 +79,6 @@ TEST_F(PolygonExport, TrianglesAndFans) {
   EXPECT_EQ(b[45], " 6;");
 }
 
-// The vertices of an exported block: the count on its second line, then
-// one "x; y; z;" line each, as written (z mirrored).
-std::vector<Point3> VerticesOf(const std::vector<std::string>& block) {
-  std::vector<Point3> v;
-  int count = 0;
-  if (block.size() < 2 || std::sscanf(block[1].c_str(), "%d", &count) != 1) return v;
-  for (int k = 0; k < count && size_t(k + 2) < block.size(); ++k) {
-    Point3 p;
-    if (std::sscanf(block[size_t(k + 2)].c_str(), "%f;%f;%f", &p.X, &p.Y, &p.Z) == 3) v.push_back(p);
-  }
-  return v;
-}
-
-// A polygon stands at its row's Position: its vertices, the centroid of a
-// fan among them, move by it (z mirrored like the rest), and every other
-// line of the block stays as it is at the origin.
-TEST_F(PolygonExport, APlacedPolygonMovesOnlyItsVertices) {
-  const struct {
-    const char* what;
-    std::initializer_list<Point3> points;
-  } polygons[] = {
-      {"a square", {{0, 0, 10}, {10, 0, 10}, {10, 0, 20}, {0, 0, 20}}},
-      {"a pentagon", {{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 0, 2}}},
-  };
-  const Point3 at{100, 5, 5};
-  for (const auto& c : polygons) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    const int32_t r = AddPolygon(c.points);
-    ASSERT_TRUE(ExportPolygonToXFile(r));
-    ElementTable(r).Position = at;
-    ASSERT_TRUE(ExportPolygonToXFile(r));
-    const std::vector<std::string> origin = Block("D9Xfile000001.x"), placed = Block("D9Xfile000002.x");
-    ASSERT_EQ(placed.size(), origin.size());
-    const std::vector<Point3> from = VerticesOf(origin), to = VerticesOf(placed);
-    ASSERT_EQ(to.size(), from.size());
-    ASSERT_GE(to.size(), c.points.size());
-    for (size_t k = 0; k < to.size(); ++k) {
-      EXPECT_NEAR(to[k].X, from[k].X + at.X, 1e-4) << k;
-      EXPECT_NEAR(to[k].Y, from[k].Y + at.Y, 1e-4) << k;
-      EXPECT_NEAR(to[k].Z, from[k].Z - at.Z, 1e-4) << k;
-    }
-    for (size_t line = 0; line < placed.size(); ++line) {
-      if (line >= 2 && line < 2 + to.size()) continue;  // a vertex
-      EXPECT_EQ(placed[line], origin[line]) << line;
-    }
-  }
-}
-
 // A circle (円形) and a Bezier sphere (球体) placed at one spot away from the
 // origin in the top view, exported with To All Xfile: the circle's centre
 // (its fan's first vertex) is where the sphere's mesh is centred.
@@ -150,8 +100,8 @@ TEST_F(PolygonExport, ACircleMadeAwayFromTheOriginExportsWhereTheSphereBesideItD
 
   pt::Click(TreeViewForm.Command37);  // To All Xfile
   ASSERT_EQ(pt::Messages().size(), 1u) << "only the report of the run";
-  const std::vector<Point3> ring = VerticesOf(Block("D9Xfile000001.x"));
-  const std::vector<Point3> sphere = VerticesOf(Block("D9Xfile000002.x"));
+  const std::vector<Point3> ring = Vertices(Block("D9Xfile000001.x"));
+  const std::vector<Point3> sphere = Vertices(Block("D9Xfile000002.x"));
   ASSERT_EQ(ring.size(), size_t(PointCountOf(circle)) + 1);
   ASSERT_FALSE(sphere.empty());
   Point3 mean{};

@@ -5,7 +5,9 @@
 #include "editing/edit_commands.h"
 #include "interaction/top_view_blocks.h"
 #include "model/state.h"
+#include "platform/text.h"
 #include "top_view_fixture.h"
+#include "tree/tree_view_form.h"
 
 namespace selkirn::testtopview {
 namespace {
@@ -67,6 +69,7 @@ TEST_F(ElementEditTest, ACopyGoesDirectlyAfterTheRow) {
   EXPECT_EQ(P(2).X, 10);
   EXPECT_EQ(PointTable(row + 2, 1).X, 50);
   EXPECT_GT(CountColour(Form1.Picture2, kRed), 0);  // the copy in red in the front view
+  EXPECT_EQ(TreeViewForm.Text3.Text(), platform::SingleToText(RowCount));  // "全行数"
   EXPECT_EQ(EditMode, 0);
 }
 
