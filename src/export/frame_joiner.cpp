@@ -54,7 +54,7 @@ constexpr double kMaxJoinedFiles = 999999;
 // The lines of a file after its header; false when it is missing or has
 // fewer than the header's lines.
 bool ReadFrameLines(const std::string& path, std::vector<std::string>* lines) {
-  if (!platform::FileExists(path)) return false;
+  if (!platform::IsFile(path)) return false;
   const int16_t in = platform::FreeFile();
   int32_t count = 0;
   try {

@@ -55,9 +55,11 @@ bool NameCanBeSaved(const std::string& typed) {
 }
 
 bool MayReplaceFile(const std::string& path, const std::string& ownFile) {
-  if (!platform::FileExists(path)) return true;
+  if (!platform::IsFile(path)) return true;
   if (!ownFile.empty() && platform::SameFile(path, ownFile)) return true;
-  return platform::MsgBox(msg::kReplaceQuestion, platform::vbYesNo + platform::vbQuestion) == platform::vbYes;
+  // いいえ is the default: a hurried Enter keeps the file.
+  const int32_t style = platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2;
+  return platform::MsgBox(msg::kReplaceQuestion, style) == platform::vbYes;
 }
 
 const char* ReadFailureReason(const platform::RuntimeError& error) {

@@ -24,9 +24,9 @@ bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>&
 bool NameCanBeSaved(const std::string& typed);
 
 // The one question before a save replaces a file: true when nothing is at
-// `path`, when `path` is `ownFile` (the file this save writes anyway, ""
-// for none), or when the user answers はい to "同名のファイルがあります。
-// 上書きしますか？".
+// exactly `path` (whatever its name starts with), when `path` is `ownFile`
+// (the file this save writes anyway, "" for none), or when the user answers
+// はい to "同名のファイルがあります。上書きしますか？", whose default is いいえ.
 bool MayReplaceFile(const std::string& path, const std::string& ownFile = "");
 
 // A value of a file that the tables cannot take; `reason` is one of the
