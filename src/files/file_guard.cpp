@@ -40,10 +40,18 @@ std::string LastName(const std::string& typed) {
   return cut == std::string::npos ? typed : typed.substr(cut + 1);
 }
 
+// The name part without its ending (from its last "."): what names the file.
+std::string Stem(const std::string& name) {
+  const size_t point = name.rfind('.');
+  return point == std::string::npos ? name : name.substr(0, point);
+}
+
 }  // namespace
 
 bool NameCanBeSaved(const std::string& typed) {
-  if (platform::Trim(LastName(typed)).empty()) {
+  // An ending alone (".txt", "   .bmp") would only leave a hidden or a
+  // blank-named file.
+  if (platform::Trim(Stem(LastName(typed))).empty()) {
     platform::MsgBox(msg::kNoFileName, platform::vbExclamation);
     return false;
   }

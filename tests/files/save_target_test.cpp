@@ -208,21 +208,27 @@ const SaveKind kSaveKinds[] = {
 };
 
 // A name no file can have is refused in the window by every save, whatever
-// its ending: the window stays up, no file is written or replaced, the
-// model stays unsaved and without a file.
+// its ending: the window stays up, no file is written or replaced (the
+// user's own files of those names included), the model stays unsaved and
+// without a file. An ending alone, blanks before it or not, is no name.
 TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
   BuildSmallModel();
   RebuildNodeTree();
   CurrentNode = 2;
   fs::create_directories(OnC("sub"));
+  for (const char* name : {".txt", "   .txt", ".bmp", "   .BMP", "sub/.txt", ".x"}) WriteBytes(name, "user's file\r\n");
   const std::map<std::string, std::string> before = DriveFiles();
   struct Case {
     const char* typed;
     const char* message;
   } cases[] = {{"", msg::kNoFileName},           {"   ", msg::kNoFileName},
                {"C:\\", msg::kNoFileName},       {"sub\\", msg::kNoFileName},
-               {"C:\\sub\\  ", msg::kNoFileName}, {"*.bmp", msg::kWildcardInName},
-               {"a?b.txt", msg::kWildcardInName}, {"C:\\*\\x.bmp", msg::kWildcardInName}};
+               {"C:\\sub\\  ", msg::kNoFileName}, {".txt", msg::kNoFileName},
+               {"   .txt", msg::kNoFileName},    {".bmp", msg::kNoFileName},
+               {"   .BMP", msg::kNoFileName},    {"   .x", msg::kNoFileName},
+               {".", msg::kNoFileName},          {"C:\\sub\\.txt", msg::kNoFileName},
+               {"*.bmp", msg::kWildcardInName},  {"a?b.txt", msg::kWildcardInName},
+               {"C:\\*\\x.bmp", msg::kWildcardInName}};
   for (const SaveKind& kind : kSaveKinds) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(kind.what) + " [" + c.typed + "]");
