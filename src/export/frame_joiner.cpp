@@ -54,7 +54,7 @@ constexpr double kMaxJoinedFiles = 999999;
 // The lines of a file after its header; false when it is missing or has
 // fewer than the header's lines.
 bool ReadFrameLines(const std::string& path, std::vector<std::string>* lines) {
-  if (!platform::FileExists(path)) return false;
+  if (!platform::IsFile(path)) return false;
   const int16_t in = platform::FreeFile();
   int32_t count = 0;
   try {
@@ -75,7 +75,9 @@ bool ReadFrameLines(const std::string& path, std::vector<std::string>* lines) {
 void JoinXFileFrames() {
   const std::string stem = Form40.Text1.Text(), name = Form40.Text4.Text();
   const double first = platform::Val(Form40.Text2.Text()), last = platform::Val(Form40.Text3.Text());
-  if (!CheckXBaseName(stem) || !CheckXBaseName(name) || !CheckXExportFolder()) return;
+  // The joined file is named as every save is: an empty or blank name
+  // would be the ending ".x" alone.
+  if (!CheckXBaseName(stem) || !CheckXBaseName(name) || !NameCanBeSaved(name + ".x") || !CheckXExportFolder()) return;
   // The numbers step by 1 from the first: beyond 2^53 the step is lost.
   if (!std::isfinite(first) || !std::isfinite(last) || first + 1 == first ||
       (last >= first && last - first >= kMaxJoinedFiles)) {

@@ -124,7 +124,7 @@ std::vector<std::string> XMeshBlockLines(const XMeshBlock& mesh) {
 
 bool ReadXHeaderLines(std::vector<std::string>& lines) {
   lines.clear();
-  if (platform::FileExists(kXHeaderTemplate)) {
+  if (platform::IsFile(kXHeaderTemplate)) {
     const int16_t in = platform::FreeFile();
     try {
       platform::Open(kXHeaderTemplate, platform::FileMode::Input, in);
@@ -179,13 +179,15 @@ constexpr int32_t kXFileNames = 1000000;
 // this model must never replace one of a model before. False, with a
 // message, when every name of the base is taken.
 // The folder is listed once: a folder of many exports is not read again
-// for every number passed over.
+// for every number passed over. A listing leaves out hidden names, so a
+// number it does not hold is looked up by its own name before it is taken.
 bool TakeFreeXFileNumber(const std::string& base, float* counter) {
   std::unordered_set<std::string> taken;
   for (const std::string& name : platform::ListFiles(kXExportFolder, "*.x")) taken.insert(platform::AsciiLower(name));
   float next = XFileCounter + 1;
   for (int32_t tries = 0; tries < kXFileNames; ++tries, next += 1) {
-    if (!taken.contains(platform::AsciiLower(base + XFileDigits(next) + ".x"))) {
+    const std::string name = base + XFileDigits(next) + ".x";
+    if (!taken.contains(platform::AsciiLower(name)) && !platform::IsFile(std::string(kXExportFolder) + name)) {
       *counter = next;
       return true;
     }

@@ -40,10 +40,18 @@ std::string LastName(const std::string& typed) {
   return cut == std::string::npos ? typed : typed.substr(cut + 1);
 }
 
+// The name part without its ending (from its last "."): what names the file.
+std::string Stem(const std::string& name) {
+  const size_t point = name.rfind('.');
+  return point == std::string::npos ? name : name.substr(0, point);
+}
+
 }  // namespace
 
 bool NameCanBeSaved(const std::string& typed) {
-  if (platform::Trim(LastName(typed)).empty()) {
+  // An ending alone (".txt", "   .bmp") would only leave a hidden or a
+  // blank-named file.
+  if (platform::Trim(Stem(LastName(typed))).empty()) {
     platform::MsgBox(msg::kNoFileName, platform::vbExclamation);
     return false;
   }
@@ -55,9 +63,11 @@ bool NameCanBeSaved(const std::string& typed) {
 }
 
 bool MayReplaceFile(const std::string& path, const std::string& ownFile) {
-  if (!platform::FileExists(path)) return true;
+  if (!platform::IsFile(path)) return true;
   if (!ownFile.empty() && platform::SameFile(path, ownFile)) return true;
-  return platform::MsgBox(msg::kReplaceQuestion, platform::vbYesNo + platform::vbQuestion) == platform::vbYes;
+  // いいえ is the default: a hurried Enter keeps the file.
+  const int32_t style = platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2;
+  return platform::MsgBox(msg::kReplaceQuestion, style) == platform::vbYes;
 }
 
 const char* ReadFailureReason(const platform::RuntimeError& error) {

@@ -17,16 +17,17 @@ namespace selkirn {
 // and the result is false.
 bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>& body);
 
-// The one check of a name every save through the open/save window makes
-// before anything is written: its name part (what follows the last folder or
-// drive) must hold more than blanks, and no part may hold a wildcard.
-// False, after the message that says why, for a name no file can have.
+// The one check of a name every save makes before anything is written:
+// its name part (what follows the last folder or drive) must hold more
+// than blanks before its ending (the last "." and what follows), and no
+// part may hold a wildcard. False, after the message that says why, for a
+// name no file can have.
 bool NameCanBeSaved(const std::string& typed);
 
 // The one question before a save replaces a file: true when nothing is at
-// `path`, when `path` is `ownFile` (the file this save writes anyway, ""
-// for none), or when the user answers はい to "同名のファイルがあります。
-// 上書きしますか？".
+// exactly `path` (whatever its name starts with), when `path` is `ownFile`
+// (the file this save writes anyway, "" for none), or when the user answers
+// はい to "同名のファイルがあります。上書きしますか？", whose default is いいえ.
 bool MayReplaceFile(const std::string& path, const std::string& ownFile = "");
 
 // A value of a file that the tables cannot take; `reason` is one of the

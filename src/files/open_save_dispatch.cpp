@@ -88,7 +88,7 @@ std::string WithTextEnding(const std::string& name) {
 void OpenModel(const std::string& name, bool append) {
   const std::string path = platform::FullPath(name);
   frmOpenSave.HandNameToFileList(name);
-  if (!platform::FileExists(path)) {
+  if (!platform::IsFile(path)) {
     Warn(kNoSuchFile);
     return;
   }

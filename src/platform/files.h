@@ -80,9 +80,16 @@ std::vector<std::string> ListFolders(std::string_view programFolder);
 std::vector<std::string> ListFiles(std::string_view programFolder, std::string_view pattern);
 // True when the pattern matches a name ("*", "?" and ";" as above).
 bool MatchesPattern(std::string_view name, std::string_view pattern);
-// True when at least one file matches the path, whose last name may hold
-// wildcards. Never raises.
+// True when at least one listed file matches the path, whose last name may
+// hold wildcards (and is trimmed, and passes over hidden names, as listings
+// do). For a pattern only: never to ask whether one named file is there.
+// Never raises.
 bool FileExists(std::string_view programPath);
+// True when something other than a folder is at exactly the path: the last
+// name is taken as written, blanks, a leading "." and "*" included, and
+// only its letter case is looked up as for every path. This is the test
+// before a write or a read of one named file. Never raises.
+bool IsFile(std::string_view programPath);
 // Creates one folder; its parent must exist.
 void MkDir(std::string_view programPath);
 // Creates a folder with every missing parent; an existing one is fine.

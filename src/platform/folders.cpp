@@ -122,6 +122,13 @@ static std::vector<std::string> MatchingFiles(std::string_view programPath) {
 
 bool FileExists(std::string_view programPath) { return !MatchingFiles(programPath).empty(); }
 
+bool IsFile(std::string_view programPath) {
+  const ResolvedPath r = Resolve(programPath);
+  struct stat st;
+  // lstat: a link that leads nowhere is still a name a write would replace.
+  return r.driveExists && !r.names.empty() && lstat(r.full.c_str(), &st) == 0 && !IsFolder(r.full);
+}
+
 //-----------------------------------------------------------------------------
 // [SECTION] Creating and deleting
 //-----------------------------------------------------------------------------

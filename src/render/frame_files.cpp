@@ -31,7 +31,7 @@ std::string DepthFileName(const std::string& base, double frame) { return base +
 bool ReadWholeFile(const std::string& path, const char* message, const std::function<void(int16_t)>& body) {
   int16_t f = 0;
   try {
-    if (!platform::FileExists(path)) platform::Raise(platform::ErrFileNotFound);
+    if (!platform::IsFile(path)) platform::Raise(platform::ErrFileNotFound);
     f = platform::FreeFile();
     platform::Open(path, platform::FileMode::Input, f);
     body(f);

@@ -1,5 +1,6 @@
 // The frame joiner: the header once, one frame per numbered file, and the
 // checks that keep it from writing a file it cannot complete.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -81,14 +82,19 @@ TEST_F(FrameJoiner, AJoinThatCannotCompleteWritesNothing) {
       {"1", "3", "sample", "連結するファイルが無いか133行未満です: C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000003.x"},
       {"1", "2", "d9xFILE000002", "作成ファイル名が連結するファイルと同じにつき不処理"},
       {"1", "2", "..\\sample", "ファイル名が不適につき不処理"},
+      {"1", "2", "", "ファイル名を指定して下さい。"},  // the ending ".x" alone
+      {"1", "2", "   ", "ファイル名を指定して下さい。"},
       {"1", "1000000", "sample", "番号の範囲が不適につき不処理"},
       {"1E+16", "1E+16", "sample", "番号の範囲が不適につき不処理"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.message) + " [" + c.name + "]");
     Join(c.first, c.last, c.name);
     EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});
-    EXPECT_FALSE(Exported("sample.x"));
+    std::vector<std::string> files;  // hidden ones included
+    for (const auto& e : std::filesystem::directory_iterator(ExportFilePath(""))) files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"D9Xfile000001.x", "D9Xfile000002.x", "D9Xfile000003.x"}));
     EXPECT_TRUE(Form40.Visible());  // left open to mend the entry
   }
   EXPECT_EQ(FileLines("D9Xfile000002.x").size(), 135u);  // the input named as output is untouched
@@ -98,6 +104,34 @@ TEST_F(FrameJoiner, AJoinThatCannotCompleteWritesNothing) {
   Join("1", "2");
   EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ヘッダーファイル(headT.txt)が無いか133行未満につき不処理"});
   EXPECT_FALSE(Exported("sample.x"));
+}
+
+// The joined file is asked about whatever its name starts with: a blank
+// or a ".". The question's default is いいえ, so Enter (the headless box's
+// answer when none is given) keeps the user's file byte for byte.
+TEST_F(FrameJoiner, AnOutputWithAnOddNameIsAskedAboutAndKeptByEnter) {
+  WriteInput("D9Xfile000001.x", {"Mesh {", "}"});
+  for (const char* name : {" sample", ".sample", "  .sample"}) {
+    SCOPED_TRACE(std::string("[") + name + "]");
+    const std::string file = std::string(name) + ".x";
+    std::ofstream(ExportFilePath(file), std::ios::binary) << "user's file\r\n";
+    pt::AnswerMsgBox(platform::vbNo);
+    Join("1", "1", name);
+    pt::Click(Form40.Command1);  // Enter on the question
+    ASSERT_EQ(pt::Boxes().size(), 2u);
+    for (const pt::ShownBox& box : pt::Boxes()) {
+      EXPECT_EQ(box.Prompt, "同名のファイルがあります。上書きしますか？");
+      EXPECT_EQ(box.Style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+    }
+    EXPECT_EQ(FileLines(file), std::vector<std::string>{"user's file"});
+    EXPECT_TRUE(Form40.Visible());
+
+    pt::AnswerMsgBox(platform::vbYes);
+    Join("1", "1", name);
+    EXPECT_EQ(pt::Messages().back(), "C:\\Selkirn\\GXDAT\\Xtest\\" + file);
+    EXPECT_EQ(Joined(file), (std::vector<std::string>{"Frame rout{", "Frame san000001{", "Mesh {", "}", "}", "}"}));
+    EXPECT_FALSE(Form40.Visible());
+  }
 }
 
 TEST_F(FrameJoiner, TheWindowTakesTheBaseNameWhenItLoadsAndCancelOnlyHides) {

@@ -1,6 +1,7 @@
 // The running number and the file names of the exports, and what stops an
 // export before it takes a number.
 #include <filesystem>
+#include <fstream>
 
 #include "export/x_export.h"
 #include "export_fixture.h"
@@ -61,6 +62,23 @@ TEST_F(Numbering, ANewDocumentsExportsKeepTheEarlierOnes) {
   EXPECT_TRUE(Exported("D9Xfile000003.x"));
   EXPECT_EQ(XFileCounter, 3);
   EXPECT_EQ(TreeViewForm.Text8.Text(), "000003");
+}
+
+// A file of the user's whose name starts with "." or a blank keeps its
+// number too: the export passes over it.
+TEST_F(Numbering, AnExportPassesOverHiddenAndBlankLedFiles) {
+  const int32_t poly = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  for (const char* base : {".run", " run"}) {
+    SCOPED_TRACE(std::string("[") + base + "]");
+    XFileCounter = 0;
+    const std::string kept = std::string(base) + "000001.x";
+    std::ofstream(ExportFilePath(kept), std::ios::binary) << "user's file\r\n";
+    pt::Type(TreeViewForm.Text7, base);
+    ASSERT_TRUE(ExportPolygonToXFile(poly));
+    EXPECT_EQ(FileLines(kept), std::vector<std::string>{"user's file"});
+    EXPECT_TRUE(Exported(std::string(base) + "000002.x"));
+    EXPECT_EQ(TreeViewForm.Text8.Text(), "000002");
+  }
 }
 
 TEST_F(Numbering, AnExportThatCannotBeWrittenTakesNoNumber) {

@@ -253,6 +253,8 @@ TEST_F(ModelKept, ChangedModelIsSavedDroppedOrKeptAsTheUserAnswers) {
       SCOPED_TRACE(std::string(command.what) + ", answer " + std::to_string(answer));
       testing_support::StartFreshProgram();
       fs::create_directories(OnC("sub"));
+      // An earlier round's files, which the saves below would ask about.
+      for (const std::string& earlier : {OnC("m.txt"), Here("asked.txt")}) fs::remove(earlier);
       BuildSmallModel();
       const bool named = answer == YesWithName || answer == YesSaveFails;
       if (named) {

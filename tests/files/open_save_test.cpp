@@ -160,6 +160,25 @@ TEST_F(OpenSave, SaveAsThenStartAfreshAndOpen) {
   EXPECT_TRUE(fs::exists(Here("mymodel.txt")));
 }
 
+// A model saved under a name that starts with a blank or a "." opens
+// again under that name: the open looks for the file named, not a pattern.
+TEST_F(OpenSave, AModelSavedUnderAnOddNameOpensAgain) {
+  for (const char* typed : {" lead.txt", ".hidden.txt"}) {
+    SCOPED_TRACE(std::string("[") + typed + "]");
+    BuildSmallModel();
+    SaveAs(typed);
+    ASSERT_TRUE(fs::exists(Here(typed)));
+    Menu(1);  // 新規作成
+    ASSERT_EQ(RowCount, 1);
+    pt::ClearBoxes();
+    TypeAndOk(typed, true);
+    Menu(2);  // 開く
+    EXPECT_TRUE(pt::Messages().empty());
+    EXPECT_EQ(RowCount, 4);
+    EXPECT_EQ(CurrentFileName, typed);
+  }
+}
+
 // A new document and an open start from no clone links: a clone read from
 // a file without its master resolves to nothing, not to a row of the old
 // model; the masters a file holds are linked as it is read.

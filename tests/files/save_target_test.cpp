@@ -4,6 +4,7 @@
 // Driven through the file menu and the window's lists as a user drives them.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ class SaveTarget : public FilesTest {
   }
   std::string OpenedBytes() const { return ReadBytes(OnC("Selkirn/GXDAT/モデル集/日本語モデル.txt")); }
   bool WroteIntoGxdat() const { return fs::exists(OnC("Selkirn/GXDAT/日本語モデル.txt")); }
+  // Every file on drive C:, hidden ones included, with its bytes.
+  std::map<std::string, std::string> DriveFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(OnC("")))
+      if (e.is_regular_file()) files[fs::relative(e.path(), OnC("")).string()] = ReadBytes(e.path().string());
+    return files;
+  }
   // Hidden files left in a folder of drive C: (temporaries of saves).
   std::vector<std::string> HiddenIn(const std::string& folder) const {
     std::vector<std::string> names;
@@ -200,36 +208,41 @@ const SaveKind kSaveKinds[] = {
 };
 
 // A name no file can have is refused in the window by every save, whatever
-// its ending: the window stays up, no file is written, the model stays
-// unsaved and without a file.
+// its ending: the window stays up, no file is written or replaced (the
+// user's own files of those names included), the model stays unsaved and
+// without a file. An ending alone, blanks before it or not, is no name.
 TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
   BuildSmallModel();
   RebuildNodeTree();
   CurrentNode = 2;
   fs::create_directories(OnC("sub"));
+  for (const char* name : {".txt", "   .txt", ".bmp", "   .BMP", "sub/.txt", ".x"}) WriteBytes(name, "user's file\r\n");
+  const std::map<std::string, std::string> before = DriveFiles();
   struct Case {
     const char* typed;
     const char* message;
   } cases[] = {{"", msg::kNoFileName},           {"   ", msg::kNoFileName},
                {"C:\\", msg::kNoFileName},       {"sub\\", msg::kNoFileName},
-               {"C:\\sub\\  ", msg::kNoFileName}, {"*.bmp", msg::kWildcardInName},
-               {"a?b.txt", msg::kWildcardInName}, {"C:\\*\\x.bmp", msg::kWildcardInName}};
+               {"C:\\sub\\  ", msg::kNoFileName}, {".txt", msg::kNoFileName},
+               {"   .txt", msg::kNoFileName},    {".bmp", msg::kNoFileName},
+               {"   .BMP", msg::kNoFileName},    {"   .x", msg::kNoFileName},
+               {".", msg::kNoFileName},          {"C:\\sub\\.txt", msg::kNoFileName},
+               {"*.bmp", msg::kWildcardInName},  {"a?b.txt", msg::kWildcardInName},
+               {"C:\\*\\x.bmp", msg::kWildcardInName}};
   for (const SaveKind& kind : kSaveKinds) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(kind.what) + " [" + c.typed + "]");
-      pt::ClearBoxes();
       pt::OnModal("frmOpenSave", [&c](platform::Form&) {
+        pt::ClearBoxes();  // what the window said as it opened
         pt::Type(frmOpenSave.txtOpenSave, c.typed);
         Ok();
         EXPECT_TRUE(frmOpenSave.Visible());
-        EXPECT_EQ(pt::Messages().back(), c.message);
+        EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});
         Cancel();
       });
       kind.start();
-      EXPECT_EQ(pt::Messages().back(), c.message);
-      EXPECT_EQ(platform::ListFiles("C:\\", "*.*"), std::vector<std::string>{});
-      EXPECT_EQ(platform::ListFiles("C:\\sub", "*.*"), std::vector<std::string>{});
-      EXPECT_TRUE(HiddenIn("").empty());
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{c.message});  // and no question
+      EXPECT_TRUE(DriveFiles() == before);
       EXPECT_EQ(CurrentFilePath, "");
       EXPECT_TRUE(ModelChangedSinceSaved());
     }
@@ -284,6 +297,62 @@ TEST_F(SaveTarget, EverySaveAsksBeforeReplacingAFile) {
     // Once its file holds something else, dropping the model asks again.
     EXPECT_EQ(ModelChangedSinceSaved(), std::string(c.file) == "o0.txt");
   }
+}
+
+// A file of the user's is asked about whatever its name starts with: a
+// blank, a ".", or blanks before its name. The question's default is いいえ,
+// so Enter (the headless box's answer when none is given) keeps the file
+// byte for byte as いいえ does, and only はい replaces it.
+TEST_F(SaveTarget, FilesWithOddNamesAreAskedAboutAndKeptByEnter) {
+  BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  fs::create_directories(OnC("sub"));
+  struct Case {
+    const SaveKind& kind;
+    const char* typed;
+    const char* file;  // the user's, on drive C:
+  } cases[] = {{kSaveKinds[0], " lead.txt", " lead.txt"},
+               {kSaveKinds[1], "   part", "   part.txt"},
+               {kSaveKinds[1], ".part.txt", ".part.txt"},
+               {kSaveKinds[2], " view", " view"},
+               {kSaveKinds[2], ".view.txt", ".view.txt"},
+               {kSaveKinds[3], " pic.bmp", " pic.bmp"},
+               {kSaveKinds[3], "  .pic.BMP", "  .pic.BMP"},
+               {kSaveKinds[4], " PIC2.BMP", " pic2.bmp"},  // found in any letter case
+               {kSaveKinds[4], ".pic2.bmp", ".pic2.bmp"},
+               {kSaveKinds[0], "C:\\sub\\.other.txt", "sub/.other.txt"}};  // last: the lists go to sub
+  for (const Case& c : cases) WriteBytes(c.file, "user's file\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind.what) + " [" + c.typed + "]");
+    const std::map<std::string, std::string> before = DriveFiles();
+    pt::OnModal("frmOpenSave", [&](platform::Form&) {
+      pt::ClearBoxes();  // what the window said as it opened
+      const auto typeAndOk = [&c] {
+        pt::Type(frmOpenSave.txtOpenSave, c.typed);
+        Ok();
+      };
+      pt::AnswerMsgBox(platform::vbNo);
+      typeAndOk();
+      typeAndOk();  // Enter on the question
+      ASSERT_EQ(pt::Messages(), (std::vector<std::string>{msg::kReplaceQuestion, msg::kReplaceQuestion}));
+      for (const pt::ShownBox& box : pt::Boxes())
+        EXPECT_EQ(box.Style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+      EXPECT_EQ(pt::Boxes()[1].Answer, std::to_string(platform::vbNo));
+      EXPECT_TRUE(DriveFiles() == before);
+      EXPECT_TRUE(frmOpenSave.Visible());
+      pt::AnswerMsgBox(platform::vbYes);
+      typeAndOk();
+      EXPECT_FALSE(frmOpenSave.Visible());
+    });
+    c.kind.start();
+    EXPECT_EQ(pt::PendingAnswers(), 0u);
+    std::map<std::string, std::string> after = DriveFiles();
+    EXPECT_NE(after[c.file], "user's file\r\n");
+    after[c.file] = before.at(c.file);
+    EXPECT_TRUE(after == before);  // that file alone, and no other beside it
+  }
+  EXPECT_EQ(CurrentFilePath, "C:\\sub\\.other.txt");
 }
 
 // Every name a folder can hold saves, up to 255 bytes, and leaves no

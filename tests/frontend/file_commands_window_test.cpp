@@ -145,5 +145,51 @@ TEST_F(FileCommandsWindow, TheNameTypedAfterAClickInTheListIsTheFileOpened) {
   EXPECT_EQ(RowCount, 2);
 }
 
+// 名前付け保存 onto a file of the user's whose name starts with a blank: the
+// question comes up with いいえ as its default, so Enter, pressed where the
+// box puts the focus, keeps the file byte for byte and the window up.
+TEST_F(FileCommandsWindow, EnterOnTheReplaceQuestionKeepsTheFile) {
+  testing_support::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}});
+  const std::string file = platform::MapPath(platform::CurDir() + "\\ lead.txt");
+  std::ofstream(file, std::ios::binary) << "user's file\r\n";
+
+  bool done = false;
+  QString focused;
+  WhenReady([this, &done, &focused] {
+    QWidget* window = Window(frmOpenSave);
+    if (!window || !window->isVisible()) return false;
+    auto* box = qobject_cast<QLineEdit*>(Widget(frmOpenSave.txtOpenSave));
+    auto* cancel = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(1)));
+    if (!box || !cancel) return false;
+    WhenReady([this, &focused] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!question) return false;
+      asked_.push_back(question->text().toStdString());
+      QWidget* target = QApplication::focusWidget();
+      if (auto* button = qobject_cast<QAbstractButton*>(target)) focused = button->text();
+      QTest::keyClick(target ? target : question, Qt::Key_Return);
+      return true;
+    });
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral(" lead.txt"));
+    QTest::keyClick(box, Qt::Key_Return);
+    // A save that went on unloaded the window: its widgets are gone.
+    QWidget* still = Window(frmOpenSave);
+    EXPECT_TRUE(still && still->isVisible());
+    if (still && still->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    done = true;
+    return true;
+  });
+  FileMenuItemClick(4);  // 名前付け保存
+  EXPECT_TRUE(done);
+  EXPECT_EQ(asked_, std::vector<std::string>{"同名のファイルがあります。上書きしますか？"});
+  EXPECT_EQ(focused, QStringLiteral("いいえ(&N)"));
+  QFile kept(QString::fromStdString(file));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("user's file\r\n"));
+  EXPECT_EQ(CurrentFileName, "");
+}
+
 }  // namespace
 }  // namespace selkirn

@@ -260,6 +260,30 @@ TEST_F(FilesTest, ListingsAndWildcards) {
   ExpectError(ErrFileNotFound, [] { Kill("c:\\data\\*.txt"); });
 }
 
+// The test before a write of one named file: the name as written, where
+// the pattern lookup trims it and passes over hidden names.
+TEST_F(FilesTest, IsFileTestsTheExactNameWherePatternsDoNot) {
+  for (const char* name : {" lead.txt", ".other.txt", "   .txt", "a*b"}) WriteRaw(std::string("data/") + name, "x");
+  fs::create_directories(OnC("data/sub"));
+  fs::create_symlink(OnC("data/sub"), OnC("data/to_sub"));
+  fs::create_symlink(OnC("data/gone"), OnC("data/dangling"));
+  const struct {
+    const char* path;
+    bool isFile, matches;
+  } cases[] = {
+      {"c:\\data\\ lead.txt", true, false},    {"c:\\data\\lead.txt", false, false},
+      {"c:\\data\\.OTHER.txt", true, false},   {"c:\\data\\   .txt", true, false},
+      {"c:\\data\\.txt", false, false},        {"c:\\data\\a*b", true, true},
+      {"c:\\data\\*", false, true},            {"c:\\data\\sub", false, false},
+      {"c:\\data\\to_sub", false, false},      {"c:\\data\\dangling", true, false},
+      {"c:\\data\\", false, false},            {"q:\\a.txt", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsFile(c.path), c.isFile) << c.path;
+    EXPECT_EQ(FileExists(c.path), c.matches) << c.path;
+  }
+}
+
 TEST_F(FilesTest, FoldersAreCreated) {
   EXPECT_TRUE(EnsureDataFolders());
   for (const char* f : {"Selkirn/GXDAT/syadat", "Selkirn/GXDAT/mapfile", "Selkirn/GXDAT/bmp",
