@@ -1,15 +1,15 @@
 // StoreSolidNet for any of the net arrays.
 #pragma once
 
+#include "model/grid_rows.h"
 #include "model/state.h"
 
 namespace selkirn {
 
 template <class Net>
 void StoreSolidNet(float s, const Net& x, const Net& y, const Net& z, float divisionsU, float divisionsV) {
-  const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  NewLastGridRow = LastUsedGridRow + NewSolidRows;
-  LastUsedGridRow = NewLastGridRow;
+  const int32_t first = TakeGridRows(ToIndex(NewSolidRows), s);
+  if (first == 0) return;  // the maker's GridHasRoomFor refused it before
   SolidRecord& solid = SolidTable(ToIndex(s));
   solid.Columns = NewSolidColumns;
   solid.Rows = NewSolidRows;

@@ -1,5 +1,6 @@
 #include "bezier_edit/bezier_solid_rows.h"
 
+#include "model/grid_rows.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
 #include "model/state.h"

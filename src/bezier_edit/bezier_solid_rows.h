@@ -33,8 +33,8 @@ int32_t AppendSolidNodeRow(const SolidNodeValues& values, int32_t members, float
 void MarkSolidMemberRows(int32_t first, int32_t count, const char* memberName, float s, int32_t points);
 // The members join the model: row counts, tree list and tree window.
 void CommitAppendedRows(int32_t count);
-// Appends the net (1..NewSolidRows by 1..NewSolidColumns of the arrays)
-// after LastUsedGridRow and writes solid s's record.
+// Stores the net (1..NewSolidRows by 1..NewSolidColumns of the arrays) in
+// the grid rows TakeGridRows gives it and writes solid s's record.
 template <class Net>
 void StoreSolidNet(float s, const Net& x, const Net& y, const Net& z, float divisionsU, float divisionsV);
 

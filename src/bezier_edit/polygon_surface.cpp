@@ -6,6 +6,7 @@
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
 #include "model/solid_nets.h"
@@ -32,10 +33,10 @@ float NextSurfaceNumber() {
 
 // The progress boxes the surface shows while its net is stored.
 void ShowStoredRange(float s) {
-  const float first = LastUsedGridRow + 1;
+  const float first = static_cast<float>(NextGridRowsFor(ToIndex(NewSolidRows), s));
   for (const std::string& text : {std::string("2 no soldnm"), platform::SingleToText(s),
                                   std::string("hairetu hajim end"), platform::SingleToText(first),
-                                  platform::SingleToText(LastUsedGridRow + NewSolidRows)})
+                                  platform::SingleToText(first - 1 + NewSolidRows)})
     platform::MsgBox(text, platform::vbOKOnly);
 }
 

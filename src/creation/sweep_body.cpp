@@ -5,11 +5,13 @@
 // it a new node with three copies of P (at the start, moved by d/2, by d)
 // that becomes a grid solid, or a Bezier solid when P carries a net.
 #include <algorithm>
+#include <vector>
 
 #include "creation/creation_state.h"
 #include "creation/line_creation.h"
 #include "creation/sweeps.h"
 #include "interaction/pivot_drag_state.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/solid_nets.h"
@@ -29,9 +31,10 @@ namespace {
 
 inline constexpr const char* kNotUnderNode = "掃引体にはできません（Nodeの子で実行のこと）";
 // The sweep inserts five rows; a Bezier profile also takes one grid row for
-// the end copy and the net of the three-member solid (3 * 3 - 2 rows).
+// the end copy and then the net of the three-member solid (3 * 3 - 2 rows).
 constexpr int32_t kInsertedRows = 5;
-constexpr int32_t kBezierGridRows = 1 + 7;
+constexpr int32_t kEndCopyGridRows = 1;
+constexpr int32_t kSolidGridRows = 7;
 
 void MarkClick(float x, float y) {
   Form1.Picture1.DrawMode = platform::DrawXorPen;
@@ -59,7 +62,7 @@ bool SweepFits(int32_t p) {
   const int32_t knots = ToIndex(PointCountOf(p)) + 1;
   if (knots < 3 || knots > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   if (ToIndex(SolidCounterCopy) + 2 > kLastSolid) return Refuse(msg::kSolidsFull);
-  if (!GridHasRoomFor(kBezierGridRows)) return false;
+  if (!GridHasRoomFor(std::vector<int32_t>{kEndCopyGridRows, kSolidGridRows})) return false;
   const int32_t s = ToIndex(SolidNumberOf(p));
   if (s < 1 || s > kLastSolid) return Refuse(msg::kBadSelection);
   return true;
@@ -75,9 +78,8 @@ void GiveEndCopyItsNet(int32_t copy, int32_t profile, float dX, float dY, float 
   CurrentSolidRows = source.Rows;
   CurrentFirstGridRow = source.FirstGridRow;
   CurrentLastGridRow = source.LastGridRow;
-  const int32_t a = ToIndex(LastUsedGridRow) + 1;
-  NewLastGridRow = static_cast<float>(a);
-  LastUsedGridRow = static_cast<float>(a);
+  const int32_t a = TakeGridRows(kEndCopyGridRows, number);
+  if (a == 0) return;  // SweepFits refused it before
 
   SolidRecord target;
   target.Columns = source.Columns;
@@ -165,6 +167,7 @@ bool SweepBodyPressTop(float x, float y) {
   MarkClick(x, y);
   const float dX = CursorModelX - BasePointXTop, dZ = CursorModelZ - BasePointYTop;
   const int32_t p = ToIndex(CurrentNode);
+  const GridRowSession grid;  // the two nets go where SweepFits placed them
   if (!SweepFits(p)) return false;  // the mode stays: a further right press retries
   MakeSweepBodyFirstPart(dX, 0, dZ, p);
   MakeSweepBodySecondPart(dX, 0, dZ, p);

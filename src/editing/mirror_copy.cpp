@@ -9,6 +9,7 @@
 #include "editing/object_rows.h"
 #include "editing/object_transforms.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
@@ -77,6 +78,7 @@ void MirrorCopySubtree(double nodeValue, int16_t axis, float x0, float y0, float
   // copy that does not fit whole is refused before its first row.
   const int32_t count = std::max(SubtreeSizeOfRow(node), 1);
   const int32_t last = std::min(node + count - 1, ToIndex(RowCount));
+  const GridRowSession grid;  // the copies' nets go where the check places them
   if (!SubtreeCopyFits(node, last - node + 1)) return;
   for (int32_t r = node; r <= last; ++r) CopyRowMirrored(r, axis, x0, y0, z0);
 }

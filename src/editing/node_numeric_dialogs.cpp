@@ -4,6 +4,7 @@
 
 #include "editing/object_transforms.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "editing/typed_numbers.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -98,6 +99,7 @@ void NodeNumericDialog::Apply() {
   if (copy) {
     const double wanted = (*typed)[3];
     const int32_t times = wanted >= 1 ? int32_t(std::min(std::floor(wanted), double(kLastRow))) : 0;
+    const GridRowSession grid;  // the copies' nets go where the check places them
     if (count > 0 && times > 0 && SubtreeCopyFits(node, count, times))
       for (int32_t k = 1; k <= times; ++k)
         for (int32_t r = node; r <= last; ++r) CopyRowTranslated(r, k * a, k * b, k * c);

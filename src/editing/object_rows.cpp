@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
@@ -90,10 +91,11 @@ CopyNeeds CopyNeedsOf(int32_t row) {
   if (row < 2 || !IsModelRow(row)) return {};
   const int16_t type = ElementTable(row).ElementType;
   const int32_t s = OwnSolidOf(row);
-  const int64_t netRows = s >= 0 ? NetRowsOf(s) : 0;
-  if (type == TypeGroup) return {1, 0, 0};
-  if (type == TypeElement) return {1, s >= 0 ? 1 : 0, netRows};
-  if (IsSolidNode(type)) return {1 + MembersOf(row), 1, netRows};
+  std::vector<int32_t> nets;
+  if (s >= 0) nets.push_back(NetRowsOf(s));
+  if (type == TypeGroup) return {1, 0, {}};
+  if (type == TypeElement) return {1, s >= 0 ? 1 : 0, nets};
+  if (IsSolidNode(type)) return {1 + MembersOf(row), 1, nets};
   return {};
 }
 
@@ -102,7 +104,12 @@ bool CopiesFit(const CopyNeeds& needs, int64_t times) {
   // More than a table holds is refused as a full table is.
   if (needs.rows > 0 && !RowsFit(total(needs.rows, kLastRow + 1))) return false;
   if (ToIndex(SolidCounterCopy) + needs.solids * times > kLastSolid) return Refuse(msg::kSolidsFull);
-  return needs.gridRows == 0 || GridHasRoomFor(total(needs.gridRows, kLastGridRow + 1));
+  if (needs.nets.empty()) return true;
+  // The rows passed, so there are at most as many nets as the row table has rows.
+  std::vector<int32_t> nets;
+  nets.reserve(needs.nets.size() * size_t(std::max<int64_t>(times, 0)));
+  for (int64_t k = 0; k < times; ++k) nets.insert(nets.end(), needs.nets.begin(), needs.nets.end());
+  return GridHasRoomFor(nets);
 }
 
 //-----------------------------------------------------------------------------
@@ -127,14 +134,15 @@ int32_t AppendRowCopy(int32_t source) {
 
 namespace {
 
-// Copies the control rows of solid `from` through map into new grid rows
-// after LastUsedGridRow, for solid `to`, whose record takes the columns,
-// rows and grid range; the counters of the current solid follow.
+// Copies the control rows of solid `from` through map into the grid rows
+// TakeGridRows gives solid `to`, whose record takes the columns, rows and
+// grid range; the counters of the current solid follow.
 void AppendNetCopy(int32_t from, int32_t to, const PointMap& map) {
   const SolidRecord source = SolidTable(from);
   const int32_t rows = NetRowsOf(from);
   const int32_t columns = std::clamp(ToIndex(source.Columns), 0, kLastGridColumn);
-  const int32_t first = ToIndex(source.FirstGridRow), newFirst = ToIndex(LastUsedGridRow) + 1;
+  const int32_t first = ToIndex(source.FirstGridRow), newFirst = TakeGridRows(rows, float(to));
+  if (newFirst == 0) return;  // CopiesFit refused it before
   for (int32_t i = 0; i < rows; ++i)
     for (int32_t c = 1; c <= columns; ++c) ControlGrid(newFirst + i, c) = map(ControlGrid(first + i, c));
   SolidRecord& copy = SolidTable(to);
@@ -144,7 +152,6 @@ void AppendNetCopy(int32_t from, int32_t to, const PointMap& map) {
   copy.LastGridRow = float(newFirst + rows - 1);
   NewSolidRows = float(rows);
   NewLastGridRow = copy.LastGridRow;
-  LastUsedGridRow = NewLastGridRow;
   CurrentSolidColumns = copy.Columns;
   CurrentSolidRows = copy.Rows;
 }

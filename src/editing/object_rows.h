@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "geometry/point3.h"
 
@@ -38,12 +39,15 @@ void ForEachElementPoint(int32_t row, const std::function<void(Point3&)>& f);
 //-----------------------------------------------------------------------------
 
 // What one copy of a row takes from the tables: rows (a solid's members
-// with its head), solid numbers and control rows. A member row, a map face
-// and the root take nothing: they are not copied on their own.
+// with its head), solid numbers and nets (their control rows, in the order
+// the copies make them). A member row, a map face and the root take
+// nothing: they are not copied on their own.
 struct CopyNeeds {
-  int64_t rows = 0, solids = 0, gridRows = 0;
+  int64_t rows = 0, solids = 0;
+  std::vector<int32_t> nets;
   CopyNeeds& operator+=(const CopyNeeds& o) {
-    rows += o.rows, solids += o.solids, gridRows += o.gridRows;
+    rows += o.rows, solids += o.solids;
+    nets.insert(nets.end(), o.nets.begin(), o.nets.end());
     return *this;
   }
 };

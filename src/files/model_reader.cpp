@@ -48,10 +48,11 @@ struct LoadBase {
   double rowCountVar;
   float solidCounterCopy;
   float lastUsedGridRow, newLastGridRow;  // a new document's nets start at the grid's first row
+  bool intoModel;  // an append: its nets may also take the free rows of the model's grid
 
   static LoadBase For(LoadInto into) {
-    if (into == LoadInto::NewDocument) return {1, 1, 0, 0, 0};
-    return {ToIndex(RowCount), RowCountVar, SolidCounterCopy, LastUsedGridRow, NewLastGridRow};
+    if (into == LoadInto::NewDocument) return {1, 1, 0, 0, 0, false};
+    return {ToIndex(RowCount), RowCountVar, SolidCounterCopy, LastUsedGridRow, NewLastGridRow, true};
   }
 };
 
@@ -78,6 +79,7 @@ class ModelFileParse {
     out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = base_.lastUsedGridRow;
     out_.newLastGridRow = base_.newLastGridRow;
+    out_.grid = base_.intoModel ? GridRowPlanner::OfModel() : GridRowPlanner::Empty();
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));

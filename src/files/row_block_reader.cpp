@@ -87,14 +87,14 @@ class RowSteps {
     solid.number = s;
     solid.record = SolidTable(s);
     for (int i = 0; i < kNetFields; ++i) solid.record.Field(i) = net.fields[size_t(i)];
-    const int32_t g1 = ToIndex(out_.lastUsedGridRow) + 1;
+    const int32_t g1 = out_.grid.Take(net.rows);
     if (g1 < 1 || g1 - 1 + net.rows > kLastGridRow) throw FileRefusal{msg::kReasonGridRows};
     out_.solidColumns = solid.record.Columns;
     out_.solidRows = solid.record.Rows;
-    out_.newLastGridRow = out_.lastUsedGridRow + out_.solidRows;
+    out_.newLastGridRow = static_cast<float>(g1 - 1) + out_.solidRows;
     solid.record.FirstGridRow = static_cast<float>(g1);
     solid.record.LastGridRow = out_.newLastGridRow;
-    out_.lastUsedGridRow = out_.newLastGridRow;
+    out_.lastUsedGridRow = std::max(out_.lastUsedGridRow, out_.newLastGridRow);
     solid.firstGridRow = g1;
     solid.columns = net.columns;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/camera_block.h"
+#include "model/grid_rows.h"
 #include "model/tables.h"
 #include "platform/variant.h"
 
@@ -41,6 +42,7 @@ struct StagedLoad {
   std::vector<std::pair<int32_t, int32_t>> cloneLinks;  // clone number, row
   float solidCounter = 0, solidCounterCopy = 0;
   float lastUsedGridRow = 0, newLastGridRow = 0;
+  GridRowPlanner grid = GridRowPlanner::Empty();  // where the file's nets go
   float solidColumns = 0, solidRows = 0;
   std::optional<CameraBlockValues> camera;
   std::optional<std::array<platform::Variant, 3>> light;

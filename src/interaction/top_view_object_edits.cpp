@@ -11,6 +11,7 @@
 #include "editing/object_transforms.h"
 #include "interaction/top_view_blocks.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/state.h"
@@ -126,6 +127,7 @@ void ExecuteOnNode(const ViewDescriptor& v, int16_t mode) {
     // Each row of the subtree is copied once (members with their head), so
     // the copy needs as many rows again, and a Bezier solid its control
     // rows; refused before the first copy.
+    const GridRowSession grid;
     if (SubtreeCopyFits(node, count))
       for (int32_t r = node; r < node + count; ++r) CopyRowTranslated(r, t.offset.X, t.offset.Y, t.offset.Z);
   } else {

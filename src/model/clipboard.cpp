@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
@@ -174,11 +175,10 @@ bool RestoreSolidFromCloneBuffer(double solidNumber, double slot) {
   const int32_t s = ToIndex(solidNumber), k = ToIndex(slot);
   if (s < 0 || s > kLastSolid || k < 1 || k > kLastCloneSlot) return false;
   const SolidRecord& saved = SolidCloneBuffer(k);
-  const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  if (!NetCopyFits(saved, kLastCloneGridRow, first, kLastGridRow)) return Refuse(msg::kGridFull);
+  if (!NetCopyFits(saved, kLastCloneGridRow, 1, kLastGridRow)) return Refuse(msg::kGridFull);
+  const int32_t first = TakeGridRows(ToIndex(saved.Rows), static_cast<float>(s));
+  if (first == 0) return Refuse(msg::kGridFull);
   NewSolidRows = saved.Rows;
-  NewLastGridRow = LastUsedGridRow + static_cast<float>(ToIndex(saved.Rows));
-  LastUsedGridRow = NewLastGridRow;
   CopySolid(saved, ControlGridCloneBuffer, SolidTable(s), ControlGrid, first, NewLastGridRow);
   return true;
 }

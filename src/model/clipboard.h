@@ -30,7 +30,7 @@ bool CopyRowsToClipboardForPaste(double firstRow, double rowCount);
 // Saves the solid's record and net under the clone slot.
 bool SaveSolidToCloneBuffer(double solidNumber, double slot);
 // Writes the solid saved under the slot into the solid number's record with
-// a new net appended after LastUsedGridRow; the surface colour is kept.
+// a new net in the grid rows TakeGridRows gives it; the surface colour is kept.
 bool RestoreSolidFromCloneBuffer(double solidNumber, double slot);
 
 // Whether solid s still has the record and net saved under the slot.

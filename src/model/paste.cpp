@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/clipboard.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
@@ -213,17 +214,18 @@ OwnSolids SolidsNeedingOwnNumber() {
 // Whether the new solid numbers and nets of the rows in `own` fit; a net
 // needs the clone slot its copy saved it under.
 bool NewSolidsFit(const OwnSolids& own) {
-  int32_t solids = 0, gridRows = 0;
+  int32_t solids = 0;
+  std::vector<int32_t> nets;  // in the order GiveOwnSolids makes them
   for (int32_t k = 1; k <= ClipHeldCount; ++k) {
     if (!own[static_cast<size_t>(k)]) continue;
     ++solids;
     if (!HeldOwnsANet(k)) continue;
     const int32_t slot = ToIndex(ClipHeldCloneSlot(k));
     if (slot < 1 || slot > ToIndex(CloneSlotCounter)) return Refuse(msg::kCloneBufferFull);
-    gridRows += std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0);
+    nets.push_back(std::max(ToIndex(SolidCloneBuffer(slot).Rows), 0));
   }
   if (ToIndex(SolidCounterCopy) + solids > kLastSolid) return Refuse(msg::kSolidsFull);
-  return GridHasRoomFor(gridRows);
+  return GridHasRoomFor(nets);
 }
 
 // Every held solid row, for the copy/paste mode, which numbers them all afresh.
@@ -296,6 +298,7 @@ bool ReinsertClipboardRows(double sourceRow, double count) {
 
 bool PasteSubtree() {
   if (!HasClipboard()) return false;
+  const GridRowSession grid;  // the new nets go where the check places them
   PastePlan plan;
   plan.target = ToIndex(CurrentNode);
   const OwnSolids own = SolidsNeedingOwnNumber();
@@ -313,6 +316,7 @@ bool PasteSubtree() {
 
 bool PasteCopiedSubtree() {
   if (!HasClipboard()) return false;
+  const GridRowSession grid;
   PastePlan plan;
   plan.target = ToIndex(CurrentNode);
   if (!IsModelRow(plan.target)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/net_arrays.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/tables.h"
 
@@ -20,11 +21,6 @@ bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTab
 
 bool NextSolidNumberFits() {
   if (ToIndex(SolidCounterCopy) + 1 > kLastSolid) return Refuse(msg::kSolidsFull);
-  return true;
-}
-
-bool GridHasRoomFor(int32_t rows) {
-  if (ToIndex(LastUsedGridRow) + rows > kLastGridRow) return Refuse(msg::kGridFull);
   return true;
 }
 
@@ -84,9 +80,8 @@ void WriteMemberRow(int32_t r, float solid) {
 }
 
 void StoreAnchorNetAsSolid(float s, int rows, int columns) {
-  const int32_t first = ToIndex(LastUsedGridRow) + 1;
-  NewLastGridRow = LastUsedGridRow + static_cast<float>(rows);
-  LastUsedGridRow = NewLastGridRow;
+  const int32_t first = TakeGridRows(rows, s);
+  if (first == 0) return;  // GridHasRoomFor refused it before
   SolidRecord& solid = SolidTable(ToIndex(s));
   solid.Columns = static_cast<float>(columns);
   solid.Rows = static_cast<float>(rows);

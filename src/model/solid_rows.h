@@ -8,8 +8,6 @@ namespace selkirn {
 
 // False, with the message, when the solid table has no number left.
 bool NextSolidNumberFits();
-// False, with the message, when the control grid has no room for `rows` more rows.
-bool GridHasRoomFor(int32_t rows);
 // The next solid number, counted in SolidCounter and SolidCounterCopy.
 float GiveOutSolidNumber();
 // Writes a node row that becomes another kind of node, and its tree record;
@@ -21,8 +19,9 @@ void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                     float memberKind, float solid, bool keepSettings = false);
 // Stores the net built in the anchor arrays (rows by columns) as solid s:
-// its record (4 by 4 divisions, shade 1) and grid rows after LastUsedGridRow,
-// which moves past them; the current solid's size follows.
+// its record (4 by 4 divisions, shade 1) and the grid rows TakeGridRows gives
+// it (model/grid_rows.h), checked by GridHasRoomFor before; the current
+// solid's size follows.
 void StoreAnchorNetAsSolid(float s, int rows, int columns);
 // A row joining a solid: "*" before its name (12 characters kept), member type.
 void WriteMemberRow(int32_t r, float solid);

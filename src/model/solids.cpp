@@ -6,6 +6,7 @@
 #include "geometry/net_arrays.h"
 #include "geometry/patch_interior.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
 #include "model/solid_nets.h"

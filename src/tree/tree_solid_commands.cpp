@@ -7,6 +7,7 @@
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
 #include "model/bounds.h"
+#include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
 #include "model/solid_nets.h"

@@ -4,6 +4,7 @@
 
 #include "bezier_edit/bezier_primitives.h"
 #include "model/clipboard.h"
+#include "model/grid_rows.h"
 #include "model/paste.h"
 #include "model/solid_nets.h"
 #include "model/solids.h"
@@ -31,8 +32,7 @@ bool CanRemake(int32_t node, int32_t m) {
   const int32_t q = OpenPointCount(node + 1);
   for (int32_t r = node + 1; r <= node + m; ++r)
     if (ElementTable(r).ElementType != TypeMember || OpenPointCount(r) != q) return false;
-  return q >= 2 && q + 1 <= kMaxNetKnots && ToIndex(LastUsedGridRow) + 3 * m - 2 <= kLastGridRow &&
-         ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
+  return q >= 2 && q + 1 <= kMaxNetKnots && GridRowsFit({3 * m - 2}) && ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
 }
 
 }  // namespace
