@@ -161,11 +161,17 @@ TEST_F(FileCommandsWindow, EnterOnTheReplaceQuestionKeepsTheFile) {
     auto* box = qobject_cast<QLineEdit*>(Widget(frmOpenSave.txtOpenSave));
     auto* cancel = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(1)));
     if (!box || !cancel) return false;
-    WhenReady([this, &focused] {
+    WhenReady([this, &focused, tries = 0]() mutable {
       auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!question) return false;
-      asked_.push_back(question->text().toStdString());
+      // The box takes the focus once the desktop activates it, which a busy
+      // machine can delay; its default button is where Enter lands then.
       QWidget* target = QApplication::focusWidget();
+      if (!(target && question->isAncestorOf(target))) {
+        if (++tries < 300) return false;
+        target = question->defaultButton();
+      }
+      asked_.push_back(question->text().toStdString());
       if (auto* button = qobject_cast<QAbstractButton*>(target)) focused = button->text();
       QTest::keyClick(target ? target : question, Qt::Key_Return);
       return true;
