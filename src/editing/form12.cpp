@@ -5,7 +5,6 @@
 #include "geometry/rotation.h"
 #include "model/bounds.h"
 #include "model/tables.h"
-#include "platform/text.h"
 #include "views/dialog_layout.h"
 #include "views/persp.h"
 #include "views/redraw.h"
@@ -40,10 +39,7 @@ void Form12Window::OnLoad() {
 
 void Form12Window::ShowRowPosition() {
   const int32_t row = ToIndex(SelectedRow);
-  const Point3 p = IsTableRow(row) ? ElementTable(row).Position : Point3{};
-  Text1.SetText(platform::SingleToText(p.X));
-  Text2.SetText(platform::SingleToText(p.Y));
-  Text3.SetText(platform::SingleToText(p.Z));
+  ShowPointInBoxes(IsTableRow(row) ? ElementTable(row).Position : Point3{}, Text1, Text2, Text3);
 }
 
 void Form12Window::Apply() {

@@ -8,7 +8,6 @@
 #include "geometry/rotation.h"
 #include "model/bounds.h"
 #include "model/tables.h"
-#include "platform/text.h"
 #include "views/dialog_layout.h"
 #include "views/persp.h"
 #include "views/redraw.h"
@@ -48,10 +47,7 @@ void Form13Window::OnLoad() {
 
 void Form13Window::ShowObjectPosition() {
   const int32_t r = ToIndex(CurrentNode);
-  const Point3 p = IsTableRow(r) ? ElementTable(r).Position : Point3{};
-  Text1.SetText(platform::SingleToText(p.X));
-  Text2.SetText(platform::SingleToText(p.Y));
-  Text3.SetText(platform::SingleToText(p.Z));
+  ShowPointInBoxes(IsTableRow(r) ? ElementTable(r).Position : Point3{}, Text1, Text2, Text3);
 }
 
 void Form13Window::Apply() {

@@ -21,4 +21,10 @@ std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const plat
   return values;
 }
 
+void ShowPointInBoxes(const Point3& p, platform::TextBox& x, platform::TextBox& y, platform::TextBox& z) {
+  x.SetText(platform::SingleToText(p.X));
+  y.SetText(platform::SingleToText(p.Y));
+  z.SetText(platform::SingleToText(p.Z));
+}
+
 }  // namespace selkirn

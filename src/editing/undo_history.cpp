@@ -168,12 +168,11 @@ void MarkNet(const SolidRecord& s, int32_t& top) {
   top = std::max(top, last);
 }
 
-enum class Diff { Same, Changed };
-
-// Compares the model with the copy and brings the copy up to date. With a
-// step, what differed goes into it, before and after, in the order of the
-// rows, control rows, solids and clone numbers.
-Diff TakeChanges(UndoStep* step) {
+// Compares the model with the copy and brings the copy up to date; true
+// when anything differed. With a step, what differed goes into it, before
+// and after, in the order of the rows, control rows, solids and clone
+// numbers.
+bool TakeChanges(UndoStep* step) {
   bool changed = false;
   const ModelCounters now = ReadCounters();
   const int32_t lastRow = std::max(RowsOf(g_known), RowsOf(now));
@@ -227,7 +226,7 @@ Diff TakeChanges(UndoStep* step) {
     step->after = now;
   }
   g_known = now;
-  return changed ? Diff::Changed : Diff::Same;
+  return changed;
 }
 
 // The steps held: a caller may have set UndoNewest or UndoPosition lower.
@@ -350,7 +349,7 @@ void CloseStep() {
   }
   UndoStep step;
   step.mode = g_openedInMode;
-  if (TakeChanges(&step) == Diff::Same) return;
+  if (!TakeChanges(&step)) return;
   HoldCounts();
   // A finish that only measures boxes (a column fix's commit) still belongs
   // to the edit it finishes.
@@ -379,7 +378,7 @@ void SettleBeforeStep() {
   if (g_stepOpen) {
     CloseStep();
     g_stepOpen = g_actionDepth > 0;
-  } else if (TakeChanges(nullptr) != Diff::Same) {
+  } else if (TakeChanges(nullptr)) {
     EmptyHistory();
   }
   g_boxesMeasured.reset();  // the boxes stay as measured
@@ -484,7 +483,7 @@ void BeginUndoStep() {
   g_stepOpen = true;
   g_openedInMode = EditMode;
   if (platform::HandlingHoverMove()) return;
-  if (TakeChanges(nullptr) != Diff::Same) EmptyHistory();  // changed outside every action
+  if (TakeChanges(nullptr)) EmptyHistory();  // changed outside every action
 }
 
 void EndUndoStep() {

@@ -12,6 +12,7 @@
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/point_memory.h"
+#include "editing/typed_numbers.h"
 #include "geometry/nets.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
@@ -133,9 +134,7 @@ void ObjectPaletteWindow::WireButtons() {
     const Point3 p = IsTableRow(r) && IsPointSlot(k) ? PointTable(r, k) : Point3{};
     Form22.Text(1).SetText(NumberText(SelectedRow));
     Form22.Text(2).SetText(NumberText(SelectedPoint));
-    Form22.Text(3).SetText(platform::SingleToText(p.X));
-    Form22.Text(4).SetText(platform::SingleToText(p.Y));
-    Form22.Text(5).SetText(platform::SingleToText(p.Z));
+    ShowPointInBoxes(p, Form22.Text(3), Form22.Text(4), Form22.Text(5));
   };
   Command20.Click = [] {
     Form25.Show();

@@ -12,8 +12,7 @@ GridRowPlanner* g_session = nullptr;  // the planner of the command's session, i
 
 // Sets the rows a solid record names (first to last, or its row count from
 // the first) to `free`, within the grid.
-template <class Bits>
-void MarkRecordRows(Bits& bits, const SolidRecord& solid, bool free) {
+void MarkRecordRows(std::bitset<kLastGridRow + 1>& bits, const SolidRecord& solid, bool free) {
   const int32_t first = std::max(ToIndex(solid.FirstGridRow), 1);
   const int32_t last = std::min(std::max(ToIndex(solid.LastGridRow), first + ToIndex(solid.Rows) - 1), kLastGridRow);
   for (int32_t g = first; g <= last; ++g) bits[static_cast<size_t>(g)] = free;
@@ -96,7 +95,8 @@ int32_t NextGridRowsFor(int32_t rows, float s) { return CurrentPlanner(ToIndex(s
 
 int32_t TakeGridRows(int32_t rows, float s) {
   GridRowPlanner own = GridRowPlanner::OfModel(ToIndex(s));
-  const int32_t first = (g_session ? *g_session : own).Take(rows);
+  GridRowPlanner& plan = g_session ? *g_session : own;
+  const int32_t first = plan.Take(rows);
   if (first == 0) return 0;
   NewLastGridRow = static_cast<float>(first - 1) + static_cast<float>(std::max(rows, 0));
   LastUsedGridRow = std::max(LastUsedGridRow, NewLastGridRow);

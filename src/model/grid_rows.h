@@ -21,7 +21,6 @@
 #pragma once
 #include <bitset>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "model/tables.h"

@@ -69,9 +69,7 @@ class GridRowReuse : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("gridreuse");
-    ViewZoom = 1;
-    ViewPanX = ViewPanY = ViewPanZ = 0;
-    for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+    testing_support::CentreViewsAtOrigin();
     WriteSphereFile();
     // The big solids are made as a loaded file would bring them, without
     // a redraw for each.

@@ -29,12 +29,10 @@ class EditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("editing");
-    ViewZoom = 1;
-    ViewPanX = ViewPanY = ViewPanZ = 0;
+    testing_support::CentreViewsAtOrigin();
     EditMode = ModeIdle;
     ObjectCopyMode = 0;
     NodeCentreX = NodeCentreY = NodeCentreZ = 0;
-    for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
   }
 
   static int32_t AddRow(int16_t type, float kind, std::initializer_list<Point3> points, Point3 position = {},

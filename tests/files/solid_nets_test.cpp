@@ -59,10 +59,7 @@ class SolidNets : public FilesTest {
   }
   // Pixels of the top view unlike the picture `empty`.
   static int DrawnPixels(const std::vector<uint32_t>& empty) {
-    const std::vector<uint32_t> now = testing_support::PixelsOf(Form1.Picture1);
-    int n = 0;
-    for (size_t i = 0; i < now.size(); ++i) n += now[i] != empty[i];
-    return n;
+    return testing_support::CountUnlikePixels(testing_support::PixelsOf(Form1.Picture1), empty);
   }
 };
 

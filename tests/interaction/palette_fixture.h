@@ -25,9 +25,7 @@ class PaletteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("palette");
-    ViewZoom = 1;
-    ViewPanX = ViewPanY = ViewPanZ = 0;
-    for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+    testing_support::CentreViewsAtOrigin();
     // The palettes opened as the user opens them, from the main window.
     for (platform::CommandButton* b : {&Form1.Command101, &Form1.Command1, &Form1.Command26}) driver::Click(*b);
     Form1.Text13.SetText("");

@@ -26,9 +26,7 @@ class PickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartProgramForTest("pick");
-    ViewZoom = 1;
-    ViewPanX = ViewPanY = ViewPanZ = 0;
-    for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+    testing_support::CentreViewsAtOrigin();
     // The cursor crosses off the pictures, so that only the figures show.
     CursorXTop = CursorYTop = CursorXFront = CursorYFront = CursorXSide = CursorYSide = -100;
   }

@@ -54,6 +54,20 @@ class RenderRun : public RenderTest {
   static bool TriangleRed(platform::Color c) {
     return platform::RedOf(c) >= 200 && platform::GreenOf(c) < 100 && platform::BlueOf(c) < 100;
   }
+  // The reference scene's mapped nodes (the map face, the grid solid, the
+  // sphere and the cylinder), every map turned off, and the scene rendered
+  // so: the picture each render with a map is compared with.
+  static std::vector<int32_t> SceneNodesUnmapped(std::vector<uint32_t>& unmapped) {
+    std::vector<int32_t> nodes;
+    for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+      const int16_t type = ElementTable(r).ElementType;
+      if (type == TypeMapFace || type == TypeSolid || type == TypeBezierSolid) nodes.push_back(r);
+    }
+    for (int32_t node : nodes) PointTable(node, kMapFlagSlot).Y = 0;
+    Click(Form4.Command1);
+    unmapped = Form4.Picture1.Pixels();
+    return nodes;
+  }
   static int32_t Triangle() { return AppendFlatPolygon({{-100, -80, 0}, {100, -80, 0}, {0, 90, 0}}, {200, 60, 60}); }
   static std::vector<std::string> Lines(const std::string& programPath) {
     std::ifstream in(Local(programPath), std::ios::binary);
@@ -155,15 +169,9 @@ TEST_F(RenderRun, EveryFrameOfASequenceStartsOnAClearedPicture) {
 // each is rendered as the same object without a map, in its own colour.
 TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
   testing_support::BuildRenderScene();
-  std::vector<int32_t> nodes;  // the map face, the grid solid, the sphere and the cylinder (kind 11)
-  for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
-    const int16_t type = ElementTable(r).ElementType;
-    if (type == TypeMapFace || type == TypeSolid || type == TypeBezierSolid) nodes.push_back(r);
-  }
+  std::vector<uint32_t> unmapped;
+  const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
   ASSERT_EQ(nodes.size(), 4u);
-  for (int32_t node : nodes) PointTable(node, kMapFlagSlot).Y = 0;
-  Click(Form4.Command1);
-  const std::vector<uint32_t> unmapped = Form4.Picture1.Pixels();
 
   for (int32_t node : nodes) testing_support::PasteMapFromFront(node, "gone.bmp", 127, 95, {-420, -260, -250}, {420, 260, 250});
   Form4.Picture1.Cls();
@@ -173,10 +181,8 @@ TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
     told.insert(told.end(), {"画像C:\\Selkirn\\GXDAT\\mapfile\\gone.bmpのデータが有りません！！",
                              "プログラム実行の中断可能性有り!!"});
   EXPECT_EQ(Messages(), told);
-  const std::vector<uint32_t> missing = Form4.Picture1.Pixels();
-  int unlike = 0;
-  for (size_t i = 0; i < missing.size(); ++i) unlike += missing[i] != unmapped[i];
-  EXPECT_EQ(unlike, 0) << "every object shows as it does without a map";
+  EXPECT_EQ(testing_support::CountUnlikePixels(Form4.Picture1.Pixels(), unmapped), 0)
+      << "every object shows as it does without a map";
 }
 
 // A mapped object whose paste rectangle was never set (a picture and its box
@@ -188,19 +194,14 @@ TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
 TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBox) {
   testing_support::BuildRenderScene();
   MeasureRowBoxes(2, ToIndex(RowCount));
-  std::vector<int32_t> nodes;  // the map face, the grid solid, the sphere and the cylinder
-  for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
-    const int16_t type = ElementTable(r).ElementType;
-    if (type == TypeMapFace || type == TypeSolid || type == TypeBezierSolid) nodes.push_back(r);
-    if (type == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
-      ElementTable(r).BoundsMin = ElementTable(r + 1).BoundsMin;
-      ElementTable(r).BoundsMax = ElementTable(r + 1).BoundsMax;
-    }
-  }
+  std::vector<uint32_t> unmapped;
+  const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
   ASSERT_EQ(nodes.size(), 4u);
-  for (int32_t node : nodes) PointTable(node, kMapFlagSlot).Y = 0;
-  Click(Form4.Command1);
-  const std::vector<uint32_t> unmapped = Form4.Picture1.Pixels();
+  for (int32_t node : nodes)
+    if (ElementTable(node).ElementType == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
+      ElementTable(node).BoundsMin = ElementTable(node + 1).BoundsMin;
+      ElementTable(node).BoundsMax = ElementTable(node + 1).BoundsMax;
+    }
   // The node alone mapped, with the paste position set or not and the range lo..hi.
   const auto render = [](int32_t node, float pasteSet, Point3 lo, Point3 hi) {
     testing_support::PasteMapFromFront(node, "check.bmp", 127, 95, lo, hi);
@@ -210,11 +211,7 @@ TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBo
     PointTable(node, kMapFlagSlot).Y = 0;
     return Form4.Picture1.Pixels();
   };
-  const auto unlike = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-  };
+  const auto unlike = testing_support::CountUnlikePixels;
   for (int32_t node : nodes) {
     SCOPED_TRACE(ElementTable(node).Name.str());
     const Point3 lo = ElementTable(node).BoundsMin, hi = ElementTable(node).BoundsMax;

@@ -14,6 +14,8 @@
 #include "files/model_writer.h"
 #include "model/solids.h"
 #include "program/startup.h"
+#include "model/state.h"
+#include "views/view_mapping.h"
 #include "model/tree_mirror.h"
 #include "model/tables.h"
 #include "platform/testing.h"
@@ -22,6 +24,12 @@
 #include "platform/state_reset.h"
 
 namespace selkirn::testing_support {
+
+void CentreViewsAtOrigin() {
+  ViewZoom = 1;
+  ViewPanX = ViewPanY = ViewPanZ = 0;
+  for (int i = 0; i < 3; ++i) SetViewCentre(*AllViews()[i]);
+}
 
 void StartProgramForTest(const std::string& tag) {
   const auto home = std::filesystem::temp_directory_path() / ("selkirn-" + tag + "-" + std::to_string(::getpid()));

@@ -14,6 +14,9 @@ void StartProgramForTest(const std::string& tag);
 // Starts the program headless as a new process does, drive C: where it is
 // set: every window unloaded, every global and table reset.
 void StartFreshProgram();
+// The orthographic views at zoom 1 without a pan, each centred on its
+// picture: the model's origin in the middle of every view.
+void CentreViewsAtOrigin();
 // The same without the start: the program as a new process holds it before
 // it runs, the headless driver in place.
 void ResetProgramForTest();

@@ -15,6 +15,13 @@ inline std::vector<uint32_t> PixelsOf(const platform::PictureBox& p) { return p.
 inline uint32_t PixelAt(const platform::PictureBox& p, int x, int y) { return p.Pixels()[size_t(y) * p.PixelWidth() + x]; }
 inline constexpr uint32_t kWhitePixel = platform::ToPixel(platform::kWhite);
 
+// How many pixels two pictures of one size hold unlike.
+inline int CountUnlikePixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
 // How many pixels of the picture have the colour.
 inline int CountColour(const platform::PictureBox& p, platform::Color c) {
   int n = 0;
