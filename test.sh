@@ -16,15 +16,15 @@ for p in "${presets[@]}"; do
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" -- -k 0
   echo "== $p: tests"
-  ctest --preset "$p"
+  ctest --preset "$p" -j "$(nproc)"
   if [ -n "${CI:-}" ]; then
     # Each test program once more as one process, its tests in a random order
     # (the seed is printed): a test that relies on what another left fails here.
-    for t in $(find "build/$p" -maxdepth 3 -type f -executable -name 'test_*' | sort); do
-      echo "== $p: $(basename "$t") shuffled"
+    # The programs run side by side; each one's output is printed when it ends.
+    find "build/$p" -maxdepth 3 -type f -executable -name 'test_*' | sort |
       QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$t" --gtest_shuffle --gtest_brief=1
-    done
+      xargs -P "$(nproc)" -I{} bash -c \
+        'out=$("$1" --gtest_shuffle --gtest_brief=1 2>&1); rc=$?; printf "== %s shuffled\n%s\n" "$(basename "$1")" "$out"; exit $rc' _ {}
   fi
 done
 
