@@ -75,9 +75,14 @@ bool ReadFrameLines(const std::string& path, std::vector<std::string>* lines) {
 void JoinXFileFrames() {
   const std::string stem = Form40.Text1.Text(), name = Form40.Text4.Text();
   const double first = platform::Val(Form40.Text2.Text()), last = platform::Val(Form40.Text3.Text());
-  // The joined file is named as every save is: an empty or blank name
-  // would be the ending ".x" alone.
-  if (!CheckXBaseName(stem) || !CheckXBaseName(name) || !NameCanBeSaved(name + ".x") || !CheckXExportFolder()) return;
+  // The joined file is named as every save is, by the name as typed: one
+  // that ends in ".x" already is checked with that ending, so "", "   ",
+  // ".x" and "   .x" name no file (nor ".x.x"), while ".sample" names
+  // ".sample.x".
+  const bool typedEnding = name.ends_with(".x") || name.ends_with(".X");
+  if (!CheckXBaseName(stem) || !CheckXBaseName(name) || !NameCanBeSaved(typedEnding ? name : name + ".x") ||
+      !CheckXExportFolder())
+    return;
   // The numbers step by 1 from the first: beyond 2^53 the step is lost.
   if (!std::isfinite(first) || !std::isfinite(last) || first + 1 == first ||
       (last >= first && last - first >= kMaxJoinedFiles)) {

@@ -1,6 +1,7 @@
 #include "files/file_guard.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "files/file_messages.h"
 #include "platform/dialogs.h"
@@ -46,12 +47,28 @@ std::string Stem(const std::string& name) {
   return point == std::string::npos ? name : name.substr(0, point);
 }
 
+// True when the text holds nothing but blanks (half- and full-width) and dots.
+bool OnlyBlanksAndDots(const std::string& text) {
+  static constexpr std::string_view kFullWidthBlank = "\u3000";
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == ' ' || text[i] == '.') {
+      ++i;
+    } else if (text.compare(i, kFullWidthBlank.size(), kFullWidthBlank) == 0) {
+      i += kFullWidthBlank.size();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool NameCanBeSaved(const std::string& typed) {
-  // An ending alone (".txt", "   .bmp") would only leave a hidden or a
-  // blank-named file.
-  if (platform::Trim(Stem(LastName(typed))).empty()) {
+  // An ending alone (".txt", "   .bmp"), or blanks and dots before it
+  // ("..", "　　"), would only leave a hidden, a blank-named or a dots-only
+  // file.
+  if (OnlyBlanksAndDots(Stem(LastName(typed)))) {
     platform::MsgBox(msg::kNoFileName, platform::vbExclamation);
     return false;
   }

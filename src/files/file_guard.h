@@ -19,9 +19,9 @@ bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>&
 
 // The one check of a name every save makes before anything is written:
 // its name part (what follows the last folder or drive) must hold more
-// than blanks before its ending (the last "." and what follows), and no
-// part may hold a wildcard. False, after the message that says why, for a
-// name no file can have.
+// than blanks (half- or full-width) and dots before its ending (the last
+// "." and what follows), and no part may hold a wildcard. False, after the
+// message that says why, for a name no file can have.
 bool NameCanBeSaved(const std::string& typed);
 
 // The one question before a save replaces a file: true when nothing is at

@@ -44,6 +44,8 @@ void SaveAsCommand() {
 
 // Writes the file the model was last opened from or saved to, wherever the
 // window has browsed since, and shows its whole path: where the work went.
+// A file another program has written since this one last read or wrote it
+// is replaced only when the user says so.
 bool OverwriteCommand() {
   if (CurrentFilePath.empty()) {
     platform::MsgBox(msg::kNoFileName);
@@ -51,8 +53,10 @@ bool OverwriteCommand() {
   }
   SaveMode = kSaveOverwrite;
   PrepareWindow("上書保存", "");
+  if (!MayReplaceWithModel(CurrentFilePath)) return false;
   // A failed save has been told by the writer.
   if (!SaveModelFile(CurrentFilePath)) return false;
+  NoteModelFileOnDisk();
   platform::MsgBox(CurrentFilePath);
   return true;
 }

@@ -83,7 +83,8 @@ std::string WithTextEnding(const std::string& name) {
 // Open and append: an open reads the file into a new document, which
 // replaces the model only once the file has read in full; the file then
 // becomes the current file, and the model is the file's. An append adds the
-// rows to the model, which then differs from its file. The name is read
+// rows to the model, which then differs from its file; an append of the
+// model's own file has read what that file holds now. The name is read
 // against the folder shown before the lists move.
 void OpenModel(const std::string& name, bool append) {
   const std::string path = platform::FullPath(name);
@@ -93,7 +94,8 @@ void OpenModel(const std::string& name, bool append) {
     return;
   }
   if (append) {
-    LoadModelFile(path, LoadInto::Model);
+    if (LoadModelFile(path, LoadInto::Model) && !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath))
+      NoteModelFileOnDisk();
     return;
   }
   if (!LoadModelFile(path, LoadInto::NewDocument)) return;
@@ -104,23 +106,28 @@ void OpenModel(const std::string& name, bool append) {
 // A save of another kind of file than the model (a part, a camera): a file
 // at path, the model's own included, is replaced only when the user says
 // so; false when declined. Written over the model's own file, it leaves the
-// model on disk no more, so dropping the model asks again.
+// model on disk no more, so dropping the model asks again; the file is then
+// as this program wrote it.
 template <class Write>
 bool SaveOtherFile(const std::string& path, Write write) {
   if (!MayReplaceFile(path)) return false;
   const bool modelsOwnFile = !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
-  if (write(path) && modelsOwnFile) NoteModelFileReplaced();
+  if (write(path) && modelsOwnFile) {
+    NoteModelFileReplaced();
+    NoteModelFileOnDisk();
+  }
   return true;
 }
 
 // Save as: a save that is declined or fails (the writer has told the user)
 // keeps the window up for another name and the current file as it was. The
-// model's own file is saved over without a question.
+// model's own file is saved over without a question, unless another program
+// has written it since this one last read or wrote it.
 void SaveModelAs(const std::string& typed) {
   const std::string name = WithTextEnding(typed);
   const std::string path = platform::FullPath(name);
   frmOpenSave.HandNameToFileList(name);
-  if (!MayReplaceFile(path, CurrentFilePath)) return;
+  if (!MayReplaceWithModel(path)) return;
   if (!SaveModelFile(path)) return;
   SetCurrentFile(name, path);
   frmOpenSave.Unload();

@@ -441,8 +441,16 @@ void FileListBox::SetFileName(const std::string& text) {
     return;
   }
   if (name.empty()) return;
+  // The entry spelled as typed wins; another letter case is taken only
+  // without one, as the file layer looks names up, so the selection always
+  // names the file a read or write of the name reaches (g.txt, not G.TXT).
+  const auto exact = std::find(files_.begin(), files_.end(), name);
+  if (exact != files_.end()) {
+    SetListIndex(int32_t(exact - files_.begin()));
+    return;
+  }
   for (size_t i = 0; i < files_.size(); ++i) {
-    if (UCase(files_[i]) == UCase(name)) {
+    if (AsciiLower(files_[i]) == AsciiLower(name)) {
       SetListIndex(int32_t(i));
       return;
     }

@@ -185,7 +185,8 @@ class FileListBox : public Control {
   // The selected file's name without folder ("" when none).
   std::string FileName() const;
   // Parses the text: a folder part moves Path, wildcards set Pattern, a bare
-  // name selects that file.
+  // name selects that file (the entry spelled so, else the first in another
+  // letter case, as the file layer finds names).
   void SetFileName(const std::string& text);
   void Refresh();  // reads the folder again
   int32_t ListCount() const { Touch(); return int32_t(files_.size()); }

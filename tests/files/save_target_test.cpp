@@ -10,6 +10,7 @@
 
 #include "files/current_file.h"
 #include "files/file_messages.h"
+#include "files/model_writer.h"
 #include "files/open_save_window.h"
 #include "files/saved_model.h"
 #include "model/state.h"
@@ -45,6 +46,15 @@ class SaveTarget : public FilesTest {
     pt::SelectFile(frmOpenSave.filOpenSave, int32_t(at - files.begin()));
   }
   static void Ok() { pt::Click(frmOpenSave.cmdOpenSave(0)); }
+  // 名前付け保存 of the name typed, the window closed after.
+  static void SaveAs(const std::string& typed) {
+    pt::OnModal("frmOpenSave", [typed](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, typed);
+      Ok();
+      Cancel();
+    });
+    Menu(4);
+  }
   static void Cancel() {
     if (frmOpenSave.Visible()) pt::Click(frmOpenSave.cmdOpenSave(1));
   }
@@ -216,7 +226,8 @@ TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
   RebuildNodeTree();
   CurrentNode = 2;
   fs::create_directories(OnC("sub"));
-  for (const char* name : {".txt", "   .txt", ".bmp", "   .BMP", "sub/.txt", ".x"}) WriteBytes(name, "user's file\r\n");
+  for (const char* name : {".txt", "   .txt", ".bmp", "   .BMP", "sub/.txt", ".x", "　　.txt", "...txt", "..."})
+    WriteBytes(name, "user's file\r\n");
   const std::map<std::string, std::string> before = DriveFiles();
   struct Case {
     const char* typed;
@@ -228,7 +239,12 @@ TEST_F(SaveTarget, NamesNoFileCanHaveAreRefusedByEverySave) {
                {"   .BMP", msg::kNoFileName},    {"   .x", msg::kNoFileName},
                {".", msg::kNoFileName},          {"C:\\sub\\.txt", msg::kNoFileName},
                {"*.bmp", msg::kWildcardInName},  {"a?b.txt", msg::kWildcardInName},
-               {"C:\\*\\x.bmp", msg::kWildcardInName}};
+               {"C:\\*\\x.bmp", msg::kWildcardInName},
+               // Full-width blanks are blanks, and dots with blanks before the
+               // ending name no file either.
+               {"　　", msg::kNoFileName},       {"　.txt", msg::kNoFileName},
+               {"..", msg::kNoFileName},         {"...", msg::kNoFileName},
+               {" . 　.BMP", msg::kNoFileName},  {"C:\\sub\\..", msg::kNoFileName}};
   for (const SaveKind& kind : kSaveKinds) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(kind.what) + " [" + c.typed + "]");
@@ -381,6 +397,183 @@ TEST_F(SaveTarget, NamesUpToTheLongestSave) {
     Menu(5);
     EXPECT_EQ(pt::Messages(), std::vector<std::string>{"C:\\" + written});
   }
+}
+
+// Beside a file of the same name in another letter case (g.txt and G.TXT),
+// every save writes the file spelled as typed, and the name box keeps that
+// spelling through the question: いいえ, then OK and はい replace g.txt and
+// leave G.TXT as it was. A spelling found on disk only in other cases means
+// the file the file layer reaches for it, and the box shows that file.
+TEST_F(SaveTarget, EverySaveWritesTheFileSpelledAsTyped) {
+  BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  struct Case {
+    const SaveKind& kind;
+    const char* typed;
+    const char* shown;  // in the name box after the question
+    const char* file;   // the one written
+  } cases[] = {{kSaveKinds[0], "g", "g.txt", "g.txt"},
+               {kSaveKinds[0], "G.txt", "G.TXT", "G.TXT"},
+               {kSaveKinds[1], "g", "g", "g.txt"},
+               {kSaveKinds[1], "G.TXT", "G.TXT", "G.TXT"},
+               {kSaveKinds[2], "g.txt", "g.txt", "g.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind.what) + " [" + c.typed + "]");
+    WriteBytes("g.txt", "lower\r\n");
+    WriteBytes("G.TXT", "upper\r\n");
+    const std::map<std::string, std::string> before = DriveFiles();
+    pt::OnModal("frmOpenSave", [&](platform::Form&) {
+      pt::ClearBoxes();
+      pt::Type(frmOpenSave.txtOpenSave, c.typed);
+      pt::AnswerMsgBox(platform::vbNo);
+      Ok();
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kReplaceQuestion});
+      EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), c.shown);
+      EXPECT_TRUE(DriveFiles() == before);
+      pt::AnswerMsgBox(platform::vbYes);
+      Ok();  // the name box as it stands
+      EXPECT_FALSE(frmOpenSave.Visible());
+    });
+    c.kind.start();
+    std::map<std::string, std::string> after = DriveFiles();
+    EXPECT_NE(after[c.file], before.at(c.file));
+    after[c.file] = before.at(c.file);
+    EXPECT_TRUE(after == before);  // that file alone
+  }
+}
+
+// 開く and 追加読込 of g.txt read g.txt beside G.TXT, and the name box keeps
+// "g.txt", so a second OK of 追加読込 appends g.txt again.
+TEST_F(SaveTarget, OpenAndAppendReadTheFileSpelledAsTyped) {
+  BuildSmallModel();
+  for (const float x : {1.0f, 2.0f}) {
+    PointTable(2, 1).X = x;
+    ASSERT_TRUE(SaveModelFile("C:\\model.txt"));
+    WriteBytes(x == 1 ? "g.txt" : "G.TXT", ReadBytes(OnC("model.txt")));
+  }
+  fs::remove(OnC("model.txt"));
+  const auto typeAndOk = [](int times) {
+    pt::OnModal("frmOpenSave", [times](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, "g.txt");
+      for (int i = 0; i < times; ++i) {
+        Ok();
+        EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "g.txt");
+      }
+      Cancel();
+    });
+  };
+  typeAndOk(1);
+  Menu(2);  // 開く
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_EQ(PointTable(2, 1).X, 1);
+  EXPECT_EQ(CurrentFilePath, "C:\\g.txt");
+  typeAndOk(2);
+  Menu(3);  // 追加読込
+  ASSERT_EQ(RowCount, 10);
+  EXPECT_EQ(PointTable(5, 1).X, 1);
+  EXPECT_EQ(PointTable(8, 1).X, 1);
+}
+
+// 上書保存, and 名前付け保存 onto the model's own file, replace it without a
+// question while it holds what this program last read or wrote there. Once
+// another program has written it (the test writes it, as a second program
+// on the drive would), both ask the replace question, いいえ by default:
+// Enter keeps that program's file, いいえ keeps the window up too, はい
+// writes the model. The same bytes written again, or the file gone, are
+// saved over as before.
+TEST_F(SaveTarget, ASaveOverTheModelsFileAsksOnceAnotherProgramWroteIt) {
+  BuildSmallModel();
+  SaveAs("same");
+  ASSERT_EQ(CurrentFilePath, "C:\\same.txt");
+  const std::vector<std::string> savedThere{"C:\\same.txt"};
+  const auto overwrite = [](float x) {
+    PointTable(2, 1).X = x;
+    pt::ClearBoxes();
+    Menu(5);
+  };
+  overwrite(3);
+  EXPECT_EQ(pt::Messages(), savedThere);
+  PointTable(2, 1).X = 4;
+  pt::ClearBoxes();
+  SaveAs("SAME.TXT");  // its own file by another spelling
+  EXPECT_TRUE(pt::Boxes().empty());
+
+  const std::string others = "the other program's model\r\n";
+  WriteBytes("same.txt", others);
+  overwrite(5);  // Enter on the question
+  ASSERT_EQ(pt::Boxes().size(), 1u);
+  EXPECT_EQ(pt::Boxes()[0].Prompt, msg::kReplaceQuestion);
+  EXPECT_EQ(pt::Boxes()[0].Style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+  EXPECT_EQ(ReadBytes(OnC("same.txt")), others);
+  EXPECT_TRUE(ModelChangedSinceSaved());
+
+  pt::ClearBoxes();
+  pt::OnModal("frmOpenSave", [this, &others](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "same");
+    pt::AnswerMsgBox(platform::vbNo);
+    Ok();
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kReplaceQuestion});
+    EXPECT_TRUE(frmOpenSave.Visible());
+    EXPECT_EQ(ReadBytes(OnC("same.txt")), others);
+    pt::AnswerMsgBox(platform::vbYes);
+    Ok();
+    EXPECT_FALSE(frmOpenSave.Visible());
+  });
+  Menu(4);
+  EXPECT_NE(ReadBytes(OnC("same.txt")), others);
+  EXPECT_FALSE(ModelChangedSinceSaved());
+  overwrite(6);  // this program wrote it last
+  EXPECT_EQ(pt::Messages(), savedThere);
+
+  // A change of one byte, the length kept, is another program's write too.
+  std::string bytes = ReadBytes(OnC("same.txt"));
+  bytes[0] ^= 1;
+  WriteBytes("same.txt", bytes);
+  pt::AnswerMsgBox(platform::vbYes);
+  overwrite(7);
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{msg::kReplaceQuestion, "C:\\same.txt"}));
+  EXPECT_NE(ReadBytes(OnC("same.txt")), bytes);
+
+  WriteBytes("same.txt", ReadBytes(OnC("same.txt")));
+  overwrite(8);
+  EXPECT_EQ(pt::Messages(), savedThere);
+  fs::remove(OnC("same.txt"));
+  overwrite(9);
+  EXPECT_EQ(pt::Messages(), savedThere);
+  EXPECT_TRUE(fs::exists(OnC("same.txt")));
+}
+
+// The save that はい to dropping a changed model makes asks the same: its
+// いいえ keeps the model and the other program's file. A 追加読込 of the
+// model's own file has read what it holds, so 上書保存 then asks nothing.
+TEST_F(SaveTarget, DroppingAModelAsksBeforeSavingOverAnotherProgramsWrite) {
+  BuildSmallModel();
+  PointTable(2, 1).X = 2;
+  SaveAs("same");
+  ASSERT_EQ(CurrentFilePath, "C:\\same.txt");
+  PlaceFixture("small_model_v25.txt");  // the other program's model
+  const std::string others = ReadBytes(OnC("small_model_v25.txt"));
+  WriteBytes("same.txt", others);
+  PointTable(2, 1).X = 3;
+  pt::ClearBoxes();
+  pt::AnswerMsgBox(platform::vbYes);
+  Menu(1);  // 新規作成, then Enter on the replace question
+  EXPECT_EQ(pt::Messages(), (std::vector<std::string>{"モデルが保存されていません。保存しますか？", msg::kReplaceQuestion}));
+  EXPECT_EQ(RowCount, 4);
+  EXPECT_EQ(PointTable(2, 1).X, 3);
+  EXPECT_EQ(ReadBytes(OnC("same.txt")), others);
+
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "same.txt");
+    Ok();
+    Cancel();
+  });
+  Menu(3);  // 追加読込
+  ASSERT_EQ(RowCount, 7);
+  pt::ClearBoxes();
+  Menu(5);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"C:\\same.txt"});
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST_F(FileListsTest, ABareNameSelectsTheFileAndClicks) {
   f.File1.SetFileName("B.DAT");
   EXPECT_EQ(f.File1.FileName(), "b.dat");
   EXPECT_EQ(clicks, 1);
+
+  // Beside another letter case, the entry spelled as typed wins; a spelling
+  // on disk in other cases only selects the file the file layer reads for it.
+  std::ofstream(root_ / "c" / "Models" / "B.DAT") << "x";
+  f.File1.Refresh();
+  for (const char* typed : {"b.dat", "B.DAT", "B.dat", "b.dat"}) {
+    f.File1.SetFileName(typed);
+    EXPECT_EQ(f.File1.FileName(), typed == std::string("B.dat") ? "B.DAT" : typed);
+    EXPECT_EQ(MapPath("c:\\models\\" + f.File1.FileName()), MapPath(std::string("c:\\models\\") + typed));
+  }
+  EXPECT_EQ(clicks, 4);
 }
 
 }  // namespace

@@ -176,6 +176,13 @@ TEST_F(FilesTest, PathsMapOntoDrivesIgnoringCase) {
   WriteRaw("Selkirn/GXDAT/a.txt", "x");
   EXPECT_EQ(MapPath("C:\\SELKIRN\\gxdat\\A.TXT"), OnC("Selkirn/GXDAT/a.txt"));
   EXPECT_EQ(MapPath("c:/selkirn/New\\X.txt"), OnC("Selkirn/New/X.txt"));  // missing names keep their spelling
+  // Another letter case is looked up only when the exact name is absent.
+  WriteRaw("Selkirn/GXDAT/A.TXT", "y");
+  EXPECT_EQ(MapPath("C:\\Selkirn\\GXDAT\\a.txt"), OnC("Selkirn/GXDAT/a.txt"));
+  EXPECT_EQ(MapPath("C:\\Selkirn\\GXDAT\\A.TXT"), OnC("Selkirn/GXDAT/A.TXT"));
+  EXPECT_EQ(MapPath("C:\\Selkirn\\GXDAT\\A.txt"), OnC("Selkirn/GXDAT/A.TXT"));  // the first in byte order
+  EXPECT_FALSE(SameFile("C:\\Selkirn\\GXDAT\\a.txt", "C:\\Selkirn\\GXDAT\\A.TXT"));
+  fs::remove(OnC("Selkirn/GXDAT/A.TXT"));
   EXPECT_EQ(MapPath("c:\\Selkirn\\.\\GXDAT\\..\\..\\..\\Selkirn"), OnC("Selkirn"));
   EXPECT_EQ(MapPath("d:\\GXSDK\\media\\headT.txt"), (base_ / "d/GXSDK/media/headT.txt").string());
   EXPECT_EQ(ToProgramPath(OnC("Selkirn/GXDAT")), "C:\\Selkirn\\GXDAT");  // one spelling of a drive: upper case
