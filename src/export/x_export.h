@@ -6,8 +6,9 @@
 // earlier one (the running number starts again with every new document).
 //
 // Each returns true when the file was written. A row that cannot be
-// exported (too few points, beyond the tables) or a file that cannot be
-// written is refused with a message, before the running number moves.
+// exported (too few points, beyond the tables, no face at all) or a file
+// that cannot be written is refused with a message, before the running
+// number moves.
 //
 // `at` is where the mesh stands: by default where the views draw the row
 // itself; a clone passes its own Position, where the views draw its master.

@@ -280,5 +280,139 @@ TEST_F(ExportReader, TheImporterLoadsEveryKindOfExport) {
   EXPECT_EQ(joined.faces, totalFaces);
 }
 
+
+class ExportClones : public ExportTest {
+ protected:
+  static void MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z);
+  static void ExpectMovedCopy(const std::vector<std::string>& master, const std::vector<std::string>& clone,
+                              const Point3& by);
+};
+
+// 親ｸﾛｰﾝ on the master, 子ｸﾛｰﾝ on the row, its place typed into the
+// placement window and taken with OK.
+void ExportClones::MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z) {
+  RebuildNodeTree();
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(master));
+  pt::Click(TreeViewForm.Command10);
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  pt::Click(TreeViewForm.Command27);
+  pt::Type(Form35.Text1, x);
+  pt::Type(Form35.Text2, y);
+  pt::Type(Form35.Text3, z);
+  pt::Click(Form35.Command1);
+}
+
+// The vertices of the file `clone` are those of `master` moved by `by`
+// (as written: z mirrored), and its faces are the same.
+void ExportClones::ExpectMovedCopy(const std::vector<std::string>& master, const std::vector<std::string>& clone,
+                                   const Point3& by) {
+  ASSERT_EQ(clone.size(), master.size());
+  const std::vector<Point3> from = Vertices(master), to = Vertices(clone);
+  ASSERT_EQ(to.size(), from.size());
+  ASSERT_FALSE(to.empty());
+  for (size_t k = 0; k < to.size(); ++k) {
+    EXPECT_NEAR(to[k].X, from[k].X + by.X, 1e-3) << k;
+    EXPECT_NEAR(to[k].Y, from[k].Y + by.Y, 1e-3) << k;
+    EXPECT_NEAR(to[k].Z, from[k].Z - by.Z, 1e-3) << k;
+  }
+  // The faces, from their count on; a Bezier solid's normals come from its
+  // placed net, so they may differ in their last digits.
+  const size_t faces = 2 + to.size();
+  const size_t end = faces + 1 + size_t(std::stoi(master.at(faces)));
+  for (size_t line = faces; line < end; ++line) EXPECT_EQ(clone[line], master[line]) << line;
+}
+
+// A clone reads as its master's shape where the views draw it: To All
+// Xfile writes a mesh for every clone, of a grid solid, a Bezier sphere and
+// a group of polygons, and the joined file holds them all.
+TEST_F(ExportClones, ACloneExportsItsMastersShapeAtItsOwnPlace) {
+  const int32_t grid = AddGridSolid({Diamond(0), Diamond(1, 2), Diamond(2)});
+  const int32_t sphere = ToIndex(RowCount) + 1;
+  TemplateRadius = 20;
+  PrimitiveTemplate(0, 0) = {0, 0, 0};
+  BuildSphereTemplate(OrthoView::Top, 20);
+  ASSERT_TRUE(MakeBezierSphereArcs(1));
+  ElementTable(sphere).Position = {-10, 5, 0};
+  const int32_t group = testing_support::AppendTestRow("Node", 2, TypeGroup, 0, kNodeParameterSlots);
+  for (float x : {0.0f, 5.0f}) {
+    const int32_t r = testing_support::AppendTestRow("poly", 3, TypeElement, KindClosedPolygon, {{x, 0, 0}, {x + 2, 0, 0}, {x, 2, 0}});
+    ElementTable(r).KindCode = "PL";
+  }
+  // Three rows of their own, each made a clone.
+  std::vector<int32_t> clones;
+  for (int k = 0; k < 3; ++k) clones.push_back(AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}}));
+  MakeCloneInTree(grid, clones[0], "50", "0", "30");
+  MakeCloneInTree(sphere, clones[1], "0", "-40", "0");
+  MakeCloneInTree(group, clones[2], "7", "8", "9");
+
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command37);  // To All Xfile
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(clones[2] + 1) + "行をDirectX9用へ変換(全終了)"});
+  // grid, sphere, the group's two polygons, then the clones: grid, sphere, two polygons.
+  ASSERT_TRUE(Exported(XFileName(8)));
+  EXPECT_FALSE(Exported(XFileName(9)));
+  for (int k = 1; k <= 8; ++k) {
+    const ReaderCounts c = ReadWithImporter(XFileName(k));
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(c.meshes, 1) << k;
+  }
+  ExpectMovedCopy(Block(XFileName(1)), Block(XFileName(5)), {50, 0, 30});
+  ExpectMovedCopy(Block(XFileName(2)), Block(XFileName(6)), {10, -45, 0});  // from the sphere's own place
+  ExpectMovedCopy(Block(XFileName(3)), Block(XFileName(7)), {7, 8, 9});
+  ExpectMovedCopy(Block(XFileName(4)), Block(XFileName(8)), {7, 8, 9});
+  for (int k : {5, 6}) {
+    const ImporterSides sides = ReadSidesWithImporter(XFileName(k));
+    EXPECT_GT(sides.outwardFaces, 0) << k;
+    EXPECT_EQ(sides.inwardFaces, 0) << k;
+  }
+
+  // XfileMake on a clone names the clone.
+  ExportFromTree(clones[0]);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(clones[0]) + "行をDirectX9用へ変換"});
+  ExpectMovedCopy(Block(XFileName(1)), Block(XFileName(9)), {50, 0, 30});
+
+  // The joined file holds every mesh.
+  pt::Click(TreeViewForm.Command33);  // XfileFrame
+  pt::Type(Form40.Text2, "1");
+  pt::Type(Form40.Text3, "9");
+  pt::Click(Form40.Command1);
+  const ReaderCounts joined = ReadWithImporter("sample.x");
+  SCOPED_TRACE(joined.output);
+  EXPECT_EQ(joined.meshes, 9);
+}
+
+// Nothing to export is said, and takes no number: a clone whose master is
+// gone, a grid solid of one ring, a Bezier solid whose net makes no patch.
+TEST_F(ExportClones, ARowWithNothingToExportSaysWhyAndTakesNoNumber) {
+  const int32_t master = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+  MakeCloneInTree(master, clone, "1", "2", "3");
+  ElementTable(master).CloneMark = 0;  // the master no longer one
+  RebuildCloneLinkIndex();
+  const int32_t ring = AddGridSolid({Diamond(0)});
+  const int32_t flat = AddBezierNet(1, 4);
+  const struct {
+    int32_t row;
+    std::string message;
+  } rows[] = {
+      {clone, "親クローンが見つからないため変換不可（"},
+      {ring, "書き出す面が無いため変換不可（"},
+      {flat, "書き出す面が無いため変換不可（"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    ExportFromTree(r.row);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{r.message + platform::Str(r.row) + "行）"});
+  }
+  EXPECT_EQ(XFileCounter, 0);
+  EXPECT_FALSE(Exported(XFileName(1)));
+  // The batch stops at the first of them, having written the rows before it.
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command37);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"親クローンが見つからないため変換不可（" + platform::Str(clone) + "行）"});
+  EXPECT_TRUE(Exported(XFileName(1)));
+  EXPECT_FALSE(Exported(XFileName(2)));
+}
+
 }  // namespace
 }  // namespace selkirn::testexport
