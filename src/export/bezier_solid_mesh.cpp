@@ -11,7 +11,6 @@
 #include "model/tables.h"
 #include "render/render_tables.h"
 #include "views/persp_rotation.h"
-#include "views/view_mapping.h"
 
 namespace selkirn {
 

@@ -33,7 +33,7 @@ std::vector<Vec> FaceSides(const XMeshBlock& mesh) {
     const int corners = std::min(face.corners, 4);
     Vec n{0, 0, 0};
     bool whole = true;
-    for (int k = 0; k < corners && whole; ++k) {
+    for (int k = 0; k < corners; ++k) {
       const int32_t a = face.index[k], b = face.index[(k + 1) % corners];
       whole = IsVertex(mesh, a) && IsVertex(mesh, b);
       if (!whole) break;

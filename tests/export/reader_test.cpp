@@ -55,10 +55,10 @@ ReaderCounts ReadWithImporter(const std::string& name) {
 // vertices: the faces whose corners turn anticlockwise seen from outside
 // (their right-hand normal points away from the centroid) and those that
 // turn the other way, the corner normals that point away and those that
-// point back. Faces without area and zero normals count as neither.
+// point back. Faces without area and zero normals (counted apart) are
+// neither.
 struct ImporterSides {
-  int outwardFaces = 0, inwardFaces = 0, outwardNormals = 0, inwardNormals = 0;
-  std::vector<Point3> vertices;
+  int outwardFaces = 0, inwardFaces = 0, outwardNormals = 0, inwardNormals = 0, zeroNormals = 0;
 };
 
 struct Vec {
@@ -99,7 +99,6 @@ ImporterSides ReadSidesWithImporter(const std::string& name) {
   Vec c;
   for (const Vec& p : v) c = {c.x + p.x, c.y + p.y, c.z + p.z};
   c = {c.x / double(v.size()), c.y / double(v.size()), c.z / double(v.size())};
-  for (const Vec& p : v) sides.vertices.push_back({float(p.x), float(p.y), float(p.z)});
   for (const auto& corners : faces) {
     Vec area, centre;  // Newell's normal
     for (size_t k = 0; k < corners.size(); ++k) {
@@ -115,8 +114,9 @@ ImporterSides ReadSidesWithImporter(const std::string& name) {
     }
     for (const auto& [vertex, normal] : corners) {
       if (normal < 0) continue;
-      const double side = Dot(vn.at(size_t(normal)), Minus(v.at(size_t(vertex)), c));
-      sides.outwardNormals += side > 0, sides.inwardNormals += side < 0;
+      const Vec& n = vn.at(size_t(normal));
+      const double side = Dot(n, Minus(v.at(size_t(vertex)), c));
+      sides.outwardNormals += side > 0, sides.inwardNormals += side < 0, sides.zeroNormals += Dot(n, n) == 0;
     }
   }
   return sides;
@@ -170,9 +170,10 @@ TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
     return [down] {
       const int32_t node = testing_support::AppendTestRow("Node", 2, TypeGroup, 0, kNodeParameterSlots);
       ChildCountOf(node) = 3;
-      for (float y : {0.0f, 10.0f, 20.0f})
-        testing_support::AppendTestRow("ring", 3, TypeElement, KindClosedPolygon,
-                                       {{0, down ? -y : y, 0}, {10, down ? -y : y, 0}, {10, down ? -y : y, 10}, {0, down ? -y : y, 10}});
+      for (float y : {0.0f, 10.0f, 20.0f}) {
+        const float h = down ? -y : y;
+        testing_support::AppendTestRow("ring", 3, TypeElement, KindClosedPolygon, {{0, h, 0}, {10, h, 0}, {10, h, 10}, {0, h, 10}});
+      }
       RebuildNodeTree();
       EXPECT_TRUE(MakeBezierSolidFromNode(node));
       return node;
@@ -226,6 +227,7 @@ TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
     EXPECT_EQ(sides.inwardFaces, 0);
     EXPECT_GT(sides.outwardNormals, 0);
     EXPECT_EQ(sides.inwardNormals, 0);
+    EXPECT_EQ(sides.zeroNormals, 0);  // a sphere's poles too, lit like their neighbours
   }
 }
 
