@@ -1,5 +1,6 @@
 // The Bezier-solid writer: the winding of the first member row decides the
-// corner order of the mesh's quads and the side of its normals; the mesh
+// corner order of the mesh's quads and the side of its normals, and a net
+// that closes around a volume shows its outside whatever that order; the mesh
 // builder gives vertices, normals and faces, one texture routine by the
 // node's map view the coordinates.
 #include <algorithm>
@@ -8,14 +9,16 @@
 #include "export/bezier_solid_mesh.h"
 #include "export/export_messages.h"
 #include "export/export_tables.h"
+#include "export/mesh_outward.h"
 #include "export/ring_winding.h"
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
 #include "model/tables.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
-bool ExportBezierSolidToXFile(double row) {
+bool ExportBezierSolidToXFile(double row, std::optional<Point3> place) {
   const int32_t e = ToIndex(row);
   if (!IsModelRow(e)) return false;
   BezierNet net;
@@ -27,7 +30,7 @@ bool ExportBezierSolidToXFile(double row) {
   const int32_t ring = std::min(e + 1, int32_t(kLastRow));
   ExportWindingFlag = ComputeRingWinding(ring, PointSlotsOf(ring));
   int32_t vertexCount = 0, faceCount = 0;
-  BuildBezierSolidMesh(e, net, vertexCount, faceCount, ExportWindingFlag);
+  BuildBezierSolidMesh(e, net, place ? *place : DrawnPositionOf(e), vertexCount, faceCount, ExportWindingFlag);
 
   const ElementRecord& node = ElementTable(e);
   XMeshBlock mesh;
@@ -47,6 +50,9 @@ bool ExportBezierSolidToXFile(double row) {
     mesh.faces.push_back(face);
   }
   mesh.normalFaces = mesh.faces;  // the normal of a vertex has its number
+  // The ring's winding says nothing of the outside of a closed net (a
+  // sphere's first ring is its pole): its mesh shows the side it encloses.
+  if (BezierNetCloses(net)) ShowClosedMeshOutside(mesh);
 
   // The routines write what their member rows call for; entries of the mesh
   // they do not reach are 0 rather than an earlier export's values.
@@ -61,7 +67,7 @@ bool ExportBezierSolidToXFile(double row) {
     mesh.texU.push_back(ExportTexU(v));
     mesh.texV.push_back(ExportTexV(v));
   }
-  return WriteXMeshFile(mesh);
+  return WriteXMeshFile(mesh, e);
 }
 
 }  // namespace selkirn

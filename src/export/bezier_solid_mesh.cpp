@@ -1,5 +1,6 @@
 #include "export/bezier_solid_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "export/export_tables.h"
@@ -10,7 +11,6 @@
 #include "model/tables.h"
 #include "render/render_tables.h"
 #include "views/persp_rotation.h"
-#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -54,17 +54,38 @@ bool ReadBezierNet(int32_t solidNumber, BezierNet& net) {
                                                                gridRows <= kPatchGridLast));
 }
 
+bool BezierNetCloses(const BezierNet& net) {
+  const int32_t first = net.firstGridRow, last = net.lastGridRow, columns = net.columns;
+  if (columns < 4 || last - first + 1 < 4) return false;
+  // The ends of a ring are one point, up to the rounding of the arcs and
+  // turns the makers build them with.
+  Point3 lo = ControlGrid(first, 1), hi = lo;
+  for (int32_t g = first; g <= last; ++g)
+    for (int32_t c = 1; c <= columns; ++c) {
+      const Point3& p = ControlGrid(g, c);
+      lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
+      hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
+    }
+  const float near = 1e-4f * std::max({hi.X - lo.X, hi.Y - lo.Y, hi.Z - lo.Z});
+  const auto meet = [near](const Point3& a, const Point3& b) {
+    return std::fabs(a.X - b.X) <= near && std::fabs(a.Y - b.Y) <= near && std::fabs(a.Z - b.Z) <= near;
+  };
+  bool rows = true, cols = true;
+  for (int32_t g = first; g <= last && rows; ++g) rows = meet(ControlGrid(g, 1), ControlGrid(g, columns));
+  for (int32_t c = 1; c <= columns && cols; ++c) cols = meet(ControlGrid(first, c), ControlGrid(last, c));
+  return rows || cols;
+}
+
 int32_t CountBezierPatches(int32_t row, const BezierNet& net) {
   int32_t patches = 0;
   ForEachBezierPatch(row, net, [&](int32_t, int32_t) { ++patches; });
   return patches;
 }
 
-void BuildBezierSolidMesh(int32_t row, const BezierNet& net, int32_t& vertexCount, int32_t& faceCount,
-                          int16_t windingFlag) {
+void BuildBezierSolidMesh(int32_t row, const BezierNet& net, const Point3& at, int32_t& vertexCount,
+                          int32_t& faceCount, int16_t windingFlag) {
   // The net, placed where the views draw the solid and turned as the
   // perspective view shows the model.
-  const Point3 at = DrawnPositionOf(row);
   for (int32_t g = net.firstGridRow; g <= net.lastGridRow; ++g) {
     for (int32_t c = 1; c <= net.columns; ++c) {
       Point3 p = PlacedAt(ControlGrid(g, c), at);

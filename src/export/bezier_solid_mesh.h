@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/point3.h"
+
 namespace selkirn {
 
 inline constexpr int32_t kMaxBezierMeshPatches = 320;  // 8,000 faces
@@ -25,10 +27,15 @@ int32_t CountBezierPatches(int32_t row, const BezierNet& net);
 
 // Fills BezierMeshVertices (z negated), ExportNormals (z negated, and with
 // winding flag 1 turned to the other side) from vertex 0 and BezierMeshFaces
-// from face 1, corners in the order the flag gives. The caller checks the
-// net with ReadBezierNet and CountBezierPatches first.
-void BuildBezierSolidMesh(int32_t row, const BezierNet& net, int32_t& vertexCount, int32_t& faceCount,
-                          int16_t windingFlag);
+// from face 1, corners in the order the flag gives; the net stands at `at`
+// (where the views draw the solid). The caller checks the net with
+// ReadBezierNet and CountBezierPatches first.
+void BuildBezierSolidMesh(int32_t row, const BezierNet& net, const Point3& at, int32_t& vertexCount,
+                          int32_t& faceCount, int16_t windingFlag);
+// True when the net closes around a volume: every net row ends where it
+// begins (rings, as the sphere, the cylinder and the solid of revolution
+// have), or every net column does.
+bool BezierNetCloses(const BezierNet& net);
 
 // Texture coordinates of the mesh's vertices in ExportTexU and ExportTexV
 // (entries 0 to limit - 1 at most), unwrapped like the mantle of a cylinder:

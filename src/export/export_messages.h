@@ -13,6 +13,10 @@ inline constexpr const char* kMsgNoFreeXFileNumber = "空いている番号が�
 inline constexpr const char* kMsgXTooLarge = "データ数が多すぎるため変換不可（";
 inline constexpr const char* kMsgXPolygonTooSmall = "点数が３未満のポリゴンにつき変換不可（";
 inline constexpr const char* kMsgXRingTooShort = "第１リングより点数の少ないリングがあり変換不可（";
+// A mesh without a vertex or a face, which no reader takes.
+inline constexpr const char* kMsgXNoFaces = "書き出す面が無いため変換不可（";
+// A clone whose master is gone: it shows nothing to export.
+inline constexpr const char* kMsgXCloneWithoutMaster = "親クローンが見つからないため変換不可（";
 // XfileMake on a row that is not a closed polygon, a grid solid or a Bezier solid.
 inline constexpr const char* kMsgXNotExportable = "閉線・立体でない行につき変換不可（";
 // The frame joiner.

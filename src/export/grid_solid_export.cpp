@@ -1,7 +1,7 @@
 // The grid-solid writer: the ring points as vertices, placed where the views
 // draw them (at the solid's Position), one quad per two neighbouring points
 // of two neighbouring rings, the normals and texture coordinates of the
-// grid-solid routines.
+// grid-solid routines; a solid of closed rings shows its outside.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,6 +9,7 @@
 #include "export/export_messages.h"
 #include "export/export_tables.h"
 #include "export/grid_solid.h"
+#include "export/mesh_outward.h"
 #include "export/newell_normal.h"
 #include "export/ring_winding.h"
 #include "export/x_export.h"
@@ -55,7 +56,7 @@ XFace Quad(int32_t a, int32_t b, int32_t c, int32_t d) { return XFace{4, {a, b, 
 
 }  // namespace
 
-bool ExportGridSolidToXFile(double row) {
+bool ExportGridSolidToXFile(double row, std::optional<Point3> place) {
   const int32_t e = ToIndex(row);
   if (!IsModelRow(e)) return false;
   const GridSolidShape s = ReadGridSolid(e);
@@ -68,7 +69,7 @@ bool ExportGridSolidToXFile(double row) {
 
   XMeshBlock mesh;
   mesh.writer = XWriter::GridSolid;
-  const Point3 at = DrawnPositionOf(e);  // the rings' own Positions are not read
+  const Point3 at = place ? *place : DrawnPositionOf(e);  // the rings' own Positions are not read
   for (int32_t i = 0; i < s.rings; ++i)
     for (int32_t j = 0; j < P; ++j) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e + 1 + i, j + 1), at)));
 
@@ -101,6 +102,9 @@ bool ExportGridSolidToXFile(double row) {
   for (int32_t k = 0; k < int32_t(mesh.faces.size()); ++k)
     mesh.normalFaces.push_back(
         XFace{ExportFaceTable(k, 0), {ExportFaceTable(k, 1), ExportFaceTable(k, 2), ExportFaceTable(k, 3), ExportFaceTable(k, 4)}});
+  // Closed rings face away from the axis only when they turn and stand one
+  // of the two ways; the others enclose the solid inside out.
+  if (s.closed) ShowClosedMeshOutside(mesh);
 
   const int16_t method = RoundedPasteMethod(pasteMethod);
   if (!mesh.textured) ZeroGridTexCoordsTiled(e);
@@ -111,7 +115,7 @@ bool ExportGridSolidToXFile(double row) {
     mesh.texU.push_back(ExportTexU(v));
     mesh.texV.push_back(ExportTexV(v));
   }
-  if (!WriteXMeshFile(mesh)) return false;
+  if (!WriteXMeshFile(mesh, e)) return false;
   MapPasteMethod = method;
   return true;
 }

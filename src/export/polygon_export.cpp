@@ -64,7 +64,7 @@ int32_t ComputePolygonFanNormals(int32_t row) {
   return n + 1;
 }
 
-bool ExportPolygonToXFile(double row) {
+bool ExportPolygonToXFile(double row, std::optional<Point3> place) {
   const int32_t e = ToIndex(row);
   const int32_t n = IsTableRow(e) ? PointSlotsOf(e) : 0;
   if (n < 3) {
@@ -80,7 +80,7 @@ bool ExportPolygonToXFile(double row) {
   XMeshBlock mesh;
   mesh.writer = XWriter::Polygon;
   mesh.colour = ElementTable(e).Colour;
-  const Point3 at = DrawnPositionOf(e);
+  const Point3 at = place ? *place : DrawnPositionOf(e);
   if (n >= 5) mesh.vertices.push_back(MirroredZ(PlacedAt(PolygonCentroid(e, n), at)));
   for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e, k), at)));
 
@@ -105,7 +105,7 @@ bool ExportPolygonToXFile(double row) {
   }
   mesh.texU.assign(mesh.vertices.size(), 0.0f);
   mesh.texV.assign(mesh.vertices.size(), 0.0f);
-  return WriteXMeshFile(mesh);
+  return WriteXMeshFile(mesh, e);
 }
 
 }  // namespace selkirn

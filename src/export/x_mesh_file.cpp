@@ -198,7 +198,11 @@ bool TakeFreeXFileNumber(const std::string& base, float* counter) {
 
 }  // namespace
 
-bool WriteXMeshFile(const XMeshBlock& mesh) {
+bool WriteXMeshFile(const XMeshBlock& mesh, int32_t row) {
+  if (mesh.vertices.empty() || mesh.faces.empty()) {
+    RefuseXRow(kMsgXNoFaces, row);
+    return false;
+  }
   const std::string base = TreeViewForm.Text7.Text();
   std::vector<std::string> lines;
   if (!CheckXBaseName(base) || !CheckXExportFolder() || !ReadXHeaderLines(lines)) return false;

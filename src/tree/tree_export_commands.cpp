@@ -1,9 +1,11 @@
 // The tree window's mesh export buttons and its inherit switch. A row is
 // exported by its kind: a closed polygon, a grid solid node or a Bezier
-// solid node; the batches pass any other row over without a word, the
-// export of the selected row names it. A row the export refuses (or a file
+// solid node, and a clone as the shape its master lends it; the batches
+// pass any other row over without a word, the export of the selected row
+// names it. A row the export refuses (or a file
 // it cannot write) says why.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "export/export_messages.h"
@@ -24,21 +26,52 @@ namespace {
 // What became of a row handed to the export.
 enum class RowExport { Passed, Written, Refused };
 
-// Exports the row when it has an exportable kind. A refused row has shown
-// its message.
-RowExport ExportRow(int32_t row) {
-  if (!IsModelRow(row)) return RowExport::Passed;
+// Exports the row when it has an exportable kind, standing at `at` (by
+// default where the views draw it). A refused row has shown its message.
+RowExport ExportOwnShape(int32_t row, std::optional<Point3> at = std::nullopt) {
   const ElementRecord& e = ElementTable(row);
   bool written;
   if (ToIndex(MemberKindOf(row)) == KindClosedPolygon && e.ElementType == TypeElement)
-    written = ExportPolygonToXFile(row);
+    written = ExportPolygonToXFile(row, at);
   else if (e.ElementType == TypeSolid)
-    written = ExportGridSolidToXFile(row);
+    written = ExportGridSolidToXFile(row, at);
   else if (e.ElementType == TypeBezierSolid)
-    written = ExportBezierSolidToXFile(row);
+    written = ExportBezierSolidToXFile(row, at);
   else
     return RowExport::Passed;
   return written ? RowExport::Written : RowExport::Refused;
+}
+
+// A clone keeps no shape of its own: it exports what the views draw for it,
+// its master's mesh at the clone's Position (a group or map-face master
+// with the rows of its subtree, each at that place, a solid's rings going
+// with their solid; a clone among them has no shape to lend). A clone whose
+// master is gone is refused.
+RowExport ExportClone(int32_t instance) {
+  const int32_t master = CloneMasterOf(instance, RowOneLink::Refuse);
+  if (master == 0) {
+    RefuseXRow(kMsgXCloneWithoutMaster, instance);
+    return RowExport::Refused;
+  }
+  const Point3 at = ElementTable(instance).Position;
+  const int16_t type = ElementTable(master).ElementType;
+  if (type != TypeGroup && type != TypeMapFace) return ExportOwnShape(master, at);
+  const int16_t level = ElementTable(master).TreeLevel;
+  const int32_t last = std::min(ToIndex(RowCount), int32_t(kLastRow));
+  RowExport result = RowExport::Passed;
+  for (int32_t r = master + 1; r <= last && ElementTable(r).TreeLevel > level; ++r) {
+    if (ElementTable(r).CloneMark == kCloneInstance) continue;
+    const RowExport row = ExportOwnShape(r, at);
+    if (row == RowExport::Refused) return row;
+    if (row == RowExport::Written) result = row;
+  }
+  return result;
+}
+
+RowExport ExportRow(int32_t row) {
+  if (!IsModelRow(row)) return RowExport::Passed;
+  if (ElementTable(row).CloneMark == kCloneInstance) return ExportClone(row);
+  return ExportOwnShape(row);
 }
 
 // Exports rows first..last (held to the model's rows 2..RowCountVar) and

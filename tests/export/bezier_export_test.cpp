@@ -136,16 +136,16 @@ TEST_F(BezierExport, OpeningsAreLeftOutAndTheNetIsPlacedAndTurned) {
   EXPECT_EQ(BezierMeshFaces(26, 4), 36);  // its first quad, listed in reverse
   EXPECT_EQ(CurrentSolidColumns, 42);     // the editing's current solid is left alone
 
-  // Every patch left out: the file still holds an empty mesh.
+  // Every patch left out: nothing to export, so no file and no number.
   SetUp();
   const int32_t open = AddBezierNet(4, 4);
   ElementTable(open + 1).JoinGroup = ElementTable(open + 2).JoinGroup = 1;
   ElementTable(open + 1).JoinFirstPoint = 1, ElementTable(open + 1).JoinLastPoint = 2;
-  ASSERT_TRUE(ExportBezierSolidToXFile(open));
-  const std::vector<std::string> empty = Block("D9Xfile000001.x");
-  EXPECT_EQ(empty, (std::vector<std::string>{"Mesh {", " 0;", " 0;", "MeshMaterialList {", "1;", " 0;", "Material {",
-                                             " 1.8; 1.8; 1.8; 1.00000;;", " 1;", " 0; 0; 0;;", " 0; 0; 0;;", " }", "}",
-                                             "MeshNormals {", " 0;", " 0;", " }", "MeshTextureCoords {", " 0;", " }", "}"}));
+  pt::ClearBoxes();
+  EXPECT_FALSE(ExportBezierSolidToXFile(open));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"書き出す面が無いため変換不可（ " + std::to_string(open) + "行）"});
+  EXPECT_EQ(XFileCounter, 0);
+  EXPECT_FALSE(Exported("D9Xfile000001.x"));
 }
 
 TEST_F(BezierExport, NetsBeyondTheTablesAreRefused) {

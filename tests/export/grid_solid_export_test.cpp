@@ -112,9 +112,19 @@ TEST_F(GridSolidExport, CountsFollowTheFirstRing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.vertices + std::string(" ") + c.faces);
     SetUp();
-    ASSERT_TRUE(ExportGridSolidToXFile(AddGridSolid(c.rings, c.kind)));
-    const std::vector<std::string> b = Block("D9Xfile000001.x");
+    const int32_t node = AddGridSolid(c.rings, c.kind);
     const int v = std::stoi(c.vertices), f = std::stoi(c.faces);
+    if (f == 0) {
+      // No face: a reader would find no mesh in the file, so none is written.
+      pt::ClearBoxes();
+      EXPECT_FALSE(ExportGridSolidToXFile(node));
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{"書き出す面が無いため変換不可（ " + std::to_string(node) + "行）"});
+      EXPECT_EQ(XFileCounter, 0);
+      EXPECT_FALSE(Exported("D9Xfile000001.x"));
+      continue;
+    }
+    ASSERT_TRUE(ExportGridSolidToXFile(node));
+    const std::vector<std::string> b = Block("D9Xfile000001.x");
     EXPECT_EQ(b[1], c.vertices);
     EXPECT_EQ(b[2 + v], c.faces);
     EXPECT_EQ(b[2 + v + 1 + f + 2], c.faces);  // the material index count

@@ -13,7 +13,7 @@ using PlacedExport = ExportTest;
 struct PlacedCase {
   const char* what;
   std::function<int32_t()> add;   // the row to export; its Position places it
-  bool (*exporter)(double row);
+  bool (*exporter)(double row, std::optional<Point3> at);
 };
 
 std::vector<Point3> OpenRing(float y) { return {{0, y, 0}, {1, y, 0}, {2, y, 1}, {3, y, 1}}; }
@@ -46,9 +46,9 @@ TEST_F(PlacedExport, APlacedRowMovesOnlyItsVertices) {
     SCOPED_TRACE(c.what);
     SetUp();
     const int32_t r = c.add();
-    ASSERT_TRUE(c.exporter(r));
+    ASSERT_TRUE(c.exporter(r, std::nullopt));
     ElementTable(r).Position = at;
-    ASSERT_TRUE(c.exporter(r));
+    ASSERT_TRUE(c.exporter(r, std::nullopt));
     const std::vector<std::string> origin = Block("D9Xfile000001.x"), placed = Block("D9Xfile000002.x");
     ASSERT_EQ(placed.size(), origin.size());
     const std::vector<Point3> from = Vertices(origin), to = Vertices(placed);

@@ -1,15 +1,29 @@
 // A real reader loads what the export writes: the asset importer's "info"
 // on an exported polygon, grid solid, Bezier solid and a joined file. The
 // importer gives every face corner a vertex of its own, so its vertex count
-// is the number of corners.
+// is the number of corners. What it reads of a closed solid faces outward,
+// and a clone reads as its master's shape where the views draw the clone.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <regex>
+#include <sstream>
 
+#include "bezier_edit/bezier_primitives.h"
+#include "bezier_edit/primitive_templates.h"
+#include "bezier_edit/sphere_cylinder.h"
+#include "creation/creation_state.h"
 #include "export/form40.h"
 #include "export/x_export.h"
 #include "export_fixture.h"
 #include "model/solids.h"
+#include "model/state.h"
 #include "model/tree_mirror.h"
+#include "platform/text.h"
+#include "tree/form35.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn::testexport {
@@ -37,7 +51,185 @@ ReaderCounts ReadWithImporter(const std::string& name) {
   return counts;
 }
 
+// What the importer reads of a mesh's sides, seen from the centroid of its
+// vertices: the faces whose corners turn anticlockwise seen from outside
+// (their right-hand normal points away from the centroid) and those that
+// turn the other way, the corner normals that point away and those that
+// point back. Faces without area and zero normals (counted apart) are
+// neither.
+struct ImporterSides {
+  int outwardFaces = 0, inwardFaces = 0, outwardNormals = 0, inwardNormals = 0, zeroNormals = 0;
+};
+
+struct Vec {
+  double x = 0, y = 0, z = 0;
+};
+Vec Minus(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Has the importer write the file again as OBJ, which it does in its own
+// right-handed frame, z turned back, and reads the sides off that.
+ImporterSides ReadSidesWithImporter(const std::string& name) {
+  ImporterSides sides;
+  const std::string obj = ExportFilePath(name + ".obj");
+  const std::string command = "assimp export '" + ExportFilePath(name) + "' '" + obj + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return sides;
+  std::ifstream in(obj);
+  std::vector<Vec> v, vn;
+  std::vector<std::vector<std::pair<int, int>>> faces;  // (vertex, normal) per corner, from 0
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string tag;
+    words >> tag;
+    Vec p;
+    if (tag == "v" && words >> p.x >> p.y >> p.z) v.push_back(p);
+    if (tag == "vn" && words >> p.x >> p.y >> p.z) vn.push_back(p);
+    if (tag != "f") continue;
+    std::vector<std::pair<int, int>> corners;
+    for (std::string corner; words >> corner;) {
+      int vertex = 0, normal = 0;
+      const size_t slash = corner.rfind('/');
+      vertex = std::stoi(corner);
+      if (slash != std::string::npos && slash + 1 < corner.size()) normal = std::stoi(corner.substr(slash + 1));
+      corners.push_back({vertex - 1, normal - 1});
+    }
+    faces.push_back(corners);
+  }
+  if (v.empty()) return sides;
+  Vec c;
+  for (const Vec& p : v) c = {c.x + p.x, c.y + p.y, c.z + p.z};
+  c = {c.x / double(v.size()), c.y / double(v.size()), c.z / double(v.size())};
+  for (const auto& corners : faces) {
+    Vec area, centre;  // Newell's normal
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const Vec& a = v.at(size_t(corners[k].first));
+      const Vec& b = v.at(size_t(corners[(k + 1) % corners.size()].first));
+      area = {area.x + (a.y - b.y) * (a.z + b.z), area.y + (a.z - b.z) * (a.x + b.x), area.z + (a.x - b.x) * (a.y + b.y)};
+      centre = {centre.x + a.x, centre.y + a.y, centre.z + a.z};
+    }
+    centre = {centre.x / double(corners.size()), centre.y / double(corners.size()), centre.z / double(corners.size())};
+    if (Dot(area, area) > 1e-12) {
+      const double side = Dot(area, Minus(centre, c));
+      sides.outwardFaces += side > 0, sides.inwardFaces += side < 0;
+    }
+    for (const auto& [vertex, normal] : corners) {
+      if (normal < 0) continue;
+      const Vec& n = vn.at(size_t(normal));
+      const double side = Dot(n, Minus(v.at(size_t(vertex)), c));
+      sides.outwardNormals += side > 0, sides.inwardNormals += side < 0, sides.zeroNormals += Dot(n, n) == 0;
+    }
+  }
+  return sides;
+}
+
 using ExportReader = ExportTest;
+
+// The exported file of number k.
+std::string XFileName(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "D9Xfile%06d.x", k);
+  return name;
+}
+
+// XfileMake on the row, as the user selects it in the tree and presses it.
+void ExportFromTree(int32_t row) {
+  RebuildNodeTree();
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command31);
+}
+
+// Every closed solid the program makes or the user builds reads as facing
+// outward, whichever way its rings run; the winding of a sphere's first
+// ring (its pole, one point) and the order of a grid solid's rings do not
+// turn it inside out.
+TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
+  const auto sphere = [](int16_t view) {
+    return [view] {
+      const int32_t node = ToIndex(RowCount) + 1;
+      TemplateRadius = 50;
+      PrimitiveTemplate(0, 0) = {40, 0, 40};
+      BuildSphereTemplate(view == 1 ? OrthoView::Top : view == 2 ? OrthoView::Front : OrthoView::Side, 50);
+      EXPECT_TRUE(MakeBezierSphereArcs(view));
+      return node;
+    };
+  };
+  const auto cylinder = [](int16_t view) {
+    return [view] {
+      const int32_t node = ToIndex(RowCount) + 1;
+      TemplateRadius = 30;
+      PrimitiveTemplate(0, 0) = {0, 0, 0};
+      BuildCylinderTemplate(view == 1 ? OrthoView::Top : view == 2 ? OrthoView::Front : OrthoView::Side, 30,
+                            CylinderHeight);
+      EXPECT_TRUE(MakeBezierCylinder(view));
+      return node;
+    };
+  };
+  // Three square rings up Y, or down it, made a Bezier solid.
+  const auto squares = [](bool down) {
+    return [down] {
+      const int32_t node = testing_support::AppendTestRow("Node", 2, TypeGroup, 0, kNodeParameterSlots);
+      ChildCountOf(node) = 3;
+      for (float y : {0.0f, 10.0f, 20.0f}) {
+        const float h = down ? -y : y;
+        testing_support::AppendTestRow("ring", 3, TypeElement, KindClosedPolygon, {{0, h, 0}, {10, h, 0}, {10, h, 10}, {0, h, 10}});
+      }
+      RebuildNodeTree();
+      EXPECT_TRUE(MakeBezierSolidFromNode(node));
+      return node;
+    };
+  };
+  // Diamonds turning one way or the other, stacked up or down.
+  const auto grid = [](bool turned, bool down) {
+    return [turned, down] {
+      std::vector<std::vector<Point3>> rings;
+      for (float y : {0.0f, 1.0f, 2.0f}) {
+        std::vector<Point3> ring = Diamond(down ? -y : y, 1 + y / 4);
+        if (turned) std::reverse(ring.begin(), ring.end());
+        rings.push_back(ring);
+      }
+      return AddGridSolid(rings);
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<int32_t()> make;
+  } solids[] = {
+      {"a sphere of the top view", sphere(1)},
+      {"a sphere of the front view", sphere(2)},
+      {"a sphere of the side view", sphere(3)},
+      {"a cylinder of the top view", cylinder(1)},
+      {"a cylinder of the front view", cylinder(2)},
+      {"a cylinder of the side view", cylinder(3)},
+      {"a solid of revolution",
+       [] {
+         const int32_t profile = testing_support::AppendTestRow(
+             "prof", 2, TypeElement, KindOpenLine, {{10, 0, 0}, {12, 5, 0}, {14, 10, 0}, {12, 15, 0}, {10, 20, 0}});
+         RebuildNodeTree();
+         MakeRevolvedSolid(profile);
+         return profile + 1;
+       }},
+      {"a Bezier solid of rings going up", squares(false)},
+      {"a Bezier solid of rings going down", squares(true)},
+      {"a grid solid of rings going up", grid(false, false)},
+      {"a grid solid of rings going down", grid(false, true)},
+      {"a grid solid of turned rings going up", grid(true, false)},
+      {"a grid solid of turned rings going down", grid(true, true)},
+  };
+  int number = 0;
+  for (const auto& s : solids) {
+    SCOPED_TRACE(s.what);
+    const int32_t node = s.make();
+    ExportFromTree(node);
+    ASSERT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(node) + "行をDirectX9用へ変換"});
+    const ImporterSides sides = ReadSidesWithImporter(XFileName(++number));
+    EXPECT_GT(sides.outwardFaces, 0);
+    EXPECT_EQ(sides.inwardFaces, 0);
+    EXPECT_GT(sides.outwardNormals, 0);
+    EXPECT_EQ(sides.inwardNormals, 0);
+    EXPECT_EQ(sides.zeroNormals, 0);  // a sphere's poles too, lit like their neighbours
+  }
+}
 
 TEST_F(ExportReader, TheImporterLoadsEveryKindOfExport) {
   // A pentagon fan, a closed grid solid of three rings, a Bezier solid made
@@ -88,6 +280,140 @@ TEST_F(ExportReader, TheImporterLoadsEveryKindOfExport) {
   EXPECT_EQ(joined.meshes, 3);
   EXPECT_EQ(joined.vertices, totalVertices);
   EXPECT_EQ(joined.faces, totalFaces);
+}
+
+
+class ExportClones : public ExportTest {
+ protected:
+  static void MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z);
+  static void ExpectMovedCopy(const std::vector<std::string>& master, const std::vector<std::string>& clone,
+                              const Point3& by);
+};
+
+// 親ｸﾛｰﾝ on the master, 子ｸﾛｰﾝ on the row, its place typed into the
+// placement window and taken with OK.
+void ExportClones::MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z) {
+  RebuildNodeTree();
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(master));
+  pt::Click(TreeViewForm.Command10);
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  pt::Click(TreeViewForm.Command27);
+  pt::Type(Form35.Text1, x);
+  pt::Type(Form35.Text2, y);
+  pt::Type(Form35.Text3, z);
+  pt::Click(Form35.Command1);
+}
+
+// The vertices of the file `clone` are those of `master` moved by `by`
+// (as written: z mirrored), and its faces are the same.
+void ExportClones::ExpectMovedCopy(const std::vector<std::string>& master, const std::vector<std::string>& clone,
+                                   const Point3& by) {
+  ASSERT_EQ(clone.size(), master.size());
+  const std::vector<Point3> from = Vertices(master), to = Vertices(clone);
+  ASSERT_EQ(to.size(), from.size());
+  ASSERT_FALSE(to.empty());
+  for (size_t k = 0; k < to.size(); ++k) {
+    EXPECT_NEAR(to[k].X, from[k].X + by.X, 1e-3) << k;
+    EXPECT_NEAR(to[k].Y, from[k].Y + by.Y, 1e-3) << k;
+    EXPECT_NEAR(to[k].Z, from[k].Z - by.Z, 1e-3) << k;
+  }
+  // The faces, from their count on; a Bezier solid's normals come from its
+  // placed net, so they may differ in their last digits.
+  const size_t faces = 2 + to.size();
+  const size_t end = faces + 1 + size_t(std::stoi(master.at(faces)));
+  for (size_t line = faces; line < end; ++line) EXPECT_EQ(clone[line], master[line]) << line;
+}
+
+// A clone reads as its master's shape where the views draw it: To All
+// Xfile writes a mesh for every clone, of a grid solid, a Bezier sphere and
+// a group of polygons, and the joined file holds them all.
+TEST_F(ExportClones, ACloneExportsItsMastersShapeAtItsOwnPlace) {
+  const int32_t grid = AddGridSolid({Diamond(0), Diamond(1, 2), Diamond(2)});
+  const int32_t sphere = ToIndex(RowCount) + 1;
+  TemplateRadius = 20;
+  PrimitiveTemplate(0, 0) = {0, 0, 0};
+  BuildSphereTemplate(OrthoView::Top, 20);
+  ASSERT_TRUE(MakeBezierSphereArcs(1));
+  ElementTable(sphere).Position = {-10, 5, 0};
+  const int32_t group = testing_support::AppendTestRow("Node", 2, TypeGroup, 0, kNodeParameterSlots);
+  for (float x : {0.0f, 5.0f}) {
+    const int32_t r = testing_support::AppendTestRow("poly", 3, TypeElement, KindClosedPolygon, {{x, 0, 0}, {x + 2, 0, 0}, {x, 2, 0}});
+    ElementTable(r).KindCode = "PL";
+  }
+  // Three rows of their own, each made a clone.
+  std::vector<int32_t> clones;
+  for (int k = 0; k < 3; ++k) clones.push_back(AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}}));
+  MakeCloneInTree(grid, clones[0], "50", "0", "30");
+  MakeCloneInTree(sphere, clones[1], "0", "-40", "0");
+  MakeCloneInTree(group, clones[2], "7", "8", "9");
+
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command37);  // To All Xfile
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(clones[2] + 1) + "行をDirectX9用へ変換(全終了)"});
+  // grid, sphere, the group's two polygons, then the clones: grid, sphere, two polygons.
+  ASSERT_TRUE(Exported(XFileName(8)));
+  EXPECT_FALSE(Exported(XFileName(9)));
+  for (int k = 1; k <= 8; ++k) {
+    const ReaderCounts c = ReadWithImporter(XFileName(k));
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(c.meshes, 1) << k;
+  }
+  ExpectMovedCopy(Block(XFileName(1)), Block(XFileName(5)), {50, 0, 30});
+  ExpectMovedCopy(Block(XFileName(2)), Block(XFileName(6)), {10, -45, 0});  // from the sphere's own place
+  ExpectMovedCopy(Block(XFileName(3)), Block(XFileName(7)), {7, 8, 9});
+  ExpectMovedCopy(Block(XFileName(4)), Block(XFileName(8)), {7, 8, 9});
+  for (int k : {5, 6}) {
+    const ImporterSides sides = ReadSidesWithImporter(XFileName(k));
+    EXPECT_GT(sides.outwardFaces, 0) << k;
+    EXPECT_EQ(sides.inwardFaces, 0) << k;
+  }
+
+  // XfileMake on a clone names the clone.
+  ExportFromTree(clones[0]);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(clones[0]) + "行をDirectX9用へ変換"});
+  ExpectMovedCopy(Block(XFileName(1)), Block(XFileName(9)), {50, 0, 30});
+
+  // The joined file holds every mesh.
+  pt::Click(TreeViewForm.Command33);  // XfileFrame
+  pt::Type(Form40.Text2, "1");
+  pt::Type(Form40.Text3, "9");
+  pt::Click(Form40.Command1);
+  const ReaderCounts joined = ReadWithImporter("sample.x");
+  SCOPED_TRACE(joined.output);
+  EXPECT_EQ(joined.meshes, 9);
+}
+
+// Nothing to export is said, and takes no number: a clone whose master is
+// gone, a grid solid of one ring, a Bezier solid whose net makes no patch.
+TEST_F(ExportClones, ARowWithNothingToExportSaysWhyAndTakesNoNumber) {
+  const int32_t master = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+  MakeCloneInTree(master, clone, "1", "2", "3");
+  ElementTable(master).CloneMark = 0;  // the master no longer one
+  RebuildCloneLinkIndex();
+  const int32_t ring = AddGridSolid({Diamond(0)});
+  const int32_t flat = AddBezierNet(1, 4);
+  const struct {
+    int32_t row;
+    std::string message;
+  } rows[] = {
+      {clone, "親クローンが見つからないため変換不可（"},
+      {ring, "書き出す面が無いため変換不可（"},
+      {flat, "書き出す面が無いため変換不可（"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    ExportFromTree(r.row);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{r.message + platform::Str(r.row) + "行）"});
+  }
+  EXPECT_EQ(XFileCounter, 0);
+  EXPECT_FALSE(Exported(XFileName(1)));
+  // The batch stops at the first of them, having written the rows before it.
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command37);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"親クローンが見つからないため変換不可（" + platform::Str(clone) + "行）"});
+  EXPECT_TRUE(Exported(XFileName(1)));
+  EXPECT_FALSE(Exported(XFileName(2)));
 }
 
 }  // namespace

@@ -108,16 +108,26 @@ TEST_F(MapFace, MapFlagAndTheWindowsOfTheSelectedNode) {
   EXPECT_FALSE(Form39.Visible());
 }
 
-// Rows 2 polygon, 3 group, 4 grid solid, 5 Bezier solid, 6 open line:
-// rows 2, 4 and 5 are exported.
+// Rows 2 polygon, 3 group, 4 grid solid with its rings 5 and 6, 7 Bezier
+// solid of one patch, 8 open line: rows 2, 4 and 7 are exported.
 class Export : public TreeWindowTest {
  protected:
   void SetUp() override {
     TreeWindowTest::SetUp();
     AddRow("P", 2, TypeElement, 3);
     AddRow("G", 2, TypeGroup);
-    AddRow("S", 2, TypeSolid);
-    AddRow("B", 2, TypeBezierSolid);
+    const int32_t solid = AddRow("S", 2, TypeSolid);
+    ChildCountOf(solid) = 2;
+    for (float y : {0.0f, 1.0f}) {
+      const int32_t ring = AddRow("*ring", 3, TypeMember, 4);
+      const Point3 diamond[] = {{1, y, 0}, {0, y, 1}, {-1, y, 0}, {0, y, -1}};
+      for (int k = 1; k <= 4; ++k) PointTable(ring, k) = diamond[k - 1];
+    }
+    const int32_t bezier = AddRow("B", 2, TypeBezierSolid);
+    SolidNumberOf(bezier) = 1;
+    SolidTable(1).Columns = SolidTable(1).Rows = 4, SolidTable(1).FirstGridRow = 1, SolidTable(1).LastGridRow = 4;
+    for (int a = 1; a <= 4; ++a)
+      for (int b = 1; b <= 4; ++b) ControlGrid(a, b) = {float(b), 0, float(a)};
     MemberKindOf(AddRow("L", 2)) = KindOpenLine;
     RebuildNodeTree();
     XFileCounter = 0;  // a new document of an earlier test kept its count
@@ -134,8 +144,8 @@ TEST_F(Export, XfileMakeExportsTheSelectedRowOrRowTwoForTheRoot) {
     int32_t row;
     float files;
     const char* message;
-  } cases[] = {{1, 1, " 2行をDirectX9用へ変換"}, {2, 1, " 2行をDirectX9用へ変換"}, {5, 1, " 5行をDirectX9用へ変換"},
-               {3, 0, "閉線・立体でない行につき変換不可（ 3行）"}, {6, 0, "閉線・立体でない行につき変換不可（ 6行）"}};
+  } cases[] = {{1, 1, " 2行をDirectX9用へ変換"}, {2, 1, " 2行をDirectX9用へ変換"}, {7, 1, " 7行をDirectX9用へ変換"},
+               {3, 0, "閉線・立体でない行につき変換不可（ 3行）"}, {8, 0, "閉線・立体でない行につき変換不可（ 8行）"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     SetUp();
@@ -160,8 +170,8 @@ TEST_F(Export, RangesAreHeldToTheModelAndReportTheRowAfterThem) {
     float files;
     const char* reported;
   } cases[] = {
-      {nullptr, nullptr, 3, " 7"}, {"3", "5", 2, " 6"}, {"2", "1", 0, " 2"},
-      {"-5", "30000", 3, " 7"},    {"5", "5", 1, " 6"}, {"abc", "", 0, " 2"},
+      {nullptr, nullptr, 3, " 9"}, {"3", "7", 2, " 8"}, {"2", "1", 0, " 2"},
+      {"-5", "30000", 3, " 9"},    {"7", "7", 1, " 8"}, {"5", "6", 0, " 7"}, {"abc", "", 0, " 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first ? std::string(c.first) + " to " + c.last : "all");
