@@ -452,11 +452,15 @@ void RunRender() {
   if (RenderInProgress == 1) return;  // 実行 pressed again inside the run's hand-backs
   RenderInProgress = 1;
   Form4.SetMousePointer(platform::PointerHourglass);
-  // The pointer and the guard come back however the run ends.
+  // The pointer and the guard come back however the run ends, and so does
+  // the paste view: each mapped row is drawn in its own map view, but the
+  // view the user chose (shown beside MapPicNm) is what the next map stores.
   struct Restore {
+    int16_t pasteView = ActiveView;
     ~Restore() {
       Form4.SetMousePointer(platform::PointerDefault);
       RenderInProgress = 0;
+      ActiveView = pasteView;
     }
   } restore;
   // From here to the end of the run only 中止 and 一時停止 work: every other
