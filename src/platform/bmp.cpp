@@ -87,7 +87,11 @@ bool ReadBmp(std::FILE* file, Image& image) {
   const uint8_t* info = head + kFileHeaderBytes;
   const bool os2 = infoSize == 12;
   const int width = os2 ? ReadUInt16LE(info + 4) : ReadInt32LE(info + 4);
-  const int height = os2 ? ReadUInt16LE(info + 6) : ReadInt32LE(info + 8);
+  // A negative height stores the top row first (the OS/2 header's is unsigned).
+  const int64_t storedHeight = os2 ? ReadUInt16LE(info + 6) : ReadInt32LE(info + 8);
+  const bool topDown = storedHeight < 0;
+  const int64_t rows = topDown ? -storedHeight : storedHeight;
+  const int height = rows > kMaxPictureSide ? 0 : int(rows);  // refused below either way
   const uint16_t planes = ReadUInt16LE(info + (os2 ? 8 : 12));
   BmpRowFormat format;
   format.bits = ReadUInt16LE(info + (os2 ? 10 : 14));
@@ -131,7 +135,8 @@ bool ReadBmp(std::FILE* file, Image& image) {
   if (!AllocatePicture(image, width, height)) return false;
   std::vector<uint8_t> row(size_t(BmpRowBytes(uint64_t(width), bits)));
   if (std::fseek(file, long(pixelsAt), SEEK_SET) != 0) return false;
-  for (int y = height - 1; y >= 0; --y) {  // the bottom row first
+  for (int i = 0; i < height; ++i) {
+    const int y = topDown ? i : height - 1 - i;
     const size_t read = std::fread(row.data(), 1, row.size(), file);
     std::fill(row.begin() + long(read), row.end(), uint8_t(0));  // past the end of the file: 0
     ReadBmpRow(row.data(), width, format, image.Pixels.data() + size_t(y) * size_t(width));

@@ -34,12 +34,13 @@ inline uint64_t BmpRowBytes(uint64_t width, int bits) { return (width * uint64_t
 // One stored row of `width` pixels into 0x00RRGGBB values.
 void ReadBmpRow(const uint8_t* row, int width, const BmpRowFormat& format, uint32_t* out);
 
-// Reads the BMP in `file` (fileSize bytes) into `image`: uncompressed 1-,
-// 4-, 8-, 16-, 24- and 32-bit pictures stored bottom row first, with the
-// 12-, 40-, 56-, 108- and 124-byte info headers and 16- and 32-bit masks.
-// The header is checked by PictureHeaderFits before anything the size of
-// the picture is allocated. False for any other file, and for one stored
-// top row first (a negative height), as ever.
+// Reads the BMP in `file` into `image`: uncompressed 1-, 4-, 8-, 16-, 24-
+// and 32-bit pictures stored bottom row first, or top row first (a
+// negative height), with the 12-, 40-, 56-, 108- and 124-byte info headers
+// and 16- and 32-bit masks. The header is checked by PictureHeaderFits
+// before anything the size of the picture is allocated: a file that ends
+// before all of its rows, counted from its pixel offset, is refused. False
+// for any other file.
 bool ReadBmp(std::FILE* file, Image& image);
 
 // The 24-bit BMP file of a picture, bottom row first.

@@ -17,13 +17,16 @@ bool ReadAt(std::FILE* file, uint64_t offset, uint8_t* out, size_t count) {
   return std::fseek(file, long(offset), SEEK_SET) == 0 && std::fread(out, 1, count, file) == count;
 }
 
-// Rows padded to four bytes after the two headers.
+// Rows padded to four bytes from the pixel offset the file header gives
+// (never inside the two headers).
 uint64_t LeastBmpBytes(std::FILE* file, uint64_t w, uint64_t h) {
   uint8_t head[30];
   if (!ReadAt(file, 0, head, sizeof head)) return kNoPicture;
+  const uint32_t pixelsAt = ReadUInt32LE(head + 10);
   const uint32_t infoSize = ReadUInt32LE(head + 14);
   const uint64_t bits = infoSize == 12 ? ReadUInt16LE(head + 24) : ReadUInt16LE(head + 28);
-  return 14 + uint64_t(infoSize) + BmpRowBytes(w, bits == 0 ? 1 : int(bits)) * h;
+  const uint64_t headers = 14 + uint64_t(infoSize);
+  return std::max<uint64_t>(pixelsAt, headers) + BmpRowBytes(w, bits == 0 ? 1 : int(bits)) * h;
 }
 
 // Deflate gives at most 1032 bytes for one: at best two one-bit codes per

@@ -1,5 +1,6 @@
 #include "render/map_picture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -33,6 +34,32 @@ namespace {
 
 constexpr const char* kBadMapPicture = "マップ図の画像が不適当です。24ビットのBMPを指定してください。";
 
+constexpr int kHeaderBytes = 54;  // file header 14, info header 40
+
+// Where the rows of a 24-bit picture lie, from its two headers: a negative
+// height stores the top row first; the rows start at the file header's
+// pixel offset, or right after the two headers when that points into them.
+struct MapRows {
+  int32_t w = 0;
+  int64_t h = 0;  // rows
+  bool topDown = false;
+  int64_t at = kHeaderBytes, rowBytes = 0;
+  int64_t End() const { return at + rowBytes * h; }
+  // The file row that holds picture row `row` (1 the top).
+  int64_t FileRow(int32_t row) const { return topDown ? row - 1 : h - row; }
+};
+
+MapRows RowsOf(const uint8_t* fileHeader, const uint8_t* info) {
+  MapRows r;
+  r.w = platform::ReadInt32LE(info + 4);
+  const int64_t height = platform::ReadInt32LE(info + 8);
+  r.topDown = height < 0;
+  r.h = r.topDown ? -height : height;
+  r.at = std::max<int64_t>(kHeaderBytes, platform::ReadUInt32LE(fileHeader + 10));
+  r.rowBytes = r.w >= 1 ? int64_t(platform::BmpRowBytes(uint64_t(r.w), 24)) : 0;
+  return r;
+}
+
 }  // namespace
 
 bool ReadMapPictureHeader(const std::string& path) {
@@ -53,15 +80,14 @@ bool ReadMapPictureHeader(const std::string& path) {
     return false;
   }
   // Only what the size comes from is trusted, and only after these checks:
-  // a top-down picture (negative height), a huge one or one whose file ends
-  // before its rows would size the table from outside input.
-  const int32_t w = platform::ReadInt32LE(infoHeader.data() + 4);
-  const int32_t h = platform::ReadInt32LE(infoHeader.data() + 8);
+  // a huge picture or one whose file ends before its rows would size the
+  // table from outside input.
+  const MapRows rows = RowsOf(fileHeader.data(), infoHeader.data());
+  const int32_t w = rows.w;
+  const int32_t h = int32_t(std::min<int64_t>(rows.h, kMapPictureLimit + 1));
   const uint16_t bits = platform::ReadUInt16LE(infoHeader.data() + 14);
-  const uint32_t pixelsAt = platform::ReadUInt32LE(fileHeader.data() + 10);
   const bool sane = fileHeader[0] == 'B' && fileHeader[1] == 'M' && bits == 24 && w > 0 && h > 0 &&
-                    w <= kMapPictureLimit && h <= kMapPictureLimit &&
-                    int64_t(pixelsAt) + int64_t(h) * ((int64_t(w) * 3 + 3) / 4 * 4) <= fileLength;
+                    w <= kMapPictureLimit && h <= kMapPictureLimit && rows.End() <= fileLength;
   if (!sane) {
     platform::MsgBox(kBadMapPicture, platform::vbExclamation);
     return false;
@@ -91,8 +117,6 @@ bool ReadMapPictureHeader(const std::string& path) {
 //-----------------------------------------------------------------------------
 
 namespace {
-
-constexpr int kHeaderBytes = 54;  // file header 14, info header 40; pixels from here
 
 // The size a refused picture leaves: W and H when only its height is too
 // small to hold a picture, else none at all.
@@ -168,30 +192,32 @@ bool ReadMapPictureFile(const std::string& path, int32_t& refusedWidth, int32_t&
     }
   }
   const uint8_t* info = header.data() + 14;
-  const int32_t w = platform::ReadInt32LE(info + 4), h = platform::ReadInt32LE(info + 8);
+  const MapRows rows = RowsOf(header.data(), info);
+  const int32_t w = rows.w, h = int32_t(std::min<int64_t>(rows.h, 32768));
   const uint16_t bits = platform::ReadUInt16LE(info + 14);
   const uint32_t compression = platform::ReadUInt32LE(info + 16);
   const bool bitmap = length >= kHeaderBytes && header[0] == 'B' && header[1] == 'M' && bits == 24 &&
                       compression == 0 && w >= 1 && w <= 32767 && h <= 32767;
-  // Only a 24-bit picture with rows, of a size the tables take, is read.
-  const int64_t rowBytes = w >= 1 ? int64_t(platform::BmpRowBytes(uint64_t(w), 24)) : 0;
+  // Only a 24-bit picture with rows, of a size the tables take, whose file
+  // holds all of them, is read.
   const bool sized = bitmap && h >= 2 && int64_t(w) * h <= kMapPixelBudget;
-  if (!sized || length < kHeaderBytes + rowBytes * h) {
+  if (!sized || length < rows.End()) {
     platform::CloseAll();
-    if (bitmap && h >= 0 && h <= 1) refusedWidth = w, refusedHeight = h;
+    if (bitmap && h <= 1) refusedWidth = w, refusedHeight = h;
     return false;
   }
+  const int64_t rowBytes = rows.rowBytes;
   data.resize(size_t(rowBytes) * size_t(h));
-  platform::GetBytes(f, kHeaderBytes + 1, data.data(), data.size());
+  platform::GetBytes(f, rows.at + 1, data.data(), data.size());
   std::memcpy(MapFileHeader.data(), header.data(), MapFileHeader.size());
   std::memcpy(MapInfoHeader.data(), info, MapInfoHeader.size());
   SetMapSize({w, h});
-  // The file holds the bottom row first; row 1 of the tables is the top.
+  // Row 1 of the tables is the top of the picture.
   const size_t stride = size_t(w) + 1;
   const platform::BmpRowFormat bgr;  // 24 bits
   std::vector<uint32_t> pixels(static_cast<size_t>(w));
-  for (int32_t row = h, fileRow = 0; row >= 1; --row, ++fileRow) {
-    platform::ReadBmpRow(data.data() + size_t(fileRow) * size_t(rowBytes), w, bgr, pixels.data());
+  for (int32_t row = 1; row <= h; ++row) {
+    platform::ReadBmpRow(data.data() + size_t(rows.FileRow(row)) * size_t(rowBytes), w, bgr, pixels.data());
     platform::Color* out = MapPixels.data() + size_t(row) * stride;
     for (int32_t col = 1; col <= w; ++col) out[col] = platform::FromPixel(pixels[size_t(col - 1)]);
   }

@@ -72,10 +72,10 @@ void WireMapWindow(Form7Window& form);
 inline constexpr int32_t kMapPictureLimit = 8192;
 
 // Reads the two headers of the BMP at `path` and, when it is a 24-bit
-// picture of a size the table takes whose file holds all of its rows, sizes
-// MapPixels to it and resets the
-// source box to (2, 2, W - 2, H - 2), shown in Form7.Text5..Text8. False
-// (and told) otherwise, with everything as it was.
+// picture (stored either way up) of a size the table takes whose file holds
+// all of its rows from its pixel offset, sizes MapPixels to it and resets
+// the source box to (2, 2, W - 2, H - 2), shown in Form7.Text5..Text8.
+// False (and told) otherwise, with everything as it was.
 bool ReadMapPictureHeader(const std::string& path);
 
 // The pixel budget of a texture picture: larger pictures are refused.
@@ -85,11 +85,14 @@ inline constexpr int64_t kMapPixelBudget = int64_t(4096) * 4096;
 // unless it starts with "C:") into MapPixels and MapPixelsWork, sets the
 // source box and MapBoxDefault to (5, 5, W - 5, H - 5), shows it in
 // Form7.Text5..8 and Form4.Text5..8 and CurrentRow's stored source box in
-// Form4.Text9..12, and clears DragState and InputState. A picture that is
-// missing, shorter than its pixels, not an uncompressed 24-bit BMP, less
-// than 1 by 2 pixels or beyond the budget is refused with the two messages
-// and leaves zeroed tables (a picture of no pixels, unless only its height
-// was too small) and the boxes as they were. True when the picture was read.
+// Form4.Text9..12, and clears DragState and InputState. The rows are read
+// from the file header's pixel offset (right after the headers when it
+// points into them), the bottom row first or, for a negative height, the
+// top row first. A picture that is missing, shorter than its pixels, not
+// an uncompressed 24-bit BMP, less than 1 by 2 pixels or beyond the budget
+// is refused with the two messages and leaves zeroed tables (a picture of
+// no pixels, unless only its height was too small) and the boxes as they
+// were. True when the picture was read.
 bool LoadMapPicture();
 
 // The reading behind LoadMapPicture: the picture at path into the two

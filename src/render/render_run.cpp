@@ -70,7 +70,6 @@ int32_t Current() { return ToIndex(CurrentRow); }
 bool InTable(int32_t row) { return row >= 1 && row <= kLastRow; }
 float KindOf(int32_t row) { return InTable(row) ? MemberKindOf(row) : -1; }
 float MapFlagOf(int32_t row) { return PointTable(row, kMapFlagSlot).Y; }
-float SourceRangeSetOf(int32_t row) { return PointTable(row, kMapSettingsSlot).X; }
 int16_t MapViewOf(int32_t row) {
   const int32_t v = ToIndex(PointTable(row, kMapSettingsSlot).Z);
   return int16_t(v >= -32768 && v <= 32767 ? v : 0);
@@ -121,7 +120,7 @@ void DispatchBezierObject(int32_t row) {
   if (kind == 11 || kind == 1) {
     if (flag == 1 || flag == 2) {
       MapKindCur = flag;
-      if (SourceRangeSetOf(row) == 1) FitMapToPasteRange(row, flag == 1 ? MapFit::G1 : MapFit::Plain);
+      FitMapToPasteRange(row, flag == 1 ? MapFit::G1 : MapFit::Plain);
       if (flag == 1) RenderTexturedBezierSolid(row, solid);
     } else {
       const float own = ElementTable(row).RenderMethod;
@@ -135,12 +134,10 @@ void DispatchBezierObject(int32_t row) {
     RowOffsetX = WorldScale * ElementTable(row).Position.X;
     if (flag >= 1) {
       MapKindCur = flag;
-      if (SourceRangeSetOf(row) == 1) {
-        if (flag == 1) FitMapToPasteRange(row, MapFit::Plain);
-        if (flag == 2 || flag == 3) FitMapToPasteRange(row, MapFit::P);
-        if (flag == 3) FitMapToPasteRange(row, MapFit::P);
-        if (flag == 4) FitMapToPasteRange(row, MapFit::P);
-      }
+      if (flag == 1) FitMapToPasteRange(row, MapFit::Plain);
+      if (flag == 2 || flag == 3) FitMapToPasteRange(row, MapFit::P);
+      if (flag == 3) FitMapToPasteRange(row, MapFit::P);
+      if (flag == 4) FitMapToPasteRange(row, MapFit::P);
       RenderTexturedBezierSolid(row, solid);
     } else if (kind == 14) {
       RenderBezierSphere(row, solid);
@@ -160,20 +157,20 @@ void DispatchGridSolid(int32_t row) {
   bool mapped = flag >= 1;
   if (mapped) {
     MapKindCur = flag;
-    if (SourceRangeSetOf(row) == 1) {
-      if (flag == 1 || flag == 5) {
-        ActiveView = MapViewOf(row);
-        mapped = LoadRowMap(row);
-        if (mapped) FitMapToPasteRange(row, flag == 1 ? MapFit::Plain : MapFit::P);
-      }
-      if (flag == 3) {
-        ActiveView = MapViewOf(row);
-        const ElementRecord& e = ElementTable(row);
-        const double dx = double(e.BoundsMax.X) - e.BoundsMin.X, dz = double(e.BoundsMax.Z) - e.BoundsMin.Z;
-        MapWrapRadius = std::sqrt(dx * dx + dz * dz) / 2;
-        mapped = LoadRowMap(row);
-        if (mapped) FitMapToPasteRange(row, MapFit::W);
-      }
+    // A row whose source range was never chosen maps the whole picture
+    // (the fit takes the loader's box).
+    if (flag == 1 || flag == 5) {
+      ActiveView = MapViewOf(row);
+      mapped = LoadRowMap(row);
+      if (mapped) FitMapToPasteRange(row, flag == 1 ? MapFit::Plain : MapFit::P);
+    }
+    if (flag == 3) {
+      ActiveView = MapViewOf(row);
+      const ElementRecord& e = ElementTable(row);
+      const double dx = double(e.BoundsMax.X) - e.BoundsMin.X, dz = double(e.BoundsMax.Z) - e.BoundsMin.Z;
+      MapWrapRadius = std::sqrt(dx * dx + dz * dz) / 2;
+      mapped = LoadRowMap(row);
+      if (mapped) FitMapToPasteRange(row, MapFit::W);
     }
   }
   PerspRangeFirst = Clamp16(double(row) + 1);
@@ -452,11 +449,15 @@ void RunRender() {
   if (RenderInProgress == 1) return;  // 実行 pressed again inside the run's hand-backs
   RenderInProgress = 1;
   Form4.SetMousePointer(platform::PointerHourglass);
-  // The pointer and the guard come back however the run ends.
+  // The pointer and the guard come back however the run ends, and so does
+  // the paste view: each mapped row is drawn in its own map view, but the
+  // view the user chose (shown beside MapPicNm) is what the next map stores.
   struct Restore {
+    int16_t pasteView = ActiveView;
     ~Restore() {
       Form4.SetMousePointer(platform::PointerDefault);
       RenderInProgress = 0;
+      ActiveView = pasteView;
     }
   } restore;
   // From here to the end of the run only 中止 and 一時停止 work: every other

@@ -32,8 +32,14 @@ void FitMapToPasteRange(int32_t row, MapFit variant) {
   if (!IsTableRow(row)) return;
   const int32_t view = ToIndex(PointTable(row, kMapSettingsSlot).Z);
   ActiveView = int16_t(view >= -32768 && view <= 32767 ? view : 0);
-  MapBoxX1 = PointTable(row, kSourceStartSlot).X, MapBoxY1 = PointTable(row, kSourceStartSlot).Y;
-  MapBoxX2 = PointTable(row, kSourceEndSlot).X, MapBoxY2 = PointTable(row, kSourceEndSlot).Y;
+  // A source box never chosen (SourceRangeSet 0) is the whole picture the
+  // loader read, not the empty box of the unset slots.
+  if (PointTable(row, kMapSettingsSlot).X == 1) {
+    MapBoxX1 = PointTable(row, kSourceStartSlot).X, MapBoxY1 = PointTable(row, kSourceStartSlot).Y;
+    MapBoxX2 = PointTable(row, kSourceEndSlot).X, MapBoxY2 = PointTable(row, kSourceEndSlot).Y;
+  } else {
+    MapBoxX1 = MapBoxDefault[0], MapBoxY1 = MapBoxDefault[1], MapBoxX2 = MapBoxDefault[2], MapBoxY2 = MapBoxDefault[3];
+  }
   Point3 lo, hi;
   RowPasteRange(row, lo, hi);
   PasteMinX = variant == MapFit::P ? float(lo.X * kPi) : lo.X;

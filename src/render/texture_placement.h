@@ -30,8 +30,9 @@ void RowPasteRange(int32_t row, Point3& lo, Point3& hi);
 // ActiveView, MapBoxX1..Y2, MapBoxWidth/Height, MapBoxCentreX/Y, PasteMin/
 // Max (RowPasteRange), PasteWidth/PasteHeight (the spans across and along
 // the picture), PasteCentreX/Y/Z and MapScaleH/V from the row's node
-// values. A span of 0 that no guard covers counts as 1. A view outside 1..3
-// sets the box and the range only.
+// values; the source box is MapBoxDefault (the whole picture loaded) for a
+// row whose source range was never chosen. A span of 0 that no guard
+// covers counts as 1. A view outside 1..3 sets the box and the range only.
 void FitMapToPasteRange(int32_t row, MapFit variant);
 
 }  // namespace selkirn

@@ -40,6 +40,7 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
     record.TreeIndex = TreeIndexCounter;
   }
   if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
+  TreeViewForm.ShowPastePlacement();
 }
 
 platform::TreeNode* TreeNodeOfRow(int32_t row) {

@@ -18,7 +18,8 @@ namespace selkirn {
 
 // Fills the control from TreeList records 1..TreeRowCount: the root with key
 // "NODE" and rootText, then each record under the node added last one level
-// up. badLevelMessage is shown once when a record had to be repaired.
+// up. badLevelMessage is shown once when a record had to be repaired. The
+// placement buttons then show PastePlacement.
 void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage);
 // The tree control's node for a row, nullptr when the control has none.
 platform::TreeNode* TreeNodeOfRow(int32_t row);

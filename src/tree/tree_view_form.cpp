@@ -171,6 +171,10 @@ void TreeViewFormWindow::WireModeButtons() {
   };
 }
 
+void TreeViewFormWindow::ShowPastePlacement() {
+  (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
+}
+
 void TreeViewFormWindow::OnLoad() {
   MirrorRowsIntoTreeList(false);  // the window's load leaves types and kinds as they are
   FillNodeTreeControl(TreeList(1).Text, msg::kBadTreeLevelAtLoad);

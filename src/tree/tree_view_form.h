@@ -83,6 +83,10 @@ class TreeViewFormWindow : public platform::Form {
   platform::CommandButton Command33{*this, "Command33"}; // XfileFrame
   platform::CommonDialog CommonDialog1{*this, "CommonDialog1"};  // colour chooser
 
+  // 子に配置 or 後に配置 selected as PastePlacement stands: where the next
+  // paste goes (every remaking of the tree sets 後に配置).
+  void ShowPastePlacement();
+
  protected:
   void OnLoad() override;
   void OnQueryUnload(bool& cancel, int16_t unloadMode) override;

@@ -2,6 +2,7 @@
 // the run.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "views/main_window.h"
@@ -12,5 +13,9 @@ extern MainWindow Form1;
 
 // Writes the text into the main window's status box along the bottom.
 inline void ShowStatus(const std::string& text) { Form1.Text13.SetText(text); }
+
+// The paste view (ActiveView) the next map command stores := view, shown
+// in the box beside MapPicNm.
+void SetPasteView(int16_t view);
 
 }  // namespace selkirn

@@ -40,6 +40,12 @@
 #include "views/view_state.h"
 
 namespace selkirn {
+
+void SetPasteView(int16_t view) {
+  ActiveView = view;
+  Form1.Text8.SetText(platform::IntegerToText(ActiveView));
+}
+
 namespace {
 
 // "Node" and the tools menu's "ノード": shows the tree window, or closes it
@@ -58,7 +64,7 @@ void ToggleTreeWindow() {
 // The "表示" bar buttons: Form2 opens beside the view that asked for it.
 void ShowViewPopup(int16_t view, const platform::PictureBox& picture) {
   DisplayTargetView = view;
-  if (view <= 3) ActiveView = view;
+  if (view <= 3) SetPasteView(view);
   Form2.SetTop(picture.Top() + Form1.Top() + 1000);
   Form2.SetLeft(picture.Left() + Form1.Left() + 500);
   Form2.Show();
@@ -158,9 +164,8 @@ void MainWindow::WireCommands() {
   Command4.Click = [] { LightPositionCommand("光源位置の表示及び変更を行なう"); };
   Command74.Click = [] { FlyPositionCommand(); };
   Command34.Click = [] {
-    ActiveView = int16_t(ActiveView + 1);
-    if (ActiveView == 4) ActiveView = 1;
-    Form1.Text8.SetText(platform::IntegerToText(ActiveView));
+    const int16_t next = int16_t(ActiveView + 1);
+    SetPasteView(next == 4 ? int16_t(1) : next);
   };
 }
 

@@ -65,7 +65,7 @@ void EnlargeOrthoView(int16_t view) {
   ShowAlone(*Pictures()[view - 1]);
   SingleViewLayout = view;
   DisplayTargetView = view;
-  ActiveView = view;
+  SetPasteView(view);
   RedrawOrthoView(ViewOf(OrthoView(view)));
   GridIfOn();
 }

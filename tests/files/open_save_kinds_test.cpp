@@ -96,8 +96,8 @@ TEST_F(OpenSaveKinds, MapPictureHeadersOutsideTheTableAreRefused) {
     int32_t heightField;
     int16_t bits;
     int cut;  // bytes missing at the end
-  } cases[] = {{"top_down.bmp", -3, 24, 0}, {"deep.bmp", 0, 32, 0}, {"huge.bmp", 100000, 24, 0},
-               {"short.bmp", 0, 24, 1}};
+  } cases[] = {{"deep.bmp", 0, 32, 0}, {"huge.bmp", 100000, 24, 0}, {"short.bmp", 0, 24, 1},
+               {"short_top_down.bmp", -3, 24, 1}};
   for (const Case& c : cases) {
     MapWidth = 77;
     Form7.Unload();  // no picture shown
@@ -109,6 +109,31 @@ TEST_F(OpenSaveKinds, MapPictureHeadersOutsideTheTableAreRefused) {
     EXPECT_EQ(pt::Messages().size(), 1u) << c.name;
     EXPECT_TRUE(Form7.Picture1.Picture().Empty()) << c.name;
   }
+}
+
+// A picture stored top row first is taken and shown the right way up.
+TEST_F(OpenSaveKinds, ATopDownMapPictureIsTakenAndShown) {
+  BuildSmallModel();
+  ElementTable(2).ElementType = TypeGroup;
+  CurrentNode = 2;
+  platform::Image picture{4, 3, std::vector<uint32_t>(12, 0x00102030)};
+  picture.Pixels[0] = 0x00FF0000;  // the top left pixel
+  platform::SavePicture(picture, platform::CurDir() + "\\up.bmp");
+  {
+    std::fstream f(Here("up.bmp"), std::ios::in | std::ios::out | std::ios::binary);
+    const int32_t height = -3;
+    f.seekp(22);
+    f.write(reinterpret_cast<const char*>(&height), 4);
+  }
+  pt::AnswerInputBox("0");  // not the node's map picture
+  Run(kOpenMapPicture, 0, 0, "up.bmp");
+  EXPECT_TRUE(pt::Messages().empty());
+  EXPECT_EQ(MapWidth, 4);
+  EXPECT_EQ(MapHeight, 3);
+  const platform::Image& shown = Form7.Picture1.Picture();
+  ASSERT_EQ(shown.Height, 3);
+  EXPECT_EQ(shown.At(0, 2), 0x00FF0000u) << "the last row of the file is the bottom one when stored top first";
+  EXPECT_EQ(shown.At(0, 0), 0x00102030u);
 }
 
 TEST_F(OpenSaveKinds, FlyPathReadOrRefusedWhole) {

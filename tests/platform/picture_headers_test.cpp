@@ -96,7 +96,8 @@ TEST_F(PictureHeaders, HonestPicturesLoad) {
 }
 
 TEST_F(PictureHeaders, BitmapsOfEachStoredKindLoadToTheirPixels) {
-  // Each is 2 x 2, stored bottom row first; the pixels are read top row first.
+  // Each is 2 x 2, stored bottom row first unless told; the pixels are read
+  // top row first.
   const std::string palette = Le32(0x102030) + Le32(0xF0E0D0) + Le32(0x0A0B0C);  // blue, green, red, 0
   std::string fullPalette;  // colour i is blue i
   for (uint32_t i = 0; i < 256; ++i) fullPalette += Le32(i);
@@ -128,6 +129,11 @@ TEST_F(PictureHeaders, BitmapsOfEachStoredKindLoadToTheirPixels) {
                                                               fullPalette.substr(0, 64) + std::string(8, '\x77'),
                                                               Le32(0x21) + Le32(0x10)), 2),
        {0x000001, 0, 0, 0x000001}},
+      {"24 bits stored top row first (a negative height)",
+       BmpOf(2, -2, 24, 0, "", std::string("\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0a\x0b\x0c\0\0", 16)),
+       {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
+      {"8 bits stored top row first", BmpOf(2, -2, 8, 0, palette.substr(0, 8), Le32(0x0101) + Le32(0)),
+       {0xF0E0D0, 0xF0E0D0, 0x102030, 0x102030}},
       {"24 bits after a 12-byte header",
        "BM" + Le32(26 + 16) + Le32(0) + Le32(26) + Le32(12) + Le16(2) + Le16(2) + Le16(1) + Le16(24) +
            std::string("\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0a\x0b\x0c\0\0", 16),
@@ -142,6 +148,9 @@ TEST_F(PictureHeaders, BitmapsOfEachStoredKindLoadToTheirPixels) {
     EXPECT_EQ(image.Pixels, c.pixels);
   }
 }
+
+// A BMP whose file header gives `offset` as the start of its rows.
+std::string OffsetAt(std::string bmp, uint32_t offset) { return bmp.replace(10, 4, Le32(offset)); }
 
 TEST_F(PictureHeaders, BitmapsOfOtherKindsAndDamagedPicturesAreRefused) {
   const std::string rows(16, '\x40');
@@ -159,7 +168,9 @@ TEST_F(PictureHeaders, BitmapsOfOtherKindsAndDamagedPicturesAreRefused) {
     std::string bytes;
   } const cases[] = {
       {"a run-length 8-bit BMP", BmpOf(2, 2, 8, 1, Le32(0) + Le32(0xFFFFFF), rows)},
-      {"a BMP stored top row first", BmpOf(2, -2, 24, 0, "", rows)},
+      {"a BMP whose rows start past the end of the file", OffsetAt(BmpOf(2, 2, 24, 0, "", rows), 1000)},
+      {"a BMP whose rows start inside the file and end past it", OffsetAt(BmpOf(2, 2, 24, 0, "", rows), 62)},
+      {"a BMP stored top row first, one byte short", BmpOf(2, -2, 24, 0, "", rows.substr(1))},
       {"a 24-bit BMP with masks", BmpOf(2, 2, 24, 3, Le32(0xFF0000) + Le32(0xFF00) + Le32(0xFF), rows)},
       {"an 8-bit BMP without room for a palette", BmpOf(2, 2, 8, 0, "", rows)},
       {"a JPEG cut in its scan", firstHalf("noise.jpg")},

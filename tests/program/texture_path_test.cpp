@@ -214,16 +214,24 @@ Hues HuesOfTheFrame() {
   return h;
 }
 
+// Also when the map window is left with END and no box ever chosen (no
+// 範囲指定, 全範囲指定 or 範囲確定): the whole picture is mapped.
 TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
   const struct {
     const char* what;
     int32_t (*build)();
-  } objects[] = {{"a grid solid", GridSolid},
-                 {"a Bezier solid", BezierSolid},
-                 {"a solid of revolution", RevolvedSolid},
-                 {"a map face", MapFace}};
+    bool boxChosen;
+  } objects[] = {{"a grid solid", GridSolid, true},
+                 {"a Bezier solid", BezierSolid, true},
+                 {"a solid of revolution", RevolvedSolid, true},
+                 {"a map face", MapFace, true},
+                 {"a grid solid, no box chosen", GridSolid, false},
+                 {"a Bezier solid, no box chosen", BezierSolid, false},
+                 {"a solid of revolution, no box chosen", RevolvedSolid, false},
+                 {"a map face, no box chosen", MapFace, false}};
   for (const auto& o : objects) {
     SCOPED_TRACE(o.what);
+    const bool boxChosen = o.boxChosen;
     testing_support::StartProgramForTest("texture-path");
     testing_support::SaveCheckerPicture(kPicture, 128, 96);
     const int32_t node = o.build();
@@ -240,10 +248,14 @@ TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
     EXPECT_EQ(platform::RTrim(ElementTable(node).MapFileName.str()), kPicture);
     EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 2);
     // Boxcheck, then a right click fixes the box.
-    drv::Click(Form7.Command2);  // 範囲指定
-    Press(Form7.Picture1, platform::RightButton, 50, 40);
-    EXPECT_EQ(PointTable(node, kMapFlagSlot).Y, 1);
-    EXPECT_EQ(PointTable(node, kSourceEndSlot).X, 80);
+    if (boxChosen) {
+      drv::Click(Form7.Command2);  // 範囲指定
+      Press(Form7.Picture1, platform::RightButton, 50, 40);
+      EXPECT_EQ(PointTable(node, kMapFlagSlot).Y, 1);
+      EXPECT_EQ(PointTable(node, kSourceEndSlot).X, 80);
+    }
+    drv::Click(Form7.Command3);  // END
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).X, boxChosen ? 1 : 0);
 
     // MapArea: the rectangle about the object in the front view, stored
     // with a right click.

@@ -50,7 +50,7 @@ TEST_F(ObjectRenderers, TexturePlacementFollowsTheMapView) {
   const int32_t row = AppendSceneRow("map", 2, TypeMapFace, 0, 13);
   PointTable(row, 10) = {10, 10, 0}, PointTable(row, 11) = {110, 60, 0};
   PointTable(row, 12) = {-50, 0, -25}, PointTable(row, 13) = {50, 0, 25};
-  PointTable(row, 9).Z = 1;
+  PointTable(row, 9) = {1, 0, 1};  // a chosen source range, the top view
   FitMapToPasteRange(row, MapFit::Plain);
   EXPECT_EQ(ActiveView, 1);
   EXPECT_EQ(MapBoxWidth, 100);
@@ -78,6 +78,14 @@ TEST_F(ObjectRenderers, TexturePlacementFollowsTheMapView) {
   FitMapToPasteRange(row, MapFit::Plain);
   EXPECT_EQ(MapBoxWidth, 200);
   EXPECT_EQ(MapScaleH, scale);
+  // A source range never chosen is the whole picture the loader read.
+  PointTable(row, 9) = {0, 0, 1};
+  MapBoxDefault = {5, 5, 123, 91};
+  FitMapToPasteRange(row, MapFit::Plain);
+  EXPECT_EQ(MapBoxX1, 5);
+  EXPECT_EQ(MapBoxWidth, 118);
+  EXPECT_EQ(MapBoxHeight, 86);
+  EXPECT_FLOAT_EQ(MapScaleH, 118.0f / 48);  // over the range from X = 2 to 50
 }
 
 TEST_F(ObjectRenderers, AGridSolidTakesItsSecondColourFromItsPoint) {

@@ -21,6 +21,7 @@
 #include "render_fixture.h"
 #include "render_scene.h"
 #include "tree/form43.h"
+#include "views/form1.h"
 #include "acting_front_end.h"
 
 namespace selkirn::testrender {
@@ -233,6 +234,59 @@ TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBo
     EXPECT_GT(unlike(typed, ownBox), 1000);
   }
   for (const auto& m : Messages()) ADD_FAILURE() << m;
+}
+
+// A picture made a node's map with no source box ever chosen (neither
+// 全範囲指定 nor 範囲確定) maps the whole picture, as the box the loader
+// sets: the render equals the one with that box stored, on every kind of
+// mapped object.
+TEST_F(RenderRun, AMapWhoseSourceBoxWasNeverChosenMapsTheWholePicture) {
+  testing_support::BuildRenderScene();
+  MeasureRowBoxes(2, ToIndex(RowCount));
+  std::vector<uint32_t> unmapped;
+  const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
+  ASSERT_EQ(nodes.size(), 4u);
+  for (int32_t node : nodes)
+    if (ElementTable(node).ElementType == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
+      ElementTable(node).BoundsMin = ElementTable(node + 1).BoundsMin;
+      ElementTable(node).BoundsMax = ElementTable(node + 1).BoundsMax;
+    }
+  const auto render = [](int32_t node, bool chosen) {
+    const Point3 lo = ElementTable(node).BoundsMin, hi = ElementTable(node).BoundsMax;
+    testing_support::PasteMapFromFront(node, "check.bmp", 123, 91, lo, hi);
+    PointTable(node, kSourceStartSlot) = chosen ? Point3{5, 5, 0} : Point3{};
+    if (!chosen) PointTable(node, kSourceEndSlot) = {}, PointTable(node, kMapSettingsSlot).X = 0;
+    Form4.Picture1.Cls();
+    Click(Form4.Command1);
+    PointTable(node, kMapFlagSlot).Y = 0;
+    return Form4.Picture1.Pixels();
+  };
+  for (int32_t node : nodes) {
+    SCOPED_TRACE(ElementTable(node).Name.str());
+    const std::vector<uint32_t> never = render(node, false), whole = render(node, true);
+    EXPECT_TRUE(never == whole) << testing_support::CountUnlikePixels(never, whole) << " pixels differ";
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < never.size(); ++i)
+      if (never[i] != unmapped[i]) colours.insert(never[i]);
+    EXPECT_GT(colours.size(), 1u) << "the picture shows, not the colour of one texel";
+  }
+  for (const auto& m : Messages()) ADD_FAILURE() << m;
+}
+
+// The render draws each mapped row in its own map view, and leaves the
+// paste view the user chose: the box beside MapPicNm still names what the
+// next map stores.
+TEST_F(RenderRun, ARenderLeavesThePasteViewTheUserChose) {
+  testing_support::BuildRenderScene();
+  for (int i = 0; i < 3 && Form1.Text8.Text() != "3"; ++i) Click(Form1.Command34);  // MapPicNm
+  ASSERT_EQ(ActiveView, 3);
+  for (float view : {0.0f, 2.0f}) {
+    for (int32_t r = 2; r <= ToIndex(RowCount); ++r)
+      if (ElementTable(r).ElementType == TypeMapFace) PointTable(r, kMapSettingsSlot).Z = view;
+    Click(Form4.Command1);
+    EXPECT_EQ(ActiveView, 3) << view;
+    EXPECT_EQ(Form1.Text8.Text(), "3") << view;
+  }
 }
 
 TEST_F(RenderRun, ASavedFrameIsAStandard24BitBmp) {

@@ -109,6 +109,36 @@ TEST_F(TreeWindow, TheMoveModeMovesASubtreeAndADisarmedCutComesBack) {
   ExpectIndexIsRow();
 }
 
+// Every remaking of the tree puts the placement back to 後に配置; the
+// buttons show it, so the next paste goes where they say.
+TEST_F(TreeWindow, AfterAStepBackThePlacementButtonsShowWhereTheNextPasteGoes) {
+  Click(TreeViewForm.Option1);  // 子に配置
+  ClickNode(A);
+  Click(TreeViewForm.Command4);  // 子含複写
+  ClickNode(B);
+  Click(TreeViewForm.Command5);  // 子含貼付: A's rows as B's children
+  ASSERT_EQ(Levels(), (Levels_{2, 3, 3, 2, 3, 2, 3, 4, 4}));
+  ASSERT_TRUE(TreeViewForm.Option1.Value());
+  pt::Click(Form1.Command42);  // one step back
+  ASSERT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1", "B"}));
+  EXPECT_FALSE(TreeViewForm.Option1.Value());
+  EXPECT_TRUE(TreeViewForm.Option2.Value());
+  Click(TreeViewForm.Command2);  // 連続移動: A onto G goes after G's subtree
+  ClickNode(A);
+  ClickNode(2);  // G, now row 2
+  EXPECT_EQ(Names(), (Names_{"G", "g1", "A", "a1", "a2", "B"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 2, 3, 3, 2}));
+  ExpectIndexIsRow();
+  // Chosen again, 子に配置 is what the next paste takes.
+  Click(TreeViewForm.Option1);
+  ClickNode(7);  // B
+  ClickNode(2);  // into G
+  EXPECT_EQ(Names(), (Names_{"G", "g1", "B", "A", "a1", "a2"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 2, 3, 3}));
+  EXPECT_TRUE(TreeViewForm.Option1.Value());
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(TreeWindow, CopyDeleteAndPasteWithChildren) {
   ClickNode(A);
   Click(TreeViewForm.Command4);  // 子含複写

@@ -122,6 +122,25 @@ TEST_F(MainWindowClickTest, MapPicNmStepsTheActiveView) {
   EXPECT_TRUE(driver::Messages().empty());
 }
 
+// Every button that chooses the paste view shows it beside MapPicNm: the
+// box always names the view the next map stores.
+TEST_F(MainWindowClickTest, TheBoxBesideMapPicNmShowsThePasteViewAfterEveryButtonThatSetsIt) {
+  const struct {
+    const char* what;
+    platform::CommandButton& button;
+    int16_t view;
+  } cases[] = {{"the side view enlarged", Form1.Command15, 3},
+               {"the front view's 表示", Form1.Command82, 2},
+               {"the top view enlarged", Form1.Command14, 1},
+               {"MapPicNm", Form1.Command34, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver::Click(c.button);
+    EXPECT_EQ(ActiveView, c.view);
+    EXPECT_EQ(Form1.Text8.Text(), std::to_string(c.view));
+  }
+}
+
 // Edit items 8 to 11 arm the numeric node modes and open their dialogs; the
 // rotation and the scale take the centre of the node's box.
 TEST_F(MainWindowClickTest, NumericNodeItemsArmTheirModesAndShowTheirDialogs) {
