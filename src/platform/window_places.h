@@ -6,7 +6,8 @@
 // the work it shows (its menus and buttons), of the other shown windows,
 // and of the main window at all; among equal places, the one nearest the
 // main window's top-right corner, so such windows stack beside it. The
-// place always lies on the work area (frontend.h).
+// place always lies on the work area (frontend.h). Shown again, such a
+// window looks for room in the same way, unless where it was is as free.
 #pragma once
 #include <vector>
 
@@ -35,6 +36,9 @@ Rect PlaceInClient(const Control& control);
 
 // The frame place for `form` at its present size.
 Rect FreePlaceFor(const Form& form);
+// The same for a window shown again that stood at `was`: it stays there
+// while that covers no more than the free place would.
+Rect FreePlaceFor(const Form& form, const Rect& was);
 
 struct ScreenArea;
 // The frame moved as little as brings it onto the area; one larger than the

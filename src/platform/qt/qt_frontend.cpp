@@ -12,10 +12,30 @@
 
 namespace selkirn::platform::qt {
 
-QtFrontEnd::QtFrontEnd() {
+namespace {
+
+// A press on a window brings it to the front and gives it the keyboard.
+// A window manager does so itself; without one nothing would, and a window
+// once covered could never be reached again.
+class PressRaiser : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!dynamic_cast<FormWindow*>(window) || !window->isVisible()) return false;
+    window->raise();
+    if (!window->isActiveWindow()) window->activateWindow();
+    return false;  // the press goes on to what was pressed
+  }
+};
+
+}  // namespace
+
+QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>()) {
   timer_.setInterval(15);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
   timer_.start();
+  QCoreApplication::instance()->installEventFilter(raiser_.get());
 }
 
 QtFrontEnd::~QtFrontEnd() {
