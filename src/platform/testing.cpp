@@ -12,6 +12,7 @@
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "platform/treeview.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform {
 namespace {
@@ -31,25 +32,36 @@ Script& State() {
 }
 
 // The windows as the desktop stacks them: each brought to the front goes
-// first. Destroyed or hidden ones are passed over when read.
+// first. Destroyed or hidden ones are passed over when read. The keyboard
+// goes to the window last shown or pressed.
 std::vector<const Form*> g_stack;
-SELKIRN_STATE(g_stack);
+const Form* g_keyboard = nullptr;
+SELKIRN_STATE(g_stack, g_keyboard);
 
 void BringToFront(const Form& form) {
   std::erase(g_stack, &form);
   g_stack.insert(g_stack.begin(), &form);
+  g_keyboard = &form;
 }
 
-// A press anywhere on a shown window brings it up, as a desktop does.
+void Forget(const Form& form) {
+  std::erase(g_stack, &form);
+  if (g_keyboard == &form) g_keyboard = nullptr;
+}
+
+// A press anywhere on a shown window brings it up, as a desktop does; the
+// main window takes the keyboard but stays beneath the others.
 void Pressed(const Form& form) {
-  if (form.IsLoaded() && form.Visible()) BringToFront(form);
+  if (!form.IsLoaded() || !form.Visible()) return;
+  if (&form == MainWindow()) g_keyboard = &form;
+  else BringToFront(form);
 }
 
 class HeadlessDriver : public FrontEnd {
  public:
   void FormShown(Form& form) override { BringToFront(form); }
-  void FormHidden(Form& form) override { std::erase(g_stack, &form); }
-  void FormUnloaded(Form& form) override { std::erase(g_stack, &form); }
+  void FormHidden(Form& form) override { Forget(form); }
+  void FormUnloaded(Form& form) override { Forget(form); }
 
   void RunModal(Form& form) override {
     auto& scripts = State().modalScripts[form.Name()];
@@ -154,6 +166,7 @@ std::vector<const Form*> FrontToBack() {
 
 const Form* KeyboardWindow() {
   const std::vector<const Form*> shown = FrontToBack();
+  if (std::ranges::count(shown, g_keyboard)) return g_keyboard;
   return shown.empty() ? nullptr : shown.front();
 }
 

@@ -20,6 +20,8 @@ void SetMainWindow(Form* main, std::vector<const Control*> work) {
   g_mainWork = std::move(work);
 }
 
+const Form* MainWindow() { return g_mainWindow; }
+
 Rect FrameOf(const Form& form) { return {form.Left(), form.Top(), form.Width(), form.Height()}; }
 
 Rect PlaceInClient(const Control& control) {

@@ -27,6 +27,11 @@ struct Rect {
 // windows may cover those (the visible ones) when there is no room beside
 // the main window, and never the rest of it while there is. nullptr: none.
 void SetMainWindow(Form* main, std::vector<const Control*> work);
+// That main window. The desktop keeps the program's other windows above it,
+// as owned windows stay above their owner: a press on it gives it the
+// keyboard but brings it over none of them, so a palette or dialog standing
+// over its views is not lost behind it at every click in a view.
+const Form* MainWindow();
 
 // A form's frame on the screen, and a control's place on the screen.
 Rect FrameOf(const Form& form);

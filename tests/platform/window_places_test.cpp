@@ -333,7 +333,8 @@ TEST_F(WindowPlacesTest, EscClosesAWindowWithoutButtonsOrAPalette) {
 
 // The desktop's stacking as the driver keeps it: a window comes to the
 // front and takes the keyboard when it opens, when the program shows it
-// again while it is open, and when the user presses it or a control of it.
+// again while it is open, and when the user presses it or a control of it;
+// the main window takes the keyboard, and the others stay above it.
 TEST_F(WindowPlacesTest, AWindowComesToTheFrontWhenShownShownAgainOrPressed) {
   ShowMain();
   PlacedForm back(true);
@@ -348,17 +349,19 @@ TEST_F(WindowPlacesTest, AWindowComesToTheFrontWhenShownShownAgainOrPressed) {
   EXPECT_EQ(order(), (std::vector<const Form*>{&back, &front, &main}));
   EXPECT_EQ(testing::KeyboardWindow(), &back);
 
-  testing::Click(main.Button);
-  EXPECT_EQ(order().front(), &main);
-  testing::MouseDown(back.Picture1, 1, 0, 10, 10);
-  EXPECT_EQ(order().front(), &back);
   testing::FormMouseDown(front, 1, 0, 10, 10);
   EXPECT_EQ(order().front(), &front);
-  testing::MoveForm(main, 0, 0);  // its title bar
+  testing::MouseDown(back.Picture1, 1, 0, 10, 10);
+  EXPECT_EQ(order().front(), &back);
+  testing::MoveForm(front, front.Left(), front.Top());  // its title bar
+  EXPECT_EQ(testing::KeyboardWindow(), &front);
+  testing::Click(main.Button);
+  EXPECT_EQ(order(), (std::vector<const Form*>{&front, &back, &main}));
   EXPECT_EQ(testing::KeyboardWindow(), &main);
 
-  main.Hide();  // a hidden window leaves the stack, the next one has the keyboard
-  front.Unload();
+  front.Unload();  // a window gone leaves the stack, and the keyboard with the one it had
+  EXPECT_EQ(testing::KeyboardWindow(), &main);
+  main.Hide();
   EXPECT_EQ(order(), (std::vector<const Form*>{&back}));
   EXPECT_EQ(testing::KeyboardWindow(), &back);
   back.Unload();

@@ -182,9 +182,10 @@ TEST_F(WindowOpeningsTest, OnASmallerScreenEachWindowTakesWhatRoomThereIs) {
   OpenEach(false);
 }
 
-// Once the main window is pressed over it, a window already open comes
+// Once another window is pressed over it, a window already open comes
 // back to the front with the keyboard when its command is given again:
-// the record editor by 内容修正, a palette by its button.
+// the record editor by 内容修正 (whose press brings the tree window up),
+// a palette by its button on the main window, which stays beneath the rest.
 TEST_F(WindowOpeningsTest, ACommandShowingAnOpenWindowBringsItToTheFront) {
   const struct Showing {
     const char* what;
@@ -201,8 +202,9 @@ TEST_F(WindowOpeningsTest, ACommandShowingAnOpenWindowBringsItToTheFront) {
     s.show();
     ASSERT_TRUE(s.form.Visible());
     EXPECT_EQ(drv::KeyboardWindow(), &s.form);
-    drv::MoveForm(Form1, Form1.Left(), Form1.Top());  // a press on its title bar raises it over the rest
-    ASSERT_EQ(drv::FrontToBack().front(), &Form1);
+    drv::FormMouseDown(TreeViewForm, 1, 0, 0, 0);
+    drv::FormMouseUp(TreeViewForm, 1, 0, 0, 0);
+    ASSERT_EQ(drv::FrontToBack().front(), &TreeViewForm);
     s.show();
     EXPECT_EQ(drv::FrontToBack().front(), &s.form);
     EXPECT_EQ(drv::KeyboardWindow(), &s.form);

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
 #include "platform/runtime.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform::qt {
 
@@ -16,14 +17,15 @@ namespace {
 
 // A press on a window brings it to the front and gives it the keyboard.
 // A window manager does so itself; without one nothing would, and a window
-// once covered could never be reached again.
+// once covered could never be reached again. The main window only takes the
+// keyboard: the other windows stay above it (window_places.h).
 class PressRaiser : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (!dynamic_cast<FormWindow*>(window) || !window->isVisible()) return false;
-    window->raise();
+    auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+    if (!window || !window->isVisible()) return false;
+    if (&window->form() != MainWindow()) window->raise();
     if (!window->isActiveWindow()) window->activateWindow();
     return false;  // the press goes on to what was pressed
   }
