@@ -38,10 +38,16 @@ std::vector<const Form*> g_stack;
 const Form* g_keyboard = nullptr;
 SELKIRN_STATE(g_stack, g_keyboard);
 
+// A window shown while a modal one is up goes behind the modal ones: the
+// keyboard stays with the window to answer.
 void BringToFront(const Form& form) {
   std::erase(g_stack, &form);
-  g_stack.insert(g_stack.begin(), &form);
-  g_keyboard = &form;
+  auto at = g_stack.begin();
+  if (!form.IsModal())
+    while (at != g_stack.end() && std::ranges::count(Form::All(), *at) && (*at)->IsModal() && (*at)->Visible()) ++at;
+  const bool front = at == g_stack.begin();
+  g_stack.insert(at, &form);
+  if (front) g_keyboard = &form;
 }
 
 void Forget(const Form& form) {
@@ -64,6 +70,7 @@ class HeadlessDriver : public FrontEnd {
   void FormUnloaded(Form& form) override { Forget(form); }
 
   void RunModal(Form& form) override {
+    BringToFront(form);  // modal now: over the modal one that showed it, if any
     auto& scripts = State().modalScripts[form.Name()];
     if (scripts.empty()) return;  // no script: the modal show returns at once
     auto script = std::move(scripts.front());

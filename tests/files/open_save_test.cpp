@@ -233,6 +233,8 @@ TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
     pt::Type(frmOpenSave.txtOpenSave, "C:\\master.txt");
     pt::Click(frmOpenSave.cmdOpenSave(0));
     overFileWindow = Overlap(FrameBoxOf(frmOpenSave), FrameBoxOf(TreeViewForm));
+    EXPECT_EQ(pt::FrontToBack().front(), &frmOpenSave) << "the tree window opens behind the window to answer";
+    EXPECT_EQ(pt::KeyboardWindow(), &frmOpenSave);
     pt::Click(frmOpenSave.cmdOpenSave(1));
   });
   Menu(2);  // 開く

@@ -529,6 +529,9 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
     ASSERT_NE(toolWindow, nullptr);
     // The modal window does not block a window that belongs to it.
     EXPECT_EQ(toolWindow->windowHandle()->transientParent(), dialogWindow->windowHandle());
+    // It opens behind the modal window, which keeps the keyboard.
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), dialogWindow);
     WidgetOf<QPushButton>(dialog.cmdOK)->click();  // its handler hides the dialog under its own signal
   });
   QTimer::singleShot(5000, [&] { dialog.Hide(); });  // never hang the suite

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_frontend.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWindow>
 #include <algorithm>
@@ -79,8 +80,10 @@ void QtFrontEnd::Sync() {
   }
   if (!ProgramEnded()) {
     // Forms shown since the last sync open, or come to the front, in the order shown.
+    bool modelessShown = false;
     for (Form* form : std::exchange(shownOrder_, {})) {
       if (!FormExists(form) || !ShouldShow(*form)) continue;
+      modelessShown = modelessShown || !form->IsModal();
       auto it = windows_.find(form);
       if (it == windows_.end()) {
         OpenWindow(*form);
@@ -90,7 +93,8 @@ void QtFrontEnd::Sync() {
       }
     }
     for (Form* form : Form::All())
-      if (ShouldShow(*form) && !windows_.count(form)) OpenWindow(*form);
+      if (ShouldShow(*form) && !windows_.count(form)) modelessShown = true, OpenWindow(*form);
+    if (modelessShown) KeepModalInFront();
     for (auto& [form, window] : windows_) {
       window->Sync();
       ApplyModality(*window);
@@ -130,6 +134,17 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
   // would give it: without one, Esc could not reach a window without buttons.
   window->activateWindow();
   return window;
+}
+
+// A window that a modal one's command shows (the tree window after 開く)
+// opens behind it: the modal window is the one to answer, and the user could
+// not press the other to reach it.
+void QtFrontEnd::KeepModalInFront() {
+  if (modalLoops_.empty()) return;
+  auto it = windows_.find(modalLoops_.back().form);
+  if (it == windows_.end() || QApplication::activeModalWidget() != it->second.get()) return;  // a message box is over it
+  it->second->raise();
+  it->second->activateWindow();
 }
 
 void QtFrontEnd::ApplyModality(FormWindow& window) {

@@ -13,7 +13,8 @@
 // running, because Qt may still be inside one of their signals.
 //
 // A press on one of its windows brings that window to the front, as a
-// window manager would (without one, nothing else does).
+// window manager would (without one, nothing else does); a window shown while
+// a modal one is up opens behind that one.
 //
 // Construct it after the QApplication and install it with InstallFrontEnd.
 #pragma once
@@ -72,6 +73,7 @@ class QtFrontEnd : public FrontEnd {
   bool ShouldShow(const Form& form) const;
   FormWindow* OpenWindow(Form& form);
   void ApplyModality(FormWindow& window);
+  void KeepModalInFront();
   void EndModalLoops();
   void QuitIfEnded();
 
