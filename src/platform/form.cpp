@@ -25,8 +25,8 @@ void Form::ForgetUserPlaces() {
   for (Form* f : Registry()) {
     f->userPlaced_ = false;
     f->firstPlaced_ = false;
-    f->freePlaced_ = false;
     if (f->loaded_ || f->designing_) continue;
+    f->freePlaced_ = false;
     f->left_ = f->designLeft_;  // an unloaded form starts at its design place again
     f->top_ = f->designTop_;
     f->placed_ = f->designPlaced_;

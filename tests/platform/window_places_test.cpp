@@ -234,6 +234,14 @@ TEST_F(WindowPlacesTest, AWindowShownAgainOpensOffTheWindowsThatTookItsRoom) {
   first.Show();
   EXPECT_EQ(FrameBoxOf(first).left, now.left);
   EXPECT_EQ(FrameBoxOf(first).top, now.top);
+
+  // A place the user gave it wins, over another window too.
+  taker.Show();
+  testing::MoveForm(first, taker.Left(), taker.Top());
+  first.Hide();
+  first.Show();
+  EXPECT_EQ(first.Left(), taker.Left());
+  EXPECT_EQ(first.Top(), taker.Top());
 }
 
 // A window that keeps its first place (the tree window) comes back to the
