@@ -49,6 +49,7 @@ constexpr TwoColumns kDisplayGrid{975, 10};
 
 ElementPaletteWindow::ElementPaletteWindow() : Form("Form36") {
   Design("要素作成修正", platform::OuterWidthFor(1530), platform::OuterHeightFor(2580, false));
+  ClosesOnEscape = true;  // its buttons arm modes; none closes it
   SetFont(DialogFont());
   PlaceButtons();
   WireButtons();
@@ -74,6 +75,7 @@ void ElementPaletteWindow::PlaceButtons() {
 ObjectPaletteWindow::ObjectPaletteWindow() : Form("Form37") {
   Design("物体修正", platform::OuterWidthFor(kObjectGrid.ClientWidth()),
          platform::OuterHeightFor(kObjectGrid.ClientHeight(), false));
+  ClosesOnEscape = true;  // its buttons arm modes; none closes it
   SetFont(DialogFont());
   PlaceButtons();
   WireButtons();
@@ -96,6 +98,7 @@ void ObjectPaletteWindow::PlaceButtons() {
 DisplayPaletteWindow::DisplayPaletteWindow() : Form("Form38") {
   Design("表示（加工）", platform::OuterWidthFor(kDisplayGrid.ClientWidth()),
          platform::OuterHeightFor(kDisplayGrid.ClientHeight(), false));
+  ClosesOnEscape = true;  // its buttons arm modes; none closes it
   SetFont(DialogFont());
   PlaceButtons();
   WireButtons();

@@ -199,10 +199,11 @@ static bool HasButton(const Form& form) {
 
 void UserPressEnter(Form& form) { PressFlagged(form, true); }
 
-// A window without a button of its own closes on Esc as on its title-bar
-// button: without a window manager that button is not there at all.
+// A window without a button of its own, or whose buttons only arm modes,
+// closes on Esc as on its title-bar button: without a window manager that
+// button is not there at all.
 void UserPressEscape(Form& form) {
-  if (HasButton(form)) PressFlagged(form, false);
+  if (HasButton(form) && !form.ClosesOnEscape) PressFlagged(form, false);
   else UserCloseForm(form);
 }
 

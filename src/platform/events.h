@@ -38,7 +38,7 @@ void UserFormMouseDown(Form& form, int16_t button, int16_t shift, float x, float
 void UserFormMouseMove(Form& form, int16_t button, int16_t shift, float x, float y);
 void UserFormMouseUp(Form& form, int16_t button, int16_t shift, float x, float y);
 // Enter and Esc on a form press its Default and Cancel buttons; Esc closes a
-// form that has no button at all.
+// form that has no button at all, or that closes on Esc (a palette).
 void UserPressEnter(Form& form);
 void UserPressEscape(Form& form);
 void UserCloseForm(Form& form);

@@ -26,6 +26,7 @@ void Form::ForgetUserPlaces() {
     f->userPlaced_ = false;
     f->firstPlaced_ = false;
     if (f->loaded_ || f->designing_) continue;
+    f->freePlaced_ = false;
     f->left_ = f->designLeft_;  // an unloaded form starts at its design place again
     f->top_ = f->designTop_;
     f->placed_ = f->designPlaced_;
@@ -128,17 +129,18 @@ void Form::Show(int16_t modal) {
   const bool wasVisible = visible_;
   visible_ = true;
   if (!wasVisible) {
-    if (!placed_) {
-      const Rect place = FreePlaceFor(*this);
+    if (!placed_ || freePlaced_) {
+      const bool first = !placed_;
+      const Rect place = freePlaced_ ? FreePlaceFor(*this, FrameOf(*this)) : FreePlaceFor(*this);
       left_ = place.Left;
       top_ = place.Top;
-      placed_ = true;  // kept while loaded: hidden and shown again, it comes back here
-      if (KeepsFirstPlace) firstPlaced_ = true, firstLeft_ = left_, firstTop_ = top_;
+      placed_ = freePlaced_ = true;
+      if (KeepsFirstPlace && first) firstPlaced_ = true, firstLeft_ = left_, firstTop_ = top_;
     }
     KeepOnScreen();
   }
   Changed();
-  if (!wasVisible || modal) CurrentFrontEnd().FormShown(*this);
+  CurrentFrontEnd().FormShown(*this);  // shown again, it comes to the front
   OnActivate();
   if (modal == Modal) {
     ++modalDepth_;
@@ -178,6 +180,7 @@ void Form::UnloadBy(int16_t unloadMode) {
   left_ = userPlaced_ ? userLeft_ : firstPlaced_ ? firstLeft_ : designLeft_;
   top_ = userPlaced_ ? userTop_ : firstPlaced_ ? firstTop_ : designTop_;
   placed_ = userPlaced_ || firstPlaced_ || designPlaced_;
+  freePlaced_ = !userPlaced_ && firstPlaced_;
   width_ = designWidth_;
   height_ = designHeight_;
   mousePointer_ = designMousePointer_;
@@ -193,6 +196,7 @@ void Form::UserClose() { UnloadBy(vbFormControlMenu); }
 void Form::UserMove(float left, float top) {
   if (!loaded_) return;
   userPlaced_ = placed_ = true;
+  freePlaced_ = false;
   userLeft_ = left_ = left;
   userTop_ = top_ = top;
   Changed();
@@ -214,7 +218,7 @@ void Form::SetCaption(const std::string& caption) {
 void Form::Move(float left, float top, float width, float height) {
   EnsureLoaded();
   const bool resized = width != width_ || height != height_;
-  if (left != left_ || top != top_) placed_ = true;
+  if (left != left_ || top != top_) placed_ = true, freePlaced_ = false;
   left_ = left;
   top_ = top;
   width_ = width;

@@ -49,6 +49,8 @@ class Form {
   void EnsureLoaded();
   bool Designing() const { return designing_; }
   bool IsLoaded() const { return loaded_; }
+  // Shown again while shown, a window comes to the front and takes the
+  // keyboard: a command that shows it is never lost behind other windows.
   void Show(int16_t modal = Modeless);
   void Hide();
   void Unload();
@@ -74,13 +76,20 @@ class Form {
   static void ForgetUserPlaces();
   // Whether the window has a place: from its design, the program (setting
   // Left or Top, or moving it), the user, or its first show since its load.
-  // A window without one opens in free room (window_places.h).
+  // A window without one opens in free room (window_places.h). A window
+  // whose place came from free room looks again at every showing: it comes
+  // back where it was while that place covers no more than the free room
+  // would, and opens off the windows open otherwise.
   bool Placed() const { return placed_; }
   // A window that keeps the place it first opened at in free room for the
   // rest of the run: unloaded and loaded again it comes back there, as to a
-  // place of its own, even when other windows have since taken that room.
-  // A place the user gives it still wins.
+  // place of its own, while no window took that room since. A place the
+  // user gives it still wins.
   bool KeepsFirstPlace = false;
+  // A window whose buttons only arm modes (a palette): none of them closes
+  // it, so Esc closes it as its title-bar button would, which is not there
+  // without a window manager.
+  bool ClosesOnEscape = false;
 
   // ---- properties (twips) ----
   const std::string& Caption() const { return caption_; }
@@ -187,6 +196,7 @@ class Form {
   bool userPlaced_ = false;           // the user moved the window in this run
   float userLeft_ = 0, userTop_ = 0;  // where the user last left it
   bool firstPlaced_ = false;          // KeepsFirstPlace: it has opened in free room in this run
+  bool freePlaced_ = false;           // its place is the free room found at its last showing
   float firstLeft_ = 0, firstTop_ = 0;
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;

@@ -25,7 +25,8 @@ struct MsgBoxRequest {
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
-  // A form became visible or hidden, or was unloaded.
+  // A form became visible or hidden, or was unloaded. A form shown again
+  // while visible is shown too: it comes to the front and takes the keyboard.
   virtual void FormShown(Form&) {}
   virtual void FormHidden(Form&) {}
   virtual void FormUnloaded(Form&) {}

@@ -1,5 +1,6 @@
 #include "platform/testing.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -8,8 +9,10 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "platform/treeview.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform {
 namespace {
@@ -28,9 +31,46 @@ Script& State() {
   return s;
 }
 
+// The windows as the desktop stacks them: each brought to the front goes
+// first. Destroyed or hidden ones are passed over when read. The keyboard
+// goes to the window last shown or pressed.
+std::vector<const Form*> g_stack;
+const Form* g_keyboard = nullptr;
+SELKIRN_STATE(g_stack, g_keyboard);
+
+// A window shown while a modal one is up goes behind the modal ones: the
+// keyboard stays with the window to answer.
+void BringToFront(const Form& form) {
+  std::erase(g_stack, &form);
+  auto at = g_stack.begin();
+  if (!form.IsModal())
+    while (at != g_stack.end() && std::ranges::count(Form::All(), *at) && (*at)->IsModal() && (*at)->Visible()) ++at;
+  const bool front = at == g_stack.begin();
+  g_stack.insert(at, &form);
+  if (front) g_keyboard = &form;
+}
+
+void Forget(const Form& form) {
+  std::erase(g_stack, &form);
+  if (g_keyboard == &form) g_keyboard = nullptr;
+}
+
+// A press anywhere on a shown window brings it up, as a desktop does; the
+// main window takes the keyboard but stays beneath the others.
+void Pressed(const Form& form) {
+  if (!form.IsLoaded() || !form.Visible()) return;
+  if (&form == MainWindow()) g_keyboard = &form;
+  else BringToFront(form);
+}
+
 class HeadlessDriver : public FrontEnd {
  public:
+  void FormShown(Form& form) override { BringToFront(form); }
+  void FormHidden(Form& form) override { Forget(form); }
+  void FormUnloaded(Form& form) override { Forget(form); }
+
   void RunModal(Form& form) override {
+    BringToFront(form);  // modal now: over the modal one that showed it, if any
     auto& scripts = State().modalScripts[form.Name()];
     if (scripts.empty()) return;  // no script: the modal show returns at once
     auto script = std::move(scripts.front());
@@ -122,25 +162,73 @@ size_t PendingAnswers() {
 
 bool ProgramEndRequested() { return State().endRequested; }
 
-void Click(Control& control) { UserClick(control); }
-void DblClick(Control& control) { UserDblClick(control); }
-void Type(TextBox& box, const std::string& text) { UserTypeText(box, text); }
-void Select(ListBox& list, int32_t index) { UserSelectItem(list, index); }
-void SelectFile(FileListBox& files, int32_t index) { UserSelectFile(files, index); }
-void DblClickFile(FileListBox& files, int32_t index) { UserDblClickFile(files, index); }
-void OpenFolderEntry(DirListBox& folders, int32_t entry) { UserOpenFolder(folders, entry); }
-void SelectDrive(DriveListBox& drives, const std::string& drive) { UserSelectDrive(drives, drive); }
-void ClickNode(TreeView& tree, int16_t index) { UserClickNode(tree, index); }
-void MouseDown(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseDown(c, b, s, x, y); }
+std::vector<const Form*> FrontToBack() {
+  std::vector<const Form*> shown;
+  for (const Form* f : g_stack)
+    if (std::ranges::count(Form::All(), f) && f->IsLoaded() && f->Visible()) shown.push_back(f);
+  for (const Form* f : Form::All())  // shown before the driver was watching
+    if (f->IsLoaded() && f->Visible() && !std::ranges::count(shown, f)) shown.push_back(f);
+  return shown;
+}
+
+const Form* KeyboardWindow() {
+  const std::vector<const Form*> shown = FrontToBack();
+  if (std::ranges::count(shown, g_keyboard)) return g_keyboard;
+  return shown.empty() ? nullptr : shown.front();
+}
+
+void Click(Control& control) {
+  Pressed(control.Owner());
+  UserClick(control);
+}
+void DblClick(Control& control) {
+  Pressed(control.Owner());
+  UserDblClick(control);
+}
+void Type(TextBox& box, const std::string& text) {
+  Pressed(box.Owner());
+  UserTypeText(box, text);
+}
+void Select(ListBox& list, int32_t index) {
+  Pressed(list.Owner());
+  UserSelectItem(list, index);
+}
+void SelectFile(FileListBox& files, int32_t index) {
+  Pressed(files.Owner());
+  UserSelectFile(files, index);
+}
+void DblClickFile(FileListBox& files, int32_t index) {
+  Pressed(files.Owner());
+  UserDblClickFile(files, index);
+}
+void OpenFolderEntry(DirListBox& folders, int32_t entry) {
+  Pressed(folders.Owner());
+  UserOpenFolder(folders, entry);
+}
+void SelectDrive(DriveListBox& drives, const std::string& drive) {
+  Pressed(drives.Owner());
+  UserSelectDrive(drives, drive);
+}
+void ClickNode(TreeView& tree, int16_t index) {
+  Pressed(tree.Owner());
+  UserClickNode(tree, index);
+}
+void MouseDown(Control& c, int16_t b, int16_t s, float x, float y) {
+  Pressed(c.Owner());
+  UserMouseDown(c, b, s, x, y);
+}
 void MouseMove(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseMove(c, b, s, x, y); }
 void MouseUp(Control& c, int16_t b, int16_t s, float x, float y) { UserMouseUp(c, b, s, x, y); }
 
-void FormMouseDown(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseDown(f, b, s, x, y); }
+void FormMouseDown(Form& f, int16_t b, int16_t s, float x, float y) {
+  Pressed(f);
+  UserFormMouseDown(f, b, s, x, y);
+}
 void FormMouseMove(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseMove(f, b, s, x, y); }
 void FormMouseUp(Form& f, int16_t b, int16_t s, float x, float y) { UserFormMouseUp(f, b, s, x, y); }
 
 void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, float x2, float y2, int steps) {
-  UserMouseDown(picture, button, shift, x1, y1);
+  MouseDown(picture, button, shift, x1, y1);
   for (int i = 1; i <= steps; ++i) {
     const float t = float(i) / float(steps);
     UserMouseMove(picture, button, shift, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
@@ -153,7 +241,10 @@ void KeyUp(Control& control, int16_t keyCode, int16_t shift) { UserKeyUp(control
 void PressEnter(Form& form) { UserPressEnter(form); }
 void PressEscape(Form& form) { UserPressEscape(form); }
 void CloseForm(Form& form) { UserCloseForm(form); }
-void MoveForm(Form& form, float left, float top) { form.UserMove(left, top); }
+void MoveForm(Form& form, float left, float top) {
+  Pressed(form);
+  form.UserMove(left, top);
+}
 
 bool SavePng(const PictureBox& picture, const std::string& path) {
   return platform::SavePng(picture.Snapshot(), path);

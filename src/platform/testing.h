@@ -84,9 +84,19 @@ void Drag(Control& picture, int16_t button, int16_t shift, float x1, float y1, f
 void KeyDown(Control& control, int16_t keyCode, int16_t shift = 0);
 void KeyUp(Control& control, int16_t keyCode, int16_t shift = 0);
 void PressEnter(Form& form);   // the Default button
-void PressEscape(Form& form);  // the Cancel button; closes a form without buttons
+void PressEscape(Form& form);  // the Cancel button; closes a form without buttons, or a palette
 void CloseForm(Form& form);    // the title-bar close
 void MoveForm(Form& form, float left, float top);  // drags the title bar: the frame's new place (twips)
+
+// ---- the desktop's stacking ----
+// The shown windows, the front one first. A window comes to the front, and
+// takes the keyboard, when it is shown, when it is shown again while shown,
+// and when it is pressed: each action above that clicks, types into, selects
+// in or presses the mouse on it or a control of it, or drags its title bar.
+// A press on the main window (window_places.h) gives it the keyboard only.
+std::vector<const Form*> FrontToBack();
+// The window the keyboard goes to (nullptr when none shows).
+const Form* KeyboardWindow();
 
 // ---- pictures ----
 // Saves a picture box's pixels to PNG (a plain Linux path).

@@ -20,6 +20,8 @@ void SetMainWindow(Form* main, std::vector<const Control*> work) {
   g_mainWork = std::move(work);
 }
 
+const Form* MainWindow() { return g_mainWindow; }
+
 Rect FrameOf(const Form& form) { return {form.Left(), form.Top(), form.Width(), form.Height()}; }
 
 Rect PlaceInClient(const Control& control) {
@@ -87,7 +89,11 @@ Rect OnArea(Rect frame, const ScreenArea& area) {
   return frame;
 }
 
-Rect FreePlaceFor(const Form& form) {
+namespace {
+
+// The least covered place for the form; with `was`, that place instead
+// while it covers no more.
+Rect LeastCoveredPlace(const Form& form, const Rect* was) {
   const ScreenArea area = WorkArea();
   const float width = form.Width(), height = form.Height();
 
@@ -122,24 +128,39 @@ Rect FreePlaceFor(const Form& form) {
   const float anchorX = main ? mainFrame.Right() : area.Left, anchorY = main ? mainFrame.Top : area.Top;
 
   using Cost = std::tuple<double, double, double, double>;
+  const auto costOf = [&](const Rect& r) {
+    double onOthers = 0;
+    for (const Rect& o : others) onOthers += Overlap(r, o);
+    const double onMain = main ? Overlap(r, mainFrame) : 0;
+    const double onMainControls = main ? onMain - Overlap(r, mainWork) : 0;
+    const double dx = r.Left - anchorX, dy = r.Top - anchorY;
+    return Cost{onMainControls, onOthers, onMain, dx * dx + dy * dy};
+  };
   Cost best{INFINITY, 0, 0, 0};
   Rect place = OnArea({anchorX, anchorY, width, height}, area);
   for (float x : xs) {
     for (float y : ys) {
       const Rect r = OnArea({x, y, width, height}, area);
-      double onOthers = 0;
-      for (const Rect& o : others) onOthers += Overlap(r, o);
-      const double onMain = main ? Overlap(r, mainFrame) : 0;
-      const double onMainControls = main ? onMain - Overlap(r, mainWork) : 0;
-      const double dx = r.Left - anchorX, dy = r.Top - anchorY;
-      const Cost cost{onMainControls, onOthers, onMain, dx * dx + dy * dy};
+      const Cost cost = costOf(r);
       if (cost < best) {
         best = cost;
         place = r;
       }
     }
   }
+  if (was) {
+    const Rect stay = OnArea({was->Left, was->Top, width, height}, area);
+    Cost cost = costOf(stay);
+    // Only the covering counts: nearer the main window is no reason to move.
+    std::get<3>(best) = std::get<3>(cost) = 0;
+    if (cost <= best) return stay;
+  }
   return place;
 }
+
+}  // namespace
+
+Rect FreePlaceFor(const Form& form) { return LeastCoveredPlace(form, nullptr); }
+Rect FreePlaceFor(const Form& form, const Rect& was) { return LeastCoveredPlace(form, &was); }
 
 }  // namespace selkirn::platform

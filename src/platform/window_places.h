@@ -6,7 +6,8 @@
 // the work it shows (its menus and buttons), of the other shown windows,
 // and of the main window at all; among equal places, the one nearest the
 // main window's top-right corner, so such windows stack beside it. The
-// place always lies on the work area (frontend.h).
+// place always lies on the work area (frontend.h). Shown again, such a
+// window looks for room in the same way, unless where it was is as free.
 #pragma once
 #include <vector>
 
@@ -26,6 +27,11 @@ struct Rect {
 // windows may cover those (the visible ones) when there is no room beside
 // the main window, and never the rest of it while there is. nullptr: none.
 void SetMainWindow(Form* main, std::vector<const Control*> work);
+// That main window. The desktop keeps the program's other windows above it,
+// as owned windows stay above their owner: a press on it gives it the
+// keyboard but brings it over none of them, so a palette or dialog standing
+// over its views is not lost behind it at every click in a view.
+const Form* MainWindow();
 
 // A form's frame on the screen, and a control's place on the screen.
 Rect FrameOf(const Form& form);
@@ -35,6 +41,9 @@ Rect PlaceInClient(const Control& control);
 
 // The frame place for `form` at its present size.
 Rect FreePlaceFor(const Form& form);
+// The same for a window shown again that stood at `was`: it stays there
+// while that covers no more than the free place would.
+Rect FreePlaceFor(const Form& form, const Rect& was);
 
 struct ScreenArea;
 // The frame moved as little as brings it onto the area; one larger than the

@@ -10,6 +10,7 @@
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
 #include "files_fixture.h"
+#include "frame_boxes.h"
 #include "picture_writers.h"
 #include "model/state.h"
 #include "platform/dialogs.h"
@@ -24,6 +25,8 @@ namespace selkirn::testfiles {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FrameBoxOf;
+using testing_support::Overlap;
 
 constexpr const char* kBadExtension = "ファイル拡張子が不適当。もう一度実行してください。";
 constexpr const char* kNoSuchFile = "ファイルが存在しません。";
@@ -215,16 +218,30 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
   EXPECT_TRUE(pt::Messages().empty());
 }
 
-// 開く and 追加読込 unload the tree window and show it again: it comes back
-// where it first opened, and once dragged, where the user dragged it.
+// 開く and 追加読込 unload the tree window and show it again while the file
+// window, centred on the screen, stays up: it comes back off the file
+// window, where it first opened once the file window has gone, and once
+// dragged, where the user dragged it.
 TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
   WriteBytes("master.txt", ReadBytes(Fixture("small_model_v25.txt")));
   pt::Click(Form1.Command37);  // Node
   ASSERT_TRUE(TreeViewForm.Visible());
   const float firstLeft = TreeViewForm.Left(), firstTop = TreeViewForm.Top();
-  TypeAndOk("C:\\master.txt", true);
+  bool overFileWindow = true;
+  pt::OnModal("frmOpenSave", [&](platform::Form&) {
+    EXPECT_TRUE(Overlap(FrameBoxOf(frmOpenSave), FrameBoxOf(TreeViewForm))) << "the case to show";
+    pt::Type(frmOpenSave.txtOpenSave, "C:\\master.txt");
+    pt::Click(frmOpenSave.cmdOpenSave(0));
+    overFileWindow = Overlap(FrameBoxOf(frmOpenSave), FrameBoxOf(TreeViewForm));
+    EXPECT_EQ(pt::FrontToBack().front(), &frmOpenSave) << "the tree window opens behind the window to answer";
+    EXPECT_EQ(pt::KeyboardWindow(), &frmOpenSave);
+    pt::Click(frmOpenSave.cmdOpenSave(1));
+  });
   Menu(2);  // 開く
   ASSERT_EQ(RowCount, 4);
+  EXPECT_FALSE(overFileWindow) << "the tree window shown again covers the file window's buttons";
+  pt::Click(Form1.Command37);  // Node closes it, and opens it again beside the main window
+  pt::Click(Form1.Command37);
   EXPECT_EQ(TreeViewForm.Left(), firstLeft);
   EXPECT_EQ(TreeViewForm.Top(), firstTop);
   pt::MoveForm(TreeViewForm, 15000, 1500);

@@ -409,6 +409,30 @@ TEST_F(QtFrontEndTest, EscClosesAWindowWithoutButtons) {
   plain.Unload();
 }
 
+// A press on a window, or the program showing it again while it is open,
+// brings it to the front with the keyboard: without a window manager
+// nothing else would, and Esc would go to the window that covers it.
+TEST_F(QtFrontEndTest, APressOrAShowAgainBringsAWindowToTheFront) {
+  PlainForm first("FirstForm", "一"), second("SecondForm", "二");
+  ShowAndWait(first);
+  ShowAndWait(second);
+  QWidget* firstWindow = frontEnd.WindowFor(first);
+  QWidget* secondWindow = frontEnd.WindowFor(second);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(secondWindow));
+
+  QTest::mouseClick(firstWindow, Qt::LeftButton, {}, QPoint(200, 100));  // its own background
+  EXPECT_TRUE(QTest::qWaitForWindowActive(firstWindow));
+  QTest::mouseClick(WidgetOf<QPushButton>(second.cmdOK), Qt::RightButton);  // a button of the other
+  EXPECT_TRUE(QTest::qWaitForWindowActive(secondWindow));
+  EXPECT_TRUE(second.Visible()) << "the press still reaches the button: a right click does not press it";
+
+  first.Show();
+  Pump();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(firstWindow));
+  first.Unload();
+  second.Unload();
+}
+
 TEST_F(QtFrontEndTest, ArrayElementsGetAndLoseWidgets) {
   SmokeForm form;
   ShowAndWait(form);
@@ -505,6 +529,9 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
     ASSERT_NE(toolWindow, nullptr);
     // The modal window does not block a window that belongs to it.
     EXPECT_EQ(toolWindow->windowHandle()->transientParent(), dialogWindow->windowHandle());
+    // It opens behind the modal window, which keeps the keyboard.
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), dialogWindow);
     WidgetOf<QPushButton>(dialog.cmdOK)->click();  // its handler hides the dialog under its own signal
   });
   QTimer::singleShot(5000, [&] { dialog.Hide(); });  // never hang the suite

@@ -2,7 +2,9 @@
 // buttons: a shown window lies on the work area, a window without a place
 // of its own opens in free room beside the main window, the place the user
 // dragged a window to (or, for a window that keeps it, the first place it
-// opened at) outlasts its unload, and Esc closes a window that has no button.
+// opened at) outlasts its unload, a window shown again opens off the windows
+// that took its room; Esc closes a window that has no button, or a palette;
+// a window shown, shown again or pressed comes to the front.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,14 +199,11 @@ TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsV
   EXPECT_EQ(forms[0]->Left(), main.Left() + main.Width()) << "the first one stands at the main window's side";
   EXPECT_EQ(forms[0]->Top(), main.Top());
 
-  // Hidden and shown again it comes back where it opened, though another
-  // window took the room meanwhile; unloaded, it will look for room anew.
+  // Hidden and shown again among the same windows it comes back where it
+  // opened; unloaded, it will look for room anew.
   FreeForm& first = *forms[0];
   const float left = first.Left(), top = first.Top();
   first.Hide();
-  FreeForm taker(300, 200);
-  taker.Show();
-  EXPECT_EQ(taker.Left(), left);
   first.Show();
   EXPECT_EQ(first.Left(), left);
   EXPECT_EQ(first.Top(), top);
@@ -212,9 +211,43 @@ TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsV
   EXPECT_FALSE(first.Placed());
 }
 
+// A window shown again is placed as at its first showing: where it was
+// while that room is still free, off a window that took the room meanwhile,
+// beside the main window while there is room there.
+TEST_F(WindowPlacesTest, AWindowShownAgainOpensOffTheWindowsThatTookItsRoom) {
+  ShowMain();
+  FreeForm first(300, 200);
+  first.Show();
+  const Box was = FrameBoxOf(first);
+  first.Hide();
+  FreeForm taker(300, 200);
+  taker.Show();
+  ASSERT_TRUE(Overlap(FrameBoxOf(taker), was));
+  first.Show();
+  const Box now = FrameBoxOf(first);
+  EXPECT_FALSE(Overlap(now, FrameBoxOf(taker)));
+  EXPECT_FALSE(Overlap(now, FrameBoxOf(main)));
+
+  // Where it stands now is free as well once the taker goes: it stays.
+  taker.Hide();
+  first.Hide();
+  first.Show();
+  EXPECT_EQ(FrameBoxOf(first).left, now.left);
+  EXPECT_EQ(FrameBoxOf(first).top, now.top);
+
+  // A place the user gave it wins, over another window too.
+  taker.Show();
+  testing::MoveForm(first, taker.Left(), taker.Top());
+  first.Hide();
+  first.Show();
+  EXPECT_EQ(first.Left(), taker.Left());
+  EXPECT_EQ(first.Top(), taker.Top());
+}
+
 // A window that keeps its first place (the tree window) comes back to the
-// room it first opened in after an unload, though another window took that
-// room meanwhile; a place the user gives it wins, and a new start forgets both.
+// room it first opened in after an unload, and off another window that took
+// that room meanwhile; a place the user gives it wins, and a new start
+// forgets both.
 TEST_F(WindowPlacesTest, AWindowThatKeepsItsFirstPlaceComesBackThereAfterAnUnload) {
   ShowMain();
   FreeForm tree(300, 560);
@@ -224,9 +257,19 @@ TEST_F(WindowPlacesTest, AWindowThatKeepsItsFirstPlaceComesBackThereAfterAnUnloa
   EXPECT_EQ(left, main.Left() + main.Width());
   tree.Unload();
   EXPECT_TRUE(tree.Placed());
+  tree.Show();
+  EXPECT_EQ(tree.Left(), left);
+  EXPECT_EQ(tree.Top(), top);
+
+  tree.Unload();
   FreeForm taker(300, 200);
   taker.Show();
   EXPECT_EQ(taker.Left(), left);
+  tree.Show();
+  EXPECT_FALSE(Overlap(FrameBoxOf(tree), FrameBoxOf(taker)));
+  for (const Box& m : MainControls()) EXPECT_FALSE(Overlap(FrameBoxOf(tree), m));
+  taker.Hide();
+  tree.Unload();
   tree.Show();
   EXPECT_EQ(tree.Left(), left);
   EXPECT_EQ(tree.Top(), top);
@@ -270,7 +313,7 @@ TEST_F(WindowPlacesTest, AWindowTheProgramOrTheUserPlacedKeepsItsPlace) {
   EXPECT_FALSE(byUser.Placed());
 }
 
-TEST_F(WindowPlacesTest, EscClosesAWindowOnlyWhenItHasNoButton) {
+TEST_F(WindowPlacesTest, EscClosesAWindowWithoutButtonsOrAPalette) {
   PlacedForm bare(false);
   bare.Show();
   bare.keep = true;  // its QueryUnload may still keep it, as for the close box
@@ -287,6 +330,50 @@ TEST_F(WindowPlacesTest, EscClosesAWindowOnlyWhenItHasNoButton) {
   EXPECT_TRUE(withButton.Visible());
   EXPECT_EQ(withButton.clicks, 0);
   EXPECT_EQ(withButton.lastUnloadMode, -1);
+
+  // A palette's buttons only arm modes: Esc closes it as its close box would.
+  withButton.ClosesOnEscape = true;
+  testing::PressEscape(withButton);
+  EXPECT_EQ(withButton.clicks, 0);
+  EXPECT_EQ(withButton.lastUnloadMode, vbFormControlMenu);
+  EXPECT_FALSE(withButton.IsLoaded());
+}
+
+// The desktop's stacking as the driver keeps it: a window comes to the
+// front and takes the keyboard when it opens, when the program shows it
+// again while it is open, and when the user presses it or a control of it;
+// the main window takes the keyboard, and the others stay above it.
+TEST_F(WindowPlacesTest, AWindowComesToTheFrontWhenShownShownAgainOrPressed) {
+  ShowMain();
+  PlacedForm back(true);
+  FreeForm front(300, 200);
+  back.Show();
+  front.Show();
+  const auto order = [] { return testing::FrontToBack(); };
+  EXPECT_EQ(order(), (std::vector<const Form*>{&front, &back, &main}));
+  EXPECT_EQ(testing::KeyboardWindow(), &front);
+
+  back.Show();  // already open: it comes up
+  EXPECT_EQ(order(), (std::vector<const Form*>{&back, &front, &main}));
+  EXPECT_EQ(testing::KeyboardWindow(), &back);
+
+  testing::FormMouseDown(front, 1, 0, 10, 10);
+  EXPECT_EQ(order().front(), &front);
+  testing::MouseDown(back.Picture1, 1, 0, 10, 10);
+  EXPECT_EQ(order().front(), &back);
+  testing::MoveForm(front, front.Left(), front.Top());  // its title bar
+  EXPECT_EQ(testing::KeyboardWindow(), &front);
+  testing::Click(main.Button);
+  EXPECT_EQ(order(), (std::vector<const Form*>{&front, &back, &main}));
+  EXPECT_EQ(testing::KeyboardWindow(), &main);
+
+  front.Unload();  // a window gone leaves the stack, and the keyboard with the one it had
+  EXPECT_EQ(testing::KeyboardWindow(), &main);
+  main.Hide();
+  EXPECT_EQ(order(), (std::vector<const Form*>{&back}));
+  EXPECT_EQ(testing::KeyboardWindow(), &back);
+  back.Unload();
+  EXPECT_EQ(testing::KeyboardWindow(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // main window's title and menu bars and its column of buttons, and off the
 // windows already open while the screen has room for it; the tree window
 // opens so too; the view popup keeps its own place, and a window the user
-// moved comes back where it was left.
+// moved comes back where it was left. A command that shows an open window
+// brings it to the front, and Esc closes a palette.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +182,60 @@ TEST_F(WindowOpeningsTest, OnASmallerScreenEachWindowTakesWhatRoomThereIs) {
   OpenEach(false);
 }
 
+// Once another window is pressed over it, a window already open comes
+// back to the front with the keyboard when its command is given again:
+// the record editor by 内容修正 (whose press brings the tree window up),
+// a palette by its button on the main window, which stays beneath the rest.
+TEST_F(WindowOpeningsTest, ACommandShowingAnOpenWindowBringsItToTheFront) {
+  const struct Showing {
+    const char* what;
+    platform::Form& form;
+    void (*show)();
+  } showings[] = {
+      {"the record editor", Form41, [] { drv::Click(TreeViewForm.Command11); }},
+      {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
+      {"表示（加工）", Form38, [] { drv::Click(Form1.Command26); }},
+      {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
+  };
+  for (const Showing& s : showings) {
+    SCOPED_TRACE(s.what);
+    s.show();
+    ASSERT_TRUE(s.form.Visible());
+    EXPECT_EQ(drv::KeyboardWindow(), &s.form);
+    drv::FormMouseDown(TreeViewForm, 1, 0, 0, 0);
+    drv::FormMouseUp(TreeViewForm, 1, 0, 0, 0);
+    ASSERT_EQ(drv::FrontToBack().front(), &TreeViewForm);
+    s.show();
+    EXPECT_EQ(drv::FrontToBack().front(), &s.form);
+    EXPECT_EQ(drv::KeyboardWindow(), &s.form);
+  }
+}
+
+// Without a window manager a palette has neither title bar nor close box,
+// and its buttons only arm modes: Esc closes it, as the close box would,
+// and its button opens it again. A window with a Cancel button keeps Esc for it.
+TEST_F(WindowOpeningsTest, EscClosesEachPalette) {
+  const struct Palette {
+    const char* what;
+    platform::Form& form;
+    void (*open)();
+  } palettes[] = {
+      {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
+      {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
+      {"表示（加工）", Form38, [] { drv::Click(Form1.Command26); }},
+  };
+  for (const Palette& p : palettes) {
+    SCOPED_TRACE(p.what);
+    p.open();
+    ASSERT_TRUE(p.form.Visible());
+    drv::PressEscape(p.form);
+    EXPECT_FALSE(p.form.IsLoaded());
+    p.open();
+    EXPECT_TRUE(p.form.Visible());
+  }
+  EXPECT_TRUE(drv::Messages().empty());
+}
+
 TEST_F(WindowOpeningsTest, PlacedWindowsKeepTheirPlaces) {
   // The view popup stands by the bar of the view that asked for it.
   drv::Click(Form1.Command82);
@@ -196,15 +251,19 @@ TEST_F(WindowOpeningsTest, PlacedWindowsKeepTheirPlaces) {
   EXPECT_EQ(Form12.Left(), 200 * platform::kTwipsPerPixel);
   EXPECT_EQ(Form12.Top(), 300 * platform::kTwipsPerPixel);
 
-  // One that opened in free room keeps its place while it is hidden, even
-  // when another window took that room meanwhile.
+  // One that opened in free room comes back there while that room is free,
+  // and off the window that took it meanwhile.
   drv::Click(Form1.Command101);
-  const float paletteLeft = Form36.Left(), paletteTop = Form36.Top();
+  const Box palette = FrameBoxOf(Form36);
+  Form36.Hide();
+  drv::Click(Form1.Command101);
+  EXPECT_EQ(Form36.Left(), palette.left);
+  EXPECT_EQ(Form36.Top(), palette.top);
   Form36.Hide();
   drv::Click(Form1.Command1);
+  ASSERT_TRUE(Overlap(FrameBoxOf(Form37), palette));
   drv::Click(Form1.Command101);
-  EXPECT_EQ(Form36.Left(), paletteLeft);
-  EXPECT_EQ(Form36.Top(), paletteTop);
+  EXPECT_FALSE(Overlap(FrameBoxOf(Form36), FrameBoxOf(Form37)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_frontend.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWindow>
 #include <algorithm>
@@ -9,13 +10,35 @@
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
 #include "platform/runtime.h"
+#include "platform/window_places.h"
 
 namespace selkirn::platform::qt {
 
-QtFrontEnd::QtFrontEnd() {
+namespace {
+
+// A press on a window brings it to the front and gives it the keyboard.
+// A window manager does so itself; without one nothing would, and a window
+// once covered could never be reached again. The main window only takes the
+// keyboard: the other windows stay above it (window_places.h).
+class PressRaiser : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+    if (!window || !window->isVisible()) return false;
+    if (&window->form() != MainWindow()) window->raise();
+    if (!window->isActiveWindow()) window->activateWindow();
+    return false;  // the press goes on to what was pressed
+  }
+};
+
+}  // namespace
+
+QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>()) {
   timer_.setInterval(15);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
   timer_.start();
+  QCoreApplication::instance()->installEventFilter(raiser_.get());
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -57,8 +80,10 @@ void QtFrontEnd::Sync() {
   }
   if (!ProgramEnded()) {
     // Forms shown since the last sync open, or come to the front, in the order shown.
+    bool modelessShown = false;
     for (Form* form : std::exchange(shownOrder_, {})) {
       if (!FormExists(form) || !ShouldShow(*form)) continue;
+      modelessShown = modelessShown || !form->IsModal();
       auto it = windows_.find(form);
       if (it == windows_.end()) {
         OpenWindow(*form);
@@ -68,7 +93,8 @@ void QtFrontEnd::Sync() {
       }
     }
     for (Form* form : Form::All())
-      if (ShouldShow(*form) && !windows_.count(form)) OpenWindow(*form);
+      if (ShouldShow(*form) && !windows_.count(form)) modelessShown = true, OpenWindow(*form);
+    if (modelessShown) KeepModalInFront();
     for (auto& [form, window] : windows_) {
       window->Sync();
       ApplyModality(*window);
@@ -108,6 +134,17 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
   // would give it: without one, Esc could not reach a window without buttons.
   window->activateWindow();
   return window;
+}
+
+// A window that a modal one's command shows (the tree window after 開く)
+// opens behind it: the modal window is the one to answer, and the user could
+// not press the other to reach it.
+void QtFrontEnd::KeepModalInFront() {
+  if (modalLoops_.empty()) return;
+  auto it = windows_.find(modalLoops_.back().form);
+  if (it == windows_.end() || QApplication::activeModalWidget() != it->second.get()) return;  // a message box is over it
+  it->second->raise();
+  it->second->activateWindow();
 }
 
 void QtFrontEnd::ApplyModality(FormWindow& window) {

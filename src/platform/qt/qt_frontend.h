@@ -12,6 +12,10 @@
 // went away are hidden at once but deleted only when no user action is
 // running, because Qt may still be inside one of their signals.
 //
+// A press on one of its windows brings that window to the front, as a
+// window manager would (without one, nothing else does); a window shown while
+// a modal one is up opens behind that one.
+//
 // Construct it after the QApplication and install it with InstallFrontEnd.
 #pragma once
 #include <QEventLoop>
@@ -69,9 +73,11 @@ class QtFrontEnd : public FrontEnd {
   bool ShouldShow(const Form& form) const;
   FormWindow* OpenWindow(Form& form);
   void ApplyModality(FormWindow& window);
+  void KeepModalInFront();
   void EndModalLoops();
   void QuitIfEnded();
 
+  std::unique_ptr<QObject> raiser_;  // brings a pressed window to the front
   QTimer timer_;
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<std::unique_ptr<FormWindow>> closed_;  // hidden, deleted outside user actions
