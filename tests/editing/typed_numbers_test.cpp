@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -15,11 +17,13 @@
 #include "editing/form13.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/typed_numbers.h"
+#include "files/model_reader.h"
 #include "files/model_writer.h"
 #include "interaction/palettes.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "platform/files.h"
 #include "platform/testing.h"
 #include "render/map_picture.h"
 #include "tree/form35.h"
@@ -220,6 +224,78 @@ TEST_F(TypedNumbers, FullWidthDigitsSignsPointAndBlanksAreTheNumberTheyShow) {
   drv::Click(Form12.Command1);
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{kNotANumber});
   EXPECT_EQ(PointTable(kLine, 2).Y, -8);
+}
+
+// Every model the program saves opens again: after each command of a long
+// run, good values and refused ones mixed, the saved file opens into a new
+// document and saves back byte for byte the same. The run goes on over the
+// model as opened.
+TEST_F(TypedNumbers, AfterEveryCommandTheSavedModelOpensAndSavesBackTheSame) {
+  const auto typeAndOk = [](platform::Form& form, std::initializer_list<std::pair<platform::TextBox*, const char*>> typed,
+                            platform::CommandButton& ok) {
+    for (const auto& [box, text] : typed) drv::Type(*box, text);
+    drv::Click(ok);
+    if (form.Visible()) form.Hide();
+  };
+  const auto record = [&typeAndOk](int box, const char* text) {
+    OpenRecordEditor();
+    typeAndOk(Form41, {{&Form41.Box(box), text}}, Form41.Command3);
+  };
+  const auto scaleLine = [&typeAndOk](const char* factor) {
+    SelectedRow = kLine;
+    drv::Click(Form1.Command57);
+    typeAndOk(Form12, {{&Form12.Text7, factor}}, Form12.Command1);
+  };
+  const auto moveLine = [&typeAndOk](const char* dx) {
+    SelectedRow = kLine;
+    typeAndOk(Form1, {{&Form1.Text17, dx}, {&Form1.Text18, "0"}, {&Form1.Text24, "0"}}, Form1.Command63);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> command;
+  } run[] = {
+      {"縦線数値修正 1e40", [&] { OpenColumnFix(), typeAndOk(Form26, {{&Form26.Text(4), "1e40"}}, Form26.Command(1)); }},
+      {"縦線数値修正 １２．５", [&] { OpenColumnFix(), typeAndOk(Form26, {{&Form26.Text(4), "１２．５"}}, Form26.Command(1)); }},
+      {"現在選定中の点修正 1e40", [&] { OpenPointFix(), typeAndOk(Form22, {{&Form22.Text(3), "1e40"}}, Form22.Command(1)); }},
+      {"現在選定中の点修正 －３", [&] { OpenPointFix(), typeAndOk(Form22, {{&Form22.Text(3), "－３"}}, Form22.Command(1)); }},
+      {"数変 1e29", [&] { scaleLine("1e29"); }},
+      {"数変 1e29 again", [&] { scaleLine("1e29"); }},
+      {"物体数値変更 1e29",
+       [&] { CurrentNode = kSolid, Form13.Show(), typeAndOk(Form13, {{&Form13.Text4, "1e29"}}, Form13.Command1); }},
+      {"配置位置 3e38",
+       [&] { CurrentNode = kLine, Form35.Show(), typeAndOk(Form35, {{&Form35.Text1, "3e38"}}, Form35.Command1); }},
+      {"内容修正 X位置 3.4e38", [&] { record(10, "3.4e38"); }},
+      {"内容修正 Z位置 -3.4e38", [&] { record(12, "-3.4e38"); }},
+      {"内容修正 1e39", [&] { record(11, "1e39"); }},
+      {"マップ図 1e40", [] { TypeMapBox("1e40"), Form7.Hide(); }},
+      {"マップ図 ５", [] { TypeMapBox("５"), Form7.Hide(); }},
+      {"光源 1e40", [] { AnswerLight("1", "1e40", "0", "0"); }},
+      {"数値移動 9e29", [&] { moveLine("9e29"); }},
+      {"数値移動 9e29 again", [&] { moveLine("9e29"); }},
+      {"物体回転角指定 1e40", [] { drv::Type(Form1.Text11, "1e40"), drv::Click(Form1.Command87); }},
+      {"数値移動 9e29 and 戻る", [&] { moveLine("9e29"), drv::Click(Form1.Command42); }},
+  };
+  const auto bytesOf = [](const char* path) {
+    std::ifstream in(platform::MapPath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // A completed open leaves the version 2.5 and numbers the solids anew:
+  // the run starts from the model as once saved and opened.
+  testing_support::SavedModelBytes("C:\\run.txt");
+  ASSERT_TRUE(LoadModelFile("C:\\run.txt", LoadInto::NewDocument));
+  for (const auto& step : run) {
+    SCOPED_TRACE(step.what);
+    step.command();
+    const std::string saved = testing_support::SavedModelBytes("C:\\run.txt");
+    ASSERT_EQ(saved.find("#"), std::string::npos) << "no 1.#INF";
+    drv::ClearBoxes();
+    ASSERT_TRUE(LoadModelFile("C:\\run.txt", LoadInto::NewDocument)) << ::testing::PrintToString(drv::Messages());
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\again.txt"), saved);
+    EXPECT_EQ(bytesOf("C:\\again.txt"), saved);
+  }
+  const std::string last = bytesOf("C:\\again.txt");
+  for (const char* kept : {"\r\n3.4E+38,", ",-3.4E+38\r\n", "\r\n1.25E+30,", "\r\n7.8E+30,"})
+    EXPECT_NE(last.find(kept), std::string::npos) << kept;
 }
 
 }  // namespace
