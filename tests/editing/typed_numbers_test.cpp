@@ -15,6 +15,7 @@
 #include "bezier_edit/form14.h"
 #include "editing/form12.h"
 #include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/typed_numbers.h"
 #include "files/model_reader.h"
@@ -149,24 +150,28 @@ TEST_F(TypedNumbers, ObjectRotationRefusesAnAngleTooLarge) {
 }
 
 // A command whose result would not be a finite Single refuses before it
-// changes a point: 数変 with 1e29 is taken once, the second time refused.
+// changes a point: a factor of 1e29 is taken once, the second time refused.
 TEST_F(TypedNumbers, AScaleThatWouldOverflowIsRefusedBeforeAnyPointChanges) {
   for (const auto& [open, factor, ok] :
        {std::tuple{std::function<void()>([] { SelectedRow = kLine, drv::Click(Form1.Command57); }), &Form12.Text7,
                    &Form12.Command1},
-        std::tuple{std::function<void()>([] { CurrentNode = kSolid, Form13.Show(); }), &Form13.Text4, &Form13.Command1}}) {
+        std::tuple{std::function<void()>([] { CurrentNode = kSolid, Form13.Show(); }), &Form13.Text4, &Form13.Command1},
+        // 拡大縮小 of the edit menu
+        std::tuple{std::function<void()>([] { CurrentNode = kLine, drv::Click(Form1.mnuEditItem(11)); }), &Form31.Text2,
+                   &Form31.Command1}}) {
     open();
     drv::Type(*factor, "1e29");
     drv::ClearBoxes();
     drv::Click(*ok);
     EXPECT_TRUE(drv::Messages().empty());
-    const auto once = ModelFileDigest();
     open();
+    const auto once = ModelFileDigest();
     drv::Click(*ok);
     EXPECT_EQ(drv::Messages(), std::vector<std::string>{kNumberOutOfRange});
     EXPECT_EQ(ModelFileDigest(), once);
   }
   EXPECT_FLOAT_EQ(PointTable(kLine, 2).X, 40e29f);
+  EXPECT_GT(std::fabs(PointTable(kLine, 3).Y), 1e29f);
   EXPECT_FLOAT_EQ(std::fabs(PointTable(kSolid + 1, 1).X), 5e29f);
 }
 
