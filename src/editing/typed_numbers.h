@@ -23,8 +23,11 @@ namespace selkirn {
 inline constexpr const char* kNotANumber = "数値でない欄があるので中止";
 inline constexpr const char* kNumberOutOfRange = "数値が範囲を外れるので中止";
 
-// The largest typed value a coordinate, angle or factor takes: well inside
-// the Single range, so that the model's sums and products stay finite.
+// The bound of a typed coordinate, offset, angle or factor: below half a
+// unit in the last place of the largest Single (about 1e31), so that adding
+// a typed value to a coordinate never makes it infinite. Products can still
+// leave the range: the commands that multiply check their results
+// (FitsSingle) before they change a row.
 inline constexpr double kTypedNumberLimit = 1e30;
 
 // The leading number of a typed text as Val reads it, after FoldWidth. A
