@@ -57,27 +57,34 @@ void Form12Window::Apply() {
   const Point3 at = ElementTable(r).Position;
   const double dx = v[0] - at.X, dy = v[1] - at.Y, dz = v[2] - at.Z;
   const double a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
-  // The new points are worked out first: a result too large for a Single
-  // refuses the whole command before any point changes.
+  const bool turned = a != 0 || b != 0 || c != 0, scaled = sx != 1 || sy != 1 || sz != 1,
+             moved = dx != 0 || dy != 0 || dz != 0;
+  // The new points are worked out first, each step rounded to a Single as
+  // the table holds it: a result too large for a Single refuses the whole
+  // command before any point changes.
   std::vector<Point3> points;
   for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
     Point3 p = PointTable(r, k);
-    if (a != 0 || b != 0 || c != 0) RotatePointZXY(p.X, p.Y, p.Z, a, b, c);
+    if (turned) RotatePointZXY(p.X, p.Y, p.Z, a, b, c);
     double x = p.X, y = p.Y, z = p.Z;
-    if (sx != 0) x *= sx;
-    if (sy != 0) y *= sy;
-    if (sz != 0) z *= sz;
-    if (!FitsSingle(x) || !FitsSingle(y) || !FitsSingle(z)) {
+    const auto step = [&] {
+      if (!FitsSingle(x) || !FitsSingle(y) || !FitsSingle(z)) return false;
+      p = {float(x), float(y), float(z)};
+      x = p.X, y = p.Y, z = p.Z;
+      return true;
+    };
+    if (scaled) {
+      if (sx != 0) x *= sx;
+      if (sy != 0) y *= sy;
+      if (sz != 0) z *= sz;
+    }
+    bool fits = step();
+    if (moved) x += dx, y += dy, z += dz;
+    if (!fits || !step()) {
       Refuse(kNumberOutOfRange);
       return;
     }
-    p = {float(x), float(y), float(z)};
-    x = p.X + dx, y = p.Y + dy, z = p.Z + dz;
-    if (!FitsSingle(x) || !FitsSingle(y) || !FitsSingle(z)) {
-      Refuse(kNumberOutOfRange);
-      return;
-    }
-    points.push_back({float(x), float(y), float(z)});
+    points.push_back(p);
   }
   for (int32_t k = 1; k <= PointSlotsOf(r); ++k) PointTable(r, k) = points[size_t(k - 1)];
   MeasureRowBoxes(r, r);
