@@ -145,7 +145,7 @@ void LightPositionCommand(const char* status) {
   const double y = AskNumber("光源Ｙ値を入力してください。", "InputBox 光源Ｙ");
   const double z = AskNumber("光源Ｚ値を入力してください。", "InputBox 光源Ｚ");
   if (!TypedNumberFits(x) || !TypedNumberFits(y) || !TypedNumberFits(z)) {
-    Refuse(kNumberOutOfRange);
+    Refuse(msg::kNumberOutOfRange);
     return;
   }
   LightSettings(1) = x;

@@ -81,7 +81,7 @@ void Form12Window::Apply() {
     bool fits = step();
     if (moved) x += dx, y += dy, z += dz;
     if (!fits || !step()) {
-      Refuse(kNumberOutOfRange);
+      Refuse(msg::kNumberOutOfRange);
       return;
     }
     points.push_back(p);

@@ -84,7 +84,7 @@ void Form13Window::Apply() {
         if (fits && !transform(q)) fits = false;
       });
       if (!fits) {
-        Refuse(kNumberOutOfRange);
+        Refuse(msg::kNumberOutOfRange);
         return;
       }
       if (bezier) ElementTable(t).Position = position;

@@ -150,7 +150,7 @@ bool TransformFits(int16_t operation, double scaleX, double scaleY, double scale
   const int32_t target = TransformTarget(row);
   if (target == 1 || !IsModelRow(target)) return true;
   const Change typed{operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ};
-  return ChangeFor(target, typed).Fits(target) || Refuse(kNumberOutOfRange);
+  return ChangeFor(target, typed).Fits(target) || Refuse(msg::kNumberOutOfRange);
 }
 
 void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,

@@ -20,7 +20,7 @@ enum ObjectOperation : int16_t { OpScale = 1, OpRotate = 2, OpPlace = 3, OpCopy 
 void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,
                      double dz, double angleX, double angleY, double angleZ, double row);
 // True when TransformObject with these arguments leaves every point (or the
-// Position) it changes a finite Single; false after kNumberOutOfRange.
+// Position) it changes a finite Single; false after msg::kNumberOutOfRange.
 // TransformObject tries itself first; a command over many rows tries them all.
 bool TransformFits(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy, double dz,
                    double angleX, double angleY, double angleZ, double row);

@@ -47,7 +47,7 @@ std::optional<std::vector<double>> TypedValues(std::span<const platform::TextBox
   for (const platform::TextBox* box : boxes) {
     const double v = TypedVal(box->Text());
     if (!TypedNumberFits(v)) {
-      Refuse(kNumberOutOfRange);
+      Refuse(msg::kNumberOutOfRange);
       return std::nullopt;
     }
     values.push_back(v);

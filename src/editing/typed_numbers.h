@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "geometry/point3.h"
+#include "model/messages.h"
 #include "platform/controls.h"
 
 namespace selkirn {
 
 inline constexpr const char* kNotANumber = "数値でない欄があるので中止";
-inline constexpr const char* kNumberOutOfRange = "数値が範囲を外れるので中止";
 
 // The bound of a typed coordinate, offset, angle or factor: below half a
 // unit in the last place of the largest Single (about 1e31), so that adding
@@ -46,7 +46,7 @@ bool FitsSingle(const Point3& p);
 std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const platform::TextBox*> boxes,
                                                 const char* refusal = kNotANumber);
 // The boxes' leading numbers (TypedVal: no number is 0); nothing, after
-// kNumberOutOfRange, when one does not fit.
+// msg::kNumberOutOfRange, when one does not fit.
 std::optional<std::vector<double>> TypedValues(std::span<const platform::TextBox* const> boxes);
 std::optional<std::vector<double>> TypedValues(std::initializer_list<const platform::TextBox*> boxes);
 

@@ -91,13 +91,13 @@ TEST_F(TypedNumbers, AValueTooLargeForTheModelIsRefusedAndChangesNothing) {
     platform::Form* staysOpen;
   } cases[] = {
       {"縦線数値修正 1e40", [] { OpenColumnFix(), drv::Type(Form26.Text(4), "1e40"), drv::Click(Form26.Command(1)); },
-       kNumberOutOfRange, &Form26},
+       msg::kNumberOutOfRange, &Form26},
       {"縦線数値修正 forty digits",
        [&] { OpenColumnFix(), drv::Type(Form26.Text(4), fortyDigits), drv::Click(Form26.Command(1)); },
-       kNumberOutOfRange, &Form26},
+       msg::kNumberOutOfRange, &Form26},
       {"現在選定中の点修正 X 1e40", [] { OpenPointFix(), drv::Type(Form22.Text(3), "1e40"), drv::Click(Form22.Command(1)); },
-       kNumberOutOfRange, &Form22},
-      {"マップ図 原点X 1e40", [] { TypeMapBox("1e40"); }, kNumberOutOfRange, &Form7},
+       msg::kNumberOutOfRange, &Form22},
+      {"マップ図 原点X 1e40", [] { TypeMapBox("1e40"); }, msg::kNumberOutOfRange, &Form7},
       {"配置位置 1e40",
        [] {
          CurrentNode = kLine;
@@ -105,7 +105,7 @@ TEST_F(TypedNumbers, AValueTooLargeForTheModelIsRefusedAndChangesNothing) {
          drv::Type(Form35.Text1, "1e40");
          drv::Click(Form35.Command1);
        },
-       kNumberOutOfRange, &Form35},
+       msg::kNumberOutOfRange, &Form35},
       {"物体数値変更 1e40",
        [] {
          CurrentNode = kSolid;
@@ -114,14 +114,14 @@ TEST_F(TypedNumbers, AValueTooLargeForTheModelIsRefusedAndChangesNothing) {
          drv::Click(Form13.Command1);
        },
        kNotANumber, &Form13},
-      {"光源 1e40", [] { AnswerLight("1", "1e40", "0", "0"); }, kNumberOutOfRange, nullptr},
+      {"光源 1e40", [] { AnswerLight("1", "1e40", "0", "0"); }, msg::kNumberOutOfRange, nullptr},
       {"内容修正 1e40",
        [] {
          OpenRecordEditor();
          drv::Type(Form41.Box(10), "1e40");
          drv::Click(Form41.Command3);
        },
-       kNumberOutOfRange, &Form41},
+       msg::kNumberOutOfRange, &Form41},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,7 +167,7 @@ TEST_F(TypedNumbers, AScaleThatWouldOverflowIsRefusedBeforeAnyPointChanges) {
     open();
     const auto once = ModelFileDigest();
     drv::Click(*ok);
-    EXPECT_EQ(drv::Messages(), std::vector<std::string>{kNumberOutOfRange});
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{msg::kNumberOutOfRange});
     EXPECT_EQ(ModelFileDigest(), once);
   }
   EXPECT_FLOAT_EQ(PointTable(kLine, 2).X, 40e29f);
