@@ -1,6 +1,7 @@
 // The settings window of new Bezier spheres and cylinders.
 #include "bezier_edit/form14.h"
 
+#include "editing/typed_numbers.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
@@ -32,9 +33,9 @@ Form14Window::Form14Window() : Form("Form14") {
 // number counts as 0. The height divisions follow from the height alone:
 // what Text3 holds is not kept.
 void Form14Window::StorePrimitiveSettings() {
-  const double divisions = platform::Val(Text1.Text());
+  const double divisions = TypedVal(Text1.Text());
   PrimitiveDivisions = divisions >= 48 ? 48 : divisions <= 4 ? 4 : platform::CInt(divisions);
-  const double height = platform::Val(Text2.Text());
+  const double height = TypedVal(Text2.Text());
   CylinderHeight = height >= 2000 ? 2000.0f : height <= 12 ? 12.0f : float(height);
   CylinderHeightDivisions = CylinderHeight < 20 ? 2 : CylinderHeight <= 100 ? 4 : 6;
 }

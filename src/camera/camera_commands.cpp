@@ -12,6 +12,8 @@
 #include "camera/view_cone.h"
 #include "camera/view_cone_edit.h"
 #include "creation/sweeps.h"
+#include "editing/typed_numbers.h"
+#include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -116,9 +118,7 @@ void DrawFromOrigin(const Point3& w, platform::Color colour) {
   }
 }
 
-double AskNumber(const char* prompt, const char* title) {
-  return platform::Val(platform::InputBox(prompt, title, "1"));
-}
+double AskNumber(const char* prompt, const char* title) { return TypedVal(platform::InputBox(prompt, title, "1")); }
 
 }  // namespace
 
@@ -139,9 +139,18 @@ void LightPositionCommand(const char* status) {
                    float(ViewZoom * EyeZ + ViewPanZ)};
   DrawFromOrigin(eye, platform::RGB(255, 255, 0));
   if (AskNumber("光源訂正しますか？（Ｙ＝１　Ｎ＝０）", "InputBox 光源Ｘ") == 0) return;
-  LightSettings(1) = AskNumber("光源Ｘ値を入力してください。", "InputBox 光源Ｘ");
-  LightSettings(2) = AskNumber("光源Ｙ値を入力してください。", "InputBox 光源Ｙ");
-  LightSettings(3) = AskNumber("光源Ｚ値を入力してください。", "InputBox 光源Ｚ");
+  // The model file keeps the light: all three answers are read before it
+  // moves, and one too large leaves it where it was.
+  const double x = AskNumber("光源Ｘ値を入力してください。", "InputBox 光源Ｘ");
+  const double y = AskNumber("光源Ｙ値を入力してください。", "InputBox 光源Ｙ");
+  const double z = AskNumber("光源Ｚ値を入力してください。", "InputBox 光源Ｚ");
+  if (!TypedNumberFits(x) || !TypedNumberFits(y) || !TypedNumberFits(z)) {
+    Refuse(msg::kNumberOutOfRange);
+    return;
+  }
+  LightSettings(1) = x;
+  LightSettings(2) = y;
+  LightSettings(3) = z;
 }
 
 //-----------------------------------------------------------------------------

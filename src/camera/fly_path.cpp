@@ -12,6 +12,7 @@
 #include <string>
 
 #include "camera/view_cone.h"
+#include "editing/typed_numbers.h"
 #include "geometry/angles.h"
 #include "geometry/bezier.h"
 #include "interaction/top_view_state.h"
@@ -45,12 +46,8 @@ namespace {
 // The whole text as a number, or `keep` when it is not one: a box that
 // holds no number leaves the point as it was.
 float WholeNumberOr(const std::string& text, float keep) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == begin || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 3.4e38) return keep;
-  return float(v);
+  const double v = IsTypedNumber(text) ? TypedVal(text) : NAN;
+  return TypedNumberFits(v) ? float(v) : keep;
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ void Form33Window::OnLoad() {
 void Form33Window::Build() {
   const double row = SelectedRow;
   // 1 / 0 is infinite and so takes the coarsest step.
-  double step = 1.0 / platform::Val(Text1.Text());
+  double step = 1.0 / TypedVal(Text1.Text());
   if (!(step >= 0.016)) step = 0.016;  // negative counts too
   if (step > 0.5) step = 0.5;
   // Only a path that was built is flown: a refused line leaves the
@@ -212,7 +209,7 @@ void SetCameraFromFlyPath(double value) {
 
 void FlyPositionCommand() {
   const std::string answer = platform::InputBox("何番目の位置にしますか？（Ｙ＝１　Ｎ＝０）", "InputBox 位置Ｘ", "1");
-  SetCameraFromFlyPath(platform::Val(answer));
+  SetCameraFromFlyPath(TypedVal(answer));
 }
 
 void FlyTestCommand() {

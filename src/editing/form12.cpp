@@ -1,9 +1,12 @@
 #include "editing/form12.h"
 
+#include <vector>
+
 #include "editing/element_offsets.h"
 #include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
 #include "model/bounds.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "views/dialog_layout.h"
 #include "views/persp.h"
@@ -54,23 +57,36 @@ void Form12Window::Apply() {
   const Point3 at = ElementTable(r).Position;
   const double dx = v[0] - at.X, dy = v[1] - at.Y, dz = v[2] - at.Z;
   const double a = v[3], b = v[4], c = v[5], sx = v[6], sy = v[7], sz = v[8];
-  if (a != 0 || b != 0 || c != 0)
-    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
-      Point3& p = PointTable(r, k);
-      RotatePointZXY(p.X, p.Y, p.Z, a, b, c);
+  const bool turned = a != 0 || b != 0 || c != 0, scaled = sx != 1 || sy != 1 || sz != 1,
+             moved = dx != 0 || dy != 0 || dz != 0;
+  // The new points are worked out first, each step rounded to a Single as
+  // the table holds it: a result too large for a Single refuses the whole
+  // command before any point changes.
+  std::vector<Point3> points;
+  for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
+    Point3 p = PointTable(r, k);
+    if (turned) RotatePointZXY(p.X, p.Y, p.Z, a, b, c);
+    double x = p.X, y = p.Y, z = p.Z;
+    const auto step = [&] {
+      if (!FitsSingle(x) || !FitsSingle(y) || !FitsSingle(z)) return false;
+      p = {float(x), float(y), float(z)};
+      x = p.X, y = p.Y, z = p.Z;
+      return true;
+    };
+    if (scaled) {
+      if (sx != 0) x *= sx;
+      if (sy != 0) y *= sy;
+      if (sz != 0) z *= sz;
     }
-  if (sx != 1 || sy != 1 || sz != 1)
-    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
-      Point3& p = PointTable(r, k);
-      if (sx != 0) p.X = float(p.X * sx);
-      if (sy != 0) p.Y = float(p.Y * sy);
-      if (sz != 0) p.Z = float(p.Z * sz);
+    bool fits = step();
+    if (moved) x += dx, y += dy, z += dz;
+    if (!fits || !step()) {
+      Refuse(msg::kNumberOutOfRange);
+      return;
     }
-  if (dx != 0 || dy != 0 || dz != 0)
-    for (int32_t k = 1; k <= PointSlotsOf(r); ++k) {
-      Point3& p = PointTable(r, k);
-      p = {float(p.X + dx), float(p.Y + dy), float(p.Z + dz)};
-    }
+    points.push_back(p);
+  }
+  for (int32_t k = 1; k <= PointSlotsOf(r); ++k) PointTable(r, k) = points[size_t(k - 1)];
   MeasureRowBoxes(r, r);
   Hide();
   RedrawFourViews();

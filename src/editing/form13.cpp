@@ -7,6 +7,7 @@
 #include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
 #include "model/bounds.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "views/dialog_layout.h"
 #include "views/persp.h"
@@ -61,17 +62,33 @@ void Form13Window::Apply() {
     const bool solid = t >= 2 && IsSolidNode(ElementTable(t).ElementType);
     // A Bezier solid takes the typed position before its points change.
     const bool bezier = ElementTable(t).ElementType == TypeBezierSolid;
-    if (solid && (sx != 1 || sy != 1 || sz != 1)) {
-      if (bezier) ElementTable(t).Position = position;
+    const bool scaled = sx != 1 || sy != 1 || sz != 1, turned = a != 0 || b != 0 || c != 0;
+    // Each point scaled, then turned; false when a result is too large for a Single.
+    const auto transform = [&](Point3& p) {
+      double x = p.X, y = p.Y, z = p.Z;
+      if (scaled) {
+        if (sx != 0) x *= sx;
+        if (sy != 0) y *= sy;
+        if (sz != 0) z *= sz;
+        if (!FitsSingle(x) || !FitsSingle(y) || !FitsSingle(z)) return false;
+        p = {float(x), float(y), float(z)};
+      }
+      if (turned) RotatePointXYZ(p.X, p.Y, p.Z, a, b, c);
+      return FitsSingle(p);
+    };
+    if (solid && (scaled || turned)) {
+      // A trial on copies first: a command that would overflow changes no point.
+      bool fits = true;
       ForEachSolidPoint(t, [&](Point3& p) {
-        if (sx != 0) p.X = float(p.X * sx);
-        if (sy != 0) p.Y = float(p.Y * sy);
-        if (sz != 0) p.Z = float(p.Z * sz);
+        Point3 q = p;
+        if (fits && !transform(q)) fits = false;
       });
-    }
-    if (solid && (a != 0 || b != 0 || c != 0)) {
+      if (!fits) {
+        Refuse(msg::kNumberOutOfRange);
+        return;
+      }
       if (bezier) ElementTable(t).Position = position;
-      ForEachSolidPoint(t, [&](Point3& p) { RotatePointXYZ(p.X, p.Y, p.Z, a, b, c); });
+      ForEachSolidPoint(t, [&](Point3& p) { transform(p); });
     }
     if (solid && (sx != 1 || sy != 1 || sz != 1 || a != 0 || b != 0 || c != 0)) LeaveSolidCurrent(t, true);
     if (px != 0 || py != 0 || pz != 0) ElementTable(t).Position = position;

@@ -105,13 +105,22 @@ void NodeNumericDialog::Apply() {
         for (int32_t r = node; r <= last; ++r) CopyRowTranslated(r, k * a, k * b, k * c);
   } else if (count > 0) {
     ObjectCopyMode = 0;  // the points change, not the placement
-    for (int32_t r = node; r <= last; ++r) {
+    // The dialog's operation on one row, by TransformObject or its trial.
+    const auto on = [&](auto transform, int32_t r) {
       switch (kind_) {
-        case Kind::Move: TransformObject(OpMove, 0, 0, 0, a, b, c, 0, 0, 0, r); break;
-        case Kind::Rotate: TransformObject(OpRotate, 1, 1, 1, 0, 0, 0, a, b, c, r); break;
-        default: TransformObject(OpScale, a, b, c, 0, 0, 0, 0, 0, 0, r); break;
+        case Kind::Move: return transform(OpMove, 0, 0, 0, a, b, c, 0, 0, 0, r);
+        case Kind::Rotate: return transform(OpRotate, 1, 1, 1, 0, 0, 0, a, b, c, r);
+        default: return transform(OpScale, a, b, c, 0, 0, 0, 0, 0, 0, r);
       }
-    }
+    };
+    // Every row is tried first: a result too large for a Single refuses the
+    // whole command before its first row changes.
+    for (int32_t r = node; r <= last; ++r)
+      if (!on(TransformFits, r)) {
+        EditMode = ModeIdle;
+        return;  // the dialog stays open for the correction
+      }
+    for (int32_t r = node; r <= last; ++r) on(TransformObject, r);
   }
   if (copy) RebuildNodeTree();
   if (count > 0) MeasureRowBoxes(node, last);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/numeric_line_fixes.h"
+#include "editing/typed_numbers.h"
 #include "model/tables.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -147,12 +148,18 @@ Item B(int number) { return {Item::Box, number, ""}; }
 Item O(int number, const char* caption) { return {Item::Option, number, caption}; }
 Item C(int number, const char* caption) { return {Item::Button, number, caption}; }
 
-double Value(NumericDialog& d, int box) { return platform::Val(d.Text(box).Text()); }
+using Values = std::vector<double>;
 
-// Every OK: the window goes, the four views show the change.
-void OkThen(NumericDialog& d, int button, void (*fix)(NumericDialog&)) {
-  d.Command(button).Click = [&d, fix] {
-    fix(d);
+// Every OK: the named boxes are read first (a value too large refuses the
+// OK and the window stays), then the window goes and the four views show
+// the change.
+void OkThen(NumericDialog& d, int button, std::vector<int> boxes, void (*fix)(const Values&)) {
+  d.Command(button).Click = [&d, boxes, fix] {
+    std::vector<const platform::TextBox*> typed;
+    for (int box : boxes) typed.push_back(&d.Text(box));
+    const auto values = TypedValues(typed);
+    if (!values) return;
+    fix(*values);
     d.Hide();
     RedrawTopView();
     RedrawFrontView();
@@ -178,7 +185,7 @@ NumericDialog Form20(
     [](NumericDialog& d) {
       d.Text(1).SetText("1");
       d.Text(2).SetText("1");
-      OkThen(d, 1, [](NumericDialog& f) { CopyLinePartAndJoin(Value(f, 1), Value(f, 2)); });
+      OkThen(d, 1, {1, 2}, [](const Values& v) { CopyLinePartAndJoin(v[0], v[1]); });
     });
 
 NumericDialog Form21(
@@ -198,10 +205,9 @@ NumericDialog Form21(
     [](NumericDialog& d) {
       for (int box : {7, 8, 9}) d.Text(box).SetText("1");
       for (int box : {1, 2, 3, 4, 5, 6}) d.Text(box).SetText("0");
-      OkThen(d, 1, [](NumericDialog& f) { ShiftSelectedLine(Value(f, 1), Value(f, 2), Value(f, 3)); });
-      OkThen(d, 3, [](NumericDialog& f) {
-        ShiftSelectedLineRange(Value(f, 7), Value(f, 8), Value(f, 4), Value(f, 5), Value(f, 6));
-      });
+      OkThen(d, 1, {1, 2, 3}, [](const Values& v) { ShiftSelectedLine(v[0], v[1], v[2]); });
+      OkThen(d, 3, {7, 8, 4, 5, 6},
+             [](const Values& v) { ShiftSelectedLineRange(v[0], v[1], v[2], v[3], v[4]); });
     },
     [](NumericDialog& d) { d.Text(9).SetText(platform::DoubleToText(SelectedRow)); });
 
@@ -214,9 +220,7 @@ NumericDialog Form22(
      {0, {L("Ｚ値"), B(5), L("にします")}},
      {0, {C(1, "ＯＫ"), C(2, "キャンセル")}}},
     [](NumericDialog& d) {
-      OkThen(d, 1, [](NumericDialog& f) {
-        SetSelectedPointTo(Value(f, 1), Value(f, 2), Value(f, 3), Value(f, 4), Value(f, 5));
-      });
+      OkThen(d, 1, {1, 2, 3, 4, 5}, [](const Values& v) { SetSelectedPointTo(v[0], v[1], v[2], v[3], v[4]); });
     });
 
 NumericDialog Form23(
@@ -230,7 +234,7 @@ NumericDialog Form23(
      {0, {C(1, "OK"), C(2, "キャンセル")}}},
     [](NumericDialog& d) {
       WireAxisOptions(d);
-      OkThen(d, 1, [](NumericDialog& f) { CopyRememberedCoordinate(Value(f, 1), Value(f, 2)); });
+      OkThen(d, 1, {1, 2}, [](const Values& v) { CopyRememberedCoordinate(v[0], v[1]); });
     });
 
 NumericDialog Form24(
@@ -247,7 +251,7 @@ NumericDialog Form24(
       d.Text(4).SetText("1");
       d.Text(5).SetText("1");
       WireAxisOptions(d);
-      OkThen(d, 1, [](NumericDialog& f) { SpreadSavedCoordinate(Value(f, 3), Value(f, 4), Value(f, 5)); });
+      OkThen(d, 1, {3, 4, 5}, [](const Values& v) { SpreadSavedCoordinate(v[0], v[1], v[2]); });
     });
 
 NumericDialog Form25(
@@ -263,7 +267,7 @@ NumericDialog Form25(
       d.Text(1).SetText("0");
       d.Option(1).SetValue(true);  // before its Click is wired: the design's choice
       WireAxisOptions(d);
-      OkThen(d, 1, [](NumericDialog& f) { SetPointCoordinate(Value(f, 2), Value(f, 3), Value(f, 1)); });
+      OkThen(d, 1, {2, 3, 1}, [](const Values& v) { SetPointCoordinate(v[0], v[1], v[2]); });
     },
     // The window opens with X shown chosen, and a click on a chosen option
     // does nothing: with no axis chosen yet, X is the one it shows.
@@ -282,7 +286,7 @@ NumericDialog Form26(
      {0, {C(1, "OK"), C(2, "ｷｬﾝｾﾙ")}}},
     [](NumericDialog& d) {
       WireAxisOptions(d);
-      OkThen(d, 1, [](NumericDialog& f) { SetColumnCoordinate(Value(f, 1), Value(f, 2), FixAxis, Value(f, 4)); });
+      OkThen(d, 1, {1, 2, 4}, [](const Values& v) { SetColumnCoordinate(v[0], v[1], FixAxis, v[2]); });
     });
 
 NumericDialog Form27(
@@ -296,9 +300,7 @@ NumericDialog Form27(
      {0, {C(1, "OK"), C(2, "キャンセル")}}},
     [](NumericDialog& d) {
       WireAxisOptions(d);
-      OkThen(d, 1, [](NumericDialog& f) {
-        SetRangeCoordinate(Value(f, 1), Value(f, 2), Value(f, 3), Value(f, 4));
-      });
+      OkThen(d, 1, {1, 2, 3, 4}, [](const Values& v) { SetRangeCoordinate(v[0], v[1], v[2], v[3]); });
     });
 
 }  // namespace selkirn

@@ -8,7 +8,8 @@
 // option buttons and command buttons in reading order. The controls keep
 // their design names (Text1.., Option1..3, Command1..); the palette shows a
 // window first and then fills some of its boxes. OK and Cancel only hide a
-// window, so its boxes keep what was typed.
+// window, so its boxes keep what was typed; an OK whose boxes hold a value
+// too large for the model is refused and leaves the window up.
 #pragma once
 #include <array>
 #include <deque>

@@ -17,6 +17,7 @@
 
 #include "editing/form13.h"
 #include "editing/object_rows.h"
+#include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "model/messages.h"
@@ -84,34 +85,94 @@ void CopyRowTranslated(double row, double dx, double dy, double dz) {
   }
 }
 
+namespace {
+
+// The target of TransformObject: `row` in the node edits, else CurrentNode.
+int32_t TransformTarget(double row) {
+  const bool nodeEdit = EditMode >= 41 && EditMode <= 48;
+  return ToIndex(nodeEdit ? row : double(CurrentNode));
+}
+
+// One operation's arguments, and what it makes of a point about the
+// centre (cx, cy, cz), in doubles: the trial and the change use the one
+// rule.
+struct Change {
+  int16_t operation;
+  double scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ;
+  double cx = 0, cy = 0, cz = 0;
+
+  void Apply(double& x, double& y, double& z) const {
+    switch (operation) {
+      case OpScale:
+        if (scaleX != 0) x = cx + scaleX * (x - cx);
+        if (scaleY != 0) y = cy + scaleY * (y - cy);
+        if (scaleZ != 0) z = cz + scaleZ * (z - cz);
+        break;
+      case OpRotate:
+        x -= cx, y -= cy, z -= cz;
+        RotatePointXYZ(x, y, z, angleX, angleY, angleZ);
+        x += cx, y += cy, z += cz;
+        break;
+      default: x += dx, y += dy, z += dz; break;
+    }
+  }
+  // True when every point the operation changes stays a finite Single.
+  bool Fits(int32_t target) const {
+    bool fits = true;
+    const auto trial = [&](const Point3& p) {
+      double x = p.X, y = p.Y, z = p.Z;
+      Apply(x, y, z);
+      fits = fits && FitsSingle(x) && FitsSingle(y) && FitsSingle(z);
+    };
+    const ElementRecord& record = ElementTable(target);
+    const bool placement = operation == OpPlace || (operation == OpMove && IsSolidNode(record.ElementType) &&
+                                                    ObjectCopyMode != 0);
+    if (placement) trial(record.Position);
+    else if (operation == OpScale || operation == OpRotate || operation == OpMove)
+      ForEachObjectPoint(target, [&](Point3& p) { trial(p); });
+    return fits;
+  }
+};
+
+Change ChangeFor(int32_t target, const Change& typed) {
+  Change c = typed;
+  // The centre in the points' own coordinates: where the user sees the
+  // target, less the Position that places it.
+  const ElementRecord& record = ElementTable(target);
+  c.cx = NodeCentreX - record.Position.X, c.cy = NodeCentreY - record.Position.Y, c.cz = NodeCentreZ - record.Position.Z;
+  return c;
+}
+
+}  // namespace
+
+bool TransformFits(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy, double dz,
+                   double angleX, double angleY, double angleZ, double row) {
+  const int32_t target = TransformTarget(row);
+  if (target == 1 || !IsModelRow(target)) return true;
+  const Change typed{operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ};
+  return ChangeFor(target, typed).Fits(target) || Refuse(msg::kNumberOutOfRange);
+}
+
 void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,
                      double dz, double angleX, double angleY, double angleZ, double row) {
-  const bool nodeEdit = EditMode >= 41 && EditMode <= 48;
-  const int32_t target = ToIndex(nodeEdit ? row : double(CurrentNode));
+  const int32_t target = TransformTarget(row);
   if (target == 1) return void(Refuse("指定位置不適切(選定ノードの変更必要)"));
   if (IsModelRow(target)) {
+    if (!TransformFits(operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ, row)) return;
     ElementRecord& record = ElementTable(target);
-    // The centre in the points' own coordinates: where the user sees the
-    // target, less the Position that places it.
-    const double cx = NodeCentreX - record.Position.X, cy = NodeCentreY - record.Position.Y,
-                 cz = NodeCentreZ - record.Position.Z;
+    const Change change =
+        ChangeFor(target, {operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ});
+    const auto apply = [&change](Point3& p) {
+      double x = p.X, y = p.Y, z = p.Z;
+      change.Apply(x, y, z);
+      p = {float(x), float(y), float(z)};
+    };
     const int16_t type = record.ElementType;
     const bool solid = IsSolidNode(type);
     switch (operation) {
       case OpScale:
-        ForEachObjectPoint(target, [&](Point3& p) {
-          if (scaleX != 0) p.X = float(cx + scaleX * (p.X - cx));
-          if (scaleY != 0) p.Y = float(cy + scaleY * (p.Y - cy));
-          if (scaleZ != 0) p.Z = float(cz + scaleZ * (p.Z - cz));
-        });
-        LeaveSolidCurrent(target, true);
-        break;
       case OpRotate:
-        ForEachObjectPoint(target, [&](Point3& p) {
-          double x = p.X - cx, y = p.Y - cy, z = p.Z - cz;
-          RotatePointXYZ(x, y, z, angleX, angleY, angleZ);
-          p = {float(cx + x), float(cy + y), float(cz + z)};
-        });
+        ForEachObjectPoint(target, apply);
         LeaveSolidCurrent(target, true);
         break;
       case OpPlace: Offset(record.Position, dx, dy, dz); break;

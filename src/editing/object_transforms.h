@@ -19,6 +19,11 @@ enum ObjectOperation : int16_t { OpScale = 1, OpRotate = 2, OpPlace = 3, OpCopy 
 // Form13 is hidden and the four views repainted.
 void TransformObject(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy,
                      double dz, double angleX, double angleY, double angleZ, double row);
+// True when TransformObject with these arguments leaves every point (or the
+// Position) it changes a finite Single; false after msg::kNumberOutOfRange.
+// TransformObject tries itself first; a command over many rows tries them all.
+bool TransformFits(int16_t operation, double scaleX, double scaleY, double scaleZ, double dx, double dy, double dz,
+                   double angleX, double angleY, double angleZ, double row);
 // Appends after the last row a copy of the row moved by the offset: a group
 // node as it is, an element (with a Bezier outline's control row), or a
 // solid head with its members under a new solid number (a Bezier solid

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/typed_numbers.h"
 #include "export/export_messages.h"
 #include "export/form40.h"
 #include "export/x_export.h"
@@ -74,7 +75,7 @@ bool ReadFrameLines(const std::string& path, std::vector<std::string>* lines) {
 
 void JoinXFileFrames() {
   const std::string stem = Form40.Text1.Text(), name = Form40.Text4.Text();
-  const double first = platform::Val(Form40.Text2.Text()), last = platform::Val(Form40.Text3.Text());
+  const double first = TypedVal(Form40.Text2.Text()), last = TypedVal(Form40.Text3.Text());
   // The joined file is named as every save is, by the name as typed: one
   // that ends in ".x" already is checked with that ending, so "", "   ",
   // ".x" and "   .x" name no file (nor ".x.x"), while ".sample" names

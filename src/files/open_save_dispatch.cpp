@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "editing/typed_numbers.h"
 #include "files/camera_files.h"
 #include "files/current_file.h"
 #include "files/file_guard.h"
@@ -181,7 +182,7 @@ bool LoadBackground(platform::PictureBox& box, const std::string& name) {
 }
 
 bool AnsweredOne(const std::string& title, const std::string& prompt) {
-  return platform::Val(platform::InputBox(prompt, title, "0")) == 1;
+  return TypedVal(platform::InputBox(prompt, title, "0")) == 1;
 }
 
 // The map picture's own checks come first: a picture they refuse is neither
@@ -200,7 +201,7 @@ void OpenMapPicture(const std::string& name) {
 
 void OpenViewPicture(const std::string& name) {
   frmOpenSave.HandNameToFileList(name);
-  const double view = platform::Val(platform::InputBox("貼付先画面番号の入力（１ー３）取消＝0", "参照図", "1"));
+  const double view = TypedVal(platform::InputBox("貼付先画面番号の入力（１ー３）取消＝0", "参照図", "1"));
   if (view != 1 && view != 2 && view != 3) return;
   // The loaded picture replaces the drawing too: the model is drawn over it.
   const ViewDescriptor& v = ViewOf(OrthoView(int16_t(view)));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/typed_numbers.h"
 #include "model/state.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -117,9 +118,13 @@ void Form19Window::OnLoad() {
 }
 
 void Form19Window::Apply() {
+  // A handle factor too large refuses the OK before anything changes.
+  const auto factors = TypedValues({&Text3, &Text4});
+  if (!factors) return;
   // The coefficient must be one number as a whole, within its range.
   const std::string coefficient = Text2.Text();
-  const float value = platform::IsNumeric(coefficient) ? float(platform::Val(coefficient)) : -1.0f;
+  const double typed = IsTypedNumber(coefficient) ? TypedVal(coefficient) : -1.0;
+  const float value = TypedNumberFits(typed) ? float(typed) : -1.0f;
   if (value >= kLowestCoefficient && value <= kHighestCoefficient) {
     BezierCurveCoefficient = value;
   } else {
@@ -129,8 +134,8 @@ void Form19Window::Apply() {
   // Each box feeds the factor whose start value it shows, so an OK without
   // edits changes nothing: the left box the handle before a knot, the
   // right box the handle after it.
-  HandleFactorBefore = platform::SingleVal(Text3.Text());
-  HandleFactorAfter = platform::SingleVal(Text4.Text());
+  HandleFactorBefore = float((*factors)[0]);
+  HandleFactorAfter = float((*factors)[1]);
   Hide();
   RedrawOrthoViews();
 }

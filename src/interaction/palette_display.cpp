@@ -9,6 +9,7 @@
 #include "creation/sweeps.h"
 #include "files/file_menu.h"
 #include "geometry/angles.h"
+#include "editing/typed_numbers.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
 #include "interaction/top_view_state.h"
@@ -47,7 +48,7 @@ void ZoomByInputBox() {
   ShowStatus("現在表示されている物体の表示倍率を変更する（物体中心の倍率）");
   const std::string answer =
       platform::InputBox("拡大縮小の倍率(0.1-10)値を入力してください。", "InputBox 倍率", "1");
-  double zoom = platform::Val(answer);
+  double zoom = TypedVal(answer);
   zoom = zoom == 0 ? 1 : std::clamp(zoom, kMinZoom, kMaxZoom);
   ViewZoom = float(zoom);
   Form1.Text12.SetText(platform::SingleToText(ViewZoom));

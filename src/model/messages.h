@@ -33,6 +33,9 @@ inline constexpr const char* kNetSizeUnfit = "要素の数または点数がベ�
 inline constexpr const char* kNetRangeDiffers = "要素の数が立体の制御点の範囲と合わないので中止";
 inline constexpr const char* kNoPasteCopy = "複写/貼付の複写がないので中止";
 inline constexpr const char* kMapOnlyOnNodes = "ノード以外にはマップを設定できないので中止";
+// A typed value, or a command's result, the model cannot hold (the record
+// editor's text, used by every window that takes numbers into the model).
+inline constexpr const char* kNumberOutOfRange = "数値が範囲を外れるので中止";
 
 }  // namespace selkirn::msg
 

@@ -131,7 +131,9 @@ int64_t Lof(int16_t fileNumber);
 //-----------------------------------------------------------------------------
 
 // One item of a written line: a number in its type's text form, a string
-// in double quotes (no escaping), or nothing (an empty Variant).
+// in double quotes (no escaping), or nothing (an empty Variant). A number
+// that is not finite is written as the largest Single of its sign (no
+// number as 0), so that what is written reads back.
 class Item {
  public:
   Item(int16_t v);             // NOLINT: items are listed inline

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -329,13 +331,22 @@ int64_t Lof(int16_t fileNumber) {
 // [SECTION] Writing
 //-----------------------------------------------------------------------------
 
+namespace {
+
+// A number that is not finite is written as the largest Single of its sign,
+// one that is no number as 0: the reader refuses "1.#INF", and every file
+// the program writes must read back.
+std::string NotFiniteText(double v) { return std::isnan(v) ? "0" : SingleToText(std::copysign(FLT_MAX, float(v))); }
+
+}  // namespace
+
 Item::Item(int16_t v) : kind_(Kind::Number), text_(IntegerToText(v)) {}
 Item::Item(int32_t v) : kind_(Kind::Number), text_(IntegerToText(v)) {}
-Item::Item(float v) : kind_(Kind::Number), text_(SingleToText(v)) {}
-Item::Item(double v) : kind_(Kind::Number), text_(DoubleToText(v)) {}
+Item::Item(float v) : kind_(Kind::Number), text_(std::isfinite(v) ? SingleToText(v) : NotFiniteText(v)) {}
+Item::Item(double v) : kind_(Kind::Number), text_(std::isfinite(v) ? DoubleToText(v) : NotFiniteText(v)) {}
 Item::Item(const Variant& v)
     : kind_(v.IsEmpty() ? Kind::Nothing : v.IsString() ? Kind::Text : Kind::Number),
-      text_(v.ToText()) {}
+      text_(v.IsNumber() && !std::isfinite(v.ToDouble()) ? NotFiniteText(v.ToDouble()) : v.ToText()) {}
 
 std::string Item::Text() const {
   std::string out;

@@ -313,6 +313,37 @@ double Val(std::string_view s) {
   return value;
 }
 
+std::string FoldWidth(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    if (i + 2 < s.size() && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD)) {
+      // U+FF00 to U+FF7F: the full-width forms of ASCII 0x20 to 0x9F.
+      const unsigned code = (byte(1) == 0xBC ? 0x00u : 0x40u) + (byte(2) & 0x3Fu);
+      const char plain = static_cast<char>(0x20 + code);
+      if ((plain >= '0' && plain <= '9') || plain == '+' || plain == '-' || plain == '.' || plain == 'E' ||
+          plain == 'e') {
+        out += plain;
+        i += 2;
+        continue;
+      }
+    }
+    if (i + 2 < s.size() && byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {  // U+2212 minus sign
+      out += '-';
+      i += 2;
+      continue;
+    }
+    if (i + 2 < s.size() && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000 blank
+      out += ' ';
+      i += 2;
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
 bool IsNumeric(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   size_t b = 0, e = s.size();

@@ -42,6 +42,11 @@ double Val(std::string_view text);
 float SingleVal(std::string_view text);
 // True when the whole text (blanks around it allowed) is one number.
 bool IsNumeric(std::string_view text);
+// A typed text with the full-width forms a Japanese input method types in
+// numbers made plain: digits ０-９, signs ＋ － and the minus sign −, the point
+// ．, the exponent letters Ｅ ｅ and the full-width blank. Everything else
+// stays. Typed numbers pass through this before Val; files never do.
+std::string FoldWidth(std::string_view text);
 
 // ---- checked conversions (round half to even, range-checked) ----------------
 // Out of range raises RuntimeError ErrOverflow.

@@ -1,6 +1,7 @@
 // The map paste settings window.
 #include "render/form15.h"
 
+#include "editing/typed_numbers.h"
 #include "model/messages.h"
 #include "model/state.h"
 #include "model/tables.h"
@@ -15,7 +16,6 @@ Form15Window Form15;
 namespace {
 
 std::string Number(float v) { return platform::SingleToText(v); }
-float Read(const platform::TextBox& box) { return float(platform::Val(box.Text())); }
 int32_t Node() { return ToIndex(CurrentNode); }
 
 platform::OptionButton* OptionOf(Form15Window& f, int32_t method) {
@@ -66,12 +66,16 @@ Form15Window::Form15Window() : Form("Form15") {
   Command1.Click = [this] {
     const int32_t node = Node();
     if (MapSettingsRefused(node)) return;  // nothing stored, the window stays open
+    const auto typed =
+        TypedValues({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11});
+    if (!typed) return;  // nothing stored, the window stays open
+    const auto read = [&typed](int box) { return float((*typed)[size_t(box - 1)]); };
     if (RowHoldsNodeParameters(node)) {
-      PointTable(node, kMapSettingsSlot).Z = Read(Text1);
-      PointTable(node, kSourceStartSlot).X = Read(Text2), PointTable(node, kSourceStartSlot).Y = Read(Text3);
-      PointTable(node, kSourceEndSlot).X = Read(Text4), PointTable(node, kSourceEndSlot).Y = Read(Text5);
-      PointTable(node, kMapMinSlot) = {Read(Text6), Read(Text7), Read(Text8)};
-      PointTable(node, kMapMaxSlot) = {Read(Text9), Read(Text10), Read(Text11)};
+      PointTable(node, kMapSettingsSlot).Z = read(1);
+      PointTable(node, kSourceStartSlot).X = read(2), PointTable(node, kSourceStartSlot).Y = read(3);
+      PointTable(node, kSourceEndSlot).X = read(4), PointTable(node, kSourceEndSlot).Y = read(5);
+      PointTable(node, kMapMinSlot) = {read(6), read(7), read(8)};
+      PointTable(node, kMapMaxSlot) = {read(9), read(10), read(11)};
       ElementTable(node).MapFileName = Text14.Text();
       PointTable(node, kMapFlagSlot).Y = MapPasteMethod;
     }

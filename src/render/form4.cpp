@@ -8,6 +8,7 @@
 #include "files/file_menu.h"
 #include "files/open_save_dispatch.h"
 #include "files/open_save_window.h"
+#include "editing/typed_numbers.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -59,7 +60,7 @@ void AskRenderBackground() {
   std::string name = platform::InputBox("背景画像名称を入力してください。", "InputBox 画像", "soraA2");
   if (!EndsWithBmp(name)) name += ".bmp";
   MapFileNameCur = name;
-  const double mode = platform::Val(platform::InputBox("表示画面に合わせる場合は１を入力してください。", "InputBox 画像", "1"));
+  const double mode = TypedVal(platform::InputBox("表示画面に合わせる場合は１を入力してください。", "InputBox 画像", "1"));
   LoadBackgroundPicture(mode, MapFileNameCur);
 }
 

@@ -1,6 +1,7 @@
 // Form6 and Form34: how the render run saves and reads frame sequences.
 #include "render/frame_settings.h"
 
+#include "editing/typed_numbers.h"
 #include "files/current_file.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -56,8 +57,8 @@ Form6Window::Form6Window() : Form("Form6") {
     }
     // The frames' own base name: the model keeps its file name.
     FrameBaseName = Text2.Text();
-    FlyPath(0).X = float(platform::Val(Text5.Text()));
-    FlyPath(0).Y = float(platform::Val(Text6.Text()));
+    FlyPath(0).X = float(TypedVal(Text5.Text()));
+    FlyPath(0).Y = float(TypedVal(Text6.Text()));
     if (FlyPathReady == 1) ContinuousSaveOn = FlyPath(0).Z > 0 ? 1 : 0;
     Hide();
   };

@@ -2,6 +2,7 @@
 // with the XOR pen or typed, and the buttons that store the box in the node
 // CurrentNode names.
 #include "files/file_menu.h"
+#include "editing/typed_numbers.h"
 #include "help/help_windows.h"
 #include "model/messages.h"
 #include "model/state.h"
@@ -110,10 +111,14 @@ void TakeSetBox(Form7Window& form) {
   CopyBoxToDrag();
 }
 
+// A typed corner too large is refused before the drawn box is erased.
 void TypedBox(Form7Window& form) {
+  const auto typed = TypedValues({&form.Text1, &form.Text2, &form.Text3, &form.Text4});
+  if (!typed) return;
+  const auto& v = *typed;
   EraseDragBox(form.Picture1);
-  MapBoxX1 = float(platform::Val(form.Text1.Text())), MapBoxY1 = float(platform::Val(form.Text2.Text()));
-  MapBoxX2 = float(platform::Val(form.Text3.Text())), MapBoxY2 = float(platform::Val(form.Text4.Text()));
+  MapBoxX1 = float(v[0]), MapBoxY1 = float(v[1]);
+  MapBoxX2 = float(v[2]), MapBoxY2 = float(v[3]);
   TakeSetBox(form);
 }
 

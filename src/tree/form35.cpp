@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "editing/typed_numbers.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/dialog_layout.h"
@@ -11,12 +12,6 @@
 namespace selkirn {
 
 Form35Window Form35;
-
-namespace {
-
-float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Text()); }
-
-}  // namespace
 
 Form35Window::Form35Window() : Form("Form35") {
   Design("配置位置", 2550, 2505);
@@ -35,8 +30,11 @@ Form35Window::Form35Window() : Form("Form35") {
 
 // The row is the one selected now, which need not be the clone just made.
 void Form35Window::StorePlacement() {
+  const auto typed = TypedValues({&Text1, &Text2, &Text3});
+  if (!typed) return;  // nothing placed, the window stays open
+  const auto& v = *typed;
   const int32_t row = ToIndex(CurrentNode);
-  if (IsModelRow(row)) ElementTable(row).Position = {SingleOf(Text1), SingleOf(Text2), SingleOf(Text3)};
+  if (IsModelRow(row)) ElementTable(row).Position = {float(v[0]), float(v[1]), float(v[2])};
   Hide();
   ShowChangedModel();
 }

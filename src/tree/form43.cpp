@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <string>
 
+#include "editing/typed_numbers.h"
 #include "model/messages.h"
 #include "model/tables.h"
 #include "platform/state_reset.h"
@@ -22,8 +23,6 @@ SELKIRN_STATE(AnimationOn, AnimationFrames);
 namespace {
 
 inline constexpr const char* kRootRefused = "ノード指定不適につき不可！";
-
-float SingleOf(const platform::TextBox& box) { return platform::SingleVal(box.Text()); }
 
 // The root row has no animation of its own: true after the message.
 bool RootRefused() {
@@ -87,22 +86,28 @@ void Form43Window::ShowForCurrentNode() {
   show(Text16, e.Rotation.X), show(Text17, e.Rotation.Y), show(Text18, e.Rotation.Z);
 }
 
-// A flag box other than a number equal to 1 leaves the row as it was.
+// A flag box other than a number equal to 1 leaves the row as it was. Every
+// box is read first: one value too large refuses the whole OK.
 void Form43Window::SetAnimation() {
   if (RootRefused()) return;
+  const auto typed = TypedValues({&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text13,
+                                  &Text14, &Text15, &Text16, &Text17, &Text18, &Text11, &Text12});
+  if (!typed) return;
+  const auto& v = *typed;
+  const auto point = [&v](size_t i) { return Point3{float(v[i]), float(v[i + 1]), float(v[i + 2])}; };
   const int32_t row = SelectedTableRow();
   const std::string& flag = Text1.Text();
-  if (row >= 0 && platform::IsNumeric(flag) && platform::Val(flag) == 1) {
+  if (row >= 0 && IsTypedNumber(flag) && TypedVal(flag) == 1) {
     ElementRecord& e = ElementTable(row);
     e.AnimationFlag = 1;
-    e.PlacementStep = {SingleOf(Text2), SingleOf(Text3), SingleOf(Text4)};
-    e.RotationStep = {SingleOf(Text5), SingleOf(Text6), SingleOf(Text7)};
-    e.RotationCentre = {SingleOf(Text8), SingleOf(Text9), SingleOf(Text10)};
-    e.Placement = {SingleOf(Text13), SingleOf(Text14), SingleOf(Text15)};
-    e.Rotation = {SingleOf(Text16), SingleOf(Text17), SingleOf(Text18)};
+    e.PlacementStep = point(0);
+    e.RotationStep = point(3);
+    e.RotationCentre = point(6);
+    e.Placement = point(9);
+    e.Rotation = point(12);
   }
-  AnimationOn = SingleOf(Text11);
-  AnimationFrames = SingleOf(Text12);
+  AnimationOn = float(v[15]);
+  AnimationFrames = float(v[16]);
   Hide();
 }
 

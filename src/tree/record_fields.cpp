@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "editing/typed_numbers.h"
 #include "model/messages.h"
 #include "model/tables.h"
 #include "tree/tree_messages.h"
@@ -33,7 +34,7 @@ struct Overload : F... {
 // The number a box's text gives for its value: 16-bit fields rounded to
 // the nearest integer, halves to even.
 double NumberOf(const RecordBox& box, const std::string& text) {
-  const double v = platform::Val(text);
+  const double v = TypedVal(text);
   return std::holds_alternative<int16_t*>(box.target) ? std::nearbyint(v) : v;
 }
 

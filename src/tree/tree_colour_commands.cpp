@@ -2,6 +2,7 @@
 // second colour from a chosen level on, both taken from the colour chooser.
 #include <cstdint>
 
+#include "editing/typed_numbers.h"
 #include "model/tables.h"
 #include "platform/color.h"
 #include "platform/dialogs.h"
@@ -42,7 +43,7 @@ void SetColour() {
 }
 
 void SetSecondColour() {
-  double level = platform::Val(platform::InputBox("1 から 3 までの値を入力してください。", "InputBox ﾃﾞﾓ", "2"));
+  double level = TypedVal(platform::InputBox("1 から 3 までの値を入力してください。", "InputBox ﾃﾞﾓ", "2"));
   if (level <= 1) level = 0;
   const int32_t row = ToIndex(CurrentNode);
   const bool inModel = IsModelRow(row);

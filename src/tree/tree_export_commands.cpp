@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/typed_numbers.h"
 #include "export/export_messages.h"
 #include "export/form40.h"
 #include "export/x_export.h"
@@ -99,7 +100,7 @@ void ExportSelected() {
 void AskInherit(TreeViewFormWindow& form) {
   ShowStatus("現在情報（色、複写行、クローン）を継承する");
   const std::string answer = platform::InputBox("継承の場合は１を入力してください。", "InputBox 継承", "1");
-  InheritOn = platform::Val(answer) == 1 ? 1 : 0;
+  InheritOn = TypedVal(answer) == 1 ? 1 : 0;
   form.Text6.SetText(InheritOn == 1 ? "する" : "しない");
 }
 
@@ -108,7 +109,7 @@ void AskInherit(TreeViewFormWindow& form) {
 void WireExportButtons(TreeViewFormWindow& form) {
   form.Command31.Click = [] { ExportSelected(); };
   form.Command37.Click = [] { ExportRange(2, RowCountVar); };
-  form.Command38.Click = [&form] { ExportRange(platform::Val(form.Text9.Text()), platform::Val(form.Text10.Text())); };
+  form.Command38.Click = [&form] { ExportRange(TypedVal(form.Text9.Text()), TypedVal(form.Text10.Text())); };
   form.Command33.Click = [] { Form40.Show(); };
   form.Command30.Click = [&form] { AskInherit(form); };
 }

@@ -1,6 +1,8 @@
 // The texts of the tree window's own message boxes.
 #pragma once
 
+#include "model/messages.h"
+
 namespace selkirn::msg {
 
 inline constexpr const char* kCannotCopyOntoClone = "このノードには複写できません。";
@@ -10,7 +12,7 @@ inline constexpr const char* kMapFaceChildUnfit = "子ノードの種類が不�
 
 // The record editor's OK refuses values the model cannot hold.
 inline constexpr const char* kRecordIntegerRange = "整数の欄が範囲（-32768～32767）を外れるので中止";
-inline constexpr const char* kRecordNumberRange = "数値が範囲を外れるので中止";
+inline constexpr const char* kRecordNumberRange = kNumberOutOfRange;
 inline constexpr const char* kRecordLevel = "列位置が範囲（1～100）を外れるので中止";
 inline constexpr const char* kRecordPointCount = "連続点数が範囲（0～80）を外れるので中止";
 inline constexpr const char* kRecordSolidNumber = "立体化番号が範囲（0～3300）を外れるので中止";

@@ -4,6 +4,7 @@
 
 #include "creation/line_creation.h"
 #include "creation/creation_state.h"
+#include "editing/typed_numbers.h"
 #include "model/state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -120,15 +121,12 @@ void ResetRotationDisplay() {
 
 void SetObjectRotationFromBoxes() {
   // All three boxes are read before anything changes.
-  for (const platform::TextBox* box : {&Form1.Text11, &Form1.Text19, &Form1.Text20})
-    if (!platform::IsNumeric(box->Text())) {
-      platform::MsgBox(kRotationNotNumber);
-      return;
-    }
+  const auto typed = TypedNumbers({&Form1.Text11, &Form1.Text19, &Form1.Text20}, kRotationNotNumber);
+  if (!typed) return;
   if (ViewZoom == 0) ViewZoom = 1;
-  ObjectRotationX = float(platform::Val(Form1.Text11.Text()));
-  ObjectRotationY = float(platform::Val(Form1.Text19.Text()));
-  ObjectRotationZ = float(platform::Val(Form1.Text20.Text()));
+  ObjectRotationX = float((*typed)[0]);
+  ObjectRotationY = float((*typed)[1]);
+  ObjectRotationZ = float((*typed)[2]);
   RedrawPerspView();
 }
 

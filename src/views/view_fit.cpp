@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/view_cone.h"
+#include "editing/typed_numbers.h"
 #include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -117,9 +118,9 @@ void MakeCameraUpright() {
 void ApplyTypedViewPosition() {
   // A pan stays a number: a box that does not read as one leaves its pan.
   auto read = [](const platform::TextBox& box, float& pan) {
-    if (!platform::IsNumeric(box.Text())) return;
-    const double v = platform::Val(box.Text());
-    if (std::isfinite(v) && std::fabs(v) < 1e30) pan = float(v);
+    if (!IsTypedNumber(box.Text())) return;
+    const double v = TypedVal(box.Text());
+    if (TypedNumberFits(v)) pan = float(v);
   };
   read(Form3.Text1, ViewPanX);
   read(Form3.Text2, ViewPanY);

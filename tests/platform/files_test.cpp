@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,22 @@ TEST_F(FilesTest, ItemsAreWrittenAsCp932LinesAndReadBack) {
   EXPECT_TRUE(Eof(2));
   ExpectError(ErrInputPastEnd, [] { InputString(2); });
   Close(2);
+}
+
+// What a file is given that is no finite number is written as a number the
+// reader takes back: the largest Single of its sign, or 0.
+TEST_F(FilesTest, ANumberThatIsNotFiniteIsWrittenAsOneThatReadsBack) {
+  const float inf = std::numeric_limits<float>::infinity();
+  Open("C:\\odd.txt", FileMode::Output, 1);
+  WriteItems(1, {inf, -inf, std::nan(""), -double(inf), Variant(double(inf)), Variant(std::nanf(""))});
+  Close(1);
+  EXPECT_EQ(ReadRaw("odd.txt"), "3.402823E+38,-3.402823E+38,0,-3.402823E+38,3.402823E+38,0\r\n");
+  Open("c:\\odd.txt", FileMode::Input, 1);
+  EXPECT_EQ(InputSingle(1), 3.402823E+38f);
+  EXPECT_EQ(InputSingle(1), -3.402823E+38f);
+  for (int i = 0; i < 4; ++i) InputSingle(1);
+  EXPECT_TRUE(Eof(1));
+  Close(1);
 }
 
 TEST_F(FilesTest, ReadingFollowsTheItemRules) {

@@ -79,6 +79,22 @@ TEST(TextNumber, IsNumericWantsWholeText) {
   for (const char* no : {"1x", "", " ", "1e", ".", "1 2", "&H"}) EXPECT_FALSE(IsNumeric(no)) << no;
 }
 
+// Typed numbers fold the full-width forms first; Val itself, which reads
+// the files, keeps its rule ("１" is no number to it).
+TEST(TextNumber, FoldWidthMakesTypedDigitsPlain) {
+  struct Case { const char* typed; const char* plain; };
+  const Case cases[] = {
+      {"１２．５", "12.5"},     {"－３", "-3"},        {"\u22123", "-3"},     {"＋７", "+7"},
+      {"１　２", "1 2"},        {"１Ｅ５", "1E5"},     {"２ｅ－３", "2e-3"},   {"１２ａ", "12ａ"},
+      {"，５", "，5"},          {"abc", "abc"},        {"位置１", "位置1"},    {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldWidth(c.typed), c.plain) << c.typed;
+  EXPECT_DOUBLE_EQ(Val(FoldWidth("　－１２．５")), -12.5);
+  EXPECT_TRUE(IsNumeric(FoldWidth("１６")));
+  EXPECT_DOUBLE_EQ(Val("１６"), 0);
+  EXPECT_FALSE(IsNumeric("１６"));
+}
+
 TEST(CheckedConversions, RoundHalfToEven) {
   struct Case { double v; int expected; };
   const Case cases[] = {
