@@ -10,6 +10,7 @@
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/view_state.h"
 #include "views/persp.h"
 #include "views/view_buttons.h"
@@ -102,6 +103,7 @@ void Release(int16_t, int16_t, float x, float y) {
 }  // namespace
 
 void StartRotationDisplay() {
+  ClearArmedModeMarks();
   RedrawPerspView();
   EditMode = ModeRotatePerspective;
 }
