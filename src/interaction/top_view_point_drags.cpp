@@ -5,9 +5,9 @@
 // Plain rows store the point as they go. Bezier solids move their
 // control points through the Bezier drags, in whichever orthographic view
 // the mouse is, and write the knots back into the rings at the end of
-// every drag, as the commit does. DragPoint(1, 1)
-// holds the new place relative to the row's Position; for a Bezier solid
-// that is the solid's (CurrentRow's) Position, on press and move alike.
+// every drag, as the commit does. DragPoint(1, 1) holds the new place
+// relative to the row's Position; for a Bezier solid that is the solid's
+// (CurrentRow's) Position, on press and move alike.
 #include <algorithm>
 #include <cstring>
 #include <vector>

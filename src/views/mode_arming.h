@@ -8,7 +8,9 @@
 // would draw its own over them, and where the two lie on one another both
 // would vanish; and the marks of a mode left would stay as if they were
 // part of the model. So every arming command first clears what the mode
-// being left drew, then arms its own mode and draws its own marks.
+// being left drew, then arms its own mode and draws its own marks; and so
+// does every command that ends the mode armed without drawing the views
+// afresh itself.
 #pragma once
 #include <cstdint>
 

@@ -109,6 +109,7 @@ void StartRotationDisplay() {
 }
 
 void StopRotationDisplay() {
+  ClearArmedModeMarks();
   EditMode = ModeIdle;
   InputState = 1;
   ShowStatus("３次元立体図（パース）の回転を止める");

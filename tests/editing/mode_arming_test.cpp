@@ -99,11 +99,12 @@ class ModeArmingTest : public EditingTest {
 
 // Every pair: the second command armed over the first shows the views as
 // the second armed alone over views drawn afresh does; the commands that
-// draw nothing of their own (横線調査, 中止) leave views drawn afresh.
+// draw nothing of their own (横線調査, 中止, 回転止) leave views drawn afresh.
 TEST_F(ModeArmingTest, AModeArmedOverAnotherShowsItsOwnMarksAlone) {
   std::vector<Command> second = MarkingCommands();
   second.push_back({"横線調査", [] { drv::Click(Form1.Command38); }});
   second.push_back({"中止", [] { drv::Click(Form1.Command49); }});
+  second.push_back({"回転止", [] { drv::Click(Form1.Command9); }});
   RedrawFourViews();
   const Pictures fresh = FourViews();
   for (const Command& b : second) {

@@ -271,6 +271,33 @@ TEST(SphereRingStep, EveryEndOfAKnotDragLeavesOneSolid) {
   }
 }
 
+// "縦線修正" of the sphere's column through its second ring's rightmost
+// knot, the knot placed 20 pixels out beside the column and the fix left
+// by 中止 or its right click: the ring follows the net.
+TEST(SphereRingStep, AColumnDragOfAKnotLeavesOneSolid) {
+  for (bool rightClick : {false, true}) {
+    SCOPED_TRACE(rightClick ? "右クリック" : "中止");
+    SphereRing s = PickSphereRing(2);
+    drv::ClearBoxes();
+    s.gridRow = ToIndex(SolidTable(ToIndex(SolidNumberOf(s.head))).FirstGridRow) + 3;  // the second ring's knots
+    const int32_t knot = RightmostKnot(s);
+    SelectedRow = 4;  // what a column pick leaves: the control row and the knot
+    SelectedPoint = (knot + 2) / 3;
+    drv::Click(Form1.Command25);  // 縦線修正
+    const ScreenPoint k = OnScreen(OrthoView::Top, s, knot);
+    const float x0 = ControlGrid(s.gridRow, knot).X;
+    platform::PictureBox& top = Form1.Picture1;
+    drv::MouseDown(top, platform::LeftButton, 0, k.X + 10, k.Y);  // beside the column
+    drv::MouseMove(top, platform::LeftButton, 0, k.X + 20, k.Y);
+    drv::MouseUp(top, platform::LeftButton, 0, k.X + 20, k.Y);
+    if (rightClick) testing_support::Press(top, platform::RightButton, k.X + 20, k.Y);
+    else drv::Click(Form1.Command49);
+    EXPECT_EQ(EditMode, ModeIdle);
+    EXPECT_NEAR(ControlGrid(s.gridRow, knot).X, x0 + 10, 1e-3);
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "");
+  }
+}
+
 // "指定ノード移動" of a Bezier sphere: the node's box and centre, and its
 // rings', stand where the sphere now stands, as a fresh measure finds them.
 TEST(SphereRingStep, ANodeMoveOfASphereLeavesItsBoxesWhereItStands) {
