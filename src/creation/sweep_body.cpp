@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "views/element_drawing.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 
@@ -184,9 +185,10 @@ bool SweepBodyPressTop(float x, float y) {
 
 void ArmSweepBody() {
   FinishPendingLine();
+  ClearArmedModeMarks();
   ShowStatus("掃引体の作成を行なう（始点、終点右クリック指定）");
   EditModeStep = 1;
-  EditMode = 49;
+  EditMode = ModeCreateSweepBody;
 }
 
 }  // namespace selkirn

@@ -9,6 +9,7 @@
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
 
@@ -36,6 +37,7 @@ void StartCloneReplacement() {
     Refuse(kNotAClone);
     return;
   }
+  ClearArmedModeMarks();
   ShowStatus("現在選択されているノード（子含む）を移動させる");
   EditMode = ModeMoveClone;
   DragState = 0;

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
 
@@ -41,22 +42,8 @@ const char* ObjectEditText(int16_t mode) {
 
 namespace {
 
-bool DrawsEditBoxes(int16_t mode) {
-  return (mode >= ModeRotateElement && mode <= ModeCopyElement) ||
-         (mode >= ModeRotateObject && mode <= ModeCopyObject) || mode == ModeMoveObject ||
-         (mode >= ModeMoveNodeNumeric && mode <= ModeScaleNodeNumeric);
-}
-
-// An edit armed over another edit's boxes would draw its own over them with
-// the XOR pen, and where the two lie on one another both vanish: an edit
-// armed while one with boxes is starts on orthographic views drawn afresh
-// (the boxes are drawn in those alone).
-void ClearArmedEditBoxes() {
-  if (DrawsEditBoxes(EditMode)) RedrawOrthoViews();
-}
-
 void StartElementEdit(int16_t mode, const char* status) {
-  ClearArmedEditBoxes();
+  ClearArmedModeMarks();
   ShowStatus(status);
   EditMode = mode;
   const int32_t r = ToIndex(SelectedRow);
@@ -83,7 +70,7 @@ void StartElementRotate() {
 void StartElementCopy() { StartElementEdit(ModeCopyElement, "選択された要素（連続線、ポリゴン）の複写を行う"); }
 
 void StartObjectEdit(int16_t mode) {
-  ClearArmedEditBoxes();
+  ClearArmedModeMarks();
   ShowStatus(ObjectEditText(mode));
   EditMode = mode;
   DragState = 0;
@@ -111,7 +98,7 @@ const char* NodeEditText(int16_t mode) {
 }  // namespace
 
 void StartNodeEdit(int16_t mode) {
-  ClearArmedEditBoxes();
+  ClearArmedModeMarks();
   ShowStatus(NodeEditText(mode));
   EditMode = mode;
   DragState = 0;

@@ -12,6 +12,7 @@
 #include "model/tree_mirror.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 #include "views/redraw_polyline.h"
@@ -51,6 +52,7 @@ void CopyElementByOffset(double dx, double dy, double dz, double rowValue) {
 }
 
 void MoveSelectedElementNumerically() {
+  ClearArmedModeMarks();  // it ends the mode armed, moved or refused
   ShowStatus("要素の数値移動を行う");
   const int32_t row = ToIndex(SelectedRow);
   // Every box is read first: one that holds no number refuses the move.

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/point_markers.h"
 #include "views/redraw.h"
 
@@ -16,6 +17,7 @@ namespace {
 // handles of a Bezier solid's control row, in the top, front and side
 // views.
 void ArmLinePointEdit(bool gridRowHandles) {
+  if (!CurrentRowIsBezier()) ClearArmedModeMarks();  // a solid's views are drawn afresh below
   EditMode = ModeEditLinePoints;
   const double r = SelectedRow, k = SelectedPoint;
   ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");
@@ -45,6 +47,7 @@ void ArmLinePointEdit(bool gridRowHandles) {
 }  // namespace
 
 void StartLineSelect() {
+  ClearArmedModeMarks();
   ShowStatus("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
   EditMode = ControlLineDisplay == 1 ? ModeSelectControlLine : ModeSelectLine;
   DragState = 0;
@@ -54,18 +57,21 @@ void StartLineFix() { ArmLinePointEdit(ControlLineDisplay == 1); }
 void StartElementPointEdit() { ArmLinePointEdit(false); }
 
 void StartEdgeSelect() {
+  ClearArmedModeMarks();
   ShowStatus("ラインの中の構成要素１本を選ぶ（ドラッグ）");
   EditMode = ModeSelectEdge;
   DragState = 0;
 }
 
 void StartColumnSelect() {
+  ClearArmedModeMarks();
   ShowStatus("ポリゴンの縦ラインを選択する");
   EditMode = ModeSelectColumn;
   DragState = 0;
 }
 
 void StartColumnFix() {
+  ClearArmedModeMarks();
   ShowStatus("ポリゴンの選択された縦ラインを修正する");
   EditMode = ModeEditColumn;
   double row = SelectedRow, point = SelectedPoint;  // the members hand a corrected column on

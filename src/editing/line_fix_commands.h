@@ -2,7 +2,8 @@
 // the main window, its fix menu (mnuFix) and the palettes that repeat them.
 // A selection command sets its mode and DragState 0; a fix command shows
 // the handles of the current selection in the top, front and side views at
-// once (XOR: the same command again takes them off). Each writes its
+// once. Each starts as every arming command does (views/mode_arming.h), on
+// views without the marks of the mode it follows, and writes its
 // explanation into Form1.Text13. What a click does then is the views' work.
 #pragma once
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
@@ -23,6 +24,7 @@ namespace {
 
 // "調査" arms the line pick even while intermediate control lines are editable.
 void StartPlainLineSelect() {
+  ClearArmedModeMarks();
   EditMode = ModeSelectLine;
   ShowStatus("マウスドラッグで選択された横線を選ぶ（ドラッグ枠内選定）");
   DragState = 0;

@@ -74,6 +74,9 @@ void LinePointsDrag(ViewEditState& e);                     // B 3
 void ColumnPointsCommit(ViewEditState& e);                 // A 31
 void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y);  // A 32
 void ColumnPointsDrag(ViewEditState& e);                   // B 4
+// The release in mode 6 or 17: a Bezier solid whose net the press moved
+// takes that drag into its rings and patches, as the commit does.
+void PointsDragRelease();
 
 //-----------------------------------------------------------------------------
 // Element edits (modes 10, 9, 8, 7)

@@ -4,10 +4,13 @@
 //
 // Plain rows store the point as they go. Bezier solids move their
 // control points through the Bezier drags, in whichever orthographic view
-// the mouse is, and write the knots back at the commit. DragPoint(1, 1)
-// holds the new place relative to the row's Position; for a Bezier solid
-// that is the solid's (CurrentRow's) Position, on press and move alike.
+// the mouse is, and write the knots back into the rings at the end of
+// every drag, as the commit does. DragPoint(1, 1) holds the new place
+// relative to the row's Position; for a Bezier solid that is the solid's
+// (CurrentRow's) Position, on press and move alike.
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "bezier_edit/bezier_point_drags.h"
 #include "editing/line_fix_drawing.h"
@@ -21,6 +24,7 @@
 #include "model/solid_rows.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/element_drawing.h"
 #include "views/form1.h"
@@ -33,6 +37,12 @@
 
 namespace selkirn {
 namespace {
+
+// The net of the Bezier solid being fixed as the left press found it, to
+// tell at the release whether the press moved any of its points.
+bool g_pressOnNet = false;
+std::vector<Point3> g_netAtPress;
+SELKIRN_STATE(g_pressOnNet, g_netAtPress);
 
 int32_t Head() { return ToIndex(CurrentRow); }
 bool HeadIsSolid() { return IsTableRow(Head()) && IsSolidNode(ElementTable(Head()).ElementType); }
@@ -102,6 +112,31 @@ void SetPerspRange(int32_t r) {
   }
 }
 
+// The control points of the current Bezier solid's net, row by row;
+// empty for any other row.
+std::vector<Point3> NetOfCurrentSolid() {
+  std::vector<Point3> net;
+  const int32_t s = ToIndex(SolidNumberOf(Head()));
+  if (!CurrentRowIsBezier() || s < 0 || s > kLastSolid) return net;
+  const SolidRecord& solid = SolidTable(s);
+  const int32_t first = std::max(ToIndex(solid.FirstGridRow), int32_t{0});
+  const int32_t last = std::min(ToIndex(solid.LastGridRow), int32_t{kLastGridRow});
+  const int32_t columns = std::min(ToIndex(solid.Columns), int32_t{kLastGridColumn});
+  for (int32_t g = first; g <= last; ++g)
+    for (int32_t c = 1; c <= columns; ++c) net.push_back(ControlGrid(g, c));
+  return net;
+}
+
+bool SameNet(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Point3)) == 0;
+}
+
+// A left press of the fix: the net as it stands, for its release.
+void KeepNetAtPress() {
+  g_netAtPress = NetOfCurrentSolid();
+  g_pressOnNet = CurrentRowIsBezier();
+}
+
 // Rebuilds the inner control points of every patch of the current solid's
 // net, in place in ControlGrid, so that a net of any size ControlGrid can
 // hold gets them (its rows up to the record's Rows).
@@ -136,6 +171,21 @@ void ShowEditedModel() {
   RedrawFourViews();
 }
 
+// A Bezier solid after a change of its net: the patch interiors rebuilt
+// (the point fix only while the control lines are hidden; the inner points
+// of lines shown stay as dragged) and the knots written back into the
+// rings. The commits do this, and so does every release of a drag, so that
+// the rings never lag behind the net: a drag is one step of the whole
+// solid, and however the fix is left (its right click, 中止, another
+// command, a save, a step back) the model holds one solid.
+void TakeNetIntoSolid(bool rebuildInteriors) {
+  g_pressOnNet = false;
+  g_netAtPress.clear();
+  if (!CurrentRowIsBezier()) return;
+  if (rebuildInteriors) RebuildPatchInteriors();
+  WriteBackControlPoints(Head());
+}
+
 void SyncJoinIfInRange() {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
   if (!IsTableRow(r)) return;
@@ -156,6 +206,7 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
   const ViewDescriptor& v = e.view;
   const int32_t r = ToIndex(SelectedRow), old = ToIndex(SelectedPoint);
   int32_t p = 0;
+  KeepNetAtPress();
   Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
   Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
   if (GridRowsEditable()) {
@@ -204,7 +255,6 @@ void LinePointsDrag(ViewEditState& e) {
 void LinePointsCommit(ViewEditState&) {
   const int32_t r = ToIndex(SelectedRow), p = ToIndex(SelectedPoint);
   FinishNewestUndoStep();  // the rebuild and the boxes belong to the drag before
-  if (CurrentRowIsBezier() && ControlLineDisplay == 0) RebuildPatchInteriors();
   if (CurrentRowIsBezier()) {
     EraseHorizontalLineHandles(r, p, GridRowsEditable());
   } else {
@@ -213,7 +263,7 @@ void LinePointsCommit(ViewEditState&) {
     DrawSelectedElementTop(r, p);
   }
   EndDrag();
-  if (CurrentRowIsBezier()) WriteBackControlPoints(Head());
+  TakeNetIntoSolid(ControlLineDisplay == 0);
   SyncJoinIfInRange();
   RemeasureEditedRows(r);
   ShowEditedModel();
@@ -244,6 +294,7 @@ void ColumnPointsPickOrPlace(ViewEditState& e, float x, float y) {
   const ViewDescriptor& v = e.view;
   int32_t p = ToIndex(SelectedPoint), r = ToIndex(SelectedRow);
   int32_t before = r;
+  KeepNetAtPress();
   PickBezierColumnPointInView(v, x, y, r, p);
   if (r == 0) {  // beside the column: its selected point comes to the mouse
     SetColumnDragPoint(v);
@@ -276,7 +327,7 @@ void ColumnPointsCommit(ViewEditState&) {
   SwitchControlLineOverlay(r, p);
   // A grid solid has no net: rebuilding one would rewrite whatever grid
   // rows its solid record names.
-  if (CurrentRowIsBezier()) RebuildPatchInteriors();
+  TakeNetIntoSolid(true);
   if (!CurrentRowIsBezier()) {
     DrawSelectedElementTop(r, p);
     DrawSelectedElementFront(r, p);
@@ -286,6 +337,15 @@ void ColumnPointsCommit(ViewEditState&) {
   EndDrag();
   RemeasureEditedRows(r);
   ShowEditedModel();
+}
+
+void PointsDragRelease() {
+  const bool moved = g_pressOnNet && !SameNet(NetOfCurrentSolid(), g_netAtPress);
+  g_pressOnNet = false;
+  g_netAtPress.clear();
+  if (!moved) return;
+  TakeNetIntoSolid(EditMode == ModeEditColumn || ControlLineDisplay == 0);
+  RemeasureEditedRows(ToIndex(SelectedRow));
 }
 
 }  // namespace selkirn

@@ -96,6 +96,7 @@ void ReleaseBlocks(ViewEditState& e, float x, float y) {
   if (EditMode == ModeSelectEdge) EdgePickRelease(e, x, y);
   if (EditMode == ModeSelectControlLine) ControlLinePickRelease(e, x, y);
   if (ZoomBoxApplies(e)) ZoomBoxRelease(e);
+  if (EditMode == ModeEditLinePoints || EditMode == ModeEditColumn) PointsDragRelease();
   DragState = 0;
   if (EditMode != ModeEditLinePoints && EditMode != ModeEditColumn && EditMode != ModeEditCamera) InputState = 0;
 }

@@ -70,6 +70,7 @@ inline constexpr int16_t ModeScaleNode = 45;
 inline constexpr int16_t ModeRotateNode = 46;
 inline constexpr int16_t ModeRotateNodeNumeric = 47;
 inline constexpr int16_t ModeScaleNodeNumeric = 48;
+inline constexpr int16_t ModeCreateSweepBody = 49;    // a sweep body between two right presses
 inline constexpr int16_t ModeMoveClone = 50;          // re-place a clone instance in the top view
 inline constexpr int16_t ModeSelectControlLine = 51;  // pick a control row of a Bezier net by a box
 

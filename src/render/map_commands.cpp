@@ -10,6 +10,7 @@
 #include "render/map_picture.h"
 #include "render/texture_placement.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/view_mapping.h"
 
 namespace selkirn {
@@ -58,6 +59,7 @@ void StartMapPastePlacement() {
   const int32_t node = ToIndex(CurrentNode);
   // An element row has no map range to show or store: nothing starts.
   if (MapSettingsRefused(node)) return;
+  ClearArmedModeMarks();
   ShowStatus("現在選択されている物体に対するマップ範囲を指定する");
   CurrentRow = CurrentNode;
   for (int i = 0; i < 3; ++i) {

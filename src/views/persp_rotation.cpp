@@ -11,6 +11,7 @@
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/view_state.h"
 #include "views/persp.h"
 #include "views/view_buttons.h"
@@ -103,11 +104,13 @@ void Release(int16_t, int16_t, float x, float y) {
 }  // namespace
 
 void StartRotationDisplay() {
+  ClearArmedModeMarks();
   RedrawPerspView();
   EditMode = ModeRotatePerspective;
 }
 
 void StopRotationDisplay() {
+  ClearArmedModeMarks();
   EditMode = ModeIdle;
   InputState = 1;
   ShowStatus("３次元立体図（パース）の回転を止める");

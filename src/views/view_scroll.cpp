@@ -6,6 +6,7 @@
 #include "render/map_paste_state.h"
 #include "views/form1.h"
 #include "views/form3.h"
+#include "views/mode_arming.h"
 #include "views/point_markers.h"
 #include "views/ortho_redraw.h"
 #include "views/view_fit.h"
@@ -72,11 +73,13 @@ void ScrollViewButton(int16_t commandNumber) {
 }
 
 void StartZoomInBox() {
+  ClearArmedModeMarks();
   ShowStatus("現在表示されている物体を拡大表示する（ドラッグ枠中心の倍率）");
   EditMode = ModeZoomIn;
 }
 
 void StartZoomOutBox() {
+  ClearArmedModeMarks();
   ShowStatus("現在表示されている物体を縮小表示する（ドラッグ枠中心の倍率）");
   EditMode = ModeZoomOut;
   DragState = 0;

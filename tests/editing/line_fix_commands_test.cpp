@@ -54,19 +54,24 @@ TEST_F(LineFixTest, EachCommandSetsItsModeAndStatusAndKeepsTheStep) {
 }
 
 // A plain row of five points with point 3 selected: five boxes in every
-// view, the third filled; the second press takes them off again.
-TEST_F(LineFixTest, TheFixOfAPlainRowBoxesItsPointsAndTheSecondPressErasesThem) {
+// view, the third filled; armed again, the fix starts on views drawn
+// afresh, so its boxes show once.
+TEST_F(LineFixTest, TheFixOfAPlainRowBoxesItsPointsOnceHoweverOftenItIsArmed) {
   SelectedRow = AddRow(TypeElement, KindOpenLine, {{-40, 0, 0}, {-20, 10, 5}, {0, 20, 10}, {20, 30, 15}, {40, 40, 20}});
   SelectedPoint = 3;
-  const Pictures blank = Ortho();
   drv::Click(Form1.Command39);
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop, ViewCentreYTop + 10), kCyanOnWhite);              // filled
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop - 20, ViewCentreYTop + 5), platform::kWhite);      // outlined
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop - 23, ViewCentreYTop + 5), kCyanOnWhite);          // its border
   EXPECT_EQ(At(Form1.Picture2, ViewCentreXFront, ViewCentreYFront - 20), kCyanOnWhite);
   EXPECT_EQ(At(Form1.Picture3, ViewCentreXSide - 10, ViewCentreYSide - 20), kCyanOnWhite);
+  drv::Click(Form1.Command49);  // 中止: the views show the model
+  const Pictures model = Ortho();
+  drv::Click(Form1.Command39);
+  const Pictures boxed = Ortho();
+  EXPECT_NE(boxed, model);
   drv::Click(Form1.mnuFixItem(2));
-  EXPECT_EQ(Ortho(), blank);
+  EXPECT_EQ(Ortho(), boxed);
 }
 
 // While the control lines are editable the selection names a grid row:

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editing/node_numeric_dialogs.h"
+#include "files/model_reader.h"
+#include "geometry/patch_interior.h"
 #include "model/bounds.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -175,6 +177,125 @@ TEST(SphereRingStep, AKnotDragIsUndoneWhole) {
   drv::Click(Form1.Command41);
   EXPECT_TRUE(SavedModel() == after);
   EXPECT_TRUE(drv::Messages().empty());
+}
+
+// Where the sphere's rings and its net disagree: each ring's points are the
+// knots of its knot row, and each patch's inner points are those its knots
+// and edge handles give. Empty when they agree.
+std::string RingsAndNetDisagree(int32_t head) {
+  const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(head)));
+  const int32_t first = ToIndex(solid.FirstGridRow), columns = ToIndex(solid.Columns);
+  const int32_t rows = ToIndex(solid.LastGridRow) - first + 1;
+  for (int32_t e = 1; e <= ToIndex(ChildCountOf(head)); ++e)
+    for (int32_t i = 1; i <= PointCountOf(head + e) && 3 * i - 2 <= columns; ++i) {
+      const Point3 &ring = PointTable(head + e, i), &knot = ControlGrid(first + 3 * e - 3, 3 * i - 2);
+      if (ring.X != knot.X || ring.Y != knot.Y || ring.Z != knot.Z)
+        return "ring " + std::to_string(e) + " point " + std::to_string(i);
+    }
+  std::vector<Point3> net;
+  for (int32_t g = first; g < first + rows; ++g)
+    for (int32_t c = 1; c <= columns; ++c) net.push_back(ControlGrid(g, c));
+  BuildPatchInteriorPointsInGrid(ControlGrid, first, rows, columns);
+  std::string unlike;
+  size_t at = 0;
+  for (int32_t g = first; g < first + rows; ++g)
+    for (int32_t c = 1; c <= columns; ++c, ++at) {
+      const Point3& p = ControlGrid(g, c);
+      if (unlike.empty() && (p.X != net[at].X || p.Y != net[at].Y || p.Z != net[at].Z))
+        unlike = "patch point " + std::to_string(g) + ", " + std::to_string(c);
+      ControlGrid(g, c) = net[at];
+    }
+  return unlike;
+}
+
+// The knot dragged dx pixels right in the top view from x.
+void DragKnot(float x, float y, float dx) {
+  platform::PictureBox& top = Form1.Picture1;
+  drv::MouseDown(top, platform::LeftButton, 0, x, y);
+  for (int step = 1; step <= 4; ++step) drv::MouseMove(top, platform::LeftButton, 0, x + dx * float(step) / 4, y);
+  drv::MouseUp(top, platform::LeftButton, 0, x + dx, y);
+}
+
+// Two drags of a knot, then the fix left by its right click, by 中止 or by
+// another command: each way leaves one solid, its rings on the net's knots
+// and its patches rebuilt, the same solid whichever way, in the model and
+// in the file saved and opened again. A save between the drags holds one
+// solid too, and each step back takes back one whole drag.
+TEST(SphereRingStep, EveryEndOfAKnotDragLeavesOneSolid) {
+  const struct {
+    const char* name;
+    void (*end)(ScreenPoint at);
+  } ends[] = {
+      {"右クリック", [](ScreenPoint at) { testing_support::Press(Form1.Picture1, platform::RightButton, at.X, at.Y); }},
+      {"中止", [](ScreenPoint) { drv::Click(Form1.Command49); }},
+      {"横線調査", [](ScreenPoint) { drv::Click(Form1.Command38); }},
+      {"移動", [](ScreenPoint) { drv::Click(Form1.Command52); }},
+  };
+  std::string committed;
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    const SphereRing s = PickSphereRing(2);
+    drv::ClearBoxes();
+    drv::Click(Form1.Command39);  // 横線修正
+    const int32_t knot = RightmostKnot(s);
+    const ScreenPoint k = OnScreen(OrthoView::Top, s, knot);
+    const float x0 = ControlGrid(s.gridRow, knot).X;
+    testing_support::Press(Form1.Picture1, platform::LeftButton, k.X, k.Y);  // picks the knot
+    const std::string before = SavedModel();
+    DragKnot(k.X, k.Y, 10);
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "") << "after the first drag";
+    const std::string first = SavedModel();
+    DragKnot(k.X + 10, k.Y, 10);
+    end.end({k.X + 20, k.Y});
+    EXPECT_NEAR(ControlGrid(s.gridRow, knot).X, x0 + 10, 1e-3);  // 20 pixels at zoom 2
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "");
+    const std::string after = SavedModel();
+    if (committed.empty()) committed = after;
+    EXPECT_TRUE(after == committed) << "not the solid the right click leaves";
+
+    drv::Click(Form1.Command42);  // one step back: the first drag stands
+    EXPECT_TRUE(SavedModel() == first);
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "");
+    drv::Click(Form1.Command42);
+    EXPECT_TRUE(SavedModel() == before);
+    drv::Click(Form1.Command41);
+    drv::Click(Form1.Command41);
+    EXPECT_TRUE(SavedModel() == after);
+
+    ASSERT_TRUE(LoadModelFile("C:\\walk.txt"));
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "") << "the file opened again";
+    EXPECT_NEAR(ControlGrid(ToIndex(SolidTable(ToIndex(SolidNumberOf(s.head))).FirstGridRow) + 3 * (s.row - s.head) - 3,
+                            knot).X,
+                x0 + 10, 1e-3);
+    EXPECT_TRUE(drv::Messages().empty());
+  }
+}
+
+// "縦線修正" of the sphere's column through its second ring's rightmost
+// knot, the knot placed 20 pixels out beside the column and the fix left
+// by 中止 or its right click: the ring follows the net.
+TEST(SphereRingStep, AColumnDragOfAKnotLeavesOneSolid) {
+  for (bool rightClick : {false, true}) {
+    SCOPED_TRACE(rightClick ? "右クリック" : "中止");
+    SphereRing s = PickSphereRing(2);
+    drv::ClearBoxes();
+    s.gridRow = ToIndex(SolidTable(ToIndex(SolidNumberOf(s.head))).FirstGridRow) + 3;  // the second ring's knots
+    const int32_t knot = RightmostKnot(s);
+    SelectedRow = 4;  // what a column pick leaves: the control row and the knot
+    SelectedPoint = (knot + 2) / 3;
+    drv::Click(Form1.Command25);  // 縦線修正
+    const ScreenPoint k = OnScreen(OrthoView::Top, s, knot);
+    const float x0 = ControlGrid(s.gridRow, knot).X;
+    platform::PictureBox& top = Form1.Picture1;
+    drv::MouseDown(top, platform::LeftButton, 0, k.X + 10, k.Y);  // beside the column
+    drv::MouseMove(top, platform::LeftButton, 0, k.X + 20, k.Y);
+    drv::MouseUp(top, platform::LeftButton, 0, k.X + 20, k.Y);
+    if (rightClick) testing_support::Press(top, platform::RightButton, k.X + 20, k.Y);
+    else drv::Click(Form1.Command49);
+    EXPECT_EQ(EditMode, ModeIdle);
+    EXPECT_NEAR(ControlGrid(s.gridRow, knot).X, x0 + 10, 1e-3);
+    EXPECT_EQ(RingsAndNetDisagree(s.head), "");
+  }
 }
 
 // "指定ノード移動" of a Bezier sphere: the node's box and centre, and its

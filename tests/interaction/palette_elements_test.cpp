@@ -99,14 +99,18 @@ TEST_F(PaletteTest, CopyArmsAndOnePointGivesAPointBox) {
 TEST_F(PaletteTest, FixMarksThePointsOfAPlainElement) {
   SelectedRow = AddElement(KindOpenLine, {{-20, 0, 0}, {10, 0, 10}, {20, 0, -10}});
   SelectedPoint = 2;
-  const auto before = OrthoPixels();
   driver::Click(Form36.Command10);
   EXPECT_EQ(EditMode, ModeEditLinePoints);
   EXPECT_EQ(Status(), "現在選択された線を修正する（小ボックスをドラッグ）");
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 10, ViewCentreYTop + 10), kCyanOnWhite);  // filled: the selected point
   EXPECT_EQ(At(Form1.Picture1, ViewCentreXTop + 20, ViewCentreYTop - 10), platform::kWhite);  // outlined: centre stays
+  RedrawFourViews();  // the views show the model, as the user sees it
+  const auto model = OrthoPixels();
   driver::Click(Form36.Command10);
-  EXPECT_EQ(OrthoPixels(), before);
+  const auto marked = OrthoPixels();
+  EXPECT_NE(marked, model);
+  driver::Click(Form36.Command10);  // armed again: the markers show once
+  EXPECT_EQ(OrthoPixels(), marked);
 }
 
 // A Bezier solid whose net starts at grid row 40: its second member's knot

@@ -1,0 +1,33 @@
+#include "views/mode_arming.h"
+
+#include "model/state.h"
+#include "views/redraw.h"
+
+namespace selkirn {
+
+bool ModeShowsMarks(int16_t mode) {
+  switch (mode) {
+    case ModeEditLinePoints:  // the markers or handles of the fix
+    case ModeEditColumn:
+    case ModeMapRectangle:  // the paste rectangle
+    case ModeMoveClone:     // the master's box where the clone stands
+    case ModeCreateSweepBody: // the start mark
+      return true;
+    case ModeCreateCircle:  // a template shown and not yet made
+    case ModeCreateSquare:
+    case ModeCreateSphere:
+    case ModeCreateCylinder:
+      return PrimitiveInProgress == 1;
+    default:
+      // The boxes of the element, object and node edits.
+      return (mode >= ModeRotateElement && mode <= ModeCopyElement) ||
+             (mode >= ModeRotateObject && mode <= ModeCopyObject) || mode == ModeMoveObject ||
+             (mode >= ModeMoveNodeNumeric && mode <= ModeScaleNodeNumeric);
+  }
+}
+
+void ClearArmedModeMarks() {
+  if (ModeShowsMarks(EditMode)) RedrawOrthoViews();
+}
+
+}  // namespace selkirn
