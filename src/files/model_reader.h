@@ -1,7 +1,8 @@
 // The model file reader.
 //
 // Appends the file's row blocks after RowCount, numbers its solids on from
-// SolidCounterCopy, places its control nets as new nets go (after
+// SolidCounterCopy (the member rows of a solid take their node's number),
+// places its control nets as new nets go (after
 // LastUsedGridRow, else in the free rows: model/grid_rows.h),
 // registers its clone masters, takes the camera of a 2.5 or 2.6 file (and
 // the light of a 2.6 one), then redraws the four views and reloads the

@@ -54,35 +54,50 @@ class RowSteps {
  public:
   explicit RowSteps(StagedLoad& out) : out_(out) {}
 
-  // After the row header: a row that numbers a solid takes the next number.
-  // A net block stages onto the solid this file numbered last (the solid
-  // node its member rows follow). Before the file has numbered any, it
-  // takes a number of its own: the counter then still names a solid of the
-  // model, which an append must never touch.
+  // After the row header: a row that numbers a solid takes the next number,
+  // and the member rows that follow a solid node take the node's number, so
+  // that no row names a number the file gave another solid. A net block
+  // stages onto its row's solid: the row's own number, its node's for a
+  // member, else the solid this file numbered last. A net block with no
+  // solid of this file to stage onto takes a number of its own: the counter
+  // then still names a solid of the model, which an append must never touch.
   void NumberRow(const ReadRow& r) {
     const ElementRecord& e = r.staged.record;
     Point3& header = r.staged.slots[0];
+    const bool member = e.ElementType == TypeMember;
+    if (member && head_ != 0) {
+      header.Y = static_cast<float>(head_);
+      netSolid_ = head_;
+      return;
+    }
+    if (!member) head_ = 0;
     const bool numbered = (header.X == static_cast<float>(KindBezierOutline) && e.BezierFlag == kBezierNetMark) ||
                           e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28 ||
-                          (e.BezierFlag == kBezierNetMark && !numberedASolid_);
-    if (!numbered) return;
+                          (e.BezierFlag == kBezierNetMark && (member || !numberedASolid_));
+    if (!numbered) {
+      // A member of no solid of this file names none.
+      if (member) header.Y = 0;
+      netSolid_ = ToIndex(out_.solidCounter);
+      return;
+    }
     out_.solidCounter = out_.solidCounterCopy + 1;
     out_.solidCounterCopy = out_.solidCounter;
     if (out_.solidCounter > kLastSolid) throw FileRefusal{msg::kReasonSolid};
     header.Y = out_.solidCounter;
     numberedASolid_ = true;
+    netSolid_ = ToIndex(out_.solidCounter);
+    if (IsSolidNode(e.ElementType)) head_ = netSolid_;
   }
 
   // Before a net block's fields: the solid they stage onto.
   void CheckSolid(const ReadRow& r) {
-    r.staged.slots[0].Y = out_.solidCounter;
-    const int32_t s = ToIndex(out_.solidCounter);
-    if (s < 0 || s > kLastSolid) throw FileRefusal{msg::kReasonSolid};
+    r.staged.slots[0].Y = static_cast<float>(netSolid_);
+    if (netSolid_ < 0 || netSolid_ > kLastSolid) throw FileRefusal{msg::kReasonSolid};
   }
 
   // After the net's counts: the grid rows it takes.
   void PlaceNet(ReadNet& net) {
-    const int32_t s = ToIndex(out_.solidCounter);
+    const int32_t s = netSolid_;
     StagedSolid& solid = net.solid;
     solid.number = s;
     solid.record = SolidTable(s);
@@ -119,6 +134,8 @@ class RowSteps {
  private:
   StagedLoad& out_;
   bool numberedASolid_ = false;  // a row of this file has taken a new solid number
+  int32_t head_ = 0;             // the solid node the rows read last follow as members, 0 none
+  int32_t netSolid_ = 0;         // the solid the net block of the row read last stages onto
 };
 
 // Reads row `row`'s block at the cursor into r. With `steps`, they run where
