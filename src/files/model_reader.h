@@ -10,8 +10,15 @@
 //
 // A load is all or nothing: the whole file is read and checked against the
 // tables' bounds before the model is touched, so a refused or failed load
-// leaves every table and counter as it was and says why. A part file (no
-// animation lines, no camera block) is recognised and refused.
+// leaves every table and counter as it was and says why.
+//
+// A part file (no animation lines, no camera block, levels from 2) is
+// known as one when it reads in full as a part. Appended, its rows follow
+// the model's as a model file's do: each solid a number and a net of its
+// own (refused with the grid's message when they do not fit), a member row
+// that begins it a plain element, its clone numbers kept given out; the
+// camera, the light and the header values stay the model's. Read into a
+// new document (開く), a part file is refused: it is no model.
 #pragma once
 #include <string>
 
