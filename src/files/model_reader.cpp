@@ -72,10 +72,14 @@ class ModelFileParse {
     out_.spare = InputSingle(f_);
     out_.version = InputSingle(f_);
     if (base_.rowCountVar + out_.rowBlocks > kLastRow) return ReadOutcome::TooManyRows;
-    if (out_.version > kVersionHeaderOnly) return ReadOutcome::UnsupportedVersion;
-    if (out_.version == kVersionHeaderOnly) return ReadOutcome::HeaderOnly;
+    // The version decides a model file's layout only: a part's row blocks
+    // never carry animation lines and no camera block follows them, and the
+    // part writer copies any version into its header.
+    if (layout_ == Layout::Model && out_.version > kVersionHeaderOnly) return ReadOutcome::UnsupportedVersion;
+    if (layout_ == Layout::Model && out_.version == kVersionHeaderOnly) return ReadOutcome::HeaderOnly;
 
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
+    if (layout_ == Layout::Part && n < 1) throw FileRefusal{msg::kReasonBadCount};  // a part holds its node
     out_.solidCounter = SolidCounter;
     out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = base_.lastUsedGridRow;
@@ -240,6 +244,19 @@ void ShowLoadedModel() {
 
 void RefuseLoad(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), platform::vbOKOnly); }
 
+// Puts an appended part into the model: its rows, solids and clone links;
+// the camera, the light and the header values stay the model's.
+bool AppendPart(const StagedLoad& part) {
+  if (part.noGridRoom) {
+    platform::MsgBox(msg::kGridFull, platform::vbOKOnly);
+    return false;
+  }
+  CommitRows(part);
+  CommitPartCloneCount(part);
+  ShowLoadedModel();
+  return true;
+}
+
 }  // namespace
 
 //-----------------------------------------------------------------------------
@@ -249,27 +266,21 @@ void RefuseLoad(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reaso
 bool LoadModelFile(const std::string& path, LoadInto into) {
   const LoadBase base = LoadBase::For(into);
   LayoutRead model = ReadWithLayout(path, Layout::Model, base);
-  if (model.refusal) {
-    // A part file is appended; 開く takes no part for a model. A file that
-    // reads as neither is told the reason of its reading as a part when it
-    // is laid out as one, else of its reading as a model.
-    LayoutRead part = ReadWithLayout(path, Layout::Part, base);
-    if (part.InFull() && into == LoadInto::NewDocument) {
+  // A file whose model reading gives no rows may be a part (at any version).
+  // A part is appended; 開く takes no part for a model. A file that reads
+  // as neither is told the reason of its reading as a part when it is laid
+  // out as one, else of its reading as a model.
+  if (model.refusal || model.outcome == ReadOutcome::HeaderOnly || model.outcome == ReadOutcome::UnsupportedVersion) {
+    const LayoutRead part = ReadWithLayout(path, Layout::Part, base);
+    if (part.InFull()) {
+      if (into == LoadInto::Model) return AppendPart(part.load);
       RefuseLoad(msg::kReasonPartFile);
       return false;
     }
-    if (!part.InFull()) {
+    if (model.refusal) {
       RefuseLoad(part.refusal && LaidOutAsPart(path) ? part.refusal : model.refusal);
       return false;
     }
-    if (part.load.noGridRoom) {
-      platform::MsgBox(msg::kGridFull, platform::vbOKOnly);
-      return false;
-    }
-    CommitRows(part.load);
-    CommitPartCloneCount(part.load);
-    ShowLoadedModel();
-    return true;
   }
   const StagedLoad& load = model.load;
   if (model.outcome == ReadOutcome::Rows && load.noGridRoom) {

@@ -12,8 +12,9 @@
 // tables' bounds before the model is touched, so a refused or failed load
 // leaves every table and counter as it was and says why.
 //
-// A part file (no animation lines, no camera block, levels from 2) is
-// known as one when it reads in full as a part. Appended, its rows follow
+// A part file (no animation lines, no camera block, levels from 2, at any
+// version) is known as one when it does not read as a model with rows and
+// reads in full as a part. Appended, its rows follow
 // the model's as a model file's do: each solid a number and a net of its
 // own (refused with the grid's message when they do not fit), a member row
 // that begins it a plain element, its clone numbers kept given out; the

@@ -160,11 +160,14 @@ TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
 
 // A part goes into another model: a ring kept apart comes back a plain
 // element (the last ring without the mark its solid's net follows, taking no
-// control rows), and a clone master's number stays given out there.
+// control rows), a clone master's number stays given out there, and a part
+// written at the header-only version reads as any part.
 TEST_F(PartAppend, APartGoesIntoAnotherModel) {
   ElementTable(2).CloneMark = kCloneMaster;
   ElementTable(2).CloneNumber = 4;
+  DataVersion = kVersionHeaderOnly;  // as a header-only file leaves it: the part writer copies it
   SavePart(2, "line.txt");
+  DataVersion = kVersionAfterLoad;
   SavePart(10, "ring.txt");
   SavePart(11, "last.txt");
   ASSERT_EQ(ElementTable(11).BezierFlag, kBezierNetMark);
@@ -173,6 +176,7 @@ TEST_F(PartAppend, APartGoesIntoAnotherModel) {
   ASSERT_EQ(RowCount, 1);
   ASSERT_EQ(LastUsedGridRow, 0);
   pt::ClearBoxes();
+  const float version = DataVersion;
   for (const char* name : {"line.txt", "ring.txt", "last.txt"}) Append(name);
   EXPECT_EQ(pt::Messages(), Messages{});
   ASSERT_EQ(RowCount, 4);
@@ -188,6 +192,7 @@ TEST_F(PartAppend, APartGoesIntoAnotherModel) {
     EXPECT_EQ(PointCountOf(r), 5) << r;  // the ring's four points and its closing copy
   }
   EXPECT_EQ(LastUsedGridRow, 0);
+  EXPECT_EQ(DataVersion, version);
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 4);
 }
 
