@@ -198,6 +198,36 @@ void CommitRows(const StagedLoad& load) {
     for (int i = 0; i < 3; ++i) LightSettings(i + 1) = (*load.light)[static_cast<size_t>(i)];
 }
 
+// A part's clone masters take clone numbers after the model's, and the
+// part's clones of them follow: the model's own clones keep showing its
+// masters, and a part appended twice gives two independent sets. A clone
+// whose master the part does not hold keeps its number. False when the
+// numbers run out.
+bool RenumberPartClones(StagedLoad& load) {
+  std::vector<int32_t> renumbered(kLastClone + 1, 0);
+  int32_t next = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  for (const StagedRow& row : load.rows) {
+    const ElementRecord& e = row.record;
+    if (e.CloneMark != kCloneMaster || e.CloneNumber < 1) continue;
+    int32_t& to = renumbered[static_cast<size_t>(ToIndex(e.CloneNumber))];  // 1..100, checked by the reading
+    if (to != 0) continue;
+    if (next >= kLastClone) return false;
+    to = ++next;
+  }
+  const auto renumber = [&renumbered](float number) {
+    const int32_t n = ToIndex(number);
+    return n >= 1 && n <= kLastClone && renumbered[static_cast<size_t>(n)] != 0
+               ? static_cast<float>(renumbered[static_cast<size_t>(n)])
+               : number;
+  };
+  for (StagedRow& row : load.rows) {
+    ElementRecord& e = row.record;
+    if (e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) e.CloneNumber = renumber(e.CloneNumber);
+  }
+  for (auto& [number, masterRow] : load.cloneLinks) number = ToIndex(renumber(static_cast<float>(number)));
+  return true;
+}
+
 // The clone numbers a part's rows carry stay given out: its header holds
 // no clone count, and a new master must not take a number in use.
 void CommitPartCloneCount(const StagedLoad& load) {
@@ -244,11 +274,16 @@ void ShowLoadedModel() {
 
 void RefuseLoad(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), platform::vbOKOnly); }
 
-// Puts an appended part into the model: its rows, solids and clone links;
-// the camera, the light and the header values stay the model's.
-bool AppendPart(const StagedLoad& part) {
+// Puts an appended part into the model: its rows, solids and clone links,
+// its masters renumbered; the camera, the light and the header values stay
+// the model's.
+bool AppendPart(StagedLoad& part) {
   if (part.noGridRoom) {
     platform::MsgBox(msg::kGridFull, platform::vbOKOnly);
+    return false;
+  }
+  if (!RenumberPartClones(part)) {
+    RefuseLoad(msg::kReasonClone);
     return false;
   }
   CommitRows(part);
@@ -271,7 +306,7 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
   // as neither is told the reason of its reading as a part when it is laid
   // out as one, else of its reading as a model.
   if (model.refusal || model.outcome == ReadOutcome::HeaderOnly || model.outcome == ReadOutcome::UnsupportedVersion) {
-    const LayoutRead part = ReadWithLayout(path, Layout::Part, base);
+    LayoutRead part = ReadWithLayout(path, Layout::Part, base);
     if (part.InFull()) {
       if (into == LoadInto::Model) return AppendPart(part.load);
       RefuseLoad(msg::kReasonPartFile);

@@ -14,12 +14,14 @@
 //
 // A part file (no animation lines, no camera block, levels from 2, at any
 // version) is known as one when it does not read as a model with rows and
-// reads in full as a part. Appended, its rows follow
-// the model's as a model file's do: each solid a number and a net of its
-// own (refused with the grid's message when they do not fit), a member row
-// that begins it a plain element, its clone numbers kept given out; the
-// camera, the light and the header values stay the model's. Read into a
-// new document (開く), a part file is refused: it is no model.
+// reads in full as a part. Appended, its rows follow the model's as a model
+// file's do: each solid a number and a net of its own (refused with the
+// grid's message when they do not fit), a member row that begins it a
+// plain element, its clone masters numbered after the model's (its clones
+// of them following; refused when the numbers run out) and its clone
+// numbers kept given out; the camera, the light and the header values stay
+// the model's. Read into a new document (開く), a part file is refused: it
+// is no model.
 #pragma once
 #include <string>
 

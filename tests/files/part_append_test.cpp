@@ -99,10 +99,17 @@ class PartAppend : public FilesTest {
 
 // The whole model kept apart (the root's part) appended twice: two copies
 // after the model's rows, each row as saved (its level from the node's 2), each solid a
-// number and net of its own; the model's rows, camera and settings as they
-// were; each append one step back.
+// number and net of its own, each clone master a clone number of its own;
+// the model's rows, camera and settings as they were; each append one step
+// back.
 TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
   constexpr int32_t n = 11;
+  ElementTable(2).CloneMark = kCloneMaster;  // the line a clone master, the polygon its clone
+  ElementTable(2).CloneNumber = 1;
+  CloneLinkTable(1) = 2;
+  ElementTable(3).CloneMark = kCloneInstance;
+  ElementTable(3).CloneNumber = 1;
+  CloneCount = 1;
   SavePart(1, "all.txt");
   ASSERT_EQ(pt::Messages(), Messages{});
   CameraAngle1 = 30;  // a camera the part must not touch
@@ -147,6 +154,14 @@ TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
       EXPECT_EQ(gridRows[size_t(g)]++, 0) << "grid row " << g << " of row " << head;
   }
   EXPECT_EQ(CameraText(), camera);
+  // Each copy's master a clone number of its own, its clone following: the
+  // model's clone still shows the model's master.
+  for (int32_t copy = 0; copy <= 2; ++copy) {
+    EXPECT_EQ(ElementTable(copy * n + 2).CloneNumber, copy + 1) << copy;
+    EXPECT_EQ(ElementTable(copy * n + 3).CloneNumber, copy + 1) << copy;
+    EXPECT_EQ(CloneLinkTable(copy + 1).ToDouble(), copy * n + 2) << copy;
+  }
+  EXPECT_EQ(CloneCount, 3);
 
   Back();
   EXPECT_EQ(Saved(), once);
@@ -160,8 +175,8 @@ TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
 
 // A part goes into another model: a ring kept apart comes back a plain
 // element (the last ring without the mark its solid's net follows, taking no
-// control rows), a clone master's number stays given out there, and a part
-// written at the header-only version reads as any part.
+// control rows), a clone master takes the model's next clone number, and a
+// part written at the header-only version reads as any part.
 TEST_F(PartAppend, APartGoesIntoAnotherModel) {
   ElementTable(2).CloneMark = kCloneMaster;
   ElementTable(2).CloneNumber = 4;
@@ -180,9 +195,9 @@ TEST_F(PartAppend, APartGoesIntoAnotherModel) {
   for (const char* name : {"line.txt", "ring.txt", "last.txt"}) Append(name);
   EXPECT_EQ(pt::Messages(), Messages{});
   ASSERT_EQ(RowCount, 4);
-  EXPECT_EQ(ElementTable(2).CloneNumber, 4);
-  EXPECT_GE(CloneCount, 4);
-  EXPECT_EQ(CloneLinkTable(4).ToDouble(), 2);
+  EXPECT_EQ(ElementTable(2).CloneNumber, 1);  // the first number the new model gives out
+  EXPECT_EQ(CloneCount, 1);
+  EXPECT_EQ(CloneLinkTable(1).ToDouble(), 2);
   for (const int32_t r : {3, 4}) {
     EXPECT_EQ(ElementTable(r).ElementType, TypeElement) << r;
     EXPECT_EQ(platform::RTrim(ElementTable(r).Name.str()), "m") << r;
@@ -199,6 +214,8 @@ TEST_F(PartAppend, APartGoesIntoAnotherModel) {
 // A part whose nets find no room in the control grid, and a damaged part,
 // are refused with the reason and change nothing; 開く takes no part.
 TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
+  ElementTable(8).CloneMark = kCloneMaster;
+  ElementTable(8).CloneNumber = 1;
   SavePart(8, "ball.txt");
   const std::string ball = ReadBytes(OnC("ball.txt"));
   const size_t position = ball.find("\r\n0,0,0\r\n");  // the node's position
@@ -212,17 +229,22 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
     const char* name;
     const char* file;
     int16_t menu;
-    float lastUsedGridRow;  // the grid in use up to this row
+    float lastUsedGridRow;  // the grid in use up to this row (0: as it is)
+    double cloneCount;      // the clone numbers given out (0: as they are)
     Messages said;          // empty: one message that the data was not read
   } cases[] = {
-      {"no room", "ball.txt", 3, kLastGridRow - 5, {msg::kGridFull}},
-      {"a letter for a number", "letter.txt", 3, 0, {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
-      {"cut short", "short.txt", 3, 0, {}},
-      {"開く", "ball.txt", 2, 0, {msg::ModelNotLoaded(msg::kReasonPartFile)}},
+      {"no room", "ball.txt", 3, kLastGridRow - 5, 0, {msg::kGridFull}},
+      {"no clone number left", "ball.txt", 3, 0, kLastClone, {msg::ModelNotLoaded(msg::kReasonClone)}},
+      {"a letter for a number", "letter.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
+      {"cut short", "short.txt", 3, 0, 0, {}},
+      {"開く", "ball.txt", 2, 0, 0, {msg::ModelNotLoaded(msg::kReasonPartFile)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LastUsedGridRow = NewLastGridRow = std::max(c.lastUsedGridRow, LastUsedGridRow);
+    const float lastUsedBefore = LastUsedGridRow, newLastBefore = NewLastGridRow;
+    const double cloneCountBefore = CloneCount;
+    if (c.lastUsedGridRow > 0) LastUsedGridRow = NewLastGridRow = c.lastUsedGridRow;
+    if (c.cloneCount > 0) CloneCount = c.cloneCount;
     pt::ClearBoxes();
     const std::string before = Saved();
     const float lastUsed = LastUsedGridRow;
@@ -243,6 +265,9 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
     EXPECT_EQ(RowCount, 11);
     EXPECT_EQ(LastUsedGridRow, lastUsed);
     EXPECT_EQ(Saved(), before);
+    LastUsedGridRow = lastUsedBefore;
+    NewLastGridRow = newLastBefore;
+    CloneCount = cloneCountBefore;
   }
 }
 
