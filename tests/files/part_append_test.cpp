@@ -224,6 +224,14 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
   letter.replace(position, 9, "\r\n0,x,0\r\n");
   WriteBytes("letter.txt", letter);
   WriteBytes("short.txt", ball.substr(0, ball.size() - 40));
+  // The first ring's clone line (its block's eleventh) a master past the
+  // link table: read as a model, the part fails before it, for another reason.
+  size_t clone = ball.find("\"*m");
+  ASSERT_NE(clone, std::string::npos);
+  for (int line = 1; line <= 10; ++line) clone = ball.find("\r\n", clone) + 2;
+  std::string late = ball;
+  late.replace(clone, ball.find("\r\n", clone) - clone, "99,101,0");
+  WriteBytes("late.txt", late);
   const std::string notRead = "データを読み込めませんでした（";
   const struct {
     const char* name;
@@ -236,6 +244,7 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
       {"no room", "ball.txt", 3, kLastGridRow - 5, 0, {msg::kGridFull}},
       {"no clone number left", "ball.txt", 3, 0, kLastClone, {msg::ModelNotLoaded(msg::kReasonClone)}},
       {"a letter for a number", "letter.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
+      {"a clone number past 100 in its second row", "late.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonClone)}},
       {"cut short", "short.txt", 3, 0, 0, {}},
       {"開く", "ball.txt", 2, 0, 0, {msg::ModelNotLoaded(msg::kReasonPartFile)}},
   };
