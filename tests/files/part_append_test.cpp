@@ -171,6 +171,16 @@ TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
   Forward();
   EXPECT_EQ(Saved(), twice);
   EXPECT_EQ(pt::Messages(), Messages{});
+
+  // The model with its two copies opens again as saved.
+  std::vector<std::string> all;
+  for (int32_t r = 1; r <= 3 * n; ++r) all.push_back(RowText(r));
+  TypeNameAndOk("model.txt");
+  Menu(2);  // 開く
+  EXPECT_EQ(pt::Messages(), Messages{});
+  ASSERT_EQ(RowCount, 3 * n);
+  for (int32_t r = 1; r <= 3 * n; ++r) EXPECT_EQ(RowText(r), all[size_t(r - 1)]) << "row " << r;
+  for (int32_t copy = 0; copy <= 2; ++copy) EXPECT_TRUE(SameNet(NetOf(copy * n + 8), net)) << copy;
 }
 
 // A part goes into another model: a ring kept apart comes back a plain
