@@ -16,6 +16,7 @@
 #include "files/model_file_data.h"
 #include "files/row_block_reader.h"
 #include "files/staged_load.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -71,10 +72,14 @@ class ModelFileParse {
     out_.spare = InputSingle(f_);
     out_.version = InputSingle(f_);
     if (base_.rowCountVar + out_.rowBlocks > kLastRow) return ReadOutcome::TooManyRows;
-    if (out_.version > kVersionHeaderOnly) return ReadOutcome::UnsupportedVersion;
-    if (out_.version == kVersionHeaderOnly) return ReadOutcome::HeaderOnly;
+    // The version decides a model file's layout only: a part's row blocks
+    // never carry animation lines and no camera block follows them, and the
+    // part writer copies any version into its header.
+    if (layout_ == Layout::Model && out_.version > kVersionHeaderOnly) return ReadOutcome::UnsupportedVersion;
+    if (layout_ == Layout::Model && out_.version == kVersionHeaderOnly) return ReadOutcome::HeaderOnly;
 
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
+    if (layout_ == Layout::Part && n < 1) throw FileRefusal{msg::kReasonBadCount};  // a part holds its node
     out_.solidCounter = SolidCounter;
     out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = base_.lastUsedGridRow;
@@ -83,7 +88,8 @@ class ModelFileParse {
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));
-    ReadRowBlocks(f_, base_.rowCount + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation, out_);
+    ReadRowBlocks(f_, base_.rowCount + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation,
+                  layout_ == Layout::Part, out_);
 
     if (layout_ == Layout::Model && out_.version >= kVersionCamera) out_.camera = ReadCameraBlock(f_);
     if (layout_ == Layout::Model && out_.version == kVersionLight) {
@@ -120,16 +126,42 @@ ReadOutcome ReadModelFile(const std::string& path, Layout layout, const LoadBase
   }
 }
 
-// True when the file reads in full as a part file.
-bool IsPartFile(const std::string& path, const LoadBase& base) {
-  StagedLoad part;
+// A file read with one layout: what it gave, or why it was refused.
+struct LayoutRead {
+  StagedLoad load;
+  ReadOutcome outcome = ReadOutcome::Rows;
+  const char* refusal = nullptr;  // the reason, when the read failed
+
+  bool InFull() const { return refusal == nullptr && outcome == ReadOutcome::Rows; }
+};
+
+LayoutRead ReadWithLayout(const std::string& path, Layout layout, const LoadBase& base) {
+  LayoutRead read;
   try {
-    return ReadModelFile(path, Layout::Part, base, part) == ReadOutcome::Rows;
-  } catch (const platform::RuntimeError&) {
-    return false;
-  } catch (const FileRefusal&) {
-    return false;
+    read.outcome = ReadModelFile(path, layout, base, read.load);
+  } catch (const platform::RuntimeError& error) {
+    read.refusal = ReadFailureReason(error);
+  } catch (const FileRefusal& refusal) {
+    read.refusal = refusal.reason;
   }
+  return read;
+}
+
+// Whether the file is laid out as a part file, line by line, to its end:
+// then a refusal of its reading as a part says what is wrong with it.
+bool LaidOutAsPart(const std::string& path) {
+  const int16_t f = platform::FreeFile();
+  bool laidOut = false;
+  try {
+    platform::Open(path, platform::FileMode::Input, f);
+    const float blocks = InputSingle(f);
+    for (int item = 2; item <= 5; ++item) InputSingle(f);
+    laidOut = WalkRowBlocks(f, CountIn(blocks, kLastRow, msg::kReasonBadCount), false) && OnlyBlankLinesLeft(f);
+  } catch (const platform::RuntimeError&) {
+  } catch (const FileRefusal&) {
+  }
+  platform::Close(f);
+  return laidOut;
 }
 
 //-----------------------------------------------------------------------------
@@ -166,6 +198,46 @@ void CommitRows(const StagedLoad& load) {
     for (int i = 0; i < 3; ++i) LightSettings(i + 1) = (*load.light)[static_cast<size_t>(i)];
 }
 
+// A part's clone masters take clone numbers after the model's, and the
+// part's clones of them follow: the model's own clones keep showing its
+// masters, and a part appended twice gives two independent sets. A clone
+// whose master the part does not hold keeps its number. False when the
+// numbers run out.
+bool RenumberPartClones(StagedLoad& load) {
+  std::vector<int32_t> renumbered(kLastClone + 1, 0);
+  int32_t next = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  for (const StagedRow& row : load.rows) {
+    const ElementRecord& e = row.record;
+    if (e.CloneMark != kCloneMaster || e.CloneNumber < 1) continue;
+    int32_t& to = renumbered[static_cast<size_t>(ToIndex(e.CloneNumber))];  // 1..100, checked by the reading
+    if (to != 0) continue;
+    if (next >= kLastClone) return false;
+    to = ++next;
+  }
+  const auto renumber = [&renumbered](float number) {
+    const int32_t n = ToIndex(number);
+    return n >= 1 && n <= kLastClone && renumbered[static_cast<size_t>(n)] != 0
+               ? static_cast<float>(renumbered[static_cast<size_t>(n)])
+               : number;
+  };
+  for (StagedRow& row : load.rows) {
+    ElementRecord& e = row.record;
+    if (e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) e.CloneNumber = renumber(e.CloneNumber);
+  }
+  for (auto& [number, masterRow] : load.cloneLinks) number = ToIndex(renumber(static_cast<float>(number)));
+  return true;
+}
+
+// The clone numbers a part's rows carry stay given out: its header holds
+// no clone count, and a new master must not take a number in use.
+void CommitPartCloneCount(const StagedLoad& load) {
+  for (const StagedRow& row : load.rows) {
+    const ElementRecord& e = row.record;
+    if ((e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) && e.CloneNumber > CloneCount)
+      CloneCount = std::min<double>(e.CloneNumber, kLastClone);
+  }
+}
+
 // The header values every completed load takes. An appended file's lower
 // clone count would let new masters reuse numbers in use, so the higher
 // count stays.
@@ -200,7 +272,25 @@ void ShowLoadedModel() {
   TreeViewForm.Show();
 }
 
-void Refuse(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), platform::vbOKOnly); }
+void RefuseLoad(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), platform::vbOKOnly); }
+
+// Puts an appended part into the model: its rows, solids and clone links,
+// its masters renumbered; the camera, the light and the header values stay
+// the model's.
+bool AppendPart(StagedLoad& part) {
+  if (part.noGridRoom) {
+    platform::MsgBox(msg::kGridFull, platform::vbOKOnly);
+    return false;
+  }
+  if (!RenumberPartClones(part)) {
+    RefuseLoad(msg::kReasonClone);
+    return false;
+  }
+  CommitRows(part);
+  CommitPartCloneCount(part);
+  ShowLoadedModel();
+  return true;
+}
 
 }  // namespace
 
@@ -210,22 +300,33 @@ void Refuse(const char* reason) { platform::MsgBox(msg::ModelNotLoaded(reason), 
 
 bool LoadModelFile(const std::string& path, LoadInto into) {
   const LoadBase base = LoadBase::For(into);
-  StagedLoad load;
-  ReadOutcome outcome;
-  try {
-    outcome = ReadModelFile(path, Layout::Model, base, load);
-  } catch (const platform::RuntimeError& error) {
-    Refuse(IsPartFile(path, base) ? msg::kReasonPartFile : ReadFailureReason(error));
-    return false;
-  } catch (const FileRefusal& refusal) {
-    Refuse(IsPartFile(path, base) ? msg::kReasonPartFile : refusal.reason);
+  LayoutRead model = ReadWithLayout(path, Layout::Model, base);
+  // A file whose model reading gives no rows may be a part (at any version).
+  // A part is appended; 開く takes no part for a model. A file that reads
+  // as neither is told the reason of its reading as a part when it is laid
+  // out as one, else of its reading as a model.
+  if (model.refusal || model.outcome == ReadOutcome::HeaderOnly || model.outcome == ReadOutcome::UnsupportedVersion) {
+    LayoutRead part = ReadWithLayout(path, Layout::Part, base);
+    if (part.InFull()) {
+      if (into == LoadInto::Model) return AppendPart(part.load);
+      RefuseLoad(msg::kReasonPartFile);
+      return false;
+    }
+    if (model.refusal) {
+      RefuseLoad(part.refusal && LaidOutAsPart(path) ? part.refusal : model.refusal);
+      return false;
+    }
+  }
+  const StagedLoad& load = model.load;
+  if (model.outcome == ReadOutcome::Rows && load.noGridRoom) {
+    RefuseLoad(msg::kReasonGridRows);
     return false;
   }
   // Every refusal is behind: the old model goes now. The views are drawn
   // once the load is in.
-  const bool goesThrough = outcome == ReadOutcome::Rows || outcome == ReadOutcome::HeaderOnly;
+  const bool goesThrough = model.outcome == ReadOutcome::Rows || model.outcome == ReadOutcome::HeaderOnly;
   if (goesThrough && into == LoadInto::NewDocument) ResetDocument(nullptr);
-  switch (outcome) {
+  switch (model.outcome) {
     case ReadOutcome::TooManyRows:
       platform::MsgBox(msg::kTooManyRows, platform::vbOKOnly);
       platform::MsgBox(msg::kUnstable, platform::vbOKOnly);

@@ -1,7 +1,8 @@
 // The model file reader.
 //
 // Appends the file's row blocks after RowCount, numbers its solids on from
-// SolidCounterCopy, places its control nets as new nets go (after
+// SolidCounterCopy (the member rows of a solid take their node's number),
+// places its control nets as new nets go (after
 // LastUsedGridRow, else in the free rows: model/grid_rows.h),
 // registers its clone masters, takes the camera of a 2.5 or 2.6 file (and
 // the light of a 2.6 one), then redraws the four views and reloads the
@@ -9,8 +10,18 @@
 //
 // A load is all or nothing: the whole file is read and checked against the
 // tables' bounds before the model is touched, so a refused or failed load
-// leaves every table and counter as it was and says why. A part file (no
-// animation lines, no camera block) is recognised and refused.
+// leaves every table and counter as it was and says why.
+//
+// A part file (no animation lines, no camera block, levels from 2, at any
+// version) is known as one when it does not read as a model with rows and
+// reads in full as a part. Appended, its rows follow the model's as a model
+// file's do: each solid a number and a net of its own (refused with the
+// grid's message when they do not fit), a member row that begins it a
+// plain element, its clone masters numbered after the model's (its clones
+// of them following; refused when the numbers run out) and its clone
+// numbers kept given out; the camera, the light and the header values stay
+// the model's. Read into a new document (開く), a part file is refused: it
+// is no model.
 #pragma once
 #include <string>
 

@@ -19,6 +19,7 @@
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/threads.h"
 
 namespace selkirn {
@@ -52,43 +53,74 @@ Point3 Triple(InputCursor& in) {
 // The steps that depend on the blocks before.
 class RowSteps {
  public:
-  explicit RowSteps(StagedLoad& out) : out_(out) {}
+  RowSteps(StagedLoad& out, bool part) : out_(out), part_(part) {}
 
-  // After the row header: a row that numbers a solid takes the next number.
-  // A net block stages onto the solid this file numbered last (the solid
-  // node its member rows follow). Before the file has numbered any, it
-  // takes a number of its own: the counter then still names a solid of the
-  // model, which an append must never touch.
+  // After the row header: a row that numbers a solid takes the next number,
+  // and the member rows that follow a solid node take the node's number, so
+  // that no row names a number the file gave another solid. A net block
+  // stages onto its row's solid: the row's own number, its node's for a
+  // member, else the solid this file numbered last. A net block with no
+  // solid of this file to stage onto takes a number of its own: the counter
+  // then still names a solid of the model, which an append must never touch.
   void NumberRow(const ReadRow& r) {
     const ElementRecord& e = r.staged.record;
     Point3& header = r.staged.slots[0];
+    const bool member = e.ElementType == TypeMember;
+    // A part that begins with a member row holds a ring without its solid:
+    // it comes in as a plain element, as a copy takes it (its net block,
+    // the solid's, is read and dropped).
+    plainMember_ = part_ && member && firstRow_;
+    firstRow_ = false;
+    if (plainMember_) {
+      header.Y = 0;
+      return;
+    }
+    if (member && head_ != 0) {
+      header.Y = static_cast<float>(head_);
+      netSolid_ = head_;
+      return;
+    }
+    if (!member) head_ = 0;
     const bool numbered = (header.X == static_cast<float>(KindBezierOutline) && e.BezierFlag == kBezierNetMark) ||
                           e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28 ||
-                          (e.BezierFlag == kBezierNetMark && !numberedASolid_);
-    if (!numbered) return;
+                          (e.BezierFlag == kBezierNetMark && (member || !numberedASolid_));
+    if (!numbered) {
+      // A member of no solid of this file names none.
+      if (member) header.Y = 0;
+      netSolid_ = ToIndex(out_.solidCounter);
+      return;
+    }
     out_.solidCounter = out_.solidCounterCopy + 1;
     out_.solidCounterCopy = out_.solidCounter;
     if (out_.solidCounter > kLastSolid) throw FileRefusal{msg::kReasonSolid};
     header.Y = out_.solidCounter;
     numberedASolid_ = true;
+    netSolid_ = ToIndex(out_.solidCounter);
+    if (IsSolidNode(e.ElementType)) head_ = netSolid_;
   }
 
   // Before a net block's fields: the solid they stage onto.
   void CheckSolid(const ReadRow& r) {
-    r.staged.slots[0].Y = out_.solidCounter;
-    const int32_t s = ToIndex(out_.solidCounter);
-    if (s < 0 || s > kLastSolid) throw FileRefusal{msg::kReasonSolid};
+    if (plainMember_) return;
+    r.staged.slots[0].Y = static_cast<float>(netSolid_);
+    if (netSolid_ < 0 || netSolid_ > kLastSolid) throw FileRefusal{msg::kReasonSolid};
   }
 
-  // After the net's counts: the grid rows it takes.
+  // After the net's counts: the grid rows it takes. A net that finds no
+  // room is noted and the reading goes on, so that the whole file is known
+  // to read before the load is refused for it.
   void PlaceNet(ReadNet& net) {
-    const int32_t s = ToIndex(out_.solidCounter);
+    if (plainMember_) return;
+    const int32_t s = netSolid_;
     StagedSolid& solid = net.solid;
     solid.number = s;
     solid.record = SolidTable(s);
     for (int i = 0; i < kNetFields; ++i) solid.record.Field(i) = net.fields[size_t(i)];
     const int32_t g1 = out_.grid.Take(net.rows);
-    if (g1 < 1 || g1 - 1 + net.rows > kLastGridRow) throw FileRefusal{msg::kReasonGridRows};
+    if (g1 < 1 || g1 - 1 + net.rows > kLastGridRow) {
+      out_.noGridRoom = true;
+      return;
+    }
     out_.solidColumns = solid.record.Columns;
     out_.solidRows = solid.record.Rows;
     out_.newLastGridRow = static_cast<float>(g1 - 1) + out_.solidRows;
@@ -101,9 +133,14 @@ class RowSteps {
 
   // The block's clone link and net into the load (its row stands there).
   void Stage(int32_t row, const ReadRow& r) {
-    const ElementRecord& e = r.staged.record;
+    ElementRecord& e = r.staged.record;
+    if (plainMember_) {
+      e.ElementType = TypeElement;
+      if (e.Name.str().starts_with('*')) e.Name = platform::Mid(e.Name.str(), 2);
+      if (e.BezierFlag == kBezierNetMark) e.BezierFlag = 0;
+    }
     if (e.CloneMark == kCloneMaster && e.CloneNumber >= 1) out_.cloneLinks.emplace_back(ToIndex(e.CloneNumber), row);
-    if (r.net) out_.solids.push_back(std::move(r.net->solid));
+    if (r.net && !plainMember_ && !out_.noGridRoom) out_.solids.push_back(std::move(r.net->solid));
   }
 
   // The steps of a block read without them, in the order its reading meets them.
@@ -118,14 +155,20 @@ class RowSteps {
 
  private:
   StagedLoad& out_;
+  bool part_;                    // the rows of a part file
+  bool firstRow_ = true;
+  bool plainMember_ = false;     // the row read last is a part's first row, a member made plain
   bool numberedASolid_ = false;  // a row of this file has taken a new solid number
+  int32_t head_ = 0;             // the solid node the rows read last follow as members, 0 none
+  int32_t netSolid_ = 0;         // the solid the net block of the row read last stages onto
 };
 
 // Reads row `row`'s block at the cursor into r. With `steps`, they run where
 // the reading meets them; without, the caller runs them afterwards.
-void ReadBlock(InputCursor& in, int32_t row, bool withAnimation, const ReadRow& r, RowSteps* steps) {
+void ReadBlock(InputCursor& in, int32_t row, bool withAnimation, bool part, const ReadRow& r, RowSteps* steps) {
   StagedRow& staged = r.staged;
-  staged.record = ElementTable(row);
+  // A part's rows have no animation: they start from a blank record.
+  staged.record = part ? ElementRecord{} : ElementTable(row);
   ElementRecord& e = staged.record;
   e.Name = in.String();
   e.BezierFlag = in.Integer();
@@ -188,12 +231,12 @@ void ReadBlock(InputCursor& in, int32_t row, bool withAnimation, const ReadRow& 
   net.solid.second = {second.X, second.Y, second.Z};
 }
 
-void ReadOneByOne(InputCursor& in, int32_t first, int32_t n, bool withAnimation, RowSteps& steps,
+void ReadOneByOne(InputCursor& in, int32_t first, int32_t n, bool withAnimation, bool part, RowSteps& steps,
                   std::vector<StagedRow>& rows) {
   std::unique_ptr<ReadNet> net;
   for (int32_t row = first; row < first + n; ++row) {
     const ReadRow r{rows.emplace_back(), net};
-    ReadBlock(in, row, withAnimation, r, &steps);
+    ReadBlock(in, row, withAnimation, part, r, &steps);
     steps.Stage(row, r);
   }
 }
@@ -230,14 +273,14 @@ bool FindBlockStarts(InputCursor in, int32_t n, bool withAnimation, std::vector<
 // The blocks read on several threads from the starts found; false when a
 // block faulted or did not end where the next starts.
 bool ReadAtOnce(const InputCursor& in, int32_t first, const std::vector<size_t>& starts, bool withAnimation,
-                int32_t threads, StagedRow* rows, std::vector<std::unique_ptr<ReadNet>>& nets) {
+                bool part, int32_t threads, StagedRow* rows, std::vector<std::unique_ptr<ReadNet>>& nets) {
   const int32_t n = int32_t(starts.size()) - 1;
   nets.resize(size_t(n));
   return platform::RunAtOnce(threads, [&](int32_t t) {
     InputCursor cursor = in;
     for (int32_t k = n * t / threads, end = n * (t + 1) / threads; k < end; ++k) {
       cursor.MoveTo(starts[size_t(k)]);
-      ReadBlock(cursor, first + k, withAnimation, {rows[k], nets[size_t(k)]}, nullptr);
+      ReadBlock(cursor, first + k, withAnimation, part, {rows[k], nets[size_t(k)]}, nullptr);
       if (cursor.Position() != starts[size_t(k) + 1]) return false;
     }
     return true;
@@ -246,17 +289,26 @@ bool ReadAtOnce(const InputCursor& in, int32_t first, const std::vector<size_t>&
 
 }  // namespace
 
-void ReadRowBlocks(int16_t fileNumber, int32_t first, int32_t n, bool withAnimation, StagedLoad& out) {
+bool WalkRowBlocks(int16_t fileNumber, int32_t n, bool withAnimation) {
+  InputCursor in(fileNumber);
+  std::vector<size_t> starts;
+  if (!FindBlockStarts(in, n, withAnimation, starts)) return false;
+  in.MoveTo(starts.back());
+  platform::SetInputPosition(fileNumber, in);
+  return true;
+}
+
+void ReadRowBlocks(int16_t fileNumber, int32_t first, int32_t n, bool withAnimation, bool part, StagedLoad& out) {
   constexpr int32_t kBlocksPerThread = 128;
   InputCursor in(fileNumber);
-  RowSteps steps(out);
+  RowSteps steps(out, part);
   const int32_t threads = platform::ThreadsFor(n, kBlocksPerThread);
   std::vector<size_t> starts;
   if (threads >= 2 && FindBlockStarts(in, n, withAnimation, starts)) {
     const size_t base = out.rows.size();
     out.rows.resize(base + size_t(n));
     std::vector<std::unique_ptr<ReadNet>> nets;
-    if (ReadAtOnce(in, first, starts, withAnimation, threads, out.rows.data() + base, nets)) {
+    if (ReadAtOnce(in, first, starts, withAnimation, part, threads, out.rows.data() + base, nets)) {
       for (int32_t k = 0; k < n; ++k) steps.RunFor(first + k, {out.rows[base + size_t(k)], nets[size_t(k)]});
       in.MoveTo(starts.back());
       platform::SetInputPosition(fileNumber, in);
@@ -264,7 +316,7 @@ void ReadRowBlocks(int16_t fileNumber, int32_t first, int32_t n, bool withAnimat
     }
     out.rows.resize(base);
   }
-  ReadOneByOne(in, first, n, withAnimation, steps, out.rows);
+  ReadOneByOne(in, first, n, withAnimation, part, steps, out.rows);
   platform::SetInputPosition(fileNumber, in);
 }
 

@@ -43,6 +43,7 @@ struct StagedLoad {
   float solidCounter = 0, solidCounterCopy = 0;
   float lastUsedGridRow = 0, newLastGridRow = 0;
   GridRowPlanner grid = GridRowPlanner::Empty();  // where the file's nets go
+  bool noGridRoom = false;  // a net found no room there: the load is refused
   float solidColumns = 0, solidRows = 0;
   std::optional<CameraBlockValues> camera;
   std::optional<std::array<platform::Variant, 3>> light;

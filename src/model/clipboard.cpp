@@ -110,6 +110,9 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
     clip.Name = platform::Mid(head.Name.str(), 2);
     clip.ElementType = TypeElement;
     if (clip.BezierFlag == kBezierNetMark) clip.BezierFlag = 0;
+    // Nor does it name the solid: that would hold the solid's control rows.
+    ClipPointTable(1, kHeaderSlot).Y = 0;
+    ClipHeldSolidNumber(1) = 0;
     for (TreeRecord* t : {&ClipTreeList(1), &ClipHeldTree(1)}) {
       t->Text = clip.Name.str();
       t->Type = TypeElement;

@@ -40,8 +40,41 @@ void GridRowPlanner::FindFreeRows() {
   for (int32_t r = 1; r <= rows; ++r) hold(SolidNumberOf(r));
   if (ClipHeldKind != ClipboardKind::Empty && !ClipHeldFromEarlierModel) {
     const int32_t held = std::clamp<int32_t>(ClipHeldCount, 0, kLastClipPointRow);
-    for (int32_t k = 1; k <= held; ++k) hold(ClipHeldSolidNumber(k));
+    for (int32_t k = 1; k <= held; ++k)
+      if (ClipHoldsRowsOf(ToIndex(ClipHeldSolidNumber(k)))) hold(ClipHeldSolidNumber(k));
   }
+}
+
+bool ClipHoldsRowsOf(int32_t s) {
+  if (ClipHeldKind == ClipboardKind::Empty || ClipHeldFromEarlierModel || s < 1) return false;
+  if (ClipHeldKind == ClipboardKind::PendingCut) return true;
+  const int32_t held = std::clamp<int32_t>(ClipHeldCount, 0, kLastClipPointRow);
+  bool names = false;
+  for (int32_t k = 1; k <= held; ++k) {
+    if (ToIndex(ClipHeldSolidNumber(k)) != s) continue;
+    names = true;
+    const int32_t slot = ToIndex(ClipHeldCloneSlot(k));
+    if (slot >= 1 && slot <= ToIndex(CloneSlotCounter)) return false;
+  }
+  return names;
+}
+
+ModelGridRows::ModelGridRows() {
+  std::vector<char> named(kLastSolid + 1, 0);
+  const int32_t rows = std::clamp(ToIndex(RowCount), 0, kLastRow);
+  for (int32_t r = 1; r <= rows; ++r) {
+    const int32_t s = ToIndex(SolidNumberOf(r));
+    if (s >= 1 && s <= kLastSolid && !named[static_cast<size_t>(s)]) {
+      named[static_cast<size_t>(s)] = 1;
+      MarkRecordRows(held_, SolidTable(s), true);
+    }
+  }
+}
+
+bool ModelGridRows::Hold(const SolidRecord& solid) const {
+  std::bitset<kLastGridRow + 1> rows;
+  MarkRecordRows(rows, solid, true);
+  return (rows & held_).any();
 }
 
 int32_t GridRowPlanner::Take(int32_t rows) {

@@ -7,8 +7,12 @@
 // 1..SolidCounterCopy names and that no longer belong to anything, i.e.
 //   - no row of the model names a solid whose record names them (any row's
 //     solid number counts, not only a solid head's), and
-//   - no row the clipboard holds does (a paste of a cut or of deleted rows
-//     puts its solids back with their own numbers and nets).
+//   - no solid the clipboard holds for its paste names them: a pending cut
+//     (a refused paste puts it back as it stood), and a held solid whose
+//     net the copy could not save (its paste has no other net to give it).
+//     A deleted solid whose net waits saved in the clone buffer holds no
+//     rows: a new net may take them, and its paste then gives it a net of
+//     its own (model/paste.h).
 // The undo history keeps the values a step changed in the control rows, not
 // the rows, so a step back still gives a deleted solid its net back after
 // its rows went to another one.
@@ -66,6 +70,20 @@ class GridRowSession {
  private:
   GridRowPlanner planner_;
   bool outermost_;
+};
+
+// Whether the clipboard holds the rows of solid s for its paste (above).
+bool ClipHoldsRowsOf(int32_t s);
+
+// The grid rows the records of the solids that the model's rows name hold.
+class ModelGridRows {
+ public:
+  ModelGridRows();
+  // Whether any row the record names is among them.
+  bool Hold(const SolidRecord& solid) const;
+
+ private:
+  std::bitset<kLastGridRow + 1> held_;
 };
 
 // True when new nets of these sizes, made in this order, all fit.

@@ -135,6 +135,7 @@ void RaiseCounts(const PastePlan& plan) {
   ChildCountOf(plan.owner) += 1;
   const int32_t first = plan.g;
   ElementTable(first).ElementType = TypeMember;
+  SolidNumberOf(first) = SolidNumberOf(plan.owner);
   TreeList(first).Text = ElementTable(first).Name.str();
   TreeList(first).Type = TypeMember;
 }
@@ -151,6 +152,9 @@ void PutBackPendingCut() {
   if (container > 0 && container < row) {
     const int16_t type = ElementTable(container).ElementType;
     if (IsSolidNode(type) || type == TypeGroup) ChildCountOf(container) += 1;
+    // A member cut out was held naming no solid; back in, it names its own.
+    if (IsSolidNode(type) && ClipCutFirstRecord.ElementType == TypeMember)
+      SolidNumberOf(row) = SolidNumberOf(container);
   }
   DropPendingCut();
 }
@@ -186,9 +190,11 @@ bool HeldOwnsANet(int32_t k) { return CarriesOwnNet(ClipElementTable(k), ClipPoi
 // earlier paste of the same rows), all of them once the model they came from
 // was replaced, a number the model has not given out (a step back took the
 // solid that had it away, and the next new solid gets it), and a net whose
-// record no longer holds what was copied with it. Rows that were taken out
-// keep their solid.
+// record no longer holds what was copied with it or whose rows a solid of
+// the model took meanwhile (a new net may take the rows of a deleted solid
+// that waits in the clipboard). Rows that were taken out keep their solid.
 OwnSolids SolidsNeedingOwnNumber() {
+  const ModelGridRows inUse;
   std::vector<char> standing(kLastSolid + 1, 0);
   for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
     if (!NumbersASolid(ElementTable(r), MemberKindOf(r))) continue;
@@ -202,7 +208,7 @@ OwnSolids SolidsNeedingOwnNumber() {
     const float slot = ClipHeldCloneSlot(k);
     if (ClipHeldFromEarlierModel || s < 1 || s > kLastSolid || s > ToIndex(SolidCounterCopy) ||
         standing[static_cast<size_t>(s)] ||
-        (HeldOwnsANet(k) && slot >= 1 && !SolidMatchesCloneSlot(s, slot))) {
+        (HeldOwnsANet(k) && slot >= 1 && (!SolidMatchesCloneSlot(s, slot) || inUse.Hold(SolidTable(s))))) {
       own[static_cast<size_t>(k)] = 1;
     } else {
       standing[static_cast<size_t>(s)] = 1;  // a second held row of that solid gets its own

@@ -9,8 +9,10 @@
 //
 // PasteCopiedSubtree gives every pasted solid a new number and every Bezier
 // solid its own net from the clone buffer. PasteSubtree does so for a solid
-// whose source still stands in the model (a copy is a solid of its own);
-// rows that were taken out keep their solid numbers. Both refuse, before any change, a target that cannot take
+// whose source still stands in the model (a copy is a solid of its own) or
+// whose control rows another solid took since (a deleted solid waiting in
+// the clipboard holds none); rows that were taken out keep their solid
+// numbers. A row that joins a solid names the solid's number. Both refuse, before any change, a target that cannot take
 // the rows ("子にできません。") and a paste past a table bound. A refused
 // paste of a pending cut puts the cut rows back as they were.
 #pragma once

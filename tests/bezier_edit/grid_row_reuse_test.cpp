@@ -1,7 +1,8 @@
 // A control grid nearly full, as the user meets it: the rows of solids
-// deleted from the model go to new nets once nothing holds them, a step
-// back gives a deleted solid its net again, what the clipboard holds keeps
-// its rows, and a net that finds no room is refused with nothing changed.
+// deleted from the model go to new nets at once, also after 開く, a step
+// back gives a deleted solid its net again, a pending cut keeps its rows,
+// the paste of a deleted solid whose rows went to another takes rows of its
+// own, and a net that finds no room is refused with nothing changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +177,33 @@ class GridRowReuse : public ::testing::Test {
     }
     return values;
   }
+  static std::vector<Point3> NetOf(int32_t row) {
+    const SolidRecord& s = SolidOf(row);
+    std::vector<Point3> net;
+    for (int32_t g = ToIndex(s.FirstGridRow); g <= ToIndex(s.LastGridRow); ++g)
+      for (int32_t c = 1; c <= ToIndex(s.Columns); ++c) net.push_back(ControlGrid(g, c));
+    return net;
+  }
+  // The first member row that names a number other than its solid node's,
+  // or a solid number that two nodes name; "" when there is none.
+  static std::string MembersNamingAnotherSolid() {
+    std::vector<char> named(kLastSolid + 1, 0);
+    int32_t head = 0;
+    for (int32_t r = 2; r <= ToIndex(RowCount); ++r) {
+      const int16_t type = ElementTable(r).ElementType;
+      const int32_t s = ToIndex(SolidNumberOf(r));
+      if (type == TypeMember) {
+        if (head != 0 && s != ToIndex(SolidNumberOf(head)))
+          return "row " + std::to_string(r) + " names " + std::to_string(s) + ", its node " + std::to_string(head);
+        continue;
+      }
+      head = IsSolidNode(type) ? r : 0;
+      if (head == 0) continue;
+      if (s < 1 || s > kLastSolid || named[size_t(s)]) return "node " + std::to_string(r) + " names " + std::to_string(s);
+      named[size_t(s)] = 1;
+    }
+    return "";
+  }
   // The top view as a fresh redraw of the model draws it.
   static std::vector<uint32_t> TopViewAsDrawn() {
     SelectedRow = CurrentRow = 0;
@@ -186,8 +214,9 @@ class GridRowReuse : public ::testing::Test {
   int32_t smallA = 0, smallB = 0, mark = 0, spheres[5] = {};
 };
 
-// Five spheres deleted with 削除 leave four spheres' rows free (the fifth
-// stays in the clipboard): 球体 draws a new sphere in the first of them.
+// Five spheres deleted with 削除 leave their rows free (the fifth waits in
+// the clipboard with its net saved apart): 球体 draws a new sphere in the
+// first of them.
 // Two steps back and five more give the deleted spheres their nets again,
 // the steps forward bring the new sphere back, and the file it saves opens
 // as the model drawn: the one that the save and 開く which made room before
@@ -235,8 +264,7 @@ TEST_F(GridRowReuse, DeletedSpheresGiveTheirRowsToANewOne) {
 
 // Every command that makes nets puts them in the free rows when there is
 // no room after the last row in use, and its step back gives the rows
-// their old values. Spheres 1 to 3 deleted leave 57 rows free; the fourth
-// deleted stays in the clipboard until a copy takes its place there.
+// their old values. Spheres 1 to 4 deleted leave 76 rows free.
 TEST_F(GridRowReuse, EveryCommandThatMakesNetsTakesTheFreeRows) {
   for (int k = 0; k < 4; ++k) Delete(spheres[0]);
   const int32_t last = spheres[0], before = mark;  // the fifth sphere moved up, and the row before it
@@ -316,49 +344,113 @@ TEST_F(GridRowReuse, EveryCommandThatMakesNetsTakesTheFreeRows) {
   }
 }
 
-// A sphere taken out by 削除 (held for 子含貼付) or cut by 連続移動 (its
-// paste pending) keeps its rows: 球体 finds no room and changes nothing,
-// and the paste gives the sphere back under its number with its own net,
-// the model saving as before the sphere was taken out.
-TEST_F(GridRowReuse, RowsTheClipboardHoldsStayItsOwn) {
+// A sphere cut by 連続移動, its paste pending, keeps its rows: 球体 finds
+// no room and changes nothing, and the paste gives the sphere back under its
+// number with its own net, the model saving as before the cut.
+TEST_F(GridRowReuse, RowsOfAPendingCutStayItsOwn) {
   const int32_t first = spheres[0], before = mark;
   const float number = SolidNumberOf(first);
-  const struct {
-    const char* name;
-    std::function<void()> takeOut, putBack;
-  } cases[] = {
-      {"削除", [first] { Delete(first); },
-       [before] {
-         SelectNode(before);
-         drv::Click(TreeViewForm.Command5);  // 子含貼付
-       }},
-      {"連続移動",
-       [first] {
-         drv::Click(TreeViewForm.Command2);
-         SelectNode(first);  // the cut
-       },
-       [before] { SelectNode(before); }},  // the paste after it
+  const std::string saved = Saved();
+  const int32_t rows = ToIndex(RowCount);
+  drv::Click(TreeViewForm.Command2);  // 連続移動
+  SelectNode(first);                  // the cut
+  ASSERT_EQ(RowCount, rows - 8);
+  DrawSphere();
+  EXPECT_EQ(drv::Messages(), Messages{msg::kGridFull});
+  EXPECT_EQ(RowCount, rows - 8);
+  EXPECT_EQ(LastUsedGridRow, kFirstSphereRow + 5 * kSphereRows - 1);
+  drv::ClearBoxes();
+  drv::Click(Form1.Command49);  // 中止 of the sphere
+  SelectNode(before);           // the paste after it
+  EXPECT_EQ(drv::Messages(), Messages{});
+  ASSERT_EQ(ElementTable(first).ElementType, TypeBezierSolid);
+  EXPECT_EQ(SolidNumberOf(first), number);
+  EXPECT_EQ(SolidOf(first).FirstGridRow, kFirstSphereRow);
+  EXPECT_TRUE(SameFile(Saved(), saved));
+  drv::Click(TreeViewForm.Command3);  // 中止 of the tree window's mode
+}
+
+// A 削除 makes room at once: the deleted sphere waits in the clipboard with
+// its net saved apart, so 球体 draws a new sphere in its rows. Its 子含貼付
+// then needs rows of its own: refused while the grid is full, changing
+// nothing; once 解除 frees another sphere's rows, it lands there under a new
+// number, as it was drawn. Stepped back to before the new sphere, the paste
+// gives the sphere back under its number in its own rows.
+TEST_F(GridRowReuse, ADeletedSphereWaitingInTheClipboardGivesItsRowsAtOnce) {
+  const int32_t first = spheres[0], before = mark;
+  const float number = SolidNumberOf(first);
+  const std::vector<Point3> net = NetOf(first);
+  const std::string saved = Saved();
+  const auto paste = [before] {
+    SelectNode(before);
+    drv::Click(TreeViewForm.Command5);  // 子含貼付
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string saved = Saved();
-    const int32_t rows = ToIndex(RowCount);
-    c.takeOut();
-    ASSERT_EQ(RowCount, rows - 8);
-    DrawSphere();
-    EXPECT_EQ(drv::Messages(), Messages{msg::kGridFull});
-    EXPECT_EQ(RowCount, rows - 8);
-    EXPECT_EQ(LastUsedGridRow, kFirstSphereRow + 5 * kSphereRows - 1);
-    drv::ClearBoxes();
-    drv::Click(Form1.Command49);  // 中止 of the sphere
-    c.putBack();
-    EXPECT_EQ(drv::Messages(), Messages{});
-    ASSERT_EQ(ElementTable(first).ElementType, TypeBezierSolid);
-    EXPECT_EQ(SolidNumberOf(first), number);
-    EXPECT_EQ(SolidOf(first).FirstGridRow, kFirstSphereRow);
-    EXPECT_TRUE(SameFile(Saved(), saved));
-    drv::Click(TreeViewForm.Command3);  // 中止 of the tree window's mode
-  }
+  Delete(first);
+  const int32_t sphere = DrawSphere();
+  EXPECT_EQ(drv::Messages(), Messages{});
+  ASSERT_EQ(ElementTable(sphere).ElementType, TypeBezierSolid);
+  EXPECT_EQ(SolidOf(sphere).FirstGridRow, kFirstSphereRow);
+  const std::string drawn = Saved("C:\\drawn.txt");
+
+  paste();
+  EXPECT_EQ(drv::Messages(), Messages{msg::kGridFull});
+  EXPECT_TRUE(SameFile(Saved(), drawn));
+  drv::ClearBoxes();
+
+  const int32_t second = spheres[1] - 8;  // moved up into the deleted sphere's place
+  SelectNode(second);
+  drv::Click(TreeViewForm.Command21);  // 解除
+  ASSERT_EQ(ElementTable(second).ElementType, TypeElement);
+  const std::string released = Saved("C:\\released.txt");
+  paste();
+  EXPECT_EQ(drv::Messages(), Messages{});
+  ASSERT_EQ(ElementTable(first).ElementType, TypeBezierSolid);
+  EXPECT_GT(SolidNumberOf(first), number);
+  EXPECT_EQ(SolidOf(first).FirstGridRow, kFirstSphereRow + kSphereRows);
+  const std::vector<Point3> pasted = NetOf(first);
+  EXPECT_TRUE(std::equal(pasted.begin(), pasted.end(), net.begin(), net.end(), SamePoint));
+  EXPECT_EQ(SolidOf(sphere + 8).FirstGridRow, kFirstSphereRow);  // the new sphere keeps its rows
+  EXPECT_EQ(MembersNamingAnotherSolid(), "");
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+
+  Back();
+  EXPECT_TRUE(SameFile(Saved(), released));
+  Back();
+  Back();  // the new sphere
+  paste();
+  EXPECT_EQ(drv::Messages(), Messages{});
+  EXPECT_EQ(SolidNumberOf(first), number);
+  EXPECT_TRUE(SameFile(Saved(), saved));
+}
+
+// In a model saved and opened again, every ring names the number its solid
+// has: in a full grid, a sphere deleted between two others gives its rows to
+// a new one, and
+// the file it saves opens with no two solids naming one number. (The first
+// sphere deleted before the save makes the file's numbers differ from those
+// the model had.)
+TEST_F(GridRowReuse, AfterAnOpenEveryRingNamesItsSolid) {
+  Delete(spheres[0]);
+  Saved("C:\\fewer.txt");
+  Open("fewer.txt");
+  ASSERT_EQ(drv::Messages(), Messages{});
+  EXPECT_EQ(MembersNamingAnotherSolid(), "");
+  DrawSphere();  // the grid full again
+  ASSERT_EQ(LastUsedGridRow, kFirstSphereRow + 5 * kSphereRows - 1);
+  const int32_t middle = spheres[1];  // the second of the five
+  ASSERT_EQ(ElementTable(middle).ElementType, TypeBezierSolid);
+  const float firstRow = SolidOf(middle).FirstGridRow;
+  Delete(middle);
+  const int32_t sphere = DrawSphere();
+  EXPECT_EQ(drv::Messages(), Messages{});
+  ASSERT_EQ(ElementTable(sphere).ElementType, TypeBezierSolid);
+  EXPECT_EQ(SolidOf(sphere).FirstGridRow, firstRow);
+  EXPECT_EQ(MembersNamingAnotherSolid(), "");
+  EXPECT_EQ(ViewsUnlikeAFreshRedraw(), "");
+  Saved("C:\\again.txt");
+  Open("again.txt");
+  EXPECT_EQ(drv::Messages(), Messages{});
+  EXPECT_EQ(MembersNamingAnotherSolid(), "");
 }
 
 // With the rows of A and B free, two runs of 7 rows, nothing longer fits:

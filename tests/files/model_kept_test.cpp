@@ -104,7 +104,7 @@ TEST_F(ModelKept, EveryWayOutOfAnOpenThatOpensNothingKeepsTheModel) {
   CurrentNode = 1;
   BuildSmallModel();
   TypeAndOk("part");
-  Menu(6);  // 部品保存: a part file is no model
+  Menu(6);  // 部品保存: a part file is no model to open
   ASSERT_TRUE(fs::exists(Here("part.txt")));
 
   struct WayOut {
@@ -141,6 +141,7 @@ TEST_F(ModelKept, EveryWayOutOfAnOpenThatOpensNothingKeepsTheModel) {
   };
   for (const int16_t menu : {2, 3}) {
     for (const WayOut& way : ways) {
+      if (menu == 3 && way.what == std::string("part file")) continue;  // 追加読込 appends a part
       SCOPED_TRACE(std::string(menu == 2 ? "開く, " : "追加読込, ") + way.what);
       ChangedSavedModel();
       const Seen before = Seen::Take();

@@ -48,12 +48,13 @@ TEST_F(PartFile, BezierRowCarriesItsBlockAndRefusesBadNodes) {
   EXPECT_FALSE(std::filesystem::exists(OnC("x.txt")));
 }
 
-TEST_F(PartFile, ModelReaderRefusesAPartFileAndKeepsTheModel) {
+// A part is no model to open (追加読込 appends it: part_append_test.cpp).
+TEST_F(PartFile, AnOpenRefusesAPartFileAndKeepsTheModel) {
   BuildSmallModel();
   RebuildNodeTree();
   ASSERT_TRUE(SavePartFile("C:\\p.txt", 2));
   const ModelSnapshot before = ModelSnapshot::Take();
-  EXPECT_FALSE(LoadModelFile("C:\\p.txt"));
+  EXPECT_FALSE(LoadModelFile("C:\\p.txt", LoadInto::NewDocument));
   EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(msg::kReasonPartFile)});
   EXPECT_TRUE(ModelSnapshot::Take() == before);
 }

@@ -203,6 +203,10 @@ TEST_F(SolidNets, EveryOpenAndNewModelPlacesNetsFromTheGridsFirstRow) {
   EXPECT_TRUE(SameNet(NetOf(2), net));
   EXPECT_TRUE(SameNet(NetOf(10), net));
   EXPECT_TRUE(pt::Messages().empty());
+  // Every ring names its own sphere's number, the appended one's too.
+  EXPECT_NE(SolidNumberOf(2), SolidNumberOf(10));
+  for (int32_t node : {2, 10})
+    for (int32_t ring = node + 1; ring <= node + 7; ++ring) EXPECT_EQ(SolidNumberOf(ring), SolidNumberOf(node)) << ring;
 }
 
 }  // namespace

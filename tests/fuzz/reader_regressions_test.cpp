@@ -4,7 +4,7 @@
 // those "decoded_" ones a decoder takes as noise once its fault is passed
 // over), and
 // every seed the program's own writers made (tests/fuzz/corpus/<reader>/)
-// is taken, but the part files, which a model load refuses by name.
+// is taken, the part files too (an append takes them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,7 +57,7 @@ TEST_P(ReaderFilesTest, SeedsOfTheProgramsWritersAreTaken) {
     SCOPED_TRACE(file.filename().string());
     const FeedResult result = GetParam().feed(Bytes(file));
     EXPECT_EQ(result.fault, "");
-    EXPECT_EQ(result.loaded, file.filename().string().rfind("part_", 0) != 0);
+    EXPECT_TRUE(result.loaded);
   }
 }
 

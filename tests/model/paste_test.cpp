@@ -104,6 +104,7 @@ TEST_F(Paste, AfterAMemberTheRowJoinsThatSolid) {
   EXPECT_EQ(TreeList(pasted).Type, TypeMember);
   EXPECT_EQ(PointCountOf(pasted), 5);
   EXPECT_EQ(ChildCountOf(node), 4);
+  EXPECT_EQ(SolidNumberOf(pasted), SolidNumberOf(node));  // not the solid it was cut from
   ExpectTreeMirrorsRows();
 
   Click(TreeViewForm.Command3);  // 中止
@@ -116,6 +117,22 @@ TEST_F(Paste, AfterAMemberTheRowJoinsThatSolid) {
   EXPECT_EQ(PointCountOf(joined), 5);
   EXPECT_EQ(PointTable(joined, 5).Z, PointTable(joined, 1).Z);
   EXPECT_EQ(ChildCountOf(node), 5);
+  EXPECT_EQ(SolidNumberOf(joined), SolidNumberOf(node));
+}
+
+// A ring cut out of its solid is held as a plain element naming no solid
+// (it would hold the solid's control rows); a refused paste puts it back
+// naming its solid again.
+TEST_F(Paste, ARingCutOutAndPutBackNamesItsSolid) {
+  const int32_t solid = AddBezierSolid(2);
+  const auto before = Rows();
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(solid + 2);          // cut "*ring2"
+  EXPECT_EQ(ClipHeldSolidNumber(1), 0);
+  EXPECT_EQ(ClipPointTable(1, kHeaderSlot).Y, 0);
+  CurrentNode = 0;
+  EXPECT_FALSE(PasteSubtree());
+  EXPECT_EQ(Rows(), before);
 }
 
 // Pasting after a node whose subtree ends with a member row joins nothing:
