@@ -128,7 +128,9 @@ std::vector<Point3> NetOfCurrentSolid() {
 }
 
 bool SameNet(const std::vector<Point3>& a, const std::vector<Point3>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Point3)) == 0;
+  // Compared bit for bit: a drag that moved nothing leaves the net as it was.
+  // Two empty nets are equal (memcmp may not be given their null data).
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Point3)) == 0);
 }
 
 // A left press of the fix: the net as it stands, for its release.
