@@ -69,6 +69,19 @@ class RenderRun : public RenderTest {
     unmapped = Form4.Picture1.Pixels();
     return nodes;
   }
+  // The same with every row's box measured, a map face taking its
+  // polygon's box as マップ面化 leaves it.
+  static std::vector<int32_t> MeasuredSceneNodesUnmapped(std::vector<uint32_t>& unmapped) {
+    testing_support::BuildRenderScene();
+    MeasureRowBoxes(2, ToIndex(RowCount));
+    const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
+    for (int32_t node : nodes)
+      if (ElementTable(node).ElementType == TypeMapFace) {
+        ElementTable(node).BoundsMin = ElementTable(node + 1).BoundsMin;
+        ElementTable(node).BoundsMax = ElementTable(node + 1).BoundsMax;
+      }
+    return nodes;
+  }
   static int32_t Triangle() { return AppendFlatPolygon({{-100, -80, 0}, {100, -80, 0}, {0, 90, 0}}, {200, 60, 60}); }
   static std::vector<std::string> Lines(const std::string& programPath) {
     std::ifstream in(Local(programPath), std::ios::binary);
@@ -193,16 +206,9 @@ TEST_F(RenderRun, AnObjectWhoseMapPictureIsMissingRendersInItsOwnColour) {
 // renders as it stands, typed in the map settings (which leave the paste
 // position unset) or stored by 貼付位置, a single point included.
 TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBox) {
-  testing_support::BuildRenderScene();
-  MeasureRowBoxes(2, ToIndex(RowCount));
   std::vector<uint32_t> unmapped;
-  const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
+  const std::vector<int32_t> nodes = MeasuredSceneNodesUnmapped(unmapped);
   ASSERT_EQ(nodes.size(), 4u);
-  for (int32_t node : nodes)
-    if (ElementTable(node).ElementType == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
-      ElementTable(node).BoundsMin = ElementTable(node + 1).BoundsMin;
-      ElementTable(node).BoundsMax = ElementTable(node + 1).BoundsMax;
-    }
   // The node alone mapped, with the paste position set or not and the range lo..hi.
   const auto render = [](int32_t node, float pasteSet, Point3 lo, Point3 hi) {
     testing_support::PasteMapFromFront(node, "check.bmp", 127, 95, lo, hi);
@@ -241,16 +247,9 @@ TEST_F(RenderRun, AMappedObjectWithoutAPasteRectangleShowsItsPictureOverItsOwnBo
 // sets: the render equals the one with that box stored, on every kind of
 // mapped object.
 TEST_F(RenderRun, AMapWhoseSourceBoxWasNeverChosenMapsTheWholePicture) {
-  testing_support::BuildRenderScene();
-  MeasureRowBoxes(2, ToIndex(RowCount));
   std::vector<uint32_t> unmapped;
-  const std::vector<int32_t> nodes = SceneNodesUnmapped(unmapped);
+  const std::vector<int32_t> nodes = MeasuredSceneNodesUnmapped(unmapped);
   ASSERT_EQ(nodes.size(), 4u);
-  for (int32_t node : nodes)
-    if (ElementTable(node).ElementType == TypeMapFace) {  // its polygon's box, as マップ面化 leaves it
-      ElementTable(node).BoundsMin = ElementTable(node + 1).BoundsMin;
-      ElementTable(node).BoundsMax = ElementTable(node + 1).BoundsMax;
-    }
   const auto render = [](int32_t node, bool chosen) {
     const Point3 lo = ElementTable(node).BoundsMin, hi = ElementTable(node).BoundsMax;
     testing_support::PasteMapFromFront(node, "check.bmp", 123, 91, lo, hi);
