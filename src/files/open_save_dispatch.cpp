@@ -195,6 +195,10 @@ void OpenMapPicture(const std::string& name) {
   if (!AnsweredOne("マップ図", "読込んだ原図をこのノードのマップ図としますか。y=1　no=0")) return;
   if (!MapSettingsFit(node)) return;  // an element row takes no map picture
   ElementTable(node).MapFileName = name;
+  // The picture made the node's map is applied (plane paste) without a box
+  // ever being chosen: the render maps the whole of it. A paste method
+  // already chosen is kept; ReMap still takes the map off.
+  if (PointTable(node, kMapFlagSlot).Y < 1) PointTable(node, kMapFlagSlot).Y = 1;
   if (AnsweredOne("マップ図", "指定のノードに現在のマップ面を該当させますか。y=1　no=0"))
     PointTable(node, kMapSettingsSlot).Z = float(ActiveView);  // MapView
 }

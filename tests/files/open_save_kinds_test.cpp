@@ -58,12 +58,36 @@ TEST_F(OpenSaveKinds, MapPictureSizesTheTableAndStoresTheName) {
   Run(kOpenMapPicture, 0, 0, "map.bmp");
   EXPECT_EQ(ElementTable(2).MapFileName.str().substr(0, 8), "map.bmp ");
   EXPECT_EQ(PointTable(2, kMapSettingsSlot).Z, 3);
+  EXPECT_EQ(PointTable(2, kMapFlagSlot).Y, 1) << "the node's map is applied";
   EXPECT_EQ(MapWidth, 5);
   EXPECT_EQ(MapHeight, 3);
   EXPECT_EQ(MapPixels.size(), 4u * 6u);
   EXPECT_EQ(Form7.Text7.Text(), "3");
   EXPECT_EQ(Form7.Text8.Text(), "1");
   EXPECT_EQ(Form7.Picture1.Picture().Width, 5);
+}
+
+// A picture made the node's map applies it by plane paste unless a paste
+// method was chosen before; a picture not made the node's leaves the map
+// as it was.
+TEST_F(OpenSaveKinds, AMapPictureMadeTheNodesIsApplied) {
+  const struct {
+    const char* answer;
+    float before, after;
+  } cases[] = {{"1", 0, 1}, {"1", 3, 3}, {"0", 0, 0}, {"0", 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + " over " + std::to_string(c.before));
+    BuildSmallModel();
+    ElementTable(2).ElementType = TypeGroup;
+    CurrentNode = 2;
+    PointTable(2, kMapFlagSlot).Y = c.before;
+    WriteBmp("map.bmp", 5, 3);
+    pt::AnswerInputBox(c.answer);
+    if (std::string(c.answer) == "1") pt::AnswerInputBox("0");  // no map view
+    Run(kOpenMapPicture, 0, 0, "map.bmp");
+    EXPECT_EQ(pt::PendingAnswers(), 0u);
+    EXPECT_EQ(PointTable(2, kMapFlagSlot).Y, c.after);
+  }
 }
 
 // The map window's own button shows the open/save window for a picture.

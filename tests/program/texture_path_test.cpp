@@ -285,6 +285,90 @@ TEST(TexturePath, TheMapPictureShowsOnEachKindOfObject) {
   }
 }
 
+// A polygon lying in the top view under a node, made a map face.
+int32_t FloorMapFace() {
+  const int32_t node = testing_support::AppendTestRow("floor", 2, TypeGroup, KindPointSet, 13);
+  ChildCountOf(node) = 1;
+  const int32_t polygon = testing_support::AppendTestRow(
+      "poly", 3, TypeElement, KindClosedPolygon, {{-127, 0, -85.5f}, {73, 0, -85.5f}, {73, 0, 84.5f}, {-127, 0, 84.5f}});
+  ElementTable(polygon).KindCode = "PL";
+  UpdateElementBounds(polygon);
+  RebuildNodeTree();
+  Select(node);
+  drv::Click(TreeViewForm.Command40);  // マップ面化
+  return node;
+}
+// A Bezier sphere placed in the top view with the main window's maker.
+int32_t PlacedSphere() {
+  drv::Click(Form1.Command47);
+  const float cx = Form1.Picture1.ScaleWidth() / 2, cy = Form1.Picture1.ScaleHeight() / 2;
+  Press(Form1.Picture1, platform::LeftButton, cx, cy);
+  Press(Form1.Picture1, platform::RightButton, cx, cy);
+  for (int32_t r = ToIndex(RowCount); r >= 2; --r)
+    if (MemberKindOf(r) == float(KindBezierSphereNode)) return r;
+  return 0;
+}
+
+// The map as the windows lead a user to it, never opening the map
+// settings: MapBMP, 画像読込 made the node's map picture in the paste
+// view, END with no box chosen, the paste rectangle of 貼付位置 stored
+// with a right click in the top view, and a frame rendered. The picture
+// shows, the whole of it. A render in between, of the map while its view
+// was still 0, leaves the box beside MapPicNm naming the view the next
+// map stores.
+TEST(TexturePath, AMapMadeAsTheWindowsLeadShowsWithoutTheMapSettings) {
+  const struct {
+    const char* what;
+    int32_t (*build)();
+  } objects[] = {{"a map face on the floor", FloorMapFace}, {"a Bezier sphere", PlacedSphere}};
+  for (const auto& o : objects) {
+    SCOPED_TRACE(o.what);
+    testing_support::StartProgramForTest("texture-windows");
+    testing_support::SaveCheckerPicture(kPicture, 128, 96);
+    const int32_t node = o.build();
+    ASSERT_TRUE(RowHoldsNodeParameters(node));
+    drv::ClearBoxes();
+    for (int i = 0; i < 3 && Form1.Text8.Text() != "1"; ++i) drv::Click(Form1.Command34);  // MapPicNm
+    ASSERT_EQ(Form1.Text8.Text(), "1");
+
+    // First made the node's picture without a map view, and rendered.
+    Select(node);
+    ReadMapPicture({"1", "0"});
+    drv::Click(Form7.Command3);  // END
+    EXPECT_GE(PointTable(node, kMapFlagSlot).Y, 1) << "the picture made the node's map is applied";
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Z, 0);
+    drv::Click(Form1.mnuToolItem(8));  // レンダリング
+    drv::Click(Form4.Command1);        // 実行
+    EXPECT_EQ(Form1.Text8.Text(), "1");
+    drv::ClearBoxes();
+
+    // Again, in the paste view the box shows.
+    ReadMapPicture({"1", "1"});
+    EXPECT_EQ(platform::Val(Form1.Text8.Text()), PointTable(node, kMapSettingsSlot).Z) << "the view beside MapPicNm is the one stored";
+    drv::Click(Form7.Command3);  // END
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).X, 0) << "no box chosen";
+    drv::Click(Form1.Command70);  // 貼付位置
+    ASSERT_EQ(EditMode, 20);
+    Press(Form1.Picture1, platform::RightButton, 5, 5);
+    EXPECT_EQ(PointTable(node, kMapSettingsSlot).Y, 1);
+    drv::ClearBoxes();
+
+    drv::Click(Form4.Command1);  // 実行
+    EXPECT_EQ(Form4.Text2.Text(), "全体レンダリング終了");
+    for (const std::string& m : drv::Messages()) ADD_FAILURE() << "the render said " << m;
+    const Hues hues = HuesOfTheFrame();
+    EXPECT_GT(hues.blue, 200) << "the dark squares of the picture";
+    EXPECT_GT(hues.warm, 200) << "the light squares of the picture";
+
+    // ReMap takes the map off again.
+    drv::Click(TreeViewForm.Command34);
+    Form4.Picture1.Cls();
+    drv::Click(Form4.Command1);
+    const Hues off = HuesOfTheFrame();
+    EXPECT_LT(off.blue + off.warm, 50) << "rendered in its own colour";
+  }
+}
+
 // The paste rectangle of the top view as 貼付位置 and the drags left it, pixels.
 struct TopRect {
   float x1, y1, x2, y2;
