@@ -34,8 +34,8 @@ Script& State() {
 // The windows as the desktop stacks them: each brought to the front goes
 // first. Destroyed or hidden ones are passed over when read. The keyboard
 // goes to the window last shown or pressed; a modal window, once closed,
-// gives it back to the window that had it when the modal one was shown (a
-// message or input box takes it from no window).
+// gives it back to the window that had it when the modal one was shown. A
+// message or input box leaves it where it was.
 std::vector<const Form*> g_stack;
 const Form* g_keyboard = nullptr;
 std::map<const Form*, const Form*> g_shownFrom;   // each shown window: who had the keyboard then
@@ -79,7 +79,7 @@ void Pressed(const Form& form) {
 class HeadlessDriver : public FrontEnd {
  public:
   void FormShown(Form& form) override {
-    if (!form.Visible() || !std::ranges::count(g_stack, &form)) g_shownFrom[&form] = testing::KeyboardWindow();
+    if (!std::ranges::count(g_stack, &form)) g_shownFrom[&form] = testing::KeyboardWindow();
     BringToFront(form);
   }
   void FormHidden(Form& form) override { Forget(form); }
