@@ -33,10 +33,14 @@ Script& State() {
 
 // The windows as the desktop stacks them: each brought to the front goes
 // first. Destroyed or hidden ones are passed over when read. The keyboard
-// goes to the window last shown or pressed.
+// goes to the window last shown or pressed; a modal window, once closed,
+// gives it back to the window that had it when the modal one was shown. A
+// message or input box leaves it where it was.
 std::vector<const Form*> g_stack;
 const Form* g_keyboard = nullptr;
-SELKIRN_STATE(g_stack, g_keyboard);
+std::map<const Form*, const Form*> g_shownFrom;   // each shown window: who had the keyboard then
+std::map<const Form*, const Form*> g_modalOpener;  // each modal window up: who gets the keyboard back
+SELKIRN_STATE(g_stack, g_keyboard, g_shownFrom, g_modalOpener);
 
 // A window shown while a modal one is up goes behind the modal ones: the
 // keyboard stays with the window to answer.
@@ -50,9 +54,18 @@ void BringToFront(const Form& form) {
   if (front) g_keyboard = &form;
 }
 
+bool Shown(const Form* form) {
+  return std::ranges::count(Form::All(), form) && form->IsLoaded() && form->Visible();
+}
+
 void Forget(const Form& form) {
   std::erase(g_stack, &form);
-  if (g_keyboard == &form) g_keyboard = nullptr;
+  const Form* opener = g_modalOpener.contains(&form) ? g_modalOpener[&form] : nullptr;
+  g_modalOpener.erase(&form);
+  g_shownFrom.erase(&form);
+  if (g_keyboard != &form) return;
+  // Not raised: the main window stays beneath the others.
+  g_keyboard = opener && Shown(opener) ? opener : nullptr;
 }
 
 // A press anywhere on a shown window brings it up, as a desktop does; the
@@ -65,11 +78,15 @@ void Pressed(const Form& form) {
 
 class HeadlessDriver : public FrontEnd {
  public:
-  void FormShown(Form& form) override { BringToFront(form); }
+  void FormShown(Form& form) override {
+    if (!std::ranges::count(g_stack, &form)) g_shownFrom[&form] = testing::KeyboardWindow();
+    BringToFront(form);
+  }
   void FormHidden(Form& form) override { Forget(form); }
   void FormUnloaded(Form& form) override { Forget(form); }
 
   void RunModal(Form& form) override {
+    if (!g_modalOpener.contains(&form) && g_shownFrom[&form] != &form) g_modalOpener[&form] = g_shownFrom[&form];
     BringToFront(form);  // modal now: over the modal one that showed it, if any
     auto& scripts = State().modalScripts[form.Name()];
     if (scripts.empty()) return;  // no script: the modal show returns at once

@@ -240,6 +240,8 @@ TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
   Menu(2);  // 開く
   ASSERT_EQ(RowCount, 4);
   EXPECT_FALSE(overFileWindow) << "the tree window shown again covers the file window's buttons";
+  EXPECT_EQ(pt::KeyboardWindow(), &Form1) << "the file window gives the keyboard back to the window it opened from";
+  EXPECT_EQ(pt::FrontToBack().front(), &TreeViewForm) << "which stays beneath the others";
   pt::Click(Form1.Command37);  // Node closes it, and opens it again beside the main window
   pt::Click(Form1.Command37);
   EXPECT_EQ(TreeViewForm.Left(), firstLeft);

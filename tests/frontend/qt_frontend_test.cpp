@@ -544,6 +544,46 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
   EXPECT_TRUE(frontEnd.WindowFor(main)->isVisible());
 }
 
+// A message box, an input box or a modal window, once closed, gives the
+// keyboard back to the window it was opened from, not to the main window.
+TEST_F(QtFrontEndTest, TheKeyboardGoesBackToTheWindowABoxOrAModalWindowWasOpenedFrom) {
+  SmokeForm main;
+  PlainForm tool("ToolForm", "道具"), dialog("DialogForm", "設定");
+  ShowAndWait(main);
+  ShowAndWait(tool);
+  QWidget* mainWindow = frontEnd.WindowFor(main);
+  QWidget* toolWindow = frontEnd.WindowFor(tool);
+  const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+      {"message box", [] {
+         AnswerNextDialog<QMessageBox>([](QMessageBox& box) { box.defaultButton()->click(); });
+         MsgBox("12行をDirectX9用へ変換");
+       }},
+      {"input box", [] {
+         AnswerNextDialog<QInputDialog>([](QInputDialog& box) { box.accept(); });
+         InputBox("継承の場合は１を入力してください。", "InputBox 継承", "1");
+       }},
+      {"modal window", [&] {
+         QTimer::singleShot(50, [&] { WidgetOf<QPushButton>(dialog.cmdOK)->click(); });
+         dialog.Show(Modal);
+       }},
+  };
+  for (const auto& [what, open] : openers) {
+    SCOPED_TRACE(what);
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    toolWindow->activateWindow();  // the user works in the tool window after the main one
+    ASSERT_TRUE(QTest::qWaitForWindowActive(toolWindow));
+    bool opened = false;
+    tool.cmdOK.Click = [&] { open(), opened = true; };
+    QTest::mouseClick(WidgetOf<QPushButton>(tool.cmdOK), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(toolWindow));
+    EXPECT_EQ(QApplication::activeWindow(), toolWindow);
+  }
+  tool.Unload();
+  dialog.Unload();
+}
+
 TEST_F(QtFrontEndTest, MessageBoxShowsTheStyleAndReturnsTheButton) {
   QStringList texts;
   QString defaultText;

@@ -163,6 +163,24 @@ TEST_F(Export, XfileMakeExportsTheSelectedRowOrRowTwoForTheRoot) {
   EXPECT_TRUE(Exported("abc000001.x"));
 }
 
+// Answering the export's message or the inherit switch's input box leaves
+// the keyboard with the tree window: Enter goes on to its buttons, not to
+// the main window's Node, which would hide it.
+TEST_F(Export, TheTreeWindowKeepsTheKeyboardAfterItsMessageOrInputBox) {
+  Click(Form1.Command37);  // Node
+  ASSERT_TRUE(TreeViewForm.Visible());
+  ClickNode(2);
+  for (platform::CommandButton* button : {&TreeViewForm.Command31, &TreeViewForm.Command30}) {
+    pt::Type(Form1.Text13, "");  // the user was in the main window before
+    ASSERT_EQ(pt::KeyboardWindow(), &Form1);
+    pt::ClearBoxes();
+    Click(*button);
+    ASSERT_EQ(pt::Boxes().size(), 1u);
+    EXPECT_EQ(pt::KeyboardWindow(), &TreeViewForm) << pt::Boxes()[0].Prompt;
+  }
+  EXPECT_EQ(pt::Boxes()[0].kind, pt::ShownBox::Input);
+}
+
 TEST_F(Export, RangesAreHeldToTheModelAndReportTheRowAfterThem) {
   const struct {
     const char* first;  // Text9 and Text10; nullptr for To All Xfile

@@ -118,6 +118,7 @@ int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
     }
   }
   box.exec();
+  GiveKeyboardBack(box.parentWidget());
   for (auto& [button, result] : buttons)
     if (box.clickedButton() == button) return result;
   return escapeResult ? escapeResult : defaultResult;
@@ -133,7 +134,9 @@ std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, cons
   dialog.setTextValue(ToQString(defaultText));
   dialog.setOkButtonText(QStringLiteral("OK"));
   dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int answer = dialog.exec();
+  GiveKeyboardBack(dialog.parentWidget());
+  if (answer != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }
 
@@ -141,7 +144,9 @@ bool QtFrontEnd::ChooseColor(Color& color) {
   Sync();
   QColorDialog dialog(ToQColor(color), DialogParent());
   dialog.setWindowTitle(QStringLiteral("色の設定"));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const int answer = dialog.exec();
+  GiveKeyboardBack(dialog.parentWidget());
+  if (answer != QDialog::Accepted) return false;
   color = FromQColor(dialog.selectedColor());
   return true;
 }

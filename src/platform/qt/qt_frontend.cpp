@@ -165,6 +165,8 @@ void QtFrontEnd::RunUserAction(const std::function<void()>& action) {
 // ---- modal forms and the end ------------------------------------------------------
 
 void QtFrontEnd::RunModal(Form& form) {
+  QPointer<QWidget> opener = QApplication::activeWindow();
+  if (opener == WindowFor(form)) opener = nullptr;  // already open: it had the keyboard itself
   Sync();  // opens the window, application-modal
   if (!ShouldShow(form) || ProgramEnded()) return;
   QEventLoop loop;
@@ -172,6 +174,17 @@ void QtFrontEnd::RunModal(Form& form) {
   loop.exec();
   std::erase_if(modalLoops_, [&](const ModalLoop& m) { return m.loop == &loop; });
   Sync();
+  GiveKeyboardBack(opener);
+}
+
+// Closing a box or a modal window leaves the keyboard to the window system,
+// which gave it to whichever window it liked (the main window under openbox,
+// none offscreen): the window the user was working in gets it back. It is
+// not raised: the main window stays beneath the others.
+void QtFrontEnd::GiveKeyboardBack(const QPointer<QWidget>& window) {
+  if (!window || !window->isVisible()) return;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;  // another asks first
+  window->activateWindow();
 }
 
 void QtFrontEnd::EndModalLoops() {

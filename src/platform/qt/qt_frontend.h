@@ -14,11 +14,14 @@
 //
 // A press on one of its windows brings that window to the front, as a
 // window manager would (without one, nothing else does); a window shown while
-// a modal one is up opens behind that one.
+// a modal one is up opens behind that one. A message box, an input box or a
+// modal window gives the keyboard back, once closed, to the window that had
+// it when it opened.
 //
 // Construct it after the QApplication and install it with InstallFrontEnd.
 #pragma once
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -74,6 +77,7 @@ class QtFrontEnd : public FrontEnd {
   FormWindow* OpenWindow(Form& form);
   void ApplyModality(FormWindow& window);
   void KeepModalInFront();
+  static void GiveKeyboardBack(const QPointer<QWidget>& window);
   void EndModalLoops();
   void QuitIfEnded();
 
