@@ -106,7 +106,7 @@ TEST_F(GridSolidExport, CountsFollowTheFirstRing) {
       {{Diamond(0), Diamond(1), Diamond(2)}, KindBezierOutline, " 12;", " 6;"},  // kind 5 counts as open
       {{Diamond(0)}, KindClosedPolygon, " 4;", " 0;"},
       {{{{1, 0, 0}}, {{1, 1, 0}}}, KindOpenLine, " 2;", " 0;"},
-      {{{{1, 0, 0}}, {{1, 1, 0}}}, KindClosedPolygon, " 2;", " 1;"},  // a band of one collapsed quad
+      {{{{1, 0, 0}}, {{1, 1, 0}}}, KindClosedPolygon, " 2;", " 0;"},  // its one band collapses into a line
       {{Diamond(0), {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}}}, KindClosedPolygon, " 8;", " 4;"},
   };
   for (const auto& c : cases) {
