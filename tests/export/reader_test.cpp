@@ -240,6 +240,33 @@ TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
   }
 }
 
+// Every face of the block has three or four corners at distinct places as
+// written, and the material list and the normal faces have one entry per
+// face, each normal face as many corners as its face.
+void ExpectFacesOfDistinctCorners(const std::vector<std::string>& b) {
+  const size_t v = size_t(std::stoi(b.at(1))), f = size_t(std::stoi(b.at(2 + v)));
+  EXPECT_EQ(std::stoi(b.at(2 + v + 1 + f + 2)), int(f));  // the material index count
+  const size_t normals = size_t(std::find(b.begin(), b.end(), "MeshNormals {") - b.begin());
+  const size_t n = size_t(std::stoi(b.at(normals + 1)));
+  ASSERT_EQ(std::stoi(b.at(normals + 2 + n)), int(f));
+  const std::regex corner("(\\d+)[,;]");
+  std::vector<std::string> collapsed;
+  for (size_t k = 0; k < f; ++k) {
+    const std::string& face = b.at(3 + v + k);
+    const std::string& normal = b.at(normals + 3 + n + k);
+    EXPECT_EQ(normal.substr(0, 3), face.substr(0, 3)) << k;  // the corner count
+    std::vector<std::string> places;
+    for (auto m = std::sregex_iterator(face.begin() + 3, face.end(), corner); m != std::sregex_iterator(); ++m) {
+      const std::string& vertex = b.at(2 + size_t(std::stoi((*m)[1])));
+      places.push_back(vertex.substr(0, vertex.size() - 1));  // without the list end
+    }
+    EXPECT_EQ(int(places.size()), std::stoi(face)) << face;
+    std::sort(places.begin(), places.end());
+    if (std::unique(places.begin(), places.end()) != places.end()) collapsed.push_back(face);
+  }
+  EXPECT_EQ(collapsed, std::vector<std::string>{});
+}
+
 // Where a solid closes into a point (a sphere's poles, the tip of a cone)
 // the importer reads faces, never lines or points: every mesh is one mesh
 // of triangles and quads.
@@ -272,6 +299,10 @@ TEST_F(ExportReader, ASolidClosingIntoAPointReadsAsOneMeshOfFaces) {
     EXPECT_EQ(c.meshes, 1);
     EXPECT_GT(c.faces, 0);
     EXPECT_EQ(c.primitives, "triangles");  // the quads too, split by the importer
+    const ImporterSides sides = ReadSidesWithImporter(XFileName(number));
+    EXPECT_GT(sides.outwardFaces, 0);
+    EXPECT_EQ(sides.inwardFaces, 0);  // a shortened face keeps its winding
+    ExpectFacesOfDistinctCorners(Block(XFileName(number)));
   }
 }
 
