@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "export/collapsed_faces.h"
 #include "export/export_messages.h"
 #include "export/x_export.h"
 #include "export/x_number_text.h"
@@ -198,7 +199,9 @@ bool TakeFreeXFileNumber(const std::string& base, float* counter) {
 
 }  // namespace
 
-bool WriteXMeshFile(const XMeshBlock& mesh, int32_t row) {
+bool WriteXMeshFile(const XMeshBlock& built, int32_t row) {
+  XMeshBlock mesh = built;
+  DropCollapsedFaces(mesh);
   if (mesh.vertices.empty() || mesh.faces.empty()) {
     RefuseXRow(kMsgXNoFaces, row);
     return false;

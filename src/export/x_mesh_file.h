@@ -41,8 +41,10 @@ std::vector<std::string> XMeshBlockLines(const XMeshBlock& mesh);
 
 // Writes the next numbered file for the block of the row. On a failure it
 // shows why and returns false, with no file written and the running number
-// kept. A block without a vertex or a face is refused, naming the row: a
-// reader finds no mesh in such a file and refuses the whole of it.
+// kept. Faces whose corners fall together are shortened or left out first
+// (DropCollapsedFaces). A block without a vertex or a face left is refused,
+// naming the row: a reader finds no mesh in such a file and refuses the
+// whole of it.
 bool WriteXMeshFile(const XMeshBlock& mesh, int32_t row);
 
 // ---- pieces shared with the frame joiner ----

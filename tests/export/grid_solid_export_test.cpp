@@ -1,5 +1,6 @@
 // The grid-solid writer: vertices, quads by ring closure and winding, the
 // quad normals, materials and the texture routines.
+#include <algorithm>
 #include <cmath>
 
 #include "export/export_tables.h"
@@ -45,6 +46,22 @@ TEST_F(GridSolidExport, AClosedSolidWritesItsWholeBlock) {
        {"MeshTextureCoords {", " 8;", " 0; 0;,", " 0; 0;,", " 0; 0;,", " 0; 0;,", " 0; 0;,", " 0; 0;,", " 0; 0;,",
         " 0; 0;;", " }", "}"}});
   EXPECT_EQ(Block("D9Xfile000001.x"), expected);
+}
+
+// Rings that close into a point (the tip of a cone) end the solid in
+// triangles of the three corners left, in the quads' winding, with normal
+// faces to match; the vertices of the tip stay.
+TEST_F(GridSolidExport, ATipRingEndsTheSolidInTriangles) {
+  ASSERT_TRUE(ExportGridSolidToXFile(AddGridSolid({Diamond(0), Diamond(1, 0)})));
+  const std::vector<std::string> b = Block("D9Xfile000001.x");
+  ASSERT_EQ(b[1], " 8;");
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 10, b.begin() + 15),
+            (std::vector<std::string>{" 4;", " 3; 0, 1, 5;,", " 3; 1, 2, 6;,", " 3; 2, 3, 7;,", " 3; 3, 0, 4;;"}));
+  EXPECT_EQ(b[17], " 4;");  // the material indices
+  const auto normals = std::find(b.begin(), b.end(), "MeshNormals {");
+  ASSERT_GT(b.end() - normals, 11);
+  EXPECT_EQ(std::vector<std::string>(normals + 6, normals + 11),
+            (std::vector<std::string>{" 4;", " 3; 0, 0, 0;,", " 3; 1, 1, 1;,", " 3; 2, 2, 2;,", " 3; 3, 3, 3;;"}));
 }
 
 TEST_F(GridSolidExport, ATexturedSolidWrapsItsPictureAroundTheRings) {
@@ -106,7 +123,7 @@ TEST_F(GridSolidExport, CountsFollowTheFirstRing) {
       {{Diamond(0), Diamond(1), Diamond(2)}, KindBezierOutline, " 12;", " 6;"},  // kind 5 counts as open
       {{Diamond(0)}, KindClosedPolygon, " 4;", " 0;"},
       {{{{1, 0, 0}}, {{1, 1, 0}}}, KindOpenLine, " 2;", " 0;"},
-      {{{{1, 0, 0}}, {{1, 1, 0}}}, KindClosedPolygon, " 2;", " 1;"},  // a band of one collapsed quad
+      {{{{1, 0, 0}}, {{1, 1, 0}}}, KindClosedPolygon, " 2;", " 0;"},  // its one band collapses into a line
       {{Diamond(0), {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}}}, KindClosedPolygon, " 8;", " 4;"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // The polygon writer: one face for three or four points, a fan around the
 // centroid for five or more, flat normals, the file's lines.
+#include <algorithm>
 #include <cmath>
 
 #include "export/export_tables.h"
@@ -133,6 +134,39 @@ TEST_F(PolygonExport, EightyPointsAndTooFewPoints) {
   EXPECT_EQ(TreeViewForm.Text8.Text(), "000001");
   EXPECT_FALSE(Exported("D9Xfile000002.x"));
   EXPECT_EQ(pt::Messages(), std::vector<std::string>{"点数が３未満のポリゴンにつき変換不可（ " + std::to_string(two) + "行）"});
+}
+
+// Corners at one place as written are one corner: a square with two is a
+// triangle of the other three in their order, a fan triangle with two is
+// left out with its normal face, and a polygon of no face left is refused.
+TEST_F(PolygonExport, CornersAtOnePlaceAreOneCorner) {
+  const int32_t square = AddPolygon({{0, 0, 10}, {10, 0, 10}, {10, 0, 20}, {10, 0, 20.000001f}});
+  ASSERT_TRUE(ExportPolygonToXFile(square));
+  std::vector<std::string> b = Block("D9Xfile000001.x");
+  EXPECT_EQ(b[1], " 4;");  // every vertex kept
+  EXPECT_EQ(b[4], b[5].substr(0, b[5].size() - 1) + ",");
+  EXPECT_EQ(b[6], " 1;");
+  EXPECT_EQ(b[7], " 3; 0, 1, 2;;");
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 10, b.begin() + 12), (std::vector<std::string>{" 1;", " 0;;"}));
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 25, b.begin() + 27), (std::vector<std::string>{" 1;", " 3; 0, 0, 0;;"}));
+
+  const int32_t fan = AddPolygon({{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {1, 0, 3}, {-1, 0, 2}});
+  ASSERT_TRUE(ExportPolygonToXFile(fan));
+  b = Block("D9Xfile000002.x");
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 8, b.begin() + 13),
+            (std::vector<std::string>{" 4;", " 3; 0, 1, 2;,", " 3; 0, 3, 4;,", " 3; 0, 4, 5;,", " 3; 0, 5, 1;;"}));
+  EXPECT_EQ(b[15], " 4;");  // the material indices
+  const size_t normalFaces = size_t(std::find(b.begin(), b.end(), "MeshNormals {") - b.begin()) + 2 + 6;
+  ASSERT_LT(normalFaces + 4, b.size());
+  EXPECT_EQ(std::vector<std::string>(b.begin() + long(normalFaces), b.begin() + long(normalFaces) + 5),
+            (std::vector<std::string>{" 4;", " 3; 1, 1, 1;,", " 3; 3, 3, 3;,", " 3; 4, 4, 4;,", " 3; 5, 5, 5;;"}));
+
+  const int32_t line = AddPolygon({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+  pt::ClearBoxes();
+  EXPECT_FALSE(ExportPolygonToXFile(line));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"書き出す面が無いため変換不可（ " + std::to_string(line) + "行）"});
+  EXPECT_EQ(XFileCounter, 2);
+  EXPECT_FALSE(Exported("D9Xfile000003.x"));
 }
 
 }  // namespace

@@ -31,13 +31,16 @@ namespace {
 
 struct ReaderCounts {
   int meshes = -1, vertices = -1, faces = -1;
+  std::string primitives;  // the kinds of face read, run together ("linestriangles")
   std::string output;
 };
 
-// Runs "assimp info" without post-processing on a file of the export folder.
-ReaderCounts ReadWithImporter(const std::string& name) {
+// Runs "assimp info" on a file of the export folder, without
+// post-processing unless `processed`: then the importer sorts the faces by
+// kind, one mesh each, and finds the faces whose corners fall together.
+ReaderCounts ReadWithImporter(const std::string& name, bool processed = false) {
   ReaderCounts counts;
-  const std::string command = "assimp info '" + ExportFilePath(name) + "' -r 2>&1";
+  const std::string command = "assimp info '" + ExportFilePath(name) + "'" + (processed ? "" : " -r") + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return counts;
   char buffer[4096];
@@ -48,6 +51,8 @@ ReaderCounts ReadWithImporter(const std::string& name) {
     return std::regex_search(counts.output, m, std::regex(std::string(label) + ":\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
   };
   counts.meshes = number("Meshes"), counts.vertices = number("Vertices"), counts.faces = number("Faces");
+  std::smatch kinds;
+  if (std::regex_search(counts.output, kinds, std::regex("Primitive Types:[ \\t]*(\\S*)"))) counts.primitives = kinds[1];
   return counts;
 }
 
@@ -139,32 +144,42 @@ void ExportFromTree(int32_t row) {
   pt::Click(TreeViewForm.Command31);
 }
 
+// The solids made from the templates of the view (1 top, 2 front, 3 side),
+// and a solid of revolution of a profile; each returns its node.
+OrthoView TemplateView(int16_t view) { return view == 1 ? OrthoView::Top : view == 2 ? OrthoView::Front : OrthoView::Side; }
+
+int32_t MakeSphere(int16_t view) {
+  const int32_t node = ToIndex(RowCount) + 1;
+  TemplateRadius = 50;
+  PrimitiveTemplate(0, 0) = {40, 0, 40};
+  BuildSphereTemplate(TemplateView(view), 50);
+  EXPECT_TRUE(MakeBezierSphereArcs(view));
+  return node;
+}
+
+int32_t MakeCylinder(int16_t view) {
+  const int32_t node = ToIndex(RowCount) + 1;
+  TemplateRadius = 30;
+  PrimitiveTemplate(0, 0) = {0, 0, 0};
+  BuildCylinderTemplate(TemplateView(view), 30, CylinderHeight);
+  EXPECT_TRUE(MakeBezierCylinder(view));
+  return node;
+}
+
+int32_t MakeRevolved(std::initializer_list<Point3> profile) {
+  const int32_t row = testing_support::AppendTestRow("prof", 2, TypeElement, KindOpenLine, profile);
+  RebuildNodeTree();
+  MakeRevolvedSolid(row);
+  return row + 1;
+}
+
 // Every closed solid the program makes or the user builds reads as facing
 // outward, whichever way its rings run; the winding of a sphere's first
 // ring (its pole, one point) and the order of a grid solid's rings do not
 // turn it inside out.
 TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
-  const auto sphere = [](int16_t view) {
-    return [view] {
-      const int32_t node = ToIndex(RowCount) + 1;
-      TemplateRadius = 50;
-      PrimitiveTemplate(0, 0) = {40, 0, 40};
-      BuildSphereTemplate(view == 1 ? OrthoView::Top : view == 2 ? OrthoView::Front : OrthoView::Side, 50);
-      EXPECT_TRUE(MakeBezierSphereArcs(view));
-      return node;
-    };
-  };
-  const auto cylinder = [](int16_t view) {
-    return [view] {
-      const int32_t node = ToIndex(RowCount) + 1;
-      TemplateRadius = 30;
-      PrimitiveTemplate(0, 0) = {0, 0, 0};
-      BuildCylinderTemplate(view == 1 ? OrthoView::Top : view == 2 ? OrthoView::Front : OrthoView::Side, 30,
-                            CylinderHeight);
-      EXPECT_TRUE(MakeBezierCylinder(view));
-      return node;
-    };
-  };
+  const auto sphere = [](int16_t view) { return [view] { return MakeSphere(view); }; };
+  const auto cylinder = [](int16_t view) { return [view] { return MakeCylinder(view); }; };
   // Three square rings up Y, or down it, made a Bezier solid.
   const auto squares = [](bool down) {
     return [down] {
@@ -202,13 +217,7 @@ TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
       {"a cylinder of the front view", cylinder(2)},
       {"a cylinder of the side view", cylinder(3)},
       {"a solid of revolution",
-       [] {
-         const int32_t profile = testing_support::AppendTestRow(
-             "prof", 2, TypeElement, KindOpenLine, {{10, 0, 0}, {12, 5, 0}, {14, 10, 0}, {12, 15, 0}, {10, 20, 0}});
-         RebuildNodeTree();
-         MakeRevolvedSolid(profile);
-         return profile + 1;
-       }},
+       [] { return MakeRevolved({{10, 0, 0}, {12, 5, 0}, {14, 10, 0}, {12, 15, 0}, {10, 20, 0}}); }},
       {"a Bezier solid of rings going up", squares(false)},
       {"a Bezier solid of rings going down", squares(true)},
       {"a grid solid of rings going up", grid(false, false)},
@@ -228,6 +237,72 @@ TEST_F(ExportReader, EveryClosedSolidShowsItsOutside) {
     EXPECT_GT(sides.outwardNormals, 0);
     EXPECT_EQ(sides.inwardNormals, 0);
     EXPECT_EQ(sides.zeroNormals, 0);  // a sphere's poles too, lit like their neighbours
+  }
+}
+
+// Every face of the block has three or four corners at distinct places as
+// written, and the material list and the normal faces have one entry per
+// face, each normal face as many corners as its face.
+void ExpectFacesOfDistinctCorners(const std::vector<std::string>& b) {
+  const size_t v = size_t(std::stoi(b.at(1))), f = size_t(std::stoi(b.at(2 + v)));
+  EXPECT_EQ(std::stoi(b.at(2 + v + 1 + f + 2)), int(f));  // the material index count
+  const size_t normals = size_t(std::find(b.begin(), b.end(), "MeshNormals {") - b.begin());
+  const size_t n = size_t(std::stoi(b.at(normals + 1)));
+  ASSERT_EQ(std::stoi(b.at(normals + 2 + n)), int(f));
+  const std::regex corner("(\\d+)[,;]");
+  std::vector<std::string> collapsed;
+  for (size_t k = 0; k < f; ++k) {
+    const std::string& face = b.at(3 + v + k);
+    const std::string& normal = b.at(normals + 3 + n + k);
+    EXPECT_EQ(normal.substr(0, 3), face.substr(0, 3)) << k;  // the corner count
+    std::vector<std::string> places;
+    for (auto m = std::sregex_iterator(face.begin() + 3, face.end(), corner); m != std::sregex_iterator(); ++m) {
+      const std::string& vertex = b.at(2 + size_t(std::stoi((*m)[1])));
+      places.push_back(vertex.substr(0, vertex.size() - 1));  // without the list end
+    }
+    EXPECT_EQ(int(places.size()), std::stoi(face)) << face;
+    std::sort(places.begin(), places.end());
+    if (std::unique(places.begin(), places.end()) != places.end()) collapsed.push_back(face);
+  }
+  EXPECT_EQ(collapsed, std::vector<std::string>{});
+}
+
+// Where a solid closes into a point (a sphere's poles, the tip of a cone)
+// the importer reads faces, never lines or points: every mesh is one mesh
+// of triangles and quads.
+TEST_F(ExportReader, ASolidClosingIntoAPointReadsAsOneMeshOfFaces) {
+  const auto sphere = [](int16_t view) { return [view] { return MakeSphere(view); }; };
+  const auto cylinder = [](int16_t view) { return [view] { return MakeCylinder(view); }; };
+  const struct {
+    const char* what;
+    std::function<int32_t()> make;
+  } solids[] = {
+      {"a sphere of the top view", sphere(1)},
+      {"a sphere of the front view", sphere(2)},
+      {"a sphere of the side view", sphere(3)},
+      {"a cylinder of the top view", cylinder(1)},
+      {"a cylinder of the front view", cylinder(2)},
+      {"a cylinder of the side view", cylinder(3)},
+      {"a solid of revolution closed at both ends",
+       [] { return MakeRevolved({{0, 0, 0}, {8, 2, 0}, {12, 10, 0}, {8, 18, 0}, {0, 20, 0}}); }},
+      {"a grid solid closing into a tip",
+       [] { return AddGridSolid({Diamond(0), Diamond(1), Diamond(2, 0)}); }},
+  };
+  int number = 0;
+  for (const auto& s : solids) {
+    SCOPED_TRACE(s.what);
+    const int32_t node = s.make();
+    ExportFromTree(node);
+    ASSERT_EQ(pt::Messages(), std::vector<std::string>{platform::Str(node) + "行をDirectX9用へ変換"});
+    const ReaderCounts c = ReadWithImporter(XFileName(++number), true);
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(c.meshes, 1);
+    EXPECT_GT(c.faces, 0);
+    EXPECT_EQ(c.primitives, "triangles");  // the quads too, split by the importer
+    const ImporterSides sides = ReadSidesWithImporter(XFileName(number));
+    EXPECT_GT(sides.outwardFaces, 0);
+    EXPECT_EQ(sides.inwardFaces, 0);  // a shortened face keeps its winding
+    ExpectFacesOfDistinctCorners(Block(XFileName(number)));
   }
 }
 
