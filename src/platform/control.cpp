@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
 #include "platform/runtime.h"
@@ -12,7 +13,10 @@ Control::Control(Form& owner, ControlKind kind, std::string name, int16_t index)
   owner_.Register(this);
 }
 
-Control::~Control() { owner_.Unregister(this); }
+Control::~Control() {
+  ReleaseCaptureOf(*this);
+  owner_.Unregister(this);
+}
 
 void Control::Touch() const { owner_.EnsureLoaded(); }
 

@@ -14,6 +14,10 @@ SELKIRN_STATE(g_capture);
 
 Control* MouseCapture() { return g_capture; }
 
+void ReleaseCaptureOf(const Control& control) {
+  if (g_capture == &control) g_capture = nullptr;
+}
+
 static bool g_hoverMove = false;
 SELKIRN_STATE(g_hoverMove);
 

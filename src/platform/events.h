@@ -46,6 +46,9 @@ void UserActivateForm(Form& form);
 
 // The control holding the mouse between press and release, or nullptr.
 Control* MouseCapture();
+// A control that goes away lets go of the mouse, so that no later release
+// reaches it.
+void ReleaseCaptureOf(const Control& control);
 // True while the handlers of a mouse move with no control holding the mouse
 // run: the mouse passing over a window.
 bool HandlingHoverMove();

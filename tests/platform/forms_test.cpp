@@ -1,8 +1,11 @@
 // Forms, controls, the tree view, dialogs and the handler boundary.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/frontend.h"
 #include "platform/runtime.h"
@@ -227,6 +230,24 @@ TEST_F(FormsTest, TreeIndicesStayDenseAfterRemovingASubtree) {
   t.NodeClick = [&](TreeNode& n) { clicked = n.Index(); };
   testing::ClickNode(t, 2);
   EXPECT_EQ(clicked, 2);
+}
+
+// A press holds the mouse until its release; a window that goes away in
+// between lets go of it, and the next press and release are the user's own.
+TEST_F(FormsTest, AWindowGoneBetweenPressAndReleaseLetsGoOfTheMouse) {
+  SampleForm kept;
+  int releases = 0;
+  kept.Picture1.MouseUp = [&](int16_t, int16_t, float, float) { ++releases; };
+  kept.Show();
+  {
+    auto gone = std::make_unique<SampleForm>();
+    gone->Show();
+    testing::MouseDown(gone->Picture1, 1, 0, 5, 5);
+    EXPECT_EQ(MouseCapture(), &gone->Picture1);
+  }
+  EXPECT_EQ(MouseCapture(), nullptr);
+  testing::MouseUp(kept.Picture1, 1, 0, 5, 5);
+  EXPECT_EQ(releases, 1);
 }
 
 }  // namespace
