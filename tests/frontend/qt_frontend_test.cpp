@@ -534,7 +534,10 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
     EXPECT_EQ(QApplication::activeWindow(), dialogWindow);
     WidgetOf<QPushButton>(dialog.cmdOK)->click();  // its handler hides the dialog under its own signal
   });
-  QTimer::singleShot(5000, [&] { dialog.Hide(); });  // never hang the suite
+  // Never hang the suite; the timer goes with the test, so it never fires
+  // into a later one.
+  QObject guard;
+  QTimer::singleShot(5000, &guard, [&] { dialog.Hide(); });
   WidgetOf<QPushButton>(main.Command1)->click();
   EXPECT_TRUE(returned);
   EXPECT_FALSE(dialog.Visible());
