@@ -158,10 +158,10 @@ void TransformObject(int16_t operation, double scaleX, double scaleY, double sca
   const int32_t target = TransformTarget(row);
   if (target == 1) return void(Refuse("指定位置不適切(選定ノードの変更必要)"));
   if (IsModelRow(target)) {
-    if (!TransformFits(operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ, row)) return;
-    ElementRecord& record = ElementTable(target);
     const Change change =
         ChangeFor(target, {operation, scaleX, scaleY, scaleZ, dx, dy, dz, angleX, angleY, angleZ});
+    if (!change.Fits(target)) return void(Refuse(msg::kNumberOutOfRange));
+    ElementRecord& record = ElementTable(target);
     const auto apply = [&change](Point3& p) {
       double x = p.X, y = p.Y, z = p.Z;
       change.Apply(x, y, z);

@@ -182,7 +182,7 @@ bool ProgramEndRequested() { return State().endRequested; }
 std::vector<const Form*> FrontToBack() {
   std::vector<const Form*> shown;
   for (const Form* f : g_stack)
-    if (std::ranges::count(Form::All(), f) && f->IsLoaded() && f->Visible()) shown.push_back(f);
+    if (Shown(f)) shown.push_back(f);
   for (const Form* f : Form::All())  // shown before the driver was watching
     if (f->IsLoaded() && f->Visible() && !std::ranges::count(shown, f)) shown.push_back(f);
   return shown;
