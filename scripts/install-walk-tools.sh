@@ -4,7 +4,7 @@
 # Not needed to build, run or test; start the program afterwards as, e.g.:
 #   Xvfb :9 -screen 0 1600x1000x24 & DISPLAY=:9 openbox & DISPLAY=:9 ./run.sh
 set -euo pipefail
-PACKAGES=(xvfb xauth openbox xdotool x11-apps imagemagick)
+PACKAGES=(xvfb xauth openbox xdotool x11-apps x11-utils imagemagick)
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
