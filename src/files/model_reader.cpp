@@ -85,6 +85,7 @@ class ModelFileParse {
     out_.lastUsedGridRow = base_.lastUsedGridRow;
     out_.newLastGridRow = base_.newLastGridRow;
     out_.grid = base_.intoModel ? GridRowPlanner::OfModel() : GridRowPlanner::Empty();
+    out_.levels = base_.intoModel ? TreeLevelWalk::OfModel() : TreeLevelWalk();
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));
@@ -147,16 +148,34 @@ LayoutRead ReadWithLayout(const std::string& path, Layout layout, const LoadBase
   return read;
 }
 
-// Whether the file is laid out as a part file, line by line, to its end:
-// then a refusal of its reading as a part says what is wrong with it.
+// Whether what follows the file's position is the start of a row block, a
+// name in quotes, or only the file's end.
+bool AtBlockStartOrEnd(int16_t f) {
+  const platform::InputCursor here(f);
+  if (OnlyBlankLinesLeft(f)) return true;
+  platform::SetInputPosition(f, here);
+  return platform::InputVariant(f).IsString();
+}
+
+// Whether the file is laid out as a part file: its first row block, walked
+// by its line counts, ends where a block or the file ends when read without
+// the animation lines, and not when read with them. Whatever the header's
+// count and however far the file goes, a refusal of its reading as a part
+// then says what is wrong with it. A file older than the animation lines
+// has the same blocks both ways: it stays a model.
 bool LaidOutAsPart(const std::string& path) {
   const int16_t f = platform::FreeFile();
+  const auto firstBlockEnds = [f](const platform::InputCursor& blocks, bool withAnimation) {
+    platform::SetInputPosition(f, blocks);
+    return WalkRowBlocks(f, 1, withAnimation) && AtBlockStartOrEnd(f);
+  };
   bool laidOut = false;
   try {
     platform::Open(path, platform::FileMode::Input, f);
-    const float blocks = InputSingle(f);
-    for (int item = 2; item <= 5; ++item) InputSingle(f);
-    laidOut = WalkRowBlocks(f, CountIn(blocks, kLastRow, msg::kReasonBadCount), false) && OnlyBlankLinesLeft(f);
+    for (int item = 1; item <= 4; ++item) InputSingle(f);
+    const bool animated = InputSingle(f) >= kVersionAnimation;
+    const platform::InputCursor blocks(f);
+    laidOut = animated && firstBlockEnds(blocks, false) && !firstBlockEnds(blocks, true);
   } catch (const platform::RuntimeError&) {
   } catch (const FileRefusal&) {
   }
