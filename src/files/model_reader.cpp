@@ -321,9 +321,10 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
   const LoadBase base = LoadBase::For(into);
   LayoutRead model = ReadWithLayout(path, Layout::Model, base);
   // A file whose model reading gives no rows may be a part (at any version).
-  // A part is appended; 開く takes no part for a model. A file that reads
-  // as neither is told the reason of its reading as a part when it is laid
-  // out as one, else of its reading as a model.
+  // A part is appended; 開く takes no part for a model. A file laid out as a
+  // part that does not read as one is told the reason of its reading as a
+  // part, also where a model's version would have its header read alone; a
+  // file that reads as neither is told the reason of its reading as a model.
   if (model.refusal || model.outcome == ReadOutcome::HeaderOnly || model.outcome == ReadOutcome::UnsupportedVersion) {
     LayoutRead part = ReadWithLayout(path, Layout::Part, base);
     if (part.InFull()) {
@@ -331,8 +332,9 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
       RefuseLoad(msg::kReasonPartFile);
       return false;
     }
-    if (model.refusal) {
-      RefuseLoad(part.refusal && LaidOutAsPart(path) ? part.refusal : model.refusal);
+    const bool damagedPart = part.refusal && LaidOutAsPart(path);
+    if (damagedPart || model.refusal) {
+      RefuseLoad(damagedPart ? part.refusal : model.refusal);
       return false;
     }
   }

@@ -4,6 +4,7 @@
 // of the same damage is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,19 +29,22 @@ constexpr int16_t kOpen = 2, kAppend = 3;
 class LoadRefusals : public FilesTest {
  protected:
   // The mixed model (2 a line, 3 a polygon, 4 a grid solid with rings 5..7,
-  // 8 a Bezier solid with rings 9..11) saved as model.txt at `version`, and
-  // the grid solid's node as the part part.txt.
+  // 8 a Bezier solid with rings 9..11) saved as model.txt at `version` (at
+  // most the last one a model is saved at), and the grid solid's node as
+  // the part part.txt, at `version`.
   void SaveModelAndPart(float version) {
     for (const char* name : {"model.txt", "part.txt"}) std::filesystem::remove(OnC(name));
     testing_support::StartFreshProgram();
     testing_support::BuildMixedModel();
-    DataVersion = version;
+    DataVersion = std::min(version, kVersionLight);
     TreeViewForm.Show();
     TypeNameAndOk("model.txt");
     Menu(4);  // 名前付け保存
+    DataVersion = version;
     pt::ClickNode(TreeViewForm.TreeView1, 4);
     TypeNameAndOk("part.txt");
     Menu(6);  // 部品保存
+    DataVersion = std::min(version, kVersionLight);
     ASSERT_EQ(pt::Messages(), Messages{});
   }
 
@@ -113,6 +117,7 @@ TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
 
   // The model holds a node at level 2: a file whose first row is at level 3
   // hangs under the model's last node when appended.
+  const std::string unappended = Saved();
   const std::string deeper = WithLevel(model, 1, 3);
   EXPECT_EQ(Load(kAppend, deeper), Messages{});
   ASSERT_EQ(RowCount, 21);
@@ -123,14 +128,18 @@ TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
   const std::string appended = Saved();
   EXPECT_EQ(Load(kOpen, deeper), refused);
   EXPECT_EQ(Saved(), appended);
+  // The refusals left no step: one step back takes the append back.
+  pt::Click(Form1.Command42);
+  EXPECT_EQ(Saved(), unappended);
 }
 
 // A part cut short after a whole line, with data after its rows, or whose
 // header counts a row too many, is told what a model file of the same
-// damage is told, with or without a camera block at the model's end. A part
-// counting no rows is told its count is wrong: it holds its node at least
-// (a model may hold none, and then the rows behind its header do not read
-// as its end).
+// damage is told, with or without a camera block at the model's end, and
+// kept at the header-only version too (whose model file would give its
+// header alone). A part counting no rows is told its count is wrong: it
+// holds its node at least (a model may hold none, and then the rows behind
+// its header do not read as its end).
 TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
   const struct {
     const char* name;
@@ -147,7 +156,7 @@ TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
       {"no rows counted", +[](const std::string& t) { return "0" + t.substr(t.find(',')); }, msg::kReasonBadCount,
        false},
   };
-  for (const float version : {kVersionAnimation, kVersionLight}) {
+  for (const float version : {kVersionAnimation, kVersionLight, kVersionHeaderOnly}) {
     SaveModelAndPart(version);
     const std::string model = ReadBytes(OnC("model.txt")), part = ReadBytes(OnC("part.txt"));
     for (const auto& c : cases) {
