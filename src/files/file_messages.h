@@ -39,6 +39,7 @@ inline constexpr const char* kReasonSolid = "立体番号が3300を超えてい�
 inline constexpr const char* kReasonGridRows = "制御点の行が8000を超えています";
 inline constexpr const char* kReasonGridColumns = "制御点の列が300を超えています";
 inline constexpr const char* kReasonExtraData = "ファイルの終わりに余分なデータがあります";
+inline constexpr const char* kReasonTreeLevel = "ノードの階層の値が不正です";
 inline constexpr const char* kReasonPartFile = "部品ファイルです";
 
 // "データを読み込めませんでした（reason）。読み込み前の状態のままです。"

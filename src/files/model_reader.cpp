@@ -85,6 +85,7 @@ class ModelFileParse {
     out_.lastUsedGridRow = base_.lastUsedGridRow;
     out_.newLastGridRow = base_.newLastGridRow;
     out_.grid = base_.intoModel ? GridRowPlanner::OfModel() : GridRowPlanner::Empty();
+    out_.levels = base_.intoModel ? TreeLevelWalk::OfModel() : TreeLevelWalk();
     out_.solidColumns = CurrentSolidColumns;
     out_.solidRows = CurrentSolidRows;
     out_.rows.reserve(static_cast<size_t>(n));
@@ -147,16 +148,34 @@ LayoutRead ReadWithLayout(const std::string& path, Layout layout, const LoadBase
   return read;
 }
 
-// Whether the file is laid out as a part file, line by line, to its end:
-// then a refusal of its reading as a part says what is wrong with it.
+// Whether what follows the file's position is the start of a row block, a
+// name in quotes, or only the file's end.
+bool AtBlockStartOrEnd(int16_t f) {
+  const platform::InputCursor here(f);
+  if (OnlyBlankLinesLeft(f)) return true;
+  platform::SetInputPosition(f, here);
+  return platform::InputVariant(f).IsString();
+}
+
+// Whether the file is laid out as a part file: its first row block, walked
+// by its line counts, ends where a block or the file ends when read without
+// the animation lines, and not when read with them. Whatever the header's
+// count and however far the file goes, a refusal of its reading as a part
+// then says what is wrong with it. A file older than the animation lines
+// has the same blocks both ways: it stays a model.
 bool LaidOutAsPart(const std::string& path) {
   const int16_t f = platform::FreeFile();
+  const auto firstBlockEnds = [f](const platform::InputCursor& blocks, bool withAnimation) {
+    platform::SetInputPosition(f, blocks);
+    return WalkRowBlocks(f, 1, withAnimation) && AtBlockStartOrEnd(f);
+  };
   bool laidOut = false;
   try {
     platform::Open(path, platform::FileMode::Input, f);
-    const float blocks = InputSingle(f);
-    for (int item = 2; item <= 5; ++item) InputSingle(f);
-    laidOut = WalkRowBlocks(f, CountIn(blocks, kLastRow, msg::kReasonBadCount), false) && OnlyBlankLinesLeft(f);
+    for (int item = 1; item <= 4; ++item) InputSingle(f);
+    const bool animated = InputSingle(f) >= kVersionAnimation;
+    const platform::InputCursor blocks(f);
+    laidOut = animated && firstBlockEnds(blocks, false) && !firstBlockEnds(blocks, true);
   } catch (const platform::RuntimeError&) {
   } catch (const FileRefusal&) {
   }
@@ -302,9 +321,10 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
   const LoadBase base = LoadBase::For(into);
   LayoutRead model = ReadWithLayout(path, Layout::Model, base);
   // A file whose model reading gives no rows may be a part (at any version).
-  // A part is appended; 開く takes no part for a model. A file that reads
-  // as neither is told the reason of its reading as a part when it is laid
-  // out as one, else of its reading as a model.
+  // A part is appended; 開く takes no part for a model. A file laid out as a
+  // part that does not read as one is told the reason of its reading as a
+  // part, also where a model's version would have its header read alone; a
+  // file that reads as neither is told the reason of its reading as a model.
   if (model.refusal || model.outcome == ReadOutcome::HeaderOnly || model.outcome == ReadOutcome::UnsupportedVersion) {
     LayoutRead part = ReadWithLayout(path, Layout::Part, base);
     if (part.InFull()) {
@@ -312,8 +332,9 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
       RefuseLoad(msg::kReasonPartFile);
       return false;
     }
-    if (model.refusal) {
-      RefuseLoad(part.refusal && LaidOutAsPart(path) ? part.refusal : model.refusal);
+    const bool damagedPart = part.refusal && LaidOutAsPart(path);
+    if (damagedPart || model.refusal) {
+      RefuseLoad(damagedPart ? part.refusal : model.refusal);
       return false;
     }
   }

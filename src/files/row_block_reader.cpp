@@ -55,7 +55,9 @@ class RowSteps {
  public:
   RowSteps(StagedLoad& out, bool part) : out_(out), part_(part) {}
 
-  // After the row header: a row that numbers a solid takes the next number,
+  // After the row header: a row whose level the tree cannot hang where it
+  // stands (model/tree_levels.h) is refused, as the tree window would have
+  // to hang it elsewhere. A row that numbers a solid takes the next number,
   // and the member rows that follow a solid node take the node's number, so
   // that no row names a number the file gave another solid. A net block
   // stages onto its row's solid: the row's own number, its node's for a
@@ -64,6 +66,7 @@ class RowSteps {
   // then still names a solid of the model, which an append must never touch.
   void NumberRow(const ReadRow& r) {
     const ElementRecord& e = r.staged.record;
+    if (!out_.levels.Take(e.TreeLevel)) throw FileRefusal{msg::kReasonTreeLevel};
     Point3& header = r.staged.slots[0];
     const bool member = e.ElementType == TypeMember;
     // A part that begins with a member row holds a ring without its solid:

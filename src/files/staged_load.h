@@ -10,6 +10,7 @@
 #include "files/camera_block.h"
 #include "model/grid_rows.h"
 #include "model/tables.h"
+#include "model/tree_levels.h"
 #include "platform/variant.h"
 
 namespace selkirn {
@@ -43,6 +44,7 @@ struct StagedLoad {
   float solidCounter = 0, solidCounterCopy = 0;
   float lastUsedGridRow = 0, newLastGridRow = 0;
   GridRowPlanner grid = GridRowPlanner::Empty();  // where the file's nets go
+  TreeLevelWalk levels;  // the tree the file's rows hang in, as far as they are read
   bool noGridRoom = false;  // a net found no room there: the load is refused
   float solidColumns = 0, solidRows = 0;
   std::optional<CameraBlockValues> camera;

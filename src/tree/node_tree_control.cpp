@@ -1,9 +1,9 @@
 #include "tree/node_tree_control.h"
 
 #include <algorithm>
-#include <array>
 
 #include "model/tables.h"
+#include "model/tree_levels.h"
 #include "platform/dialogs.h"
 #include "tree/tree_view_form.h"
 
@@ -17,9 +17,9 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
   tree.AddRoot("NODE", rootText).SetExpanded(true);
 
   // Which levels received a node in this fill: an entry left from an earlier
-  // fill may name a node that does not exist yet.
-  std::array<bool, kMaxTreeLevel + 1> placed{};
-  placed[1] = true;
+  // fill may name a node that does not exist yet. A row that does not fit
+  // hangs under the nearest level above it that has a node.
+  TreeLevelWalk levels;
   bool repaired = false;
   const int32_t last = std::min<int32_t>(TreeRowCount, kLastTreeRecord);
   for (int32_t i = 2; i <= last; ++i) {
@@ -27,15 +27,12 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
     TreeRecord& record = TreeList(i);
     const int32_t level = ToIndex(record.Level);
     int32_t parentLevel = level - 1;
-    if (level < 2 || level > kMaxTreeLevel || !placed[size_t(parentLevel)]) {
+    if (!levels.Take(level)) {
       repaired = true;
       parentLevel = std::clamp(parentLevel, 1, kMaxTreeLevel);
-      while (parentLevel > 1 && !placed[size_t(parentLevel)]) --parentLevel;
+      while (parentLevel > 1 && !levels.Placed(parentLevel)) --parentLevel;
     }
-    if (level >= 2 && level <= kMaxTreeLevel) {
-      TreeLevelMap(level) = TreeIndexCounter;
-      placed[size_t(level)] = true;
-    }
+    if (level >= 2 && level <= kMaxTreeLevel) TreeLevelMap(level) = TreeIndexCounter;
     tree.AddChild(TreeLevelMap(parentLevel), "", record.Text);
     record.TreeIndex = TreeIndexCounter;
   }

@@ -183,6 +183,8 @@ TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
       {"301 columns", "\r\n2,2\r\n", "\r\n301,2\r\n", {msg::ModelNotLoaded(msg::kReasonGridColumns)}},
       {"row count", "3,1,0,0,2.5", "-1,1,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
       {"extra data", "", "1,2,3\r\n", {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+      {"level 0", "\r\n3,0,3\r\n", "\r\n0,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
+      {"level past the tree", "\r\n3,0,3\r\n", "\r\n500,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
   };
   const std::string good = ReadBytes(Fixture("small_model_v25.txt"));
   for (const Refusal& c : cases) {
@@ -264,6 +266,7 @@ TEST_F(BigModelReader, EveryRefusalInABigFileIsTheOneOneByOneMeets) {
       {"not a number", BigModelText(200, 150, "255,0,128", "255,x,128"), msg::kReasonNotNumber},
       {"81 points", BigModelText(200, 150, "\r\n2,0,3\r\n", "\r\n2,0,81\r\n"), msg::kReasonPoints},
       {"clone 101", BigModelText(200, 180, "99,3,1", "99,101,1"), msg::kReasonClone},
+      {"level 0", BigModelText(200, 160, "\r\n3,0,3\r\n", "\r\n0,0,3\r\n"), msg::kReasonTreeLevel},
       {"early end", BigModelText(200).substr(0, 40000), msg::kReasonEarlyEnd},
       {"solids run out", BigModelText(200), msg::kReasonSolid, float(kLastSolid - 100)},
   };

@@ -243,20 +243,19 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
   std::string late = ball;
   late.replace(clone, ball.find("\r\n", clone) - clone, "99,101,0");
   WriteBytes("late.txt", late);
-  const std::string notRead = "データを読み込めませんでした（";
   const struct {
     const char* name;
     const char* file;
     int16_t menu;
     float lastUsedGridRow;  // the grid in use up to this row (0: as it is)
     double cloneCount;      // the clone numbers given out (0: as they are)
-    Messages said;          // empty: one message that the data was not read
+    Messages said;
   } cases[] = {
       {"no room", "ball.txt", 3, kLastGridRow - 5, 0, {msg::kGridFull}},
       {"no clone number left", "ball.txt", 3, 0, kLastClone, {msg::ModelNotLoaded(msg::kReasonClone)}},
       {"a letter for a number", "letter.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
       {"a clone number past 100 in its second row", "late.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonClone)}},
-      {"cut short", "short.txt", 3, 0, 0, {}},
+      {"cut short", "short.txt", 3, 0, 0, {msg::ModelNotLoaded(msg::kReasonEarlyEnd)}},
       {"開く", "ball.txt", 2, 0, 0, {msg::ModelNotLoaded(msg::kReasonPartFile)}},
   };
   for (const auto& c : cases) {
@@ -275,13 +274,7 @@ TEST_F(PartAppend, APartThatDoesNotFitOrIsDamagedIsRefused) {
       if (frmOpenSave.Visible()) pt::Click(frmOpenSave.cmdOpenSave(1));
     });
     Menu(c.menu);
-    const Messages said = pt::Messages();
-    if (c.said.empty()) {
-      ASSERT_EQ(said.size(), 1u);
-      EXPECT_EQ(said[0].rfind(notRead, 0), 0u) << said[0];
-    } else {
-      EXPECT_EQ(said, c.said);
-    }
+    EXPECT_EQ(pt::Messages(), c.said);
     EXPECT_EQ(RowCount, 11);
     EXPECT_EQ(LastUsedGridRow, lastUsed);
     EXPECT_EQ(Saved(), before);

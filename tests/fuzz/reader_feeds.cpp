@@ -307,6 +307,10 @@ FeedResult FeedModelFile(std::string_view bytes) {
   if (!result.loaded) {
     if (!TheStart().model.Holds()) result.fault = "a refused model file changed the model";
     else return {false, RefusalFault("model file")};
+  } else if (!platform::testing::Boxes().empty()) {
+    // A load that goes through says nothing; a message would be a refusal
+    // shown over a changed model (the tree's of rows it cannot hang).
+    result.fault = "a loaded model file showed a message";
   }
   RestoreStart();
   return result;

@@ -2,8 +2,10 @@
 // program would meet them: the bytes are written where the reader looks and
 // the reader is called as the command calls it. A feed checks the promise
 // every reader makes: a refused file leaves the model, camera, path or map
-// picture exactly as they were and says why. After a completed load the
-// state is put back, so every input meets the same program.
+// picture exactly as they were and says why; a model file taken says
+// nothing (a message then is a refusal over a changed model). After a
+// completed load the state is put back, so every input meets the same
+// program.
 //
 // The fuzz targets (targets/) and the regression test of the inputs they
 // found share these feeds.

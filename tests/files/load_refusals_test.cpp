@@ -1,0 +1,176 @@
+// What a refused load says and keeps, as 開く and 追加読込 meet it: a model
+// or part file with a row the node tree cannot hang is refused before
+// anything changes, and a damaged part file is told the reason a model file
+// of the same damage is told.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/file_messages.h"
+#include "files/model_file_data.h"
+#include "files/saved_model.h"
+#include "files_fixture.h"
+#include "model/messages.h"
+#include "model/tables.h"
+#include "model_start.h"
+#include "tree/tree_view_form.h"
+#include "views/form1.h"
+
+namespace selkirn::testfiles {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+constexpr int16_t kOpen = 2, kAppend = 3;
+
+class LoadRefusals : public FilesTest {
+ protected:
+  // The mixed model (2 a line, 3 a polygon, 4 a grid solid with rings 5..7,
+  // 8 a Bezier solid with rings 9..11) saved as model.txt at `version` (at
+  // most the last one a model is saved at), and the grid solid's node as
+  // the part part.txt, at `version`.
+  void SaveModelAndPart(float version) {
+    for (const char* name : {"model.txt", "part.txt"}) std::filesystem::remove(OnC(name));
+    testing_support::StartFreshProgram();
+    testing_support::BuildMixedModel();
+    DataVersion = std::min(version, kVersionLight);
+    TreeViewForm.Show();
+    TypeNameAndOk("model.txt");
+    Menu(4);  // 名前付け保存
+    DataVersion = version;
+    pt::ClickNode(TreeViewForm.TreeView1, 4);
+    TypeNameAndOk("part.txt");
+    Menu(6);  // 部品保存
+    DataVersion = std::min(version, kVersionLight);
+    ASSERT_EQ(pt::Messages(), Messages{});
+  }
+
+  static void Menu(int16_t index) { pt::Click(Form1.mnuFileItem(index)); }
+  // The model as a save writes it (to a file of its own, so that the files
+  // read stay as saved).
+  static std::string Saved() { return testing_support::SavedModelBytes("C:\\now.txt"); }
+
+  // Loads bad.txt holding `bytes` by the menu command; what it said.
+  Messages Load(int16_t menu, const std::string& bytes) {
+    WriteBytes("bad.txt", bytes);
+    pt::ClearBoxes();
+    TypeNameAndOk("bad.txt");
+    Menu(menu);
+    return pt::Messages();
+  }
+
+  // The text with the level of its row block `block` (1 the first) set.
+  static std::string WithLevel(std::string text, int block, int level) {
+    size_t at = 0;
+    for (int seen = 0; at < text.size(); at = text.find("\r\n", at) + 2) {
+      // A name line holds one text; the kind line beneath it holds two.
+      const size_t end = text.find("\r\n", at);
+      const std::string line = text.substr(at, end - at);
+      if (line.starts_with('"') && line.find("\",\"") == std::string::npos && ++seen == block) break;
+    }
+    for (int line = 1; line <= 2; ++line) at = text.find("\r\n", at) + 2;
+    text.replace(at, text.find(',', at) - at, std::to_string(level));
+    return text;
+  }
+};
+
+// A row at level 0, at the root's level, past the deepest level the tree
+// holds, or with no node one level above it yet (the model's rows count
+// for an append), is refused by 開く and by 追加読込, in a model file and in
+// a part file alike: the tree's message never shows, and the model stays
+// byte for byte as it was. A level that hangs under the model's own rows is
+// taken by 追加読込 and refused by 開く.
+TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
+  SaveModelAndPart(2);
+  const std::string model = ReadBytes(OnC("model.txt")), part = ReadBytes(OnC("part.txt"));
+  const Messages refused{msg::ModelNotLoaded(msg::kReasonTreeLevel)};
+  const struct {
+    const char* name;
+    std::string bytes;
+    int16_t menu;
+  } cases[] = {
+      {"level 0 opened", WithLevel(model, 2, 0), kOpen},
+      {"level 0 appended", WithLevel(model, 2, 0), kAppend},
+      {"level 1 appended", WithLevel(model, 2, 1), kAppend},
+      {"level 101 opened", WithLevel(model, 2, kMaxTreeLevel + 1), kOpen},
+      {"level 500 appended", WithLevel(model, 2, 500), kAppend},
+      {"a level skipped opened", WithLevel(model, 2, 4), kOpen},
+      {"a model's first row under no node opened", WithLevel(model, 1, 3), kOpen},
+      {"a part's ring at level 0", WithLevel(part, 3, 0), kAppend},
+      {"a part's ring at level 500", WithLevel(part, 3, 500), kAppend},
+      {"a part's node at the root's level", WithLevel(part, 1, 1), kAppend},
+      {"a part's ring with no node one level above", WithLevel(part, 2, 5), kAppend},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Saved();
+    const int tree = TreeViewForm.TreeView1.Count();
+    ASSERT_FALSE(ModelChangedSinceSaved());  // 開く asks nothing
+    EXPECT_EQ(Load(c.menu, c.bytes), refused);
+    EXPECT_EQ(RowCount, 11);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(TreeViewForm.TreeView1.Count(), tree);
+  }
+
+  // The model holds a node at level 2: a file whose first row is at level 3
+  // hangs under the model's last node when appended.
+  const std::string unappended = Saved();
+  const std::string deeper = WithLevel(model, 1, 3);
+  EXPECT_EQ(Load(kAppend, deeper), Messages{});
+  ASSERT_EQ(RowCount, 21);
+  EXPECT_EQ(ElementTable(12).TreeLevel, 3);
+  ASSERT_NE(TreeViewForm.TreeView1.Item(12).Parent(), nullptr);
+  EXPECT_EQ(TreeViewForm.TreeView1.Item(12).Parent()->Index(), 8);
+  // The root holds no node at level 2 before a document's first row.
+  const std::string appended = Saved();
+  EXPECT_EQ(Load(kOpen, deeper), refused);
+  EXPECT_EQ(Saved(), appended);
+  // The refusals left no step: one step back takes the append back.
+  pt::Click(Form1.Command42);
+  EXPECT_EQ(Saved(), unappended);
+}
+
+// A part cut short after a whole line, with data after its rows, or whose
+// header counts a row too many, is told what a model file of the same
+// damage is told, with or without a camera block at the model's end, and
+// kept at the header-only version too (whose model file would give its
+// header alone). A part counting no rows is told its count is wrong: it
+// holds its node at least (a model may hold none, and then the rows behind
+// its header do not read as its end).
+TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
+  const struct {
+    const char* name;
+    std::string (*damage)(const std::string&);
+    const char* reason;
+    bool modelToo;  // a model file of the same damage is told the same
+  } cases[] = {
+      {"cut short", +[](const std::string& t) { return t.substr(0, t.rfind("\r\n", t.size() - 3) + 2); },
+       msg::kReasonEarlyEnd, true},
+      {"data after the rows", +[](const std::string& t) { return t + "1,2,3\r\n"; }, msg::kReasonExtraData, true},
+      {"a row too many counted",
+       +[](const std::string& t) { return std::to_string(std::stoi(t.substr(0, t.find(','))) + 1) + t.substr(t.find(',')); },
+       msg::kReasonEarlyEnd, true},
+      {"no rows counted", +[](const std::string& t) { return "0" + t.substr(t.find(',')); }, msg::kReasonBadCount,
+       false},
+  };
+  for (const float version : {kVersionAnimation, kVersionLight, kVersionHeaderOnly}) {
+    SaveModelAndPart(version);
+    const std::string model = ReadBytes(OnC("model.txt")), part = ReadBytes(OnC("part.txt"));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at version " + std::to_string(version));
+      const Messages refused{msg::ModelNotLoaded(c.reason)};
+      const std::string before = Saved();
+      EXPECT_EQ(Load(kAppend, c.damage(part)), refused);
+      if (c.modelToo) {
+        EXPECT_EQ(Load(kAppend, c.damage(model)), refused);
+      }
+      EXPECT_EQ(Saved(), before);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace selkirn::testfiles
