@@ -51,9 +51,10 @@ class SolidPlacement : public TreeWindowTest {
     return ToIndex(RowCount);
   }
 
-  // A node of five circles drawn at the given places, each lifted to a
-  // height of its own as a lamp's rings are, put under the node. Returns
-  // the node row.
+  // A node of five circles drawn in the top view at the given places (the
+  // last place for the circles past the list), each lifted to a height of
+  // its own as a lamp's rings are, and put under the node. Returns the node
+  // row.
   static int32_t LampOfCircles(const std::vector<Point3>& places) {
     const int32_t node = AddRow("Node", 2, TypeGroup);
     for (size_t i = 0; i < 5; ++i) {
