@@ -72,7 +72,8 @@ void MakeBezierSurfaceFromPolygon(double rowValue) {
   e.BezierFlag = kBezierNetMark;
   e.KindCode = kKindBezierPolygon;
   e.MapFileName = "";
-  e.Position = e.BoundsMax = e.BoundsMin = e.ObjectCentre = Point3{};
+  // The surface stays where the polygon is drawn: its Position is kept.
+  e.BoundsMax = e.BoundsMin = e.ObjectCentre = Point3{};
   e.Colour = SolidColour();
   e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
   e.CloneMark = e.CloneNumber = e.RenderMethod = 0;

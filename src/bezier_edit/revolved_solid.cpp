@@ -9,6 +9,7 @@
 #include "geometry/rotation.h"
 #include "model/solids.h"
 #include "model/messages.h"
+#include "model/row_placement.h"
 #include "model/solid_nets.h"
 #include "model/state.h"
 #include "platform/dialogs.h"
@@ -21,11 +22,21 @@ namespace {
 inline constexpr const char* kProfileClosedRight = "閉線で表示位置不適格に付き終了";
 inline constexpr const char* kProfileLeftOfCentre = "画面２で全点をセンターより左に置いてください。";
 
+// Profile point k where the views draw it. The solid turns about the
+// model's Y axis, so the profile's place is part of every point's distance
+// from the axis; a profile at the origin gives its points as stored.
+Point3 DrawnProfilePoint(int32_t profile, int32_t k) {
+  const Point3 at = DrawnPositionOf(profile);
+  const Point3 p = PointTable(profile, k);
+  if (SamePoint(at, Point3{})) return p;
+  return {p.X + at.X, p.Y + at.Y, p.Z + at.Z};
+}
+
 // A closed profile must lie left of the axis (X <= 0) in every point.
 bool ClosedProfileLiesLeft(int32_t profile, int32_t m) {
   if (ToIndex(MemberKindOf(profile)) != KindClosedPolygon) return true;
   for (int32_t k = 1; k <= m; ++k)
-    if (PointTable(profile, k).X > 0) {
+    if (DrawnProfilePoint(profile, k).X > 0) {
       platform::MsgBox(kProfileClosedRight, platform::vbOKOnly);
       platform::MsgBox(kProfileLeftOfCentre, platform::vbOKOnly);
       return false;
@@ -70,7 +81,7 @@ void MakeRevolvedSolid(double profileValue) {
   MarkSolidMemberRows(node + 1, m, "回転体", s, n + 1);
   for (int32_t k = 1; k <= m; ++k) ElementTable(node + k).CurveFlag = 1;
   CommitAppendedRows(m);
-  for (int32_t k = 1; k <= m; ++k) WriteRing(node + k, PointTable(profile, k), n);
+  for (int32_t k = 1; k <= m; ++k) WriteRing(node + k, DrawnProfilePoint(profile, k), n);
 
   LoadNetAnchors(node, m, n + 1);
   const int rows = BuildAlongMembers(n + 1, m);

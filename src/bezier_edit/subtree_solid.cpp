@@ -10,6 +10,7 @@
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
+#include "model/row_placement.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tree_mirror.h"
@@ -52,8 +53,10 @@ void MakeBezierSolidFromSubtree(double nodeRow) {
   int32_t p = 0;
   if (!CheckSubtree(node, m, close, p)) return;
 
+  const Point3 at = GatherRowsForSolid(node, m);
   const float s = TakeSolidNumber();
   WriteNodeRow(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s);
+  ElementTable(node).Position = at;
   for (int32_t r = node + 1; r <= node + m; ++r) WriteMemberRow(r, s);
   ElementTable(node + m).BezierFlag = kBezierNetMark;
   const int32_t children = ToIndex(ChildCountOf(node));

@@ -9,6 +9,7 @@
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
+#include "model/row_placement.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
@@ -60,9 +61,11 @@ bool MakeSolidFromNode(double nodeRow) {
   const int32_t node = ToIndex(nodeRow);
   int32_t m = 0;
   if (!CheckNode(node, m) || !NextSolidNumberFits()) return false;
+  const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutSolidNumber();
   ShowSolidNumber(SolidNumberBox::Given, s);
   WriteSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s);
+  ElementTable(node).Position = at;
   for (int32_t r = node + 1; r <= node + m; ++r) WriteMemberRow(r, s);
   RefreshTreeView();
   RedrawAllViews();
@@ -86,9 +89,11 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   const int32_t rows = 3 * m - 2;
   if (!GridHasRoomFor(rows) || !NextSolidNumberFits()) return false;
 
+  const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutSolidNumber();
   ShowSolidNumber(SolidNumberBox::Given, s);
   WriteSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s);
+  ElementTable(node).Position = at;
   for (int32_t r = node + 1; r <= node + m; ++r) {
     WriteMemberRow(r, s);
     MemberKindOf(r) = KindClosedPolygon;
@@ -125,6 +130,7 @@ bool DissolveBezierNode(double nodeRow) {
   for (int32_t r = node + 1; r <= node + m; ++r)
     if (ElementTable(r).ElementType != TypeMember) return Refuse(msg::kNotElements);
 
+  LeaveMembersAtSolid(node, m);
   WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     ElementRecord& member = ElementTable(r);

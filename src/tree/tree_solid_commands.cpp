@@ -10,6 +10,7 @@
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/net_settings.h"
+#include "model/row_placement.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
@@ -89,8 +90,10 @@ void Solidify() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
   if (m == 0 || !PointCountsAgree(node, m) || !NextSolidNumberFits()) return;
+  const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutShownSolidNumber();
   WriteCountedSolidNode(node, "立体", kKindSolid, TypeSolid, 0, KindSolidNode, s, m);
+  ElementTable(node).Position = at;
   WriteMemberRows(node, m, s);
   RefreshTreeView();
   RedrawAllViews();
@@ -102,8 +105,10 @@ void BezierSolidify() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
   if (m == 0 || !NetFits(node, m)) return;
+  const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutShownSolidNumber();
   WriteCountedSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);
+  ElementTable(node).Position = at;
   WriteMemberRows(node, m, s);
   ElementTable(node + m).BezierFlag = kBezierNetMark;
   // Rings repeat their first point at their end; the first member decides.
@@ -140,6 +145,7 @@ void Release() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeMember);
   if (m == 0) return;
+  LeaveMembersAtSolid(node, m);
   WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0, InheritOn == 1);
   ChildCountOf(node) = static_cast<float>(m);
   for (int32_t r = node + 1; r <= node + m; ++r) {

@@ -58,18 +58,6 @@ void SetRowOffset(const Point3& position) {
   RowOffsetZ = ViewZoom * position.Z;
 }
 
-int32_t PlacingRowOf(int32_t row) {
-  if (!IsTableRow(row)) return row;
-  int32_t r = row;
-  while (r > 1 && ElementTable(r).ElementType == TypeMember) --r;
-  return r;
-}
-
-Point3 DrawnPositionOf(int32_t row) {
-  const int32_t r = PlacingRowOf(row);
-  return IsTableRow(r) ? ElementTable(r).Position : Point3{};
-}
-
 void SetRowOffsetOf(int32_t row) { SetRowOffset(DrawnPositionOf(row)); }
 
 ViewMapper::ViewMapper(const ViewDescriptor& v)

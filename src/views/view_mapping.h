@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "geometry/point3.h"
+#include "model/row_placement.h"  // PlacingRowOf, DrawnPositionOf
 #include "platform/color.h"
 #include "views/view_state.h"  // ScreenPoint
 
@@ -83,14 +84,6 @@ platform::PictureBox& SidePicture();
 void SetViewCentre(const ViewDescriptor& v);
 // RowOffsetX/Y/Z := ViewZoom times the given Position.
 void SetRowOffset(const Point3& position);
-// The row whose Position every view draws `row` at: a solid's member rows
-// hold no place of their own and stand at their solid's (the first row
-// above their run of members); any other row stands at its own. The picks,
-// markers and previews place a row by this, so that they find and mark it
-// where the views show it.
-int32_t PlacingRowOf(int32_t row);
-// That row's Position; the origin for a row outside the table.
-Point3 DrawnPositionOf(int32_t row);
 // SetRowOffset(DrawnPositionOf(row)).
 void SetRowOffsetOf(int32_t row);
 // The pixel, across (x) or down (y), of the absolute model value m on the

@@ -63,6 +63,21 @@ TEST_F(SweepTest, SweepBodyBetweenTwoClicksMakesEndCopyAndSolid) {
   EXPECT_EQ(TreeList(p + 2).Level, 2);  // the solid is the group's sibling
 }
 
+// The solid stands where its rings are drawn: the three copies of a profile
+// placed away from the origin make a solid at the profile's place, the
+// start copy over the profile.
+TEST_F(SweepTest, SweepBodyOfAPlacedProfileStandsAtTheProfilesPlace) {
+  const int32_t g = AddGroupWithProfile(), p = g + 1;
+  ElementTable(p).Position = {25, 0, -5};
+  CurrentNode = float(p);
+  ArmSweepBody();
+  TwoRightPresses(100, 100, 200, 100);
+  const int32_t solid = p + 2;
+  ASSERT_EQ(ElementTable(solid).ElementType, TypeSolid);
+  EXPECT_TRUE(SamePoint(ElementTable(solid).Position, ElementTable(p).Position));
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(SamePoint(PointTable(solid + 1, k), PointTable(p, k))) << k;
+}
+
 TEST_F(SweepTest, SweepBodyRefusedOutsideAGroupUntilRetriedUnderOne) {
   const int32_t loose = AddSquare(2);
   const int32_t g = AddGroupWithProfile();

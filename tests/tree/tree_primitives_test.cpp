@@ -37,7 +37,7 @@ TEST_F(Primitives, SurfaceClosesThePolygonUnderANewSolidNumber) {
   EXPECT_EQ(platform::RTrim(e.Name.str()), "polygonB");
   EXPECT_EQ(e.KindCode.str(), "PB");
   EXPECT_EQ(e.BezierFlag, 555);
-  EXPECT_EQ(e.Position.X, 0);
+  EXPECT_EQ(e.Position.X, 7);  // it stays where the polygon was drawn
   EXPECT_EQ(e.ElementType, TypeElement);  // it keeps its place in the tree
   EXPECT_EQ(MemberKindOf(p), KindBezierOutline);
   EXPECT_EQ(PointCountOf(p), 5);
