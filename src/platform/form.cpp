@@ -129,13 +129,11 @@ void Form::Show(int16_t modal) {
   const bool wasVisible = visible_;
   visible_ = true;
   if (!wasVisible) {
-    if (!placed_ || freePlaced_) {
-      const bool first = !placed_;
-      const Rect place = freePlaced_ ? FreePlaceFor(*this, FrameOf(*this)) : FreePlaceFor(*this);
-      left_ = place.Left;
-      top_ = place.Top;
-      placed_ = freePlaced_ = true;
-      if (KeepsFirstPlace && first) firstPlaced_ = true, firstLeft_ = left_, firstTop_ = top_;
+    if (!placed_ || (freePlaced_ && !LiesOnArea(FrameOf(*this), WorkArea()))) {
+      const Rect place = FreePlaceFor(*this);
+      left_ = firstLeft_ = place.Left;
+      top_ = firstTop_ = place.Top;
+      placed_ = freePlaced_ = firstPlaced_ = true;
     }
     KeepOnScreen();
   }

@@ -75,17 +75,14 @@ class Form {
   // nor where it first opened.
   static void ForgetUserPlaces();
   // Whether the window has a place: from its design, the program (setting
-  // Left or Top, or moving it), the user, or its first show since its load.
-  // A window without one opens in free room (window_places.h). A window
-  // whose place came from free room looks again at every showing: it comes
-  // back where it was while that place covers no more than the free room
-  // would, and opens off the windows open otherwise.
+  // Left or Top, or moving it), the user, or its first show in the run.
+  // A window without one opens in free room (window_places.h) and keeps
+  // that place for the rest of the run, hidden or unloaded and shown again,
+  // whatever windows stand there since: a user who types where a box stood
+  // finds it there. It looks for room again only when that place no longer
+  // lies wholly on the work area (the screen changed). A place the user
+  // gives it wins over both.
   bool Placed() const { return placed_; }
-  // A window that keeps the place it first opened at in free room for the
-  // rest of the run: unloaded and loaded again it comes back there, as to a
-  // place of its own, while no window took that room since. A place the
-  // user gives it still wins.
-  bool KeepsFirstPlace = false;
   // A window whose buttons only arm modes (a palette): none of them closes
   // it, so Esc closes it as its title-bar button would, which is not there
   // without a window manager.
@@ -195,8 +192,8 @@ class Form {
   bool placed_ = true;                // see Placed()
   bool userPlaced_ = false;           // the user moved the window in this run
   float userLeft_ = 0, userTop_ = 0;  // where the user last left it
-  bool firstPlaced_ = false;          // KeepsFirstPlace: it has opened in free room in this run
-  bool freePlaced_ = false;           // its place is the free room found at its last showing
+  bool firstPlaced_ = false;          // it has opened in free room in this run
+  bool freePlaced_ = false;           // its place is that free room
   float firstLeft_ = 0, firstTop_ = 0;
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;

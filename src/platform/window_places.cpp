@@ -89,11 +89,13 @@ Rect OnArea(Rect frame, const ScreenArea& area) {
   return frame;
 }
 
-namespace {
+bool LiesOnArea(const Rect& frame, const ScreenArea& area) {
+  const Rect on = OnArea(frame, area);
+  return on.Left == frame.Left && on.Top == frame.Top;
+}
 
-// The least covered place for the form; with `was`, that place instead
-// while it covers no more.
-Rect LeastCoveredPlace(const Form& form, const Rect* was) {
+// The least covered place for the form.
+Rect FreePlaceFor(const Form& form) {
   const ScreenArea area = WorkArea();
   const float width = form.Width(), height = form.Height();
 
@@ -148,19 +150,7 @@ Rect LeastCoveredPlace(const Form& form, const Rect* was) {
       }
     }
   }
-  if (was) {
-    const Rect stay = OnArea({was->Left, was->Top, width, height}, area);
-    Cost cost = costOf(stay);
-    // Only the covering counts: nearer the main window is no reason to move.
-    std::get<3>(best) = std::get<3>(cost) = 0;
-    if (cost <= best) return stay;
-  }
   return place;
 }
-
-}  // namespace
-
-Rect FreePlaceFor(const Form& form) { return LeastCoveredPlace(form, nullptr); }
-Rect FreePlaceFor(const Form& form, const Rect& was) { return LeastCoveredPlace(form, &was); }
 
 }  // namespace selkirn::platform

@@ -6,8 +6,8 @@
 // the work it shows (its menus and buttons), of the other shown windows,
 // and of the main window at all; among equal places, the one nearest the
 // main window's top-right corner, so such windows stack beside it. The
-// place always lies on the work area (frontend.h). Shown again, such a
-// window looks for room in the same way, unless where it was is as free.
+// place always lies on the work area (frontend.h). The window keeps it for
+// the run (form.h).
 #pragma once
 #include <vector>
 
@@ -41,13 +41,13 @@ Rect PlaceInClient(const Control& control);
 
 // The frame place for `form` at its present size.
 Rect FreePlaceFor(const Form& form);
-// The same for a window shown again that stood at `was`: it stays there
-// while that covers no more than the free place would.
-Rect FreePlaceFor(const Form& form, const Rect& was);
 
 struct ScreenArea;
 // The frame moved as little as brings it onto the area; one larger than the
 // area keeps its top-left corner on it.
 Rect OnArea(Rect frame, const ScreenArea& area);
+// Whether the frame stands where OnArea leaves it: wholly on the area, or,
+// larger than the area, with its top-left corner on it.
+bool LiesOnArea(const Rect& frame, const ScreenArea& area);
 
 }  // namespace selkirn::platform

@@ -49,7 +49,6 @@ TreeViewFormWindow::TreeViewFormWindow() : Form("TreeViewForm") {
   // buttons (platform/window_places.h), not over them, and stays there when
   // 開く and the solid commands load it again.
   Design("TreeForm", 4545, 8400);
-  KeepsFirstPlace = true;
   SetBorderStyle(platform::BorderFixedToolWindow);
   SetFont(DialogFont());
   PlaceControls();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "files/current_file.h"
 #include "files/file_messages.h"
@@ -219,35 +221,48 @@ TEST_F(OpenSave, ANewDocumentAndAnOpenForgetTheOldModelsClones) {
 }
 
 // 開く and 追加読込 unload the tree window and show it again while the file
-// window, centred on the screen, stays up: it comes back off the file
-// window, where it first opened once the file window has gone, and once
-// dragged, where the user dragged it.
+// window, centred on the screen, stays up: it comes back where it stood,
+// behind the file window, at every load; once dragged, where the user
+// dragged it.
 TEST_F(OpenSave, TheTreeWindowComesBackWhereTheUserLeftIt) {
   WriteBytes("master.txt", ReadBytes(Fixture("small_model_v25.txt")));
   pt::Click(Form1.Command37);  // Node
   ASSERT_TRUE(TreeViewForm.Visible());
   const float firstLeft = TreeViewForm.Left(), firstTop = TreeViewForm.Top();
-  bool overFileWindow = true;
   pt::OnModal("frmOpenSave", [&](platform::Form&) {
     EXPECT_TRUE(Overlap(FrameBoxOf(frmOpenSave), FrameBoxOf(TreeViewForm))) << "the case to show";
     pt::Type(frmOpenSave.txtOpenSave, "C:\\master.txt");
     pt::Click(frmOpenSave.cmdOpenSave(0));
-    overFileWindow = Overlap(FrameBoxOf(frmOpenSave), FrameBoxOf(TreeViewForm));
     EXPECT_EQ(pt::FrontToBack().front(), &frmOpenSave) << "the tree window opens behind the window to answer";
     EXPECT_EQ(pt::KeyboardWindow(), &frmOpenSave);
     pt::Click(frmOpenSave.cmdOpenSave(1));
   });
   Menu(2);  // 開く
   ASSERT_EQ(RowCount, 4);
-  EXPECT_FALSE(overFileWindow) << "the tree window shown again covers the file window's buttons";
+  EXPECT_EQ(TreeViewForm.Left(), firstLeft);
+  EXPECT_EQ(TreeViewForm.Top(), firstTop);
   EXPECT_EQ(pt::KeyboardWindow(), &Form1) << "the file window gives the keyboard back to the window it opened from";
   EXPECT_EQ(pt::FrontToBack().front(), &TreeViewForm) << "which stays beneath the others";
+
+  std::vector<std::pair<float, float>> places;
+  pt::OnModal("frmOpenSave", [&](platform::Form&) {
+    pt::Type(frmOpenSave.txtOpenSave, "C:\\master.txt");
+    for (int load = 0; load < 3; ++load) {  // 追加読込 keeps the file window up for the next file
+      pt::Click(frmOpenSave.cmdOpenSave(0));
+      places.emplace_back(TreeViewForm.Left(), TreeViewForm.Top());
+    }
+    pt::Click(frmOpenSave.cmdOpenSave(1));
+  });
+  Menu(3);  // 追加読込
+  ASSERT_EQ(RowCount, 13);
+  EXPECT_EQ(places, (std::vector<std::pair<float, float>>(3, {firstLeft, firstTop})));
   pt::Click(Form1.Command37);  // Node closes it, and opens it again beside the main window
   pt::Click(Form1.Command37);
   EXPECT_EQ(TreeViewForm.Left(), firstLeft);
   EXPECT_EQ(TreeViewForm.Top(), firstTop);
   pt::MoveForm(TreeViewForm, 15000, 1500);
 
+  pt::AnswerMsgBox(platform::vbNo);  // the appended model is dropped unsaved
   TypeAndOk("C:\\master.txt", true);
   Menu(2);  // 開く
   ASSERT_EQ(RowCount, 4);

@@ -192,97 +192,106 @@ TEST_F(WindowPlacesTest, WindowsWithoutAPlaceOpenBesideTheMainWindowThenOverItsV
     EXPECT_EQ(!Overlap(b, FrameBoxOf(main)), c.beside);
     const bool full = &c - cases >= 6;  // no room is left for the last one
     for (const Box& o : open) {
-      if (!full) EXPECT_FALSE(Overlap(b, o));
+      if (!full) {
+        EXPECT_FALSE(Overlap(b, o));
+      }
     }
     open.push_back(b);
   }
   EXPECT_EQ(forms[0]->Left(), main.Left() + main.Width()) << "the first one stands at the main window's side";
   EXPECT_EQ(forms[0]->Top(), main.Top());
-
-  // Hidden and shown again among the same windows it comes back where it
-  // opened; unloaded, it will look for room anew.
-  FreeForm& first = *forms[0];
-  const float left = first.Left(), top = first.Top();
-  first.Hide();
-  first.Show();
-  EXPECT_EQ(first.Left(), left);
-  EXPECT_EQ(first.Top(), top);
-  first.Unload();
-  EXPECT_FALSE(first.Placed());
 }
 
-// A window shown again is placed as at its first showing: where it was
-// while that room is still free, off a window that took the room meanwhile,
-// beside the main window while there is room there.
-TEST_F(WindowPlacesTest, AWindowShownAgainOpensOffTheWindowsThatTookItsRoom) {
+// A window that opened in free room keeps that place for the run: hidden or
+// unloaded and shown again it comes back there, over a window that took the
+// room meanwhile too, so a user who clicks where its box stood finds the box.
+// A place the user gives it wins; a new start forgets both.
+TEST_F(WindowPlacesTest, AWindowKeepsThePlaceItFirstOpenedAtForTheRun) {
   ShowMain();
   FreeForm first(300, 200);
   first.Show();
-  const Box was = FrameBoxOf(first);
+  const float left = first.Left(), top = first.Top();
+  EXPECT_EQ(left, main.Left() + main.Width());
   first.Hide();
   FreeForm taker(300, 200);
   taker.Show();
-  ASSERT_TRUE(Overlap(FrameBoxOf(taker), was));
-  first.Show();
-  const Box now = FrameBoxOf(first);
-  EXPECT_FALSE(Overlap(now, FrameBoxOf(taker)));
-  EXPECT_FALSE(Overlap(now, FrameBoxOf(main)));
+  ASSERT_EQ(taker.Left(), left) << "the case to show: the other window takes its room";
+  ASSERT_EQ(taker.Top(), top);
 
-  // Where it stands now is free as well once the taker goes: it stays.
+  struct Again {
+    const char* what;
+    void (*close)(Form&);
+  } const agains[] = {
+      {"hidden", [](Form& f) { f.Hide(); }},
+      {"unloaded", [](Form& f) { f.Unload(); }},
+      {"closed by the user", [](Form& f) { testing::CloseForm(f); }},
+  };
+  for (const Again& a : agains) {
+    SCOPED_TRACE(a.what);
+    first.Show();
+    EXPECT_EQ(first.Left(), left);
+    EXPECT_EQ(first.Top(), top);
+    a.close(first);
+    EXPECT_TRUE(first.Placed());
+  }
+
+  first.Show();
+  testing::MoveForm(first, 50 * kPx, 100 * kPx);  // even over the menus, where the user wants it
+  first.Unload();
+  first.Show();
+  EXPECT_EQ(first.Left(), 50 * kPx);
+  EXPECT_EQ(first.Top(), 100 * kPx);
+
+  first.Unload();
+  Form::ForgetUserPlaces();
+  EXPECT_FALSE(first.Placed());
   taker.Hide();
-  first.Hide();
   first.Show();
-  EXPECT_EQ(FrameBoxOf(first).left, now.left);
-  EXPECT_EQ(FrameBoxOf(first).top, now.top);
-
-  // A place the user gave it wins, over another window too.
-  taker.Show();
-  testing::MoveForm(first, taker.Left(), taker.Top());
-  first.Hide();
-  first.Show();
-  EXPECT_EQ(first.Left(), taker.Left());
-  EXPECT_EQ(first.Top(), taker.Top());
+  EXPECT_EQ(first.Left(), left) << "a new start looks for room again";
+  EXPECT_EQ(first.Top(), top);
 }
 
-// A window that keeps its first place (the tree window) comes back to the
-// room it first opened in after an unload, and off another window that took
-// that room meanwhile; a place the user gives it wins, and a new start
-// forgets both.
-TEST_F(WindowPlacesTest, AWindowThatKeepsItsFirstPlaceComesBackThereAfterAnUnload) {
+// A kept place the screen no longer holds whole (the screen got smaller) is
+// found again in free room, and that place is kept in turn; one the screen
+// still holds stays.
+TEST_F(WindowPlacesTest, AWindowLooksForRoomAgainOnlyWhenItsPlaceLeftTheScreen) {
+  SetScreenSize(1600, 1000);
   ShowMain();
-  FreeForm tree(300, 560);
-  tree.KeepsFirstPlace = true;
-  tree.Show();
-  const float left = tree.Left(), top = tree.Top();
-  EXPECT_EQ(left, main.Left() + main.Width());
-  tree.Unload();
-  EXPECT_TRUE(tree.Placed());
-  tree.Show();
-  EXPECT_EQ(tree.Left(), left);
-  EXPECT_EQ(tree.Top(), top);
+  FreeForm beside(300, 200), near(200, 100);
+  beside.Show();
+  near.SetTop(40 * kPx);  // a place from the program is no free room: it stays as the program put it
+  near.SetLeft(1300 * kPx);
+  near.Show();
+  const float left = beside.Left(), top = beside.Top();
+  ASSERT_EQ(left, (40 + 600) * kPx);
+  beside.Unload();
+  near.Hide();
 
-  tree.Unload();
+  SetScreenSize(1024, 768);
+  SetWorkArea(0, 32, 1024, 736);
+  beside.Show();
+  EXPECT_EQ(beside.Left(), left) << "the smaller screen still holds it";
+  EXPECT_EQ(beside.Top(), top);
+  beside.Unload();
+
+  SetScreenSize(800, 600);
+  beside.Show();
+  const Box b = FrameBoxOf(beside);
+  EXPECT_LE(b.right, 800 * kPx);
+  EXPECT_LE(b.bottom, 600 * kPx);
+  for (const Box& m : MainControls()) EXPECT_FALSE(Overlap(b, m));
+  const float newLeft = beside.Left(), newTop = beside.Top();
+  EXPECT_NE(newLeft, left);
+  beside.Unload();
   FreeForm taker(300, 200);
   taker.Show();
-  EXPECT_EQ(taker.Left(), left);
-  tree.Show();
-  EXPECT_FALSE(Overlap(FrameBoxOf(tree), FrameBoxOf(taker)));
-  for (const Box& m : MainControls()) EXPECT_FALSE(Overlap(FrameBoxOf(tree), m));
-  taker.Hide();
-  tree.Unload();
-  tree.Show();
-  EXPECT_EQ(tree.Left(), left);
-  EXPECT_EQ(tree.Top(), top);
+  beside.Show();
+  EXPECT_EQ(beside.Left(), newLeft);
+  EXPECT_EQ(beside.Top(), newTop);
 
-  testing::MoveForm(tree, 50 * kPx, 100 * kPx);
-  tree.Unload();
-  tree.Show();
-  EXPECT_EQ(tree.Left(), 50 * kPx);
-  EXPECT_EQ(tree.Top(), 100 * kPx);
-
-  tree.Unload();
-  Form::ForgetUserPlaces();
-  EXPECT_FALSE(tree.Placed());
+  near.Show();
+  EXPECT_EQ(near.Left(), (800 - 200) * kPx) << "brought onto the screen from where the program put it";
+  EXPECT_EQ(near.Top(), 40 * kPx);
 }
 
 TEST_F(WindowPlacesTest, AWindowTheProgramOrTheUserPlacedKeepsItsPlace) {

@@ -250,20 +250,40 @@ TEST_F(WindowOpeningsTest, PlacedWindowsKeepTheirPlaces) {
   drv::Click(Form1.Command57);
   EXPECT_EQ(Form12.Left(), 200 * platform::kTwipsPerPixel);
   EXPECT_EQ(Form12.Top(), 300 * platform::kTwipsPerPixel);
+}
 
-  // One that opened in free room comes back there while that room is free,
-  // and off the window that took it meanwhile.
-  drv::Click(Form1.Command101);
-  const Box palette = FrameBoxOf(Form36);
-  Form36.Hide();
-  drv::Click(Form1.Command101);
-  EXPECT_EQ(Form36.Left(), palette.left);
-  EXPECT_EQ(Form36.Top(), palette.top);
-  Form36.Hide();
-  drv::Click(Form1.Command1);
-  ASSERT_TRUE(Overlap(FrameBoxOf(Form37), palette));
-  drv::Click(Form1.Command101);
-  EXPECT_FALSE(Overlap(FrameBoxOf(Form36), FrameBoxOf(Form37)));
+// A window that opened in free room opens there again for the rest of the
+// run: closed, and opened again in another order with other windows
+// standing in its room, each comes back where it stood, so a user who
+// types where a box was finds that box.
+TEST_F(WindowOpeningsTest, AWindowOpensAgainWhereItStoodBefore) {
+  const struct Opening {
+    const char* what;
+    platform::Form& form;
+    void (*open)();
+  } openings[] = {
+      {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
+      {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
+      {"指定ノード移動", Form28, [] { drv::Click(Form1.mnuEditItem(8)); }},
+      {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
+      {"球及び円柱", Form14, [] { drv::Click(Form36.Command8); }},
+  };
+  std::vector<Box> first;
+  for (const Opening& o : openings) {
+    o.open();
+    ASSERT_TRUE(o.form.Visible()) << o.what;
+    first.push_back(FrameBoxOf(o.form));
+  }
+  for (const Opening& o : openings) drv::CloseForm(o.form);
+  // The last ones first: each finds the room of an earlier one free.
+  for (size_t i : {3u, 4u, 2u, 0u, 1u}) {
+    SCOPED_TRACE(openings[i].what);
+    openings[i].open();
+    ASSERT_TRUE(openings[i].form.Visible());
+    const Box now = FrameBoxOf(openings[i].form);
+    EXPECT_EQ(now.left, first[i].left);
+    EXPECT_EQ(now.top, first[i].top);
+  }
 }
 
 }  // namespace
