@@ -209,7 +209,12 @@ void SetCameraFromFlyPath(double value) {
 
 void FlyPositionCommand() {
   const std::string answer = platform::InputBox("何番目の位置にしますか？（Ｙ＝１　Ｎ＝０）", "InputBox 位置Ｘ", "1");
-  SetCameraFromFlyPath(TypedVal(answer));
+  const int32_t i = ToIndex(TypedVal(answer));
+  // 0 (and Cancel, or no number) is the prompt's "no"; any other sample
+  // must have one two ahead inside the path's table.
+  if (i == 0) return;
+  if (i < 1 || i + 2 > kLastFlyPathPoint) return void(Refuse(msg::kNumberOutOfRange));
+  SetCameraFromFlyPath(i);
 }
 
 void FlyTestCommand() {

@@ -53,7 +53,10 @@ bool BuildFlyPathFromLine(double row, double step);
 // is erased and drawn again with DrawViewConeTargetFixedSide. Samples
 // outside 1..800 (two ahead included) are ignored.
 void SetCameraFromFlyPath(double i);
-// "フライ位置" (Command74): asks for the sample and places the camera.
+// "フライ位置" (Command74): asks for the sample and places the camera. An
+// answer of 0 (Cancel, no number) does nothing; a sample without one two
+// ahead in the table (below 1, above 798) is refused with
+// msg::kNumberOutOfRange.
 void FlyPositionCommand();
 // "FlyTst" (Command59): flies the camera along samples 1..N-2 in the
 // perspective view. A press while it or the palette's fly test runs is

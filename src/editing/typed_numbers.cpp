@@ -32,9 +32,14 @@ std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const plat
   std::vector<double> values;
   for (const platform::TextBox* box : boxes) {
     const std::string& text = box->Text();
-    const double v = IsTypedNumber(text) ? TypedVal(text) : NAN;
-    if (!TypedNumberFits(v)) {
+    if (!IsTypedNumber(text)) {
       Refuse(refusal);
+      return std::nullopt;
+    }
+    // A number the model cannot hold is told as such, not as no number.
+    const double v = TypedVal(text);
+    if (!TypedNumberFits(v)) {
+      Refuse(msg::kNumberOutOfRange);
       return std::nullopt;
     }
     values.push_back(v);

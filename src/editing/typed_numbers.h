@@ -42,7 +42,9 @@ bool FitsSingle(double v);
 bool FitsSingle(const Point3& p);
 
 // The boxes' numbers in order; nothing, after the message `refusal`, when a
-// box is empty, holds anything but one number, or a number that does not fit.
+// box is empty or holds anything but one number, or after
+// msg::kNumberOutOfRange when it holds a number that does not fit. Boxes
+// are read in order: the first box refused says why.
 std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const platform::TextBox*> boxes,
                                                 const char* refusal = kNotANumber);
 // The boxes' leading numbers (TypedVal: no number is 0); nothing, after

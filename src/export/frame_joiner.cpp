@@ -81,8 +81,9 @@ void JoinXFileFrames() {
   // ".x" and "   .x" name no file (nor ".x.x"), while ".sample" names
   // ".sample.x".
   const bool typedEnding = name.ends_with(".x") || name.ends_with(".X");
-  if (!CheckXBaseName(stem) || !CheckXBaseName(name) || !NameCanBeSaved(typedEnding ? name : name + ".x") ||
-      !CheckXExportFolder())
+  // Its length is that of the file written, always name + ".x".
+  if (!CheckXBaseName(stem) || !CheckXBaseName(name) ||
+      !NameCanBeSaved(typedEnding ? name : name + ".x", name + ".x") || !CheckXExportFolder())
     return;
   // The numbers step by 1 from the first: beyond 2^53 the step is lost.
   if (!std::isfinite(first) || !std::isfinite(last) || first + 1 == first ||

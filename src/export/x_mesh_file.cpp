@@ -8,6 +8,7 @@
 #include "export/export_messages.h"
 #include "export/x_export.h"
 #include "export/x_number_text.h"
+#include "files/file_guard.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -208,7 +209,9 @@ bool WriteXMeshFile(const XMeshBlock& built, int32_t row) {
   }
   const std::string base = TreeViewForm.Text7.Text();
   std::vector<std::string> lines;
-  if (!CheckXBaseName(base) || !CheckXExportFolder() || !ReadXHeaderLines(lines)) return false;
+  if (!CheckXBaseName(base) || !NameFitsFolders(base + XFileDigits(1) + ".x") || !CheckXExportFolder() ||
+      !ReadXHeaderLines(lines))
+    return false;
 
   float counter = 0;
   if (!TakeFreeXFileNumber(base, &counter)) return false;

@@ -64,7 +64,20 @@ bool OnlyBlanksAndDots(const std::string& text) {
 
 }  // namespace
 
-bool NameCanBeSaved(const std::string& typed) {
+bool NameFitsFolders(const std::string& written) {
+  for (size_t start = 0;;) {
+    const size_t cut = written.find_first_of("\\/:", start);
+    const size_t end = cut == std::string::npos ? written.size() : cut;
+    if (end - start > platform::kLongestName) {
+      platform::MsgBox(msg::kNameTooLong, platform::vbExclamation);
+      return false;
+    }
+    if (cut == std::string::npos) return true;
+    start = cut + 1;
+  }
+}
+
+bool NameCanBeSaved(const std::string& typed, const std::string& written) {
   // An ending alone (".txt", "   .bmp"), or blanks and dots before it
   // ("..", "　　"), would only leave a hidden, a blank-named or a dots-only
   // file.
@@ -76,7 +89,7 @@ bool NameCanBeSaved(const std::string& typed) {
     platform::MsgBox(msg::kWildcardInName, platform::vbExclamation);
     return false;
   }
-  return true;
+  return NameFitsFolders(written);
 }
 
 bool MayReplaceFile(const std::string& path, const std::string& ownFile) {

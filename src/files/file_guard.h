@@ -18,11 +18,18 @@ namespace selkirn {
 bool WriteWholeFile(const std::string& path, const std::function<void(int16_t)>& body);
 
 // The one check of a name every save makes before anything is written:
-// its name part (what follows the last folder or drive) must hold more
-// than blanks (half- or full-width) and dots before its ending (the last
-// "." and what follows), and no part may hold a wildcard. False, after the
-// message that says why, for a name no file can have.
-bool NameCanBeSaved(const std::string& typed);
+// the typed name part (what follows the last folder or drive) must hold
+// more than blanks (half- or full-width) and dots before its ending (the
+// last "." and what follows), no part may hold a wildcard, and no part of
+// the name as written (`written`, the typed one with the ending the save
+// adds) may be longer than a folder holds. False, after the message that
+// says why, for a name no file can have.
+bool NameCanBeSaved(const std::string& typed, const std::string& written);
+// The length part of that check alone, for a file whose name the program
+// makes from a typed one: false, after the message that the name is too
+// long, when a folder or file name of `written` is longer than a folder
+// holds.
+bool NameFitsFolders(const std::string& written);
 
 // The one question before a save replaces a file: true when nothing is at
 // exactly `path` (whatever its name starts with), when `path` is `ownFile`

@@ -24,6 +24,7 @@ inline constexpr const char* kFolderMissing = "保存先のフォルダがあり
 inline constexpr const char* kBadPartNode = "部品として保存するノードが不適当です。保存しませんでした。";
 inline constexpr const char* kBadFlyPathCount = "フライデータの点数が不正です。保存しませんでした。";
 inline constexpr const char* kWildcardInName = "ファイル名に * や ? は使えません。";
+inline constexpr const char* kNameTooLong = "ファイル名が長すぎます。";
 // The question before 名前付け保存 replaces another file.
 inline constexpr const char* kReplaceQuestion = "同名のファイルがあります。上書きしますか？";
 

@@ -77,6 +77,10 @@ std::string WithTextEnding(const std::string& name) {
   return EndsWithAny(name, {".txt", ".TXT"}) ? name : name + ".txt";
 }
 
+std::string WithPictureEnding(const std::string& name) {
+  return EndsWithAny(name, {".bmp", ".BMP"}) ? name : name + ".BMP";
+}
+
 //-----------------------------------------------------------------------------
 // [SECTION] Models and parts
 //-----------------------------------------------------------------------------
@@ -218,8 +222,7 @@ void OpenRenderBackground(const std::string& name) {
 }
 
 void SaveRenderPicture(const std::string& typed) {
-  const std::string name = EndsWithAny(typed, {".bmp", ".BMP"}) ? typed : typed + ".BMP";
-  const std::string path = platform::FullPath(name);
+  const std::string path = platform::FullPath(WithPictureEnding(typed));
   if (!MayReplaceFile(path)) return;
   try {
     platform::SavePicture(Form4.Picture1.Snapshot(), path);
@@ -241,11 +244,18 @@ bool SavesUnderTypedName() {
   return false;
 }
 
+// The name a save under the typed name writes: with the ending it adds.
+std::string NameAsWritten(const std::string& typed) {
+  if (SaveMode == kSaveModelAs || SaveMode == kSavePart) return WithTextEnding(typed);
+  if (SaveMode == kSaveRenderPicture || SaveMode == kSaveRenderPicture2) return WithPictureEnding(typed);
+  return typed;  // a camera file takes the name as typed
+}
+
 void PressOk() {
   const std::string name = frmOpenSave.txtOpenSave.Text();
   // A name no file can have is refused first, whatever it ends in, and the
   // window stays up for another.
-  if (SavesUnderTypedName() && !NameCanBeSaved(name)) return;
+  if (SavesUnderTypedName() && !NameCanBeSaved(name, NameAsWritten(name))) return;
   if (!NameFitsExpectedType(name)) {
     platform::MsgBox(kBadExtension, platform::vbExclamation, kBadExtensionTitle);
     frmOpenSave.Hide();

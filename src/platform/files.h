@@ -60,6 +60,10 @@ void ChDir(std::string_view programPath);
 // The current folder of a drive ("C:\Selkirn\GXDAT", "C:\" at the root);
 // without a drive, that of the current drive.
 std::string CurDir(std::string_view drive = {});
+// The longest name of a file or folder on disk, in bytes of its UTF-8
+// spelling (the folders' limit on Linux): about 85 Japanese characters.
+inline constexpr size_t kLongestName = 255;
+
 // A drive as the user sees it: "C:" for 'c' or 'C'.
 std::string DriveName(char letter);
 // The current drive as "C:".

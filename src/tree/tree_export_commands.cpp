@@ -13,6 +13,7 @@
 #include "export/form40.h"
 #include "export/x_export.h"
 #include "export/x_mesh_file.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -78,14 +79,23 @@ RowExport ExportRow(int32_t row) {
 // Exports rows first..last (held to the model's rows 2..RowCountVar) and
 // reports the first row after them, or the first when none was visited. A
 // refused row stops the run with its own message.
-void ExportRange(double first, double last) {
-  const auto row = [](double v) { return ToIndex(std::clamp(v, -1e9, 1e9)); };
-  const int32_t from = std::max(row(first), 2);
-  const int32_t to = std::min(row(last), ToIndex(RowCountVar));
+void ExportRange(int32_t first, int32_t last) {
+  const int32_t from = std::max(first, 2);
+  const int32_t to = std::min(last, ToIndex(RowCountVar));
   int32_t r = from;
   for (; r <= to; ++r)
     if (ExportRow(r) == RowExport::Refused) return;
   platform::MsgBox(platform::Str(r) + "行をDirectX9用へ変換(全終了)");
+}
+
+// XfileMake2: the rows from Text9 to Text10. A number that names no row of
+// the table is refused, so the closing message never names a row that
+// cannot be.
+void ExportTypedRange(const TreeViewFormWindow& form) {
+  const int32_t first = ToIndex(TypedVal(form.Text9.Text())), last = ToIndex(TypedVal(form.Text10.Text()));
+  const auto inTable = [](int32_t row) { return row >= 0 && row <= kLastRow; };
+  if (!inTable(first) || !inTable(last)) return void(Refuse(msg::kNumberOutOfRange));
+  ExportRange(first, last);
 }
 
 // XfileMake: the selected node, or row 2 when the root is selected. A row
@@ -109,7 +119,7 @@ void AskInherit(TreeViewFormWindow& form) {
 void WireExportButtons(TreeViewFormWindow& form) {
   form.Command31.Click = [] { ExportSelected(); };
   form.Command37.Click = [] { ExportRange(2, RowCountVar); };
-  form.Command38.Click = [&form] { ExportRange(TypedVal(form.Text9.Text()), TypedVal(form.Text10.Text())); };
+  form.Command38.Click = [&form] { ExportTypedRange(form); };
   form.Command33.Click = [] { Form40.Show(); };
   form.Command30.Click = [&form] { AskInherit(form); };
 }

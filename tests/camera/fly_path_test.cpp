@@ -151,17 +151,34 @@ TEST_F(FlyPathTest, TheCameraStandsOnASampleAndLooksTwoAhead) {
   }
 }
 
+// フライ位置 rounds half to even; 0 (Cancel, no number) is the prompt's
+// "no" and says nothing, and a sample the table cannot give, with the one
+// two ahead, is refused with a message and leaves the camera where it was.
 TEST_F(FlyPathTest, ASampleNumberIsRoundedHalfToEvenAndKeptInTheTable) {
   for (int i = 1; i <= 6; ++i) FlyPath(i) = {float(i), 0, 0};
+  FlyPath(798) = {798, 0, 0};
+  const std::string outOfRange = "数値が範囲を外れるので中止";
   struct Case {
-    const char* answer;
+    const char* answer;  // nullptr: Cancel
     float lookAtX;
-  } const cases[] = {{"2.5", 2}, {"3.5", 4}, {"0", 4}, {"799", 4}, {"-3", 4}, {"1", 1}};
+    const char* message;
+  } const cases[] = {{"2.5", 2, nullptr},         {"3.5", 4, nullptr},         {"0", 4, nullptr},
+                     {nullptr, 4, nullptr},       {"abc", 4, nullptr},         {"0.4", 4, nullptr},
+                     {"799", 4, outOfRange.c_str()}, {"801", 4, outOfRange.c_str()}, {"99999", 4, outOfRange.c_str()},
+                     {"-5", 4, outOfRange.c_str()},  {"1e30", 4, outOfRange.c_str()}, {"-0.6", 4, outOfRange.c_str()},
+                     {"798", 798, nullptr},       {"1", 1, nullptr}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
-    drv::AnswerInputBox(c.answer);
+    SCOPED_TRACE(c.answer ? c.answer : "Cancel");
+    drv::ClearBoxes();
+    if (c.answer) {
+      drv::AnswerInputBox(c.answer);
+    } else {
+      drv::CancelInputBox();
+    }
     drv::Click(Form1.Command74);
     EXPECT_EQ(LookAtX, c.lookAtX);
+    const std::vector<std::string> told = c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+    EXPECT_EQ(drv::Messages(), told);
   }
 }
 

@@ -113,7 +113,42 @@ TEST_F(TypedNumbers, AValueTooLargeForTheModelIsRefusedAndChangesNothing) {
          drv::Type(Form13.Text7, "1e40");
          drv::Click(Form13.Command1);
        },
-       kNotANumber, &Form13},
+       msg::kNumberOutOfRange, &Form13},
+      // The windows that want one whole number in every box tell a number
+      // too big as such: the bound itself, a negative one, one past the
+      // Double range and a full-width one.
+      {"数値入力 1e30",
+       [] {
+         SelectedRow = kLine;
+         drv::Click(Form1.Command57);  // 数変
+         drv::Type(Form12.Text5, "1e30");
+         drv::Click(Form12.Command1);
+       },
+       msg::kNumberOutOfRange, &Form12},
+      {"数値移動量 -1e31",
+       [] {
+         SelectedRow = kLine;
+         drv::Type(Form1.Text18, "-1e31");
+         drv::Click(Form1.Command63);  // 数値移動
+         drv::Type(Form1.Text18, "0");
+       },
+       msg::kNumberOutOfRange, nullptr},
+      {"指定ノード移動 four hundred digits",
+       [] {
+         CurrentNode = kLine;
+         Form28.Show();
+         drv::Type(Form28.Text2, "1" + std::string(400, '0'));
+         drv::Click(Form28.Command1);
+       },
+       msg::kNumberOutOfRange, &Form28},
+      {"数値入力 full-width",
+       [] {
+         SelectedRow = kLine;
+         drv::Click(Form1.Command57);
+         drv::Type(Form12.Text1, "－１ｅ３１");
+         drv::Click(Form12.Command1);
+       },
+       msg::kNumberOutOfRange, &Form12},
       {"光源 1e40", [] { AnswerLight("1", "1e40", "0", "0"); }, msg::kNumberOutOfRange, nullptr},
       {"内容修正 1e40",
        [] {
@@ -139,11 +174,31 @@ TEST_F(TypedNumbers, AValueTooLargeForTheModelIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(TypedNumbers, ObjectRotationRefusesAnAngleTooLarge) {
-  drv::Type(Form1.Text11, "1e40");
-  drv::Click(Form1.Command87);  // 物体回転角指定
-  EXPECT_EQ(drv::Messages(), std::vector<std::string>{"回転角度が数値でないので中止"});
-  EXPECT_EQ(ObjectRotationX, 0);
+// 物体回転角指定 tells an angle too big as such; only what is no number
+// keeps its own text. The boxes are read in order, and the first one
+// refused says why.
+TEST_F(TypedNumbers, ObjectRotationTellsAnAngleTooBigFromNoNumber) {
+  const struct {
+    const char* x;
+    const char* y;
+    const char* message;
+  } cases[] = {{"1e40", "0", "数値が範囲を外れるので中止"},
+               {"0", "-1e30", "数値が範囲を外れるので中止"},
+               {"0", "abc", "回転角度が数値でないので中止"},
+               {"", "0", "回転角度が数値でないので中止"},
+               {"abc", "1e40", "回転角度が数値でないので中止"},
+               {"1e40", "abc", "数値が範囲を外れるので中止"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+    drv::Type(Form1.Text11, c.x);
+    drv::Type(Form1.Text19, c.y);
+    drv::ClearBoxes();
+    drv::Click(Form1.Command87);  // 物体回転角指定
+    EXPECT_EQ(drv::Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ObjectRotationX, 0);
+    EXPECT_EQ(ObjectRotationY, 0);
+  }
+  drv::Type(Form1.Text19, "0");
   drv::Type(Form1.Text11, "－３０．５");
   drv::Click(Form1.Command87);
   EXPECT_EQ(ObjectRotationX, -30.5f);

@@ -75,9 +75,17 @@ TEST_F(FrameJoiner, AJoinThatCannotCompleteWritesNothing) {
     std::ofstream shortFile(ExportFilePath("D9Xfile000003.x"), std::ios::binary);
     shortFile << "xof 0302txt 0032\r\n";
   }
+  // Longer than a folder holds once ".x" is added (255 bytes at most).
+  const std::string tooLong(254, 'j'), japaneseTooLong = [] {
+    std::string s;
+    for (int i = 0; i < 84; ++i) s += "連";  // 252 bytes
+    return s + ".x";
+  }();
   const struct {
     const char *first, *last, *name, *message;
   } cases[] = {
+      {"1", "2", tooLong.c_str(), "ファイル名が長すぎます。"},
+      {"1", "2", japaneseTooLong.c_str(), "ファイル名が長すぎます。"},  // as written: ".x.x"
       {"4", "4", "sample", "連結するファイルが無いか133行未満です: C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000004.x"},
       {"1", "3", "sample", "連結するファイルが無いか133行未満です: C:\\Selkirn\\GXDAT\\Xtest\\D9Xfile000003.x"},
       {"1", "2", "d9xFILE000002", "作成ファイル名が連結するファイルと同じにつき不処理"},

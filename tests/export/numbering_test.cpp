@@ -83,11 +83,14 @@ TEST_F(Numbering, AnExportPassesOverHiddenAndBlankLedFiles) {
 
 TEST_F(Numbering, AnExportThatCannotBeWrittenTakesNoNumber) {
   const int32_t poly = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  const std::string longBase = "模模模" + std::string(239, 'a');
   const struct {
     const char* base;
     const char* message;
   } names[] = {{"..\\up", "ファイル名が不適につき不処理"}, {"a/b", "ファイル名が不適につき不処理"},
-               {"c:x", "ファイル名が不適につき不処理"}, {"a\"b", "ファイル名が不適につき不処理"}};
+               {"c:x", "ファイル名が不適につき不処理"}, {"a\"b", "ファイル名が不適につき不処理"},
+               // with its six digits and ".x", one byte past what a folder holds
+               {longBase.c_str(), "ファイル名が長すぎます。"}};
   for (const auto& c : names) {
     pt::Type(TreeViewForm.Text7, c.base);
     pt::ClearBoxes();

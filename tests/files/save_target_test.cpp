@@ -371,6 +371,66 @@ TEST_F(SaveTarget, FilesWithOddNamesAreAskedAboutAndKeptByEnter) {
   EXPECT_EQ(CurrentFilePath, "C:\\sub\\.other.txt");
 }
 
+// A name longer than a folder holds, once the save has added its ending
+// (255 bytes: 85 Japanese characters), is refused by every save with the
+// message that says so: the window stays up, nothing is written, the model
+// keeps its file. The longest name each save can write is written.
+TEST_F(SaveTarget, NamesTooLongForTheFolderAreRefusedByEverySave) {
+  BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  const auto japanese = [](int characters) {
+    std::string s;
+    for (int i = 0; i < characters; ++i) s += "模";
+    return s;
+  };
+  struct Case {
+    const SaveKind& kind;
+    std::string longest;  // typed: 255 bytes as written
+    std::vector<std::string> tooLong;
+  };
+  const std::string longFolder = "C:\\" + std::string(256, 'f') + "\\";
+  const Case cases[] = {
+      {kSaveKinds[0], japanese(83) + "ab", {japanese(84), std::string(252, 'a'), longFolder + "m"}},
+      {kSaveKinds[1], std::string(251, 'p'), {japanese(84) + ".txt", japanese(84), longFolder + "p"}},
+      {kSaveKinds[2], japanese(85), {japanese(86), std::string(256, 'c'), longFolder + "c"}},
+      {kSaveKinds[3], japanese(83) + "ab.bmp", {japanese(84) + ".bmp", japanese(84) + "bmp", longFolder + "r.bmp"}},
+      {kSaveKinds[4], std::string(251, 'q') + ".BMP", {std::string(252, 'q') + ".bmp", longFolder + "q.bmp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind.what);
+    for (const std::string& typed : c.tooLong) {
+      SCOPED_TRACE(typed.size());
+      const std::map<std::string, std::string> before = DriveFiles();
+      const std::string file = CurrentFilePath;
+      pt::OnModal("frmOpenSave", [&typed](platform::Form&) {
+        pt::ClearBoxes();  // what the window said as it opened
+        pt::Type(frmOpenSave.txtOpenSave, typed);
+        Ok();
+        EXPECT_TRUE(frmOpenSave.Visible());
+        EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ファイル名が長すぎます。"});
+        Cancel();
+      });
+      c.kind.start();
+      EXPECT_TRUE(DriveFiles() == before);
+      EXPECT_EQ(CurrentFilePath, file);
+    }
+    const std::map<std::string, std::string> before = DriveFiles();
+    pt::OnModal("frmOpenSave", [&c](platform::Form&) {
+      pt::ClearBoxes();
+      pt::Type(frmOpenSave.txtOpenSave, c.longest);
+      Ok();
+      EXPECT_TRUE(pt::Messages().empty()) << pt::Messages()[0];
+      Cancel();
+    });
+    c.kind.start();
+    const std::map<std::string, std::string> after = DriveFiles();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (const auto& [name, bytes] : after)
+      if (!before.contains(name)) EXPECT_EQ(name.size(), platform::kLongestName);
+  }
+}
+
 // Every name a folder can hold saves, up to 255 bytes, and leaves no
 // temporary behind.
 TEST_F(SaveTarget, NamesUpToTheLongestSave) {

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +145,42 @@ TEST_F(FileCommandsWindow, TheNameTypedAfterAClickInTheListIsTheFileOpened) {
   EXPECT_TRUE(done);
   EXPECT_EQ(asked_, std::vector<std::string>{"モデルが保存されていません。保存しますか？"});
   EXPECT_EQ(RowCount, 2);
+}
+
+// A Japanese name typed into the real name box that is too long once
+// ".txt" is added: the first OK shows why, the window stays up for a
+// shorter name, and nothing is written.
+TEST_F(FileCommandsWindow, ANameTooLongIsToldSoAtTheFirstOk) {
+  testing_support::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}});
+  const QString name = QString(84, QChar(0x6A21));  // 模, 252 bytes before ".txt"
+  const QStringList before = QDir(QString::fromStdString(platform::MapPath(platform::CurDir()))).entryList(QDir::Files);
+  bool done = false;
+  WhenReady([this, &done, &name] {
+    QWidget* window = Window(frmOpenSave);
+    if (!window || !window->isVisible()) return false;
+    auto* box = qobject_cast<QLineEdit*>(Widget(frmOpenSave.txtOpenSave));
+    auto* ok = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(0)));
+    auto* cancel = qobject_cast<QPushButton*>(Widget(frmOpenSave.cmdOpenSave(1)));
+    if (!box || !ok || !cancel) return false;
+    AnswerBox(QStringLiteral("OK"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent typed;  // as an input method commits Japanese text
+    typed.setCommitString(name);
+    QApplication::sendEvent(box, &typed);
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    frontEnd_.Sync();
+    EXPECT_EQ(asked_, std::vector<std::string>{"ファイル名が長すぎます。"});
+    QWidget* still = Window(frmOpenSave);
+    EXPECT_TRUE(still && still->isVisible());
+    if (still && still->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    done = true;
+    return true;
+  });
+  FileMenuItemClick(4);  // 名前付け保存
+  EXPECT_TRUE(done);
+  EXPECT_EQ(QDir(QString::fromStdString(platform::MapPath(platform::CurDir()))).entryList(QDir::Files), before);
+  EXPECT_EQ(CurrentFileName, "");
 }
 
 // 名前付け保存 onto a file of the user's whose name starts with a blank: the

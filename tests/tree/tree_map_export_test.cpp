@@ -181,15 +181,19 @@ TEST_F(Export, TheTreeWindowKeepsTheKeyboardAfterItsMessageOrInputBox) {
   EXPECT_EQ(pt::Boxes()[0].kind, pt::ShownBox::Input);
 }
 
+// A range within the row table is held to the model's rows; a number that
+// names no row of the table is refused and exports nothing.
 TEST_F(Export, RangesAreHeldToTheModelAndReportTheRowAfterThem) {
+  const std::string outOfRange = "数値が範囲を外れるので中止";
   const struct {
     const char* first;  // Text9 and Text10; nullptr for To All Xfile
     const char* last;
     float files;
-    const char* reported;
+    const char* reported;  // nullptr: refused
   } cases[] = {
-      {nullptr, nullptr, 3, " 9"}, {"3", "7", 2, " 8"}, {"2", "1", 0, " 2"},
-      {"-5", "30000", 3, " 9"},    {"7", "7", 1, " 8"}, {"5", "6", 0, " 7"}, {"abc", "", 0, " 2"},
+      {nullptr, nullptr, 3, " 9"}, {"3", "7", 2, " 8"},     {"2", "1", 0, " 2"},     {"0", "24000", 3, " 9"},
+      {"7", "7", 1, " 8"},         {"5", "6", 0, " 7"},     {"abc", "", 0, " 2"},    {"1e30", "1", 0, nullptr},
+      {"2", "1e30", 0, nullptr},   {"-5", "7", 0, nullptr}, {"2", "24001", 0, nullptr}, {"2", "1e400", 0, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first ? std::string(c.first) + " to " + c.last : "all");
@@ -201,7 +205,8 @@ TEST_F(Export, RangesAreHeldToTheModelAndReportTheRowAfterThem) {
     pt::ClearBoxes();
     Click(c.first ? TreeViewForm.Command38 : TreeViewForm.Command37);
     EXPECT_EQ(XFileCounter, c.files);
-    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.reported) + "行をDirectX9用へ変換(全終了)"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.reported ? std::string(c.reported) + "行をDirectX9用へ変換(全終了)"
+                                                              : outOfRange});
     EXPECT_EQ(Exported("D9Xfile000001.x"), c.files > 0);
     EXPECT_FALSE(Exported("D9Xfile00000" + std::to_string(int(c.files) + 1) + ".x"));
   }
