@@ -13,6 +13,7 @@
 #include "creation/creation_state.h"
 #include "export/x_export.h"
 #include "export_fixture.h"
+#include "files/open_save_window.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
@@ -34,6 +35,14 @@ class CloneRows : public ExportTest {
   }
 
   static void Select(int32_t row) { pt::ClickNode(TreeViewForm.TreeView1, int16_t(row)); }
+  // A file menu command whose file window takes the name and OK.
+  static void FileMenu(int16_t item, const std::string& name) {
+    pt::OnModal("frmOpenSave", [name](platform::Form&) {
+      pt::Type(frmOpenSave.txtOpenSave, name);
+      pt::Click(frmOpenSave.cmdOpenSave(0));
+    });
+    pt::Click(Form1.mnuFileItem(item));
+  }
   static void Back() { pt::Click(Form1.Command42); }
   static void Forward() { pt::Click(Form1.Command41); }
 
@@ -197,6 +206,14 @@ TEST_F(CloneRows, RowsMovingAroundAMasterKeepItsClonesOnIt) {
          pt::Click(TreeViewForm.Command3);  // 中止: the mode ends
        },
        {4, 8}},
+      {"追加読込 of the master saved as a part: the part's master takes a number of its own",
+       [] {
+         Select(3), FileMenu(6, "master.txt");  // 部品保存
+         FileMenu(3, "master.txt");
+         EXPECT_EQ(ElementTable(9).CloneMark, kCloneMaster);  // after the clone
+         EXPECT_EQ(ElementTable(9).CloneNumber, 2);
+       },
+       {3, 8}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
