@@ -4,6 +4,7 @@
 // its master again, in the views and in the file; the delete, insert, copy
 // and cut of other rows, the master's own copy and cut, and the steps over
 // them keep it on its master's row.
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "export_fixture.h"
 #include "files/open_save_window.h"
 #include "model/tree_mirror.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
@@ -89,26 +91,40 @@ class CloneRows : public ExportTest {
     EXPECT_EQ(message, platform::Str(clone) + "行をDirectX9用へ変換");
   }
 
+  // The clone at `clone` shows nothing: it has no master, the views draw
+  // it as they would without it, and XfileMake refuses it.
+  static void ExpectShowsNothing(int32_t clone) {
+    EXPECT_EQ(CloneMasterOf(clone, RowOneLink::Refuse), 0);
+    EXPECT_EQ(Views(), ViewsWithout(clone));
+    std::string message;
+    EXPECT_EQ(Exported(clone, &message), std::vector<std::string>{});
+    EXPECT_EQ(message, NoMasterMessage(clone));
+  }
+
+  // The masters: a grid solid of three rings, a solid of revolution of a
+  // profile and a Bezier sphere.
+  static int32_t AddGrid() { return AddGridSolid({Diamond(0), Diamond(5, 2), Diamond(10)}); }
+
+  static int32_t AddRevolved() {
+    const int32_t profile =
+        testing_support::AppendTestRow("prof", 2, TypeElement, KindOpenLine, {{10, 0, 0}, {14, 10, 0}, {10, 20, 0}});
+    RebuildNodeTree();
+    const int32_t node = ToIndex(RowCount) + 1;
+    MakeRevolvedSolid(profile);
+    return node;
+  }
+
+  static int32_t AddSphere() {
+    const int32_t node = ToIndex(RowCount) + 1;
+    TemplateRadius = 20;
+    PrimitiveTemplate(0, 0) = {0, 0, 0};
+    BuildSphereTemplate(OrthoView::Top, 20);
+    EXPECT_TRUE(MakeBezierSphereArcs(1));
+    return node;
+  }
+
   std::vector<std::string> shape;  // what the clone exported first
 };
-
-int32_t AddRevolved() {
-  const int32_t profile =
-      testing_support::AppendTestRow("prof", 2, TypeElement, KindOpenLine, {{10, 0, 0}, {14, 10, 0}, {10, 20, 0}});
-  RebuildNodeTree();
-  const int32_t node = ToIndex(RowCount) + 1;
-  MakeRevolvedSolid(profile);
-  return node;
-}
-
-int32_t AddSphere() {
-  const int32_t node = ToIndex(RowCount) + 1;
-  TemplateRadius = 20;
-  PrimitiveTemplate(0, 0) = {0, 0, 0};
-  BuildSphereTemplate(OrthoView::Top, 20);
-  EXPECT_TRUE(MakeBezierSphereArcs(1));
-  return node;
-}
 
 // 削除 of the master takes the clone's shape away, in the views and the
 // file, rather than lending it the solid that moves up into the master's
@@ -123,8 +139,8 @@ TEST_F(CloneRows, ACloneOfADeletedMasterShowsNothingUntilTheDeleteIsSteppedBack)
   } cases[] = {
       {"a solid of revolution, the clone below", AddRevolved, false},
       {"a solid of revolution, the clone above", AddRevolved, true},
-      {"a grid solid, the clone below", [] { return AddGridSolid({Diamond(0), Diamond(5, 2), Diamond(10)}); }, false},
-      {"a grid solid, the clone above", [] { return AddGridSolid({Diamond(0), Diamond(5, 2), Diamond(10)}); }, true},
+      {"a grid solid, the clone below", AddGrid, false},
+      {"a grid solid, the clone above", AddGrid, true},
       {"a sphere, the clone below", AddSphere, false},
       {"a sphere, the clone above", AddSphere, true},
   };
@@ -146,26 +162,19 @@ TEST_F(CloneRows, ACloneOfADeletedMasterShowsNothingUntilTheDeleteIsSteppedBack)
     pt::Click(TreeViewForm.Command6);  // 削除
     ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
     const int32_t shown = c.cloneAbove ? clone : ToIndex(RowCount);  // the clone's row now
-    EXPECT_EQ(CloneMasterOf(shown, RowOneLink::Refuse), 0);
-    EXPECT_EQ(Views(), ViewsWithout(shown));
-    std::string message;
-    EXPECT_EQ(Exported(shown, &message), std::vector<std::string>{});
-    EXPECT_EQ(message, NoMasterMessage(shown));
+    ExpectShowsNothing(shown);
 
     // A closed polygon and a circle drawn after it: each rebuilds the tree.
     testing_support::DrawPolygonAndCircleIn(Form1.Picture1);
     ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
-    EXPECT_EQ(Exported(shown, &message), std::vector<std::string>{});
-    EXPECT_EQ(message, NoMasterMessage(shown));
+    ExpectShowsNothing(shown);
 
     Back(), Back(), Back();
     EXPECT_EQ(pt::Messages(), std::vector<std::string>{});
     EXPECT_EQ(Views(), withMaster);
     ExpectShowsItsMaster(master, clone);
     Forward();
-    EXPECT_EQ(Views(), ViewsWithout(shown));
-    EXPECT_EQ(Exported(shown, &message), std::vector<std::string>{});
-    EXPECT_EQ(message, NoMasterMessage(shown));
+    ExpectShowsNothing(shown);
   }
 }
 
@@ -208,6 +217,7 @@ TEST_F(CloneRows, RowsMovingAroundAMasterKeepItsClonesOnIt) {
        {4, 8}},
       {"追加読込 of the master saved as a part: the part's master takes a number of its own",
        [] {
+         std::filesystem::remove(platform::MapPath("C:\\master.txt"));  // of an earlier run
          Select(3), FileMenu(6, "master.txt");  // 部品保存
          FileMenu(3, "master.txt");
          EXPECT_EQ(ElementTable(9).CloneMark, kCloneMaster);  // after the clone
@@ -219,7 +229,7 @@ TEST_F(CloneRows, RowsMovingAroundAMasterKeepItsClonesOnIt) {
     SCOPED_TRACE(c.what);
     SetUp();
     AddPolygon({{0, 0, 0}, {5, 0, 0}, {0, 5, 0}});
-    const int32_t master = AddGridSolid({Diamond(0), Diamond(5, 2), Diamond(10)});
+    const int32_t master = AddGrid();
     AddPolygon({{0, 0, 0}, {-5, 0, 0}, {0, -5, 0}});
     const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
     ASSERT_EQ(master, 3);
@@ -236,6 +246,28 @@ TEST_F(CloneRows, RowsMovingAroundAMasterKeepItsClonesOnIt) {
     Forward();
     ExpectShowsItsMaster(c.after.master, c.after.clone);
   }
+}
+
+// A pasted copy of a master is a master of the same number: once the
+// master itself is deleted, its clone shows the copy, as the model would
+// read back from its file; a step back gives it the master again.
+TEST_F(CloneRows, ACloneOfADeletedMasterShowsAStandingCopyOfIt) {
+  AddPolygon({{0, 0, 0}, {5, 0, 0}, {0, 5, 0}});
+  const int32_t master = AddGrid();
+  AddPolygon({{0, 0, 0}, {-5, 0, 0}, {0, -5, 0}});
+  const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+  MakeCloneInTree(master, clone, "60", "0", "-40");
+  shape = Exported(clone);
+  ASSERT_FALSE(shape.empty());
+  Select(master), pt::Click(TreeViewForm.Command4);  // 子含複写
+  Select(7), pt::Click(TreeViewForm.Command5);       // 子含貼付 after B: the copy at 8, the clone at 12
+  ExpectShowsItsMaster(master, 12);
+
+  Select(master), pt::Click(TreeViewForm.Command6);  // 削除: the copy moves up to 4
+  ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
+  ExpectShowsItsMaster(4, 8);
+  Back();
+  ExpectShowsItsMaster(master, 12);
 }
 
 }  // namespace
