@@ -146,8 +146,9 @@ void RaiseCounts(const PastePlan& plan) {
 void LinkPastedMasters(int32_t g, int32_t n, bool cutOut) {
   for (int32_t r = g; cutOut && r < g + n; ++r) {
     const ElementRecord& e = ElementTable(r);
-    if (e.CloneMark != kCloneMaster || !(e.CloneNumber >= 1) || ToIndex(e.CloneNumber) > kLastClone) continue;
-    CloneLinkTable(ToIndex(e.CloneNumber)) = platform::Variant(static_cast<double>(r));
+    const int32_t n = ToIndex(e.CloneNumber);
+    if (e.CloneMark != kCloneMaster || n < 1 || n > kLastClone) continue;
+    CloneLinkTable(n) = platform::Variant(static_cast<double>(r));
   }
   RebuildCloneLinkIndex();
 }

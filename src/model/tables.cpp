@@ -149,7 +149,7 @@ void RebuildCloneLinkIndex() {
     const ElementRecord& e = ElementTable(r);
     if (e.CloneMark != kCloneMaster || !(e.CloneNumber >= 1)) continue;
     const int32_t n = ToIndex(e.CloneNumber);
-    if (n > kLastClone) continue;  // outside the table: such a master has no link
+    if (n < 1 || n > kLastClone) continue;  // outside the table: such a master has no link
     lastMaster[static_cast<size_t>(n)] = r;
   }
   for (int32_t n = 1; n <= kLastClone; ++n) {
