@@ -140,6 +140,19 @@ void RaiseCounts(const PastePlan& plan) {
   TreeList(first).Type = TypeMember;
 }
 
+// The pasted rows g..g+n-1 stand in place: the clone links follow them. A
+// master that was cut out comes back as its clones' own; a copied master is
+// a second master of its number and takes no clone from the one it copies.
+void LinkPastedMasters(int32_t g, int32_t n, bool cutOut) {
+  for (int32_t r = g; cutOut && r < g + n; ++r) {
+    const ElementRecord& e = ElementTable(r);
+    const int32_t n = ToIndex(e.CloneNumber);
+    if (e.CloneMark != kCloneMaster || n < 1 || n > kLastClone) continue;
+    CloneLinkTable(n) = platform::Variant(static_cast<double>(r));
+  }
+  RebuildCloneLinkIndex();
+}
+
 }  // namespace
 
 void PutBackPendingCut() {
@@ -156,6 +169,7 @@ void PutBackPendingCut() {
     if (IsSolidNode(type) && ClipCutFirstRecord.ElementType == TypeMember)
       SolidNumberOf(row) = SolidNumberOf(container);
   }
+  LinkPastedMasters(row, ClipHeldCount, true);
   DropPendingCut();
 }
 
@@ -312,10 +326,12 @@ bool PasteSubtree() {
     PutBackPendingCut();
     return false;
   }
+  const bool cutOut = ClipHeldKind == ClipboardKind::PendingCut;
   OpenGap(plan);
   PasteRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
   GiveOwnSolids(plan.g, plan.n, own);
   RaiseCounts(plan);
+  LinkPastedMasters(plan.g, plan.n, cutOut);
   DropPendingCut();  // placed: a later refusal has nothing to put back
   return true;
 }
@@ -341,6 +357,7 @@ bool PasteCopiedSubtree() {
   OpenGap(plan);
   PasteCopiedRowsFromClipboard(plan.g, plan.n, plan.d, plan.c);
   RaiseCounts(plan);
+  LinkPastedMasters(plan.g, plan.n, false);
   DropPendingCut();
   return true;
 }

@@ -22,12 +22,14 @@ std::vector<int32_t*>& Followers() {
   return rows;
 }
 
-// Rows from `first` on moved by `by`; a followed row in [gone, first) was removed.
+// Rows from `first` on moved by `by`; a followed row in [gone, first) was
+// removed. The clone links follow their masters the same way.
 void MoveFollowers(int32_t gone, int32_t first, int32_t by) {
   for (int32_t* row : Followers()) {
     if (*row >= first) *row += by;
     else if (*row >= gone) *row = 0;
   }
+  MoveCloneLinks(gone, first, by);
 }
 
 }  // namespace
@@ -145,6 +147,9 @@ void RemoveRows(int32_t first, int32_t n) {
   TreeRowCount = static_cast<int16_t>(std::max(TreeRowCount - n, first - 1));
   RowCountVar -= n;
   RowCount -= static_cast<float>(n);
+  // A removed master's clones show another master of their number, as the
+  // model would read back from its file, or nothing.
+  RebuildCloneLinkIndex();
 }
 
 }  // namespace selkirn

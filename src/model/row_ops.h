@@ -4,7 +4,8 @@
 // inside the model opens a gap and deleting a subtree closes one. A row move
 // carries the whole record, the animation group included, and the point
 // slots 0..PointCount of the source; higher slots of the target keep their
-// values. An operation that would pass a table bound is refused, with a
+// values. The clone links move with their masters' rows (a removed master's
+// link goes). An operation that would pass a table bound is refused, with a
 // message, before it changes anything.
 #pragma once
 #include <cstdint>

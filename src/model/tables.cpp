@@ -1,6 +1,7 @@
 #include "model/tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/state_reset.h"
 
@@ -130,15 +131,43 @@ bool RowHoldsNodeParameters(int32_t row) {
 
 // ---- clone links ----
 
+namespace {
+
+// Whether row r stands in the model as a master of clone number n.
+bool StandsAsMasterOf(int32_t r, int32_t n) {
+  if (r < 2 || !IsModelRow(r)) return false;
+  const ElementRecord& e = ElementTable(r);
+  return e.CloneMark == kCloneMaster && e.CloneNumber >= 1 && ToIndex(e.CloneNumber) == n;
+}
+
+}  // namespace
+
 void RebuildCloneLinkIndex() {
-  for (int n = 1; n <= kLastClone; ++n) CloneLinkTable(n) = platform::Variant();
+  std::array<int32_t, kLastClone + 1> lastMaster{};
   const int32_t last = std::min(ToIndex(RowCount), kLastRow);
   for (int32_t r = 2; r <= last; ++r) {
     const ElementRecord& e = ElementTable(r);
     if (e.CloneMark != kCloneMaster || !(e.CloneNumber >= 1)) continue;
     const int32_t n = ToIndex(e.CloneNumber);
-    if (n > kLastClone) continue;  // outside the table: such a master has no link
-    CloneLinkTable(n) = platform::Variant(static_cast<double>(r));
+    if (n < 1 || n > kLastClone) continue;  // outside the table: such a master has no link
+    lastMaster[static_cast<size_t>(n)] = r;
+  }
+  for (int32_t n = 1; n <= kLastClone; ++n) {
+    // A copy of a master carries its number too: the clones keep the master
+    // they were linked to while it stands.
+    if (StandsAsMasterOf(ToIndex(CloneLinkTable(n).ToDouble()), n)) continue;
+    const int32_t r = lastMaster[static_cast<size_t>(n)];
+    CloneLinkTable(n) = r > 0 ? platform::Variant(static_cast<double>(r)) : platform::Variant();
+  }
+}
+
+void MoveCloneLinks(int32_t gone, int32_t first, int32_t by) {
+  for (int32_t n = 1; n <= kLastClone; ++n) {
+    platform::Variant& link = CloneLinkTable(n);
+    if (link.IsEmpty()) continue;
+    const int32_t row = ToIndex(link.ToDouble());
+    if (row >= first) link = platform::Variant(static_cast<double>(row + by));
+    else if (row >= gone) link = platform::Variant();
   }
 }
 
@@ -147,7 +176,9 @@ int32_t CloneMasterOf(int32_t instance, RowOneLink rowOne) {
   if (n < 1 || n > kLastClone) return 0;
   const int32_t master = ToIndex(CloneLinkTable(n).ToDouble());
   if (master == 1) return rowOne == RowOneLink::Follow ? 1 : 0;
-  return master >= 2 && IsModelRow(master) ? master : 0;
+  // A link that no longer leads to a master of this number shows nothing,
+  // never the row that took the master's place.
+  return StandsAsMasterOf(master, n) ? master : 0;
 }
 
 }  // namespace selkirn

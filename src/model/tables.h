@@ -355,18 +355,26 @@ extern TreeRecord ClipCutFirstTree;      // and its tree record
 // [SECTION] Clone links
 //-----------------------------------------------------------------------------
 
-// Rebuilds CloneLinkTable from the clone masters among rows 2..RowCount.
-// Every entry 1..100 is cleared first (stale links of an earlier document
-// would otherwise point at reused rows); clone numbers above 100 are ignored.
+// Brings CloneLinkTable in line with the clone masters among rows
+// 2..RowCount: a link that still leads to a master of its number stays (a
+// copied master carries the number too, and the clones keep their own);
+// every other number links the last master row that carries it, or
+// nothing. Links to rows outside the model (an earlier document's) go;
+// clone numbers above 100 are ignored.
 void RebuildCloneLinkIndex();
+// Keeps the links on their masters' rows when rows move: a link to a row
+// from `first` on moves by `by`, a link into [gone, first) (rows removed)
+// empties. The row moves of model/row_ops.h call it.
+void MoveCloneLinks(int32_t gone, int32_t first, int32_t by);
 
 // How CloneMasterOf treats a link to row 1. The index never links row 1
 // (masters stand in rows 2..RowCount), so such a link is corrupt: the view
 // redraw still draws row 1 as the master, the highlight walk refuses it.
 enum class RowOneLink : int8_t { Follow, Refuse };
 // The master row clone instance `instance` shows: the link of its
-// CloneNumber; 0 when the number is outside 1..100 or the link is empty or
-// leads outside the model (rows 2..RowCount, and row 1 as rowOne says).
+// CloneNumber; 0 when the number is outside 1..100 or the link is empty,
+// leads outside the model (rows 2..RowCount, and row 1 as rowOne says) or
+// to a row that is no master of that number.
 int32_t CloneMasterOf(int32_t instance, RowOneLink rowOne);
 
 }  // namespace selkirn

@@ -259,10 +259,12 @@ void GiveBack(const SavedLook& s) {
 }
 
 // Step 2: an instance in state 0 renders its master at the instance's place.
-// An instance whose link leads nowhere is rendered as an ordinary row.
-void MeetCloneInstance(CloneWalk& w) {
+// An instance whose link leads to no master renders nothing, as the views
+// draw nothing for it (the points it kept are no shape of its). True for
+// such a row.
+bool MeetCloneInstance(CloneWalk& w) {
   const int32_t row = Current();
-  if (w.state != 0 || !InTable(row) || ElementTable(row).CloneMark != kCloneInstance) return;
+  if (w.state != 0 || !InTable(row) || ElementTable(row).CloneMark != kCloneInstance) return false;
   const int32_t master = CloneMasterOf(row, RowOneLink::Refuse);
   w.met += 1;
   CurrentClone = ElementTable(row).CloneNumber;
@@ -270,7 +272,7 @@ void MeetCloneInstance(CloneWalk& w) {
   Show(Form4.Text19, master);
   Show(Form4.Text20, w.met);
   Show(Form4.Text21, row);
-  if (master < 1) return;
+  if (master < 1) return true;
   w.instanceRow = row;
   w.masterRow = master;
   w.masterLevel = ElementTable(master).TreeLevel;
@@ -281,6 +283,7 @@ void MeetCloneInstance(CloneWalk& w) {
   RowOffsetX = w.instancePosition.X, RowOffsetY = w.instancePosition.Y, RowOffsetZ = w.instancePosition.Z;
   CurrentRow = master;
   w.state = ElementTable(master).ElementType == TypeGroup ? 2 : 1;
+  return false;
 }
 
 // Step 3: inside a group master every row takes the instance's look.
@@ -316,19 +319,10 @@ void RestoreCloneStep(CloneWalk& w) {
 bool Shown(int32_t row) { return ElementTable(row).DisplayState == DisplayShown; }
 int16_t TypeOf(int32_t row) { return ElementTable(row).ElementType; }
 
-// One step of the walk; false when the user answered the stop prompt "y".
-bool WalkStep(CloneWalk& w) {
-  Advance(1);
-  Show(Form4.Text1, CurrentRow);
-  if (int32_t row = Current(); InTable(row)) {
-    const Point3& p = ElementTable(row).Position;
-    RowOffsetX = p.X, RowOffsetY = p.Y, RowOffsetZ = p.Z;
-  }
-  MeetCloneInstance(w);
-  LendToGroupRow(w);
-
-  // Each test looks at the row CurrentRow names now: a block that advanced
-  // past its members leaves the later tests looking at its last member.
+// Renders the row CurrentRow names. Each test looks at the row CurrentRow
+// names now: a block that advanced past its members leaves the later tests
+// looking at its last member.
+void RenderCurrentRow() {
   if (int32_t row = Current(); InTable(row) && TypeOf(row) == TypeBezierSolid && Shown(row)) {
     int16_t off = 0;
     IsObjectOffScreen(off, row);
@@ -345,6 +339,19 @@ bool WalkStep(CloneWalk& w) {
                                (TypeOf(row) == TypeMapFace || TypeOf(row) == TypeMapFaceBezier))
     DispatchMapFace(row);
   HandBack();
+}
+
+// One step of the walk; false when the user answered the stop prompt "y".
+bool WalkStep(CloneWalk& w) {
+  Advance(1);
+  Show(Form4.Text1, CurrentRow);
+  if (int32_t row = Current(); InTable(row)) {
+    const Point3& p = ElementTable(row).Position;
+    RowOffsetX = p.X, RowOffsetY = p.Y, RowOffsetZ = p.Z;
+  }
+  const bool masterless = MeetCloneInstance(w);
+  LendToGroupRow(w);
+  if (!masterless) RenderCurrentRow();
 
   bool stop = false;
   if (RenderRunning == 0) {

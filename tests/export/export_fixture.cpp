@@ -8,6 +8,7 @@
 #include "program/startup.h"
 #include "model/tree_mirror.h"
 #include "platform/files.h"
+#include "tree/form35.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn::testexport {
@@ -74,6 +75,30 @@ int32_t ExportTest::AddBezierNet(int32_t rows, int32_t columns) {
 
 std::string ExportFilePath(const std::string& name) {
   return platform::MapPath(std::string(kFolder) + "\\" + name);
+}
+
+std::string XFileName(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "D9Xfile%06d.x", k);
+  return name;
+}
+
+void PressXfileMake(int32_t row) {
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  pt::ClearBoxes();
+  pt::Click(TreeViewForm.Command31);
+}
+
+void MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z) {
+  RebuildNodeTree();
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(master));
+  pt::Click(TreeViewForm.Command10);
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  pt::Click(TreeViewForm.Command27);
+  pt::Type(Form35.Text1, x);
+  pt::Type(Form35.Text2, y);
+  pt::Type(Form35.Text3, z);
+  pt::Click(Form35.Command1);
 }
 
 bool ExportTest::Exported(const std::string& name) { return std::filesystem::exists(ExportFilePath(name)); }

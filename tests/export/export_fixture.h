@@ -19,6 +19,14 @@ namespace pt = platform::testing;
 
 // The Linux path of a file of the export folder.
 std::string ExportFilePath(const std::string& name);
+// The exported file of number k.
+std::string XFileName(int k);
+// XfileMake on the row, as the user selects it in the tree as it stands
+// and presses it; the message boxes shown before are cleared.
+void PressXfileMake(int32_t row);
+// 親ｸﾛｰﾝ on the master, 子ｸﾛｰﾝ on the row, its place typed into the
+// placement window and taken with OK (the tree rebuilt first).
+void MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z);
 
 class ExportTest : public ::testing::Test {
  protected:

@@ -23,7 +23,6 @@
 #include "model/state.h"
 #include "model/tree_mirror.h"
 #include "platform/text.h"
-#include "tree/form35.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn::testexport {
@@ -129,19 +128,10 @@ ImporterSides ReadSidesWithImporter(const std::string& name) {
 
 using ExportReader = ExportTest;
 
-// The exported file of number k.
-std::string XFileName(int k) {
-  char name[32];
-  std::snprintf(name, sizeof name, "D9Xfile%06d.x", k);
-  return name;
-}
-
-// XfileMake on the row, as the user selects it in the tree and presses it.
+// XfileMake on rows the test wrote itself: the tree shows them first.
 void ExportFromTree(int32_t row) {
   RebuildNodeTree();
-  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
-  pt::ClearBoxes();
-  pt::Click(TreeViewForm.Command31);
+  PressXfileMake(row);
 }
 
 // The solids made from the templates of the view (1 top, 2 front, 3 side),
@@ -360,24 +350,9 @@ TEST_F(ExportReader, TheImporterLoadsEveryKindOfExport) {
 
 class ExportClones : public ExportTest {
  protected:
-  static void MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z);
   static void ExpectMovedCopy(const std::vector<std::string>& master, const std::vector<std::string>& clone,
                               const Point3& by);
 };
-
-// 親ｸﾛｰﾝ on the master, 子ｸﾛｰﾝ on the row, its place typed into the
-// placement window and taken with OK.
-void ExportClones::MakeCloneInTree(int32_t master, int32_t row, const char* x, const char* y, const char* z) {
-  RebuildNodeTree();
-  pt::ClickNode(TreeViewForm.TreeView1, int16_t(master));
-  pt::Click(TreeViewForm.Command10);
-  pt::ClickNode(TreeViewForm.TreeView1, int16_t(row));
-  pt::Click(TreeViewForm.Command27);
-  pt::Type(Form35.Text1, x);
-  pt::Type(Form35.Text2, y);
-  pt::Type(Form35.Text3, z);
-  pt::Click(Form35.Command1);
-}
 
 // The vertices of the file `clone` are those of `master` moved by `by`
 // (as written: z mirrored), and its faces are the same.

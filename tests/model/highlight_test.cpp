@@ -124,6 +124,9 @@ TEST_F(Highlight, CloneLinksAreRebuiltFromTheMasters) {
   for (int32_t r : {a, b}) ElementTable(r).CloneMark = kCloneMaster, ElementTable(r).CloneNumber = 3;
   ElementTable(c).CloneMark = kCloneMaster;
   ElementTable(c).CloneNumber = 0;
+  const int32_t d = AddDot(2, 0, 0);  // a number past every table, as the record editor may type it
+  ElementTable(d).CloneMark = kCloneMaster;
+  ElementTable(d).CloneNumber = 1e10f;
   CloneLinkTable(7) = 12.0;  // a link of an earlier document
   CloneCount = 0;
   RebuildCloneLinkIndex();

@@ -475,6 +475,18 @@ TEST_F(RenderRun, TheWalkRendersShownRowsOnceAndClonesAtTheirInstances) {
   EXPECT_EQ(Form4.Text20.Text(), "2");
   EXPECT_EQ(ElementTable(tri).DisplayState, DisplayHidden);
   EXPECT_EQ(ElementTable(tri).Position.X, 0);
+
+  // Once the master is no master, no instance renders anything: not the
+  // triangle a clone's row kept from before it was made one either.
+  ElementTable(tri).CloneMark = 0;
+  const int32_t kept = Triangle();
+  ElementTable(kept).CloneMark = kCloneInstance, ElementTable(kept).CloneNumber = 1;
+  Form4.Picture1.Cls();
+  ClearDepthArea();
+  RowCountVar = RowCount;
+  Click(Form4.Command1);
+  EXPECT_EQ(Lit(), 0);
+  EXPECT_EQ(Form4.Text20.Text(), "3");
 }
 
 }  // namespace
