@@ -580,8 +580,9 @@ TEST_F(QtFrontEndTest, TheKeyboardGoesBackToTheWindowABoxOrAModalWindowWasOpened
     tool.cmdOK.Click = [&] { open(), opened = true; };
     QTest::mouseClick(WidgetOf<QPushButton>(tool.cmdOK), Qt::LeftButton);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(toolWindow));
-    EXPECT_EQ(QApplication::activeWindow(), toolWindow);
+    // Not qWaitForWindowActive: a window counts as active while the focus is
+    // still on a box of its own that just closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == toolWindow; }));
   }
   tool.Unload();
   dialog.Unload();
