@@ -45,13 +45,15 @@ QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>(*this)) {
   QCoreApplication::instance()->installEventFilter(raiser_.get());
   // The window system's word on the keyboard, once it arrives; a window of
   // another program, or none, leaves the last of ours.
-  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &timer_, [this](QWindow* focused) {
+  focusWatch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &timer_, [this](QWindow* focused) {
+    if (!focused) return;
     for (auto& [form, window] : windows_)
-      if (focused && window->windowHandle() == focused) keyboardWindow_ = window.get();
+      if (window->windowHandle() == focused) keyboardWindow_ = window.get();
   });
 }
 
 QtFrontEnd::~QtFrontEnd() {
+  QObject::disconnect(focusWatch_);  // the windows go before the timer that holds it
   timer_.stop();
   windows_.clear();
   closed_.clear();

@@ -96,6 +96,7 @@ class QtFrontEnd : public FrontEnd {
 
   std::unique_ptr<QObject> raiser_;  // brings a pressed window to the front
   QTimer timer_;
+  QMetaObject::Connection focusWatch_;  // keeps keyboardWindow_ with the window system's focus
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<std::unique_ptr<FormWindow>> closed_;  // hidden, deleted outside user actions
   std::vector<Form*> shownOrder_;                    // forms shown since the last sync, in order
