@@ -187,10 +187,7 @@ QWidget* QtFrontEnd::Opener() const {
 void QtFrontEnd::GiveKeyboard(QWidget* window) {
   if (!window) return;
   keyboardWindow_ = window;
-  // Not activateWindow(): it asks nothing while the focus is still on a box
-  // just closed over this window, which counts as this one's.
-  window->winId();
-  window->windowHandle()->requestActivate();
+  window->activateWindow();
 }
 
 // A window that a modal one's command shows (the tree window after 開く)
