@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libjpeg62-turbo-dev libpng-dev libgif-dev
   xvfb xauth

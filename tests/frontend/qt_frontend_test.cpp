@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QInputDialog>
@@ -22,7 +23,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <cctype>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model_start.h"
@@ -190,6 +193,16 @@ class QtFrontEndTest : public ::testing::Test {
   void Pump() {
     frontEnd.Sync();
     QCoreApplication::processEvents();
+  }
+
+  // Not qWaitForWindowActive: a window counts as active while the keyboard
+  // is still with a box of its own that just closed.
+  static bool HasKeyboardSoon(QWidget* window) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
+  }
+  void GiveKeyboardTo(QWidget* window) {
+    window->activateWindow();
+    ASSERT_TRUE(HasKeyboardSoon(window));
   }
 
   qt::QtFrontEnd frontEnd;
@@ -545,46 +558,152 @@ TEST_F(QtFrontEndTest, ModalFormRunsItsOwnLoopAndModelessFormsStayUsable) {
   ASSERT_NE(toolWindow, nullptr);
   EXPECT_TRUE(toolWindow->isVisible());
   EXPECT_TRUE(frontEnd.WindowFor(main)->isVisible());
+  // Its modal window gone, it belongs to the main window like the others.
+  EXPECT_EQ(toolWindow->windowHandle()->transientParent(), frontEnd.WindowFor(main)->windowHandle());
 }
 
-// A message box, an input box or a modal window, once closed, gives the
-// keyboard back to the window it was opened from, not to the main window.
-TEST_F(QtFrontEndTest, TheKeyboardGoesBackToTheWindowABoxOrAModalWindowWasOpenedFrom) {
+// Every window the program shows belongs to the main window, whatever its
+// border: a window manager keeps it above the main window, so a click in a
+// view does not bury a palette, and minimises and restores it along.
+TEST_F(QtFrontEndTest, EveryWindowBelongsToTheMainWindow) {
+  SmokeForm main;
+  PlainForm plain("PlainForm", "普通"), tool("ToolForm", "道具"), fixed("FixedForm", "固定");
+  tool.SetBorderStyle(BorderFixedToolWindow);
+  fixed.SetBorderStyle(BorderFixedDialog);
+  ShowAndWait(main);
+  QWindow* mainWindow = frontEnd.WindowFor(main)->windowHandle();
+  EXPECT_EQ(mainWindow->transientParent(), nullptr);
+  for (PlainForm* form : {&plain, &tool, &fixed}) {
+    SCOPED_TRACE(form->Caption());
+    ShowAndWait(*form);
+    EXPECT_EQ(frontEnd.WindowFor(*form)->windowHandle()->transientParent(), mainWindow);
+    form->Unload();
+  }
+}
+
+// A message box, an input box, the colour chooser or a modal window belongs
+// to the window it was opened from and opens over it; once closed, it gives
+// the keyboard back to that window, not to the main window. So does a chain
+// of boxes (four questions in a row), though the window system hands the
+// keyboard back only after the next box has opened.
+TEST_F(QtFrontEndTest, ABoxOrAModalWindowBelongsToTheWindowItWasOpenedFromAndGivesItTheKeyboardBack) {
   SmokeForm main;
   PlainForm tool("ToolForm", "道具"), dialog("DialogForm", "設定");
   ShowAndWait(main);
   ShowAndWait(tool);
   QWidget* mainWindow = frontEnd.WindowFor(main);
   QWidget* toolWindow = frontEnd.WindowFor(tool);
-  const std::vector<std::pair<const char*, std::function<void()>>> openers = {
-      {"message box", [] {
-         AnswerNextDialog<QMessageBox>([](QMessageBox& box) { box.defaultButton()->click(); });
+  int asked = 0, owned = 0, overTool = 0;
+  // Where a box or window stands when it shows: owned by the tool window, and
+  // over it (one larger than the room there stays on the screen, still over it).
+  auto look = [&](QWidget& opened) {
+    ++asked;
+    if (opened.windowHandle() && opened.windowHandle()->transientParent() == toolWindow->windowHandle()) ++owned;
+    const QRect box = opened.frameGeometry(), under = toolWindow->frameGeometry();
+    if (box.contains(under.center()) || under.contains(box.center())) ++overTool;
+  };
+  auto answerBox = [&] {
+    AnswerNextDialog<QMessageBox>([&](QMessageBox& box) { look(box), box.defaultButton()->click(); });
+  };
+  auto answerInput = [&] { AnswerNextDialog<QInputDialog>([&](QInputDialog& box) { look(box), box.accept(); }); };
+  const std::vector<std::tuple<const char*, int, std::function<void()>>> openers = {
+      {"message box", 1, [&] {
+         answerBox();
          MsgBox("12行をDirectX9用へ変換");
        }},
-      {"input box", [] {
-         AnswerNextDialog<QInputDialog>([](QInputDialog& box) { box.accept(); });
+      {"input box", 1, [&] {
+         answerInput();
          InputBox("継承の場合は１を入力してください。", "InputBox 継承", "1");
        }},
-      {"modal window", [&] {
-         QTimer::singleShot(50, [&] { WidgetOf<QPushButton>(dialog.cmdOK)->click(); });
+      {"four input boxes in a row", 4, [&] {
+         for (const char* axis : {"光源訂正しますか？（Ｙ＝１　Ｎ＝０）", "光源Ｘ値", "光源Ｙ値", "光源Ｚ値"}) {
+           answerInput();
+           InputBox(axis, "InputBox 光源Ｘ", "1");
+         }
+       }},
+      {"colour chooser", 1, [&] {
+         AnswerNextDialog<QColorDialog>([&](QColorDialog& box) { look(box), box.accept(); });
+         Color colour = RGB(0, 0, 255);
+         CurrentFrontEnd().ChooseColor(colour);
+       }},
+      {"modal window", 1, [&] {
+         QTimer::singleShot(50, [&] {
+           look(*frontEnd.WindowFor(dialog));
+           WidgetOf<QPushButton>(dialog.cmdOK)->click();
+         });
          dialog.Show(Modal);
        }},
   };
-  for (const auto& [what, open] : openers) {
+  for (const auto& [what, boxes, open] : openers) {
     SCOPED_TRACE(what);
-    mainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    toolWindow->activateWindow();  // the user works in the tool window after the main one
-    ASSERT_TRUE(QTest::qWaitForWindowActive(toolWindow));
+    asked = owned = overTool = 0;
+    GiveKeyboardTo(mainWindow);
+    GiveKeyboardTo(toolWindow);  // the user works in the tool window after the main one
     bool opened = false;
     tool.cmdOK.Click = [&] { open(), opened = true; };
     QTest::mouseClick(WidgetOf<QPushButton>(tool.cmdOK), Qt::LeftButton);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(toolWindow));
-    EXPECT_EQ(QApplication::activeWindow(), toolWindow);
+    EXPECT_EQ(asked, boxes);
+    EXPECT_EQ(owned, boxes);
+    EXPECT_EQ(overTool, boxes);
+    EXPECT_TRUE(HasKeyboardSoon(toolWindow));
   }
   tool.Unload();
   dialog.Unload();
+}
+
+// A modeless window closed with the keyboard, by its button or by Esc,
+// leaves it to the main window: the window system would leave it with none.
+// One the program closes while another window has it takes nothing along.
+TEST_F(QtFrontEndTest, AWindowClosedWithTheKeyboardLeavesItToTheMainWindow) {
+  SmokeForm main;
+  PlainForm tool("ToolForm", "道具"), other("OtherForm", "他");
+  BareForm bare;
+  ShowAndWait(main);
+  QWidget* mainWindow = frontEnd.WindowFor(main);
+  const std::vector<std::tuple<const char*, Form*, std::function<void()>>> closers = {
+      {"its button", &tool, [&] { QTest::mouseClick(WidgetOf<QPushButton>(tool.cmdOK), Qt::LeftButton); }},
+      {"Esc", &bare, [&] { QTest::keyClick(frontEnd.WindowFor(bare), Qt::Key_Escape); }},
+  };
+  for (const auto& [what, form, close] : closers) {
+    SCOPED_TRACE(what);
+    ShowAndWait(*form);
+    ASSERT_TRUE(HasKeyboardSoon(frontEnd.WindowFor(*form)));
+    close();
+    Pump();
+    EXPECT_EQ(frontEnd.WindowFor(*form), nullptr);
+    EXPECT_TRUE(HasKeyboardSoon(mainWindow));
+  }
+
+  ShowAndWait(other);
+  ShowAndWait(tool);
+  QWidget* toolWindow = frontEnd.WindowFor(tool);
+  ASSERT_TRUE(HasKeyboardSoon(toolWindow));
+  other.Hide();
+  Pump();
+  EXPECT_TRUE(HasKeyboardSoon(toolWindow));
+  QTest::qWait(30);
+  EXPECT_EQ(QApplication::activeWindow(), toolWindow);
+  tool.Unload();
+}
+
+// A window the user minimised comes back as it was when its command shows
+// it again, in front and with the keyboard: a minimised one looked dead.
+TEST_F(QtFrontEndTest, AMinimisedWindowShownAgainComesBackWithTheKeyboard) {
+  SmokeForm main;
+  PlainForm tool("ToolForm", "道具");
+  ShowAndWait(main);
+  ShowAndWait(tool);
+  QWidget* toolWindow = frontEnd.WindowFor(tool);
+  toolWindow->showMinimized();
+  GiveKeyboardTo(frontEnd.WindowFor(main));
+  ASSERT_TRUE(toolWindow->isMinimized());
+  tool.Show();
+  Pump();
+  EXPECT_EQ(frontEnd.WindowFor(tool), toolWindow);
+  EXPECT_FALSE(toolWindow->isMinimized());
+  EXPECT_TRUE(HasKeyboardSoon(toolWindow));
+  tool.Unload();
 }
 
 TEST_F(QtFrontEndTest, MessageBoxShowsTheStyleAndReturnsTheButton) {

@@ -14,8 +14,6 @@
 
 namespace selkirn::platform::qt {
 
-static QWidget* DialogParent() { return QApplication::activeWindow(); }
-
 // Line ends of the program's texts (CR LF, CR) as the label expects them.
 static QString DialogText(const std::string& text) {
   return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -96,7 +94,7 @@ static QString ButtonText(int16_t result) {
 
 int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
   Sync();  // the windows show what the program set before it asked
-  QMessageBox box(DialogParent());
+  QMessageBox box(Opener());
   box.setWindowTitle(ToQString(request.Title));
   box.setTextFormat(Qt::PlainText);
   box.setText(WithBreakOpportunities(DialogText(request.Prompt), box.fontMetrics(), WidestUnbrokenStretch(box)));
@@ -127,7 +125,7 @@ int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
 std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
   Sync();
-  QInputDialog dialog(DialogParent());
+  QInputDialog dialog(Opener());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(ToQString(title));
   dialog.setLabelText(DialogText(prompt));
@@ -142,7 +140,7 @@ std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, cons
 
 bool QtFrontEnd::ChooseColor(Color& color) {
   Sync();
-  QColorDialog dialog(ToQColor(color), DialogParent());
+  QColorDialog dialog(ToQColor(color), Opener());
   dialog.setWindowTitle(QStringLiteral("色の設定"));
   const int answer = dialog.exec();
   GiveKeyboardBack(dialog.parentWidget());

@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/frontend.h"
 #include "platform/qt/menu_bar.h"
+#include "platform/qt/owner_hint.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_frontend.h"
 
@@ -75,6 +77,25 @@ bool FormWindow::ActOn(Control* control, const std::function<void(Control&)>& ac
 QWidget* FormWindow::WidgetFor(const Control& control) const {
   auto it = bindings_.find(&control);
   return it == bindings_.end() ? nullptr : it->second->widget();
+}
+
+// ---- the owner -----------------------------------------------------------------
+
+void FormWindow::SetOwner(QWidget* owner) {
+  owner_ = owner;
+  winId();  // a transient parent is kept by the native window
+  QWindow* ownerWindow = nullptr;
+  if (owner) {
+    owner->winId();
+    ownerWindow = owner->windowHandle();
+  }
+  windowHandle()->setTransientParent(ownerWindow);
+  if (isVisible()) WriteOwnerHint(*windowHandle());
+}
+
+void FormWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (visible && windowHandle()) WriteOwnerHint(*windowHandle());
 }
 
 // ---- sync -------------------------------------------------------------------

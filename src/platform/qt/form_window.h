@@ -8,6 +8,7 @@
 // controls changed (array elements loaded or unloaded) are widgets made for
 // new controls and dropped for those gone, and the menu bar reshaped.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,12 @@ class FormWindow : public QWidget, public BindingHost {
   void Purge();
   // The widget showing a control (nullptr when it has none yet).
   QWidget* WidgetFor(const Control& control) const;
+  // The window this one belongs to: the desktop keeps it above that one and
+  // minimises and restores it with it. nullptr: none, or its owner is gone.
+  QWidget* Owner() const { return owner_; }
+  void SetOwner(QWidget* owner);
+  // Every show tells the window manager the owner again (owner_hint.h).
+  void setVisible(bool visible) override;
 
   // ---- BindingHost ----
   bool ActOn(Control* control, const std::function<void(Control&)>& action) override;
@@ -79,6 +86,7 @@ class FormWindow : public QWidget, public BindingHost {
 
   QtFrontEnd& frontEnd_;
   Form& form_;
+  QPointer<QWidget> owner_;
   QVBoxLayout* layout_;
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;

@@ -22,26 +22,38 @@ namespace {
 // keyboard: the other windows stay above it (window_places.h).
 class PressRaiser : public QObject {
  public:
+  explicit PressRaiser(QtFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
     auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
     if (!window || !window->isVisible()) return false;
     if (&window->form() != MainWindow()) window->raise();
-    if (!window->isActiveWindow()) window->activateWindow();
+    if (!window->isActiveWindow()) frontEnd_.GiveKeyboard(window);
     return false;  // the press goes on to what was pressed
   }
+
+ private:
+  QtFrontEnd& frontEnd_;
 };
 
 }  // namespace
 
-QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>()) {
+QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>(*this)) {
   timer_.setInterval(15);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
   timer_.start();
   QCoreApplication::instance()->installEventFilter(raiser_.get());
+  // The window system's word on the keyboard, once it arrives; a window of
+  // another program, or none, leaves the last of ours.
+  focusWatch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &timer_, [this](QWindow* focused) {
+    if (!focused) return;
+    for (auto& [form, window] : windows_)
+      if (window->windowHandle() == focused) keyboardWindow_ = window.get();
+  });
 }
 
 QtFrontEnd::~QtFrontEnd() {
+  QObject::disconnect(focusWatch_);  // the windows go before the timer that holds it
   timer_.stop();
   windows_.clear();
   closed_.clear();
@@ -69,14 +81,24 @@ bool QtFrontEnd::ShouldShow(const Form& form) const { return form.IsLoaded() && 
 void QtFrontEnd::Sync() {
   if (syncing_) return;
   syncing_ = true;
+  bool keyboardLeft = false;  // a modeless window that had the keyboard closed
   for (auto it = windows_.begin(); it != windows_.end();) {
     if (FormExists(it->first) && ShouldShow(*it->first) && !ProgramEnded()) {
       ++it;
       continue;
     }
-    it->second->hide();
+    FormWindow* window = it->second.get();
+    // A modal window gives the keyboard back itself (RunModal).
+    if (window == keyboardWindow_ && window->windowModality() == Qt::NonModal) keyboardLeft = true;
+    window->hide();
     closed_.push_back(std::move(it->second));
     it = windows_.erase(it);
+  }
+  if (keyboardLeft && !ProgramEnded()) {
+    // The window system would leave it with no window without a window
+    // manager, and the next keys would go wherever the pointer is.
+    QWidget* modal = QApplication::activeModalWidget();
+    GiveKeyboardBack(modal ? modal : MainFormWindow());
   }
   if (!ProgramEnded()) {
     // Forms shown since the last sync open, or come to the front, in the order shown.
@@ -88,8 +110,10 @@ void QtFrontEnd::Sync() {
       if (it == windows_.end()) {
         OpenWindow(*form);
       } else {
+        // A window the user minimised comes back as it was.
+        if (it->second->isMinimized()) it->second->setWindowState(it->second->windowState() & ~Qt::WindowMinimized);
         it->second->raise();
-        it->second->activateWindow();
+        GiveKeyboard(it->second.get());
       }
     }
     for (Form* form : Form::All())
@@ -98,6 +122,7 @@ void QtFrontEnd::Sync() {
     for (auto& [form, window] : windows_) {
       window->Sync();
       ApplyModality(*window);
+      ApplyOwner(*window);
     }
   }
   if (actionDepth_ == 0) {
@@ -117,23 +142,52 @@ FormWindow* QtFrontEnd::OpenWindow(Form& form) {
   window->SettleLayout();
   if (form.IsModal()) {
     window->setWindowModality(Qt::ApplicationModal);
+    window->SetOwner(Opener());
   } else {
     // A modeless form shown while a modal one is up belongs to the modal
     // window, so the modal one does not block it.
     for (auto m = modalLoops_.rbegin(); m != modalLoops_.rend(); ++m) {
       auto it = windows_.find(m->form);
       if (it == windows_.end()) continue;
-      window->winId();
-      it->second->winId();
-      window->windowHandle()->setTransientParent(it->second->windowHandle());
+      window->SetOwner(it->second.get());
       break;
     }
   }
+  ApplyOwner(*window);
   window->show();
   // A window the program shows takes the keyboard, as a window manager
   // would give it: without one, Esc could not reach a window without buttons.
-  window->activateWindow();
+  GiveKeyboard(window);
   return window;
+}
+
+FormWindow* QtFrontEnd::MainFormWindow() const {
+  const Form* main = MainWindow() ? MainWindow() : mainForm_;
+  auto it = main ? windows_.find(main) : windows_.end();
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+// Every window belongs to the main window, a modal one to the window it was
+// opened from, a modeless one shown while a modal one is up to that; one
+// whose owner closed belongs to the main window.
+void QtFrontEnd::ApplyOwner(FormWindow& window) {
+  FormWindow* main = MainFormWindow();
+  if (&window == main) return;
+  QWidget* owner = window.Owner();
+  if (owner && owner->isVisible() && owner != &window) return;
+  if (owner != main || window.windowHandle() == nullptr) window.SetOwner(main);
+}
+
+QWidget* QtFrontEnd::Opener() const {
+  if (keyboardWindow_ && keyboardWindow_->isVisible()) return keyboardWindow_;
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  return MainFormWindow();
+}
+
+void QtFrontEnd::GiveKeyboard(QWidget* window) {
+  if (!window) return;
+  keyboardWindow_ = window;
+  window->activateWindow();
 }
 
 // A window that a modal one's command shows (the tree window after 開く)
@@ -144,7 +198,7 @@ void QtFrontEnd::KeepModalInFront() {
   auto it = windows_.find(modalLoops_.back().form);
   if (it == windows_.end() || QApplication::activeModalWidget() != it->second.get()) return;  // a message box is over it
   it->second->raise();
-  it->second->activateWindow();
+  GiveKeyboard(it->second.get());
 }
 
 void QtFrontEnd::ApplyModality(FormWindow& window) {
@@ -165,7 +219,7 @@ void QtFrontEnd::RunUserAction(const std::function<void()>& action) {
 // ---- modal forms and the end ------------------------------------------------------
 
 void QtFrontEnd::RunModal(Form& form) {
-  QPointer<QWidget> opener = QApplication::activeWindow();
+  QPointer<QWidget> opener = Opener();
   if (opener == WindowFor(form)) opener = nullptr;  // already open: it had the keyboard itself
   Sync();  // opens the window, application-modal
   if (!ShouldShow(form) || ProgramEnded()) return;
@@ -179,12 +233,14 @@ void QtFrontEnd::RunModal(Form& form) {
 
 // Closing a box or a modal window leaves the keyboard to the window system,
 // which gave it to whichever window it liked (the main window under openbox,
-// none offscreen): the window the user was working in gets it back. It is
-// not raised: the main window stays beneath the others.
+// none offscreen or without a window manager): the window the user was
+// working in gets it back, the main window when that one closed meanwhile.
+// It is not raised: the main window stays beneath the others.
 void QtFrontEnd::GiveKeyboardBack(const QPointer<QWidget>& window) {
-  if (!window || !window->isVisible()) return;
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;  // another asks first
-  window->activateWindow();
+  QWidget* to = window && window->isVisible() ? window.data() : MainFormWindow();
+  if (!to || !to->isVisible()) return;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != to) return;  // another asks first
+  GiveKeyboard(to);
 }
 
 void QtFrontEnd::EndModalLoops() {

@@ -12,11 +12,15 @@
 // went away are hidden at once but deleted only when no user action is
 // running, because Qt may still be inside one of their signals.
 //
-// A press on one of its windows brings that window to the front, as a
-// window manager would (without one, nothing else does); a window shown while
-// a modal one is up opens behind that one. A message box, an input box or a
-// modal window gives the keyboard back, once closed, to the window that had
-// it when it opened.
+// Every window belongs to the main window, so that any window manager keeps
+// it above that one and minimises and restores it with it; a message box, an
+// input box, the colour chooser or a modal window belongs to the window it
+// was opened from and opens over it. A press on one of its windows brings
+// that window to the front, as a window manager would (without one, nothing
+// else does); a window shown while a modal one is up opens behind that one.
+// A message box, an input box or a modal window gives the keyboard back, once
+// closed, to the window that had it when it opened; a modeless window that
+// closes with the keyboard leaves it to the main window.
 //
 // Construct it after the QApplication and install it with InstallFrontEnd.
 #pragma once
@@ -61,6 +65,10 @@ class QtFrontEnd : public FrontEnd {
   void RunUserAction(const std::function<void()>& action);
   // The user closed a form's window: the main form's close ends the program.
   void UserClosed(Form& form);
+  // Asks the window system to give a window the keyboard. It answers later
+  // (without a window manager, after the next box has opened): until then
+  // that window counts as the one with the keyboard.
+  void GiveKeyboard(QWidget* window);
 
   // The window of a visible form and the widget of a control, as of the last
   // sync (nullptr when there is none).
@@ -75,19 +83,26 @@ class QtFrontEnd : public FrontEnd {
   bool FormExists(const Form* form) const;
   bool ShouldShow(const Form& form) const;
   FormWindow* OpenWindow(Form& form);
+  FormWindow* MainFormWindow() const;
   void ApplyModality(FormWindow& window);
+  void ApplyOwner(FormWindow& window);
   void KeepModalInFront();
-  static void GiveKeyboardBack(const QPointer<QWidget>& window);
+  // The window a box or a modal window is opened from: the one with the
+  // keyboard, or the main window.
+  QWidget* Opener() const;
+  void GiveKeyboardBack(const QPointer<QWidget>& window);
   void EndModalLoops();
   void QuitIfEnded();
 
   std::unique_ptr<QObject> raiser_;  // brings a pressed window to the front
   QTimer timer_;
+  QMetaObject::Connection focusWatch_;  // keeps keyboardWindow_ with the window system's focus
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<std::unique_ptr<FormWindow>> closed_;  // hidden, deleted outside user actions
   std::vector<Form*> shownOrder_;                    // forms shown since the last sync, in order
   std::vector<ModalLoop> modalLoops_;                // innermost last
   Form* mainForm_ = nullptr;                         // the first form shown
+  QPointer<QWidget> keyboardWindow_;                 // the window with the keyboard, or last given it
   int actionDepth_ = 0;                              // user actions running (nested loops inside)
   bool syncing_ = false;
 };
