@@ -4,6 +4,7 @@
 
 #include "model/grid_rows.h"
 #include "model/messages.h"
+#include "model/row_placement.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "platform/text.h"
@@ -110,6 +111,10 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
     clip.Name = platform::Mid(head.Name.str(), 2);
     clip.ElementType = TypeElement;
     if (clip.BezierFlag == kBezierNetMark) clip.BezierFlag = 0;
+    // A member is drawn at its solid's place, which may have moved since it
+    // was made: as a plain row it holds that place as its own.
+    const Point3 drawn = DrawnPositionOf(first);
+    if (!SamePoint(drawn, clip.Position)) clip.Position = drawn;
     // Nor does it name the solid: that would hold the solid's control rows.
     ClipPointTable(1, kHeaderSlot).Y = 0;
     ClipHeldSolidNumber(1) = 0;

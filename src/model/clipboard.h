@@ -3,7 +3,8 @@
 // A copy takes a run of consecutive rows (a node with its subtree) into
 // ClipTreeList, ClipElementTable and ClipPointTable, entries 1..count, and
 // records what it holds (tables.h, Clipboard bookkeeping). If the first row
-// is a member of a solid, its copy becomes a plain element. A copy that
+// is a member of a solid, its copy becomes a plain element placed where the
+// solid is drawn, so that it pastes where it was seen. A copy that
 // precedes a removal (削除, or the cut of 連続移動) lowers the ChildCount of
 // the first row's real parent; a plain copy changes no row. Every copy also
 // saves the net of each Bezier solid (and of each outline with a net of its

@@ -7,6 +7,7 @@
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
+#include "model/row_placement.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -125,7 +126,8 @@ void WriteClipRow(int32_t k, int32_t r, float d, int32_t c) {
     CloneCount = e.CloneNumber;
 }
 
-// The counts of step 9: a group taking children, a solid taking a member.
+// The counts of step 9: a group taking children, a solid taking a member
+// (which stays where it was drawn).
 void RaiseCounts(const PastePlan& plan) {
   if (plan.c == 1) {
     if (ElementTable(plan.target).ElementType == TypeGroup) ChildCountOf(plan.target) += 1;
@@ -134,7 +136,9 @@ void RaiseCounts(const PastePlan& plan) {
   if (plan.owner == 0) return;
   ChildCountOf(plan.owner) += 1;
   const int32_t first = plan.g;
+  const Point3 drawn = DrawnPositionOf(first);
   ElementTable(first).ElementType = TypeMember;
+  KeepJoinedRowInPlace(first, drawn);
   SolidNumberOf(first) = SolidNumberOf(plan.owner);
   TreeList(first).Text = ElementTable(first).Name.str();
   TreeList(first).Type = TypeMember;

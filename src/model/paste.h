@@ -12,8 +12,9 @@
 // whose source still stands in the model (a copy is a solid of its own) or
 // whose control rows another solid took since (a deleted solid waiting in
 // the clipboard holds none); rows that were taken out keep their solid
-// numbers. A row that joins a solid names the solid's number. The clone
-// links follow the rows: a master that was cut out is its clones' own again
+// numbers. A row that joins a solid names the solid's number and stays where
+// it was drawn (its points moved by its place's difference from the
+// solid's). The clone links follow the rows: a master that was cut out is its clones' own again
 // where it is pasted, a copied master takes no clone from its source. Both refuse, before any change, a target that cannot take
 // the rows ("子にできません。") and a paste past a table bound. A refused
 // paste of a pending cut puts the cut rows back as they were.

@@ -34,18 +34,24 @@ Point3 GatherRowsForSolid(int32_t node, int32_t members) {
   const Point3 at = SamePoint(first, Point3{}) ? Point3{} : first;
   // A member row's place is its solid's, above these rows: moving one of
   // them changes no other's place.
-  for (int32_t r = node + 1; r <= last; ++r) {
-    const Point3 own = DrawnPositionOf(r);
-    const Point3 d{own.X - at.X, own.Y - at.Y, own.Z - at.Z};
-    if (SamePoint(d, Point3{})) continue;
-    ElementTable(r).Position = at;
-    const int32_t points = std::clamp(ToIndex(PointCountOf(r)), 0, kLastPointSlot);
-    for (int32_t k = 1; k <= points; ++k) {
-      Point3& p = PointTable(r, k);
-      p = {p.X + d.X, p.Y + d.Y, p.Z + d.Z};
-    }
-  }
+  for (int32_t r = node + 1; r <= last; ++r) MoveRowPlaceKeepingPoints(r, DrawnPositionOf(r), at);
   return at;
+}
+
+void MoveRowPlaceKeepingPoints(int32_t row, const Point3& from, const Point3& to) {
+  if (!IsTableRow(row)) return;
+  const Point3 d{from.X - to.X, from.Y - to.Y, from.Z - to.Z};
+  if (SamePoint(d, Point3{})) return;
+  ElementTable(row).Position = to;
+  const int32_t points = std::clamp(ToIndex(PointCountOf(row)), 0, kLastPointSlot);
+  for (int32_t k = 1; k <= points; ++k) {
+    Point3& p = PointTable(row, k);
+    p = {p.X + d.X, p.Y + d.Y, p.Z + d.Z};
+  }
+}
+
+void KeepJoinedRowInPlace(int32_t row, const Point3& drawnAt) {
+  MoveRowPlaceKeepingPoints(row, drawnAt, DrawnPositionOf(row));
 }
 
 void LeaveMembersAtSolid(int32_t node, int32_t members) {

@@ -26,6 +26,13 @@ Point3 DrawnPositionOf(int32_t row);
 // the solid's; the maker gives the node the place returned. Rows drawn at
 // one place keep their points as they are.
 Point3 GatherRowsForSolid(int32_t node, int32_t members);
+// Gives `row`, drawn at `from`, the Position `to` without moving it in the
+// views: the difference goes into its points (slots 1..its point count).
+// A row whose two places agree keeps its points and Position as they are.
+void MoveRowPlaceKeepingPoints(int32_t row, const Point3& from, const Point3& to);
+// A row drawn at `drawnAt` that has just become a member of a solid (pasted
+// among its rings) stays where it was drawn, now at its solid's place.
+void KeepJoinedRowInPlace(int32_t row, const Point3& drawnAt);
 // The members node+1..node+members of the solid at `node`, about to become
 // plain rows again, each given the solid's Position: a plain row is drawn
 // at its own, so they stay where the solid was drawn.

@@ -2,13 +2,17 @@
 // views drew those rows: rings drawn with 円形 away from the origin, made a
 // solid by 立体化 or Be立体化, made again when a ring is cut and put back,
 // and released again by 解除; a polygon made a surface by ベジェ面化; a
-// profile turned by 回転体 about the axis at the centre of the views.
+// profile turned by 回転体 about the axis at the centre of the views; a
+// ring carried out of a moved solid, or a row carried into one, by
+// 連続移動, 子含複写/子含貼付 and 複写/貼付.
 #include <cmath>
 #include <cstring>
 
 #include "model/row_placement.h"
 #include "tree_fixture.h"
 #include "user_clicks.h"
+#include "editing/form13.h"
+#include "interaction/palettes.h"
 #include "views/form1.h"
 
 namespace selkirn::testtree {
@@ -279,6 +283,153 @@ TEST_F(SolidPlacement, ARevolvedProfileTurnsWhereItIsDrawn) {
       }
     }
   }
+}
+
+// The three ways the tree window takes a row and puts it after another.
+enum class Carry { Cut, CopyWithChildren, CopyPaste };
+
+struct CarryCase {
+  const char* what;
+  Carry how;
+};
+const CarryCase kCarries[] = {
+    {"連続移動", Carry::Cut},
+    {"子含複写 and 子含貼付", Carry::CopyWithChildren},
+    {"複写/貼付", Carry::CopyPaste},
+};
+
+// Takes the row `from` and puts it after the row `to` (a row without
+// children) as the tree window's command does. Returns the row it lands in.
+int32_t CarryRow(Carry how, int32_t from, int32_t to) {
+  TreeViewForm.Show();
+  pt::Click(TreeViewForm.Option2);  // after the target, beside it
+  const int32_t target = how == Carry::Cut && to > from ? to - 1 : to;  // the cut takes a row out first
+  switch (how) {
+    case Carry::Cut:
+      pt::Click(TreeViewForm.Command2);  // 連続移動
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(from));
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(target));
+      pt::Click(TreeViewForm.Command3);  // 中止
+      break;
+    case Carry::CopyWithChildren:
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(from));
+      pt::Click(TreeViewForm.Command4);  // 子含複写
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(target));
+      pt::Click(TreeViewForm.Command5);  // 子含貼付
+      break;
+    case Carry::CopyPaste:
+      pt::Click(TreeViewForm.Command1);  // 複写/貼付
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(from));
+      pt::ClickNode(TreeViewForm.TreeView1, int16_t(target));
+      pt::Click(TreeViewForm.Command3);
+      break;
+  }
+  return target + 1;
+}
+
+// What moves a solid's place after it was made, its rings' stored places
+// left as they were.
+struct MoveCase {
+  const char* what;
+  void (*move)(int32_t node);
+};
+const MoveCase kSolidMoves[] = {
+    {"配置復帰", [](int32_t node) {
+       CurrentNode = float(node);
+       pt::Click(Form1.Command72);
+     }},
+    {"物体数値変更 位置", [](int32_t node) {
+       CurrentNode = float(node);
+       Form37.Show();
+       pt::Click(Form37.Command5);  // 数値変更
+       pt::Type(Form13.Text1, "-20");
+       pt::Type(Form13.Text3, "15");
+       pt::Click(Form13.Command1);
+     }},
+};
+
+// A ring taken out of a solid that was moved after it was made, by each
+// command, lands as a plain row where the views drew it in the solid.
+TEST_F(SolidPlacement, ARingTakenOutOfAMovedSolidStaysWhereItWasDrawn) {
+  for (const MoveCase& m : kSolidMoves)
+    for (const CarryCase& c : kCarries) {
+      SCOPED_TRACE(std::string(m.what) + ", " + c.what);
+      SetUp();
+      const int32_t node = LampOfCircles({kLampPlace});
+      const int32_t other = AddRow("Other", 2, TypeElement, 3);
+      RebuildNodeTree();
+      Click(TreeViewForm.Command14);  // Be立体化
+      m.move(node);
+      ASSERT_FALSE(SamePoint(ElementTable(node).Position, kLampPlace));
+      const int32_t points = ToIndex(PointCountOf(node + 3));
+      const DrawnRow shown = DrawnPoints(node + 3, points);
+      const int32_t landed = CarryRow(c.how, node + 3, other);
+      ASSERT_TRUE(Messages().empty());
+      ASSERT_EQ(ElementTable(landed).ElementType, TypeElement);
+      ASSERT_EQ(ToIndex(PointCountOf(landed)), points);
+      const DrawnRow after = DrawnPoints(landed, points);
+      for (size_t k = 0; k < shown.size(); ++k) ExpectNear(after[k], shown[k], "a point of the ring taken out");
+      ExpectNear(ElementTable(landed).Position, ElementTable(node).Position, "the row's place, the solid's");
+    }
+}
+
+// A plain row pasted among a solid's rings, by each command, joins the
+// solid where it was drawn; one step back gives the model as it stood.
+TEST_F(SolidPlacement, ARowPastedIntoASolidStaysWhereItWasDrawn) {
+  for (const CarryCase& c : kCarries) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int32_t node = LampOfCircles({kLampPlace});
+    const int32_t ring = DrawCircleInTop(-30, 20);
+    ElementTable(ring).Position.Y = 30;
+    RebuildNodeTree();
+    Click(TreeViewForm.Command14);  // Be立体化
+    const int32_t points = ToIndex(PointCountOf(ring));
+    const DrawnRow drawn = DrawnPoints(ring, points);
+    const std::string before = testing_support::SavedModelBytes("C:\\rings.txt");
+    const int32_t landed = CarryRow(c.how, ring, node + 2);
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_EQ(ElementTable(landed).ElementType, TypeMember);
+    ASSERT_EQ(ChildCountOf(node), 6);
+    ExpectNear(ElementTable(landed).Position, kLampPlace, "the joined row's place, the solid's");
+    const DrawnRow after = DrawnPoints(landed, points);
+    for (size_t k = 0; k < drawn.size(); ++k) ExpectNear(after[k], drawn[k], "a point of the joined row");
+    if (c.how != Carry::CopyWithChildren) {  // the net is made again through the joined ring where it is drawn
+      const SolidRecord& net = SolidTable(ToIndex(SolidNumberOf(node)));
+      const Point3 knot = ControlGrid(ToIndex(net.FirstGridRow) + 3 * (landed - node - 1), 1);
+      ExpectNear({knot.X + kLampPlace.X, knot.Y + kLampPlace.Y, knot.Z + kLampPlace.Z}, drawn[0], "its first knot");
+    }
+    Click(Form1.Command42);  // one step back
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\rings.txt"), before);
+  }
+}
+
+// Rings at the origin of a solid at the origin, cut out and pasted back in,
+// keep every bit of their places and points.
+TEST_F(SolidPlacement, RingsAtTheOriginCarriedOutAndBackKeepEveryBit) {
+  const int32_t node = testing_support::AppendRingNode(5, 10);
+  const int32_t other = AddRow("Other", 2, TypeElement, 3);
+  RebuildNodeTree();
+  ClickNode(node);
+  Click(TreeViewForm.Command14);
+  const int32_t points = ToIndex(PointCountOf(node + 2));
+  const ElementRecord ring = ElementTable(node + 2);
+  std::vector<Point3> stored;
+  for (int32_t k = 1; k <= points; ++k) stored.push_back(PointTable(node + 2, k));
+  const auto expectBits = [&](int32_t row, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(std::memcmp(&ElementTable(row).Position, &ring.Position, sizeof(Point3)), 0);
+    ASSERT_EQ(ToIndex(PointCountOf(row)), points);
+    for (int32_t k = 1; k <= points; ++k)
+      EXPECT_EQ(std::memcmp(&PointTable(row, k), &stored[size_t(k - 1)], sizeof(Point3)), 0) << k;
+  };
+  const int32_t out = CarryRow(Carry::Cut, node + 2, other);
+  ASSERT_EQ(ElementTable(out).ElementType, TypeElement);
+  expectBits(out, "cut out as a plain row");
+  const int32_t back = CarryRow(Carry::Cut, out, node + 1);
+  ASSERT_EQ(back, node + 2);
+  ASSERT_EQ(ElementTable(back).ElementType, TypeMember);
+  expectBits(back, "pasted back in");
 }
 
 }  // namespace
