@@ -26,6 +26,7 @@
 #include "tree/record_editor.h"
 #include "tree/tree_steps.h"
 #include "tree/tree_view_form.h"
+#include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 
@@ -467,6 +468,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   const bool gridRow = CurrentRowIsBezier() && ControlLineDisplay == 1;
   if (!gridRow && IsModelRow(picked) && SelectedPoint > PointCountOf(picked) && PointCountOf(picked) >= 1)
     SelectedPoint = PointCountOf(picked);
+  ShowSelection();
   if (treeChanged) RebuildNodeTree();
   RefillRowWindows();
   ShowChangedModel();

@@ -67,10 +67,7 @@ void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
   DragState = 4;
   if (EditMode == ModeIdle) InputState = 1;
   LastButton = button == platform::LeftButton ? 1 : 2;
-  if (ShowsSelection(EditMode)) {
-    Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
-    Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
-  }
+  if (ShowsSelection(EditMode)) ShowSelection();
   v.Picture().DrawMode = platform::DrawXorPen;
   MoveClickCross(e, x, y);
   e.anchorX = x;

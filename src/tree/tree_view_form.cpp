@@ -15,6 +15,7 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
+#include "views/form1.h"
 #include "views/redraw.h"
 
 namespace selkirn {
@@ -194,7 +195,10 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
-  if (type <= TypeMember) SelectedRow = row;
+  if (type <= TypeMember) {
+    SelectedRow = row;
+    ShowSelection();
+  }
   Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
   if (row == 1) {
     Refuse(msg::kBadSelection);

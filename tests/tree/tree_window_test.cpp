@@ -65,6 +65,17 @@ TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
   EXPECT_TRUE(w.Option2.Value());
 }
 
+// An element clicked in the tree is the row the next line edit takes, and
+// 現在選行 says so; a group clicked leaves both as they were.
+TEST_F(TreeWindow, AClickedElementIsShownAsTheSelectedRow) {
+  ClickNode(B);
+  EXPECT_DOUBLE_EQ(SelectedRow, B);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
+  ClickNode(G);
+  EXPECT_DOUBLE_EQ(SelectedRow, B);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
+}
+
 TEST_F(TreeWindow, TheCopyPasteModePastesEachTakenSubtreeAndWaitsForTheNext) {
   Click(TreeViewForm.Command1);  // 複写/貼付
   ClickNode(A);
