@@ -409,7 +409,7 @@ void EndCommandInProgress() {
   PutBackDisarmedCut();
   ContinuousMoveMode = CopyPasteMode = 0;
   TreeClickPending = 0;
-  if (EditMode == ModeEditCamera && ConeShown == 1) ToggleViewConeMode(1);
+  if (EditMode == ModeEditCamera && ConeShown == 1) EndViewConeMode();
   EditMode = ModeIdle;
   EditModeStep = 0;
   DragState = 0;
