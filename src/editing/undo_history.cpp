@@ -409,6 +409,7 @@ void EndCommandInProgress() {
   PutBackDisarmedCut();
   ContinuousMoveMode = CopyPasteMode = 0;
   TreeClickPending = 0;
+  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowArmedClickMode();
   if (EditMode == ModeEditCamera && ConeShown == 1) EndViewConeMode();
   EditMode = ModeIdle;
   EditModeStep = 0;

@@ -159,21 +159,29 @@ void TreeViewFormWindow::WireModeButtons() {
     PutBackDisarmedCut();
     CopyPasteMode = 1, ContinuousMoveMode = 0, TreeClickPending = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
   Command2.Click = [this] {
     PutBackDisarmedCut();
     ContinuousMoveMode = 1, CopyPasteMode = 0, TreeClickPending = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
   Command3.Click = [this] {
     PutBackDisarmedCut();
     ContinuousMoveMode = 0, CopyPasteMode = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
 }
 
 void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
+}
+
+void TreeViewFormWindow::ShowArmedClickMode() {
+  Command1.SetHeldDown(CopyPasteMode == 1);
+  Command2.SetHeldDown(ContinuousMoveMode == 1);
 }
 
 void TreeViewFormWindow::OnLoad() {
@@ -207,6 +215,7 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   if (!IsModelRow(row)) return;
   if (CopyPasteMode == 1) CopyPasteClick(row);
   if (ContinuousMoveMode == 1) MoveClick(row);
+  ShowArmedClickMode();  // a paste the target refuses ends its mode
 }
 
 void TreeViewFormWindow::CopyPasteClick(int32_t row) {
