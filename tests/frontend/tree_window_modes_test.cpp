@@ -29,6 +29,7 @@ TEST_F(TreeWindowModes, TheArmedModesButtonShowsPressedInUntilTheModeEnds) {
   EXPECT_FALSE(copy->isChecked());
   QTest::mouseClick(move, Qt::LeftButton);  // again: the mode stays armed, and so does the button
   EXPECT_TRUE(move->isChecked());
+  Look(TreeViewForm, "tree_move_armed.png");
   QTest::mouseClick(copy, Qt::LeftButton);  // 複写/貼付 takes over
   EXPECT_TRUE(copy->isChecked());
   EXPECT_FALSE(move->isChecked());
