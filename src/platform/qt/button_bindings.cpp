@@ -44,8 +44,10 @@ class CommandButtonBinding : public ClickableBinding<QPushButton> {
     // A button held down shows checked; only then can a click toggle the
     // widget, and the sync after the click shows the control's state again.
     const bool held = static_cast<CommandButton&>(*control_).HeldDown();
-    button_->setCheckable(held);
+    // setChecked repaints; setCheckable alone would let go unseen.
+    if (held) button_->setCheckable(true);
     button_->setChecked(held);
+    if (!held) button_->setCheckable(false);
   }
 
  private:
