@@ -85,6 +85,7 @@ void InitDocumentDefaults() {
   // say: no coordinate of the last document's clicks carries over.
   LineLastPointX = LineLastPointY = LineLastPointZ = 0;
   CursorModelX = CursorModelY = CursorModelZ = 0;
+  SelectedRow = SelectedPoint = 0;  // as 現在選行 and 現在選点 below say
   for (platform::TextBox* box : {&Form1.Text1, &Form1.Text2, &Form1.Text3, &Form1.Text4, &Form1.Text5,
                                  &Form1.Text6, &Form1.Text9, &Form1.Text10, &Form1.Text14, &Form1.Text15,
                                  &Form1.Text16})

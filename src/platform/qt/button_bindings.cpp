@@ -43,8 +43,8 @@ class CommandButtonBinding : public ClickableBinding<QPushButton> {
     button_->setText(Wrapped(ToQString(control_->Caption())));
     // A button held down shows checked; only then can a click toggle the
     // widget, and the sync after the click shows the control's state again.
+    // setChecked repaints, setCheckable alone would let go unseen.
     const bool held = static_cast<CommandButton&>(*control_).HeldDown();
-    // setChecked repaints; setCheckable alone would let go unseen.
     if (held) button_->setCheckable(true);
     button_->setChecked(held);
     if (!held) button_->setCheckable(false);
