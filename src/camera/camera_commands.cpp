@@ -25,6 +25,7 @@
 #include "render/map_picture.h"
 #include "render/render_run_flags.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/persp.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
@@ -76,19 +77,40 @@ void ResetCamera() {
   ViewCone(7) = {-70, -50, -300};
 }
 
-void ToggleViewConeMode(int16_t) {
-  ShowStatus("カメラ位置表示変更（視野コーン）");
-  EditMode = ModeEditCamera;
-  ConeSymbolScale = float(ViewZoom);
-  ConeShown = int16_t((ConeShown + 1) % 2);
-  // Showing takes the form of the view's last press, hiding the form the
-  // symbol was drawn in.
-  const bool showing = ConeShown == 1;
+namespace {
+
+// The form the symbol is drawn in by a view's camera state pair: showing
+// takes the form of the view's last press, hiding the form it was drawn in.
+bool TargetFixedForm(bool showing) {
   const int16_t form = ConeView == 2   ? (showing ? ConeEditState3 : ConeEditState4)
                        : ConeView == 3 ? (showing ? ConeEditState5 : ConeEditState6)
                                        : (showing ? ConeEditState1 : ConeEditState2);
-  if (ConeView >= 1 && ConeView <= 3) DrawViewConeOf(OrthoView(ConeView), form == 1);
-  if (showing) return;
+  return form == 1;
+}
+
+void DrawSymbolInConeView(bool showing) {
+  if (ConeView >= 1 && ConeView <= 3) DrawViewConeOf(OrthoView(ConeView), TargetFixedForm(showing));
+}
+
+void ShowViewCone() {
+  // Views that still hold a symbol (one left by a command that took the
+  // mode over) or another armed mode's marks are drawn afresh first, so the
+  // symbol drawn now shows.
+  if (ViewConeOnViews() || ModeShowsMarks(EditMode)) RedrawOrthoViews();
+  EditMode = ModeEditCamera;
+  ConeSymbolScale = float(ViewZoom);
+  ConeShown = 1;
+  DrawSymbolInConeView(true);
+}
+
+}  // namespace
+
+void EndViewConeMode() {
+  ShowStatus("カメラ位置表示変更（視野コーン）");
+  EditMode = ModeEditCamera;
+  ConeSymbolScale = float(ViewZoom);
+  ConeShown = 0;
+  DrawSymbolInConeView(false);
   ViewAngleX = -CameraAngle1;
   ViewAngleY = -CameraAngle2;
   ViewAngleZ = CameraAngle3;
@@ -98,6 +120,17 @@ void ToggleViewConeMode(int16_t) {
   // hold it as drawn; a view drawn afresh during the mode lost it already.
   // So the mode ends with every view drawn from the model.
   RedrawFourViews();
+}
+
+// A press hides the symbol only where the views show it: after a zoom, a
+// scroll or another command drew them afresh, the press shows it again.
+void ToggleViewConeMode(int16_t) {
+  if (EditMode == ModeEditCamera && ConeShown == 1 && ViewConeOnViews()) {
+    EndViewConeMode();
+    return;
+  }
+  ShowStatus("カメラ位置表示変更（視野コーン）");
+  ShowViewCone();
 }
 
 //-----------------------------------------------------------------------------

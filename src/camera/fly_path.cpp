@@ -53,7 +53,9 @@ float WholeNumberOr(const std::string& text, float keep) {
 }  // namespace
 
 Form33Window::Form33Window() : Form("Form33") {
-  Design("フライスルー設定", 4575, 3345);
+  // The point boxes end 120 twips off the inside's right edge, as the
+  // labels start off its left one.
+  Design("フライスルー設定", 4695, 3345);
   PlaceControl(Label1, "一区間分割数(2０-５)", 120, 150, 2055, 255);
   PlaceControl(Text1, "", 2280, 120, 855, 270);
   Text1.SetText("60");

@@ -24,8 +24,17 @@ namespace selkirn {
 float ConeExtentMaxX = 0, ConeExtentMaxY = 0, ConeExtentMaxZ = 0;
 float ConeExtentMinX = 0, ConeExtentMinY = 0, ConeExtentMinZ = 0;
 platform::Table<Point3, kLastViewConePoint + 1> ViewConeWorld;
+namespace {
+// Per view (1 top, 2 front, 3 side): whether the symbol stands on the view's
+// drawing as it was after its clear number `clears`.
+struct SymbolOnView {
+  uint64_t clears = 0;
+  bool drawn = false;
+};
+platform::Table<SymbolOnView, 4> g_symbolOn;
+}  // namespace
 SELKIRN_STATE(ConeExtentMaxX, ConeExtentMaxY, ConeExtentMaxZ, ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ,
-              ViewConeWorld);
+              ViewConeWorld, g_symbolOn);
 
 //-----------------------------------------------------------------------------
 // [SECTION] Placement and the XOR drawing in one view
@@ -76,6 +85,9 @@ void DrawSymbolInView(const ViewDescriptor& v, const Point3& anchor) {
   line(7, 4);
   platform::Table<ScreenPoint, 4>& table = ScreenTableOf(v.id);
   for (int k : {1, 2, 3}) table(k) = p[k];
+  SymbolOnView& on = g_symbolOn(int(v.id));
+  if (on.clears != picture.ClearCount()) on = {picture.ClearCount(), false};
+  on.drawn = !on.drawn;  // a second drawing with the XOR pen takes it off
 }
 
 // The views a member visits: its own first, then the other two in the
@@ -156,6 +168,14 @@ void DrawViewConeOf(OrthoView view, bool targetFixed) {
 //-----------------------------------------------------------------------------
 // [SECTION] Bounds
 //-----------------------------------------------------------------------------
+
+bool ViewConeOnViews() {
+  for (const ViewDescriptor* v : {&TopView(), &FrontView(), &SideView()}) {
+    const SymbolOnView& on = g_symbolOn(int(v->id));
+    if (on.drawn && on.clears == v->Picture().ClearCount()) return true;
+  }
+  return false;
+}
 
 void ComputeViewConeBounds() {
   for (int k = 1; k <= 7; ++k) {

@@ -38,6 +38,10 @@ void DrawViewConeTargetFixedSide();
 // The member of a view by family.
 void DrawViewConeOf(OrthoView view, bool targetFixed);
 
+// True while some view still holds a drawing of the symbol: drawn there an
+// odd number of times since that view was last cleared.
+bool ViewConeOnViews();
+
 // ConeExtent* over the eye plus each of ViewConeWorld 1 to 7.
 void ComputeViewConeBounds();
 

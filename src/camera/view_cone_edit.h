@@ -24,10 +24,12 @@ extern int16_t ConeShown;
 // 0.1 inside). Draws nothing.
 void ResetCamera();
 // "カメラ" (Command61, the tools menu's "カメラ", a right press in mode 15):
-// shows the symbol and sets EditMode 15, or hides it, applies the camera to
-// the projection angles and scales, sets EditMode 0 and repaints the
-// perspective view. The view number is not read.
+// shows the symbol and sets EditMode 15, or, while the views show it in
+// that mode, ends the mode (EndViewConeMode). The view number is not read.
 void ToggleViewConeMode(int16_t view);
+// Hides the symbol, applies the camera to the projection angles and scales,
+// sets EditMode 0 and draws the four views afresh.
+void EndViewConeMode();
 // The tools menu ("ツール") items 2 to 9 (item 1, the tree window, is the
 // main window's "Node").
 void ToolMenuItemClick(int16_t index);

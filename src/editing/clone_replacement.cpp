@@ -42,6 +42,7 @@ void StartCloneReplacement() {
   EditMode = ModeMoveClone;
   DragState = 0;
   SelectedRow = CurrentNode;
+  ShowSelection();
   SetRowOffset(ElementTable(instance).Position);  // the boxes stand where the instance is drawn
   MarkSubtreeMoveBox(master);
 }

@@ -75,6 +75,7 @@ void StartObjectEdit(int16_t mode) {
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
+  ShowSelection();
   // A refused object leaves no mode armed with another edit's click count.
   if (!MarkObjectBounds(SelectedRow)) EditMode = ModeIdle;
 }
@@ -103,6 +104,7 @@ void StartNodeEdit(int16_t mode) {
   EditMode = mode;
   DragState = 0;
   SelectedRow = CurrentNode;
+  ShowSelection();
   MarkNodeBounds(SelectedRow);
 }
 

@@ -8,6 +8,7 @@
 #include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/state_reset.h"
+#include "views/form1.h"
 #include "views/view_state.h"
 
 namespace selkirn {
@@ -162,6 +163,7 @@ void SetSelectedPointTo(double row, double point, double x, double y, double z) 
   const int32_t t = Whole(row), j = Whole(point);
   SelectedRow = t;
   SelectedPoint = j;
+  ShowSelection();
   if (!IsPoint(j)) return;
   const Point3 value{float(x), float(y), float(z)};
   ChangeLine(t, {j, j}, [&] {

@@ -26,6 +26,7 @@
 #include "tree/record_editor.h"
 #include "tree/tree_steps.h"
 #include "tree/tree_view_form.h"
+#include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 
@@ -408,7 +409,8 @@ void EndCommandInProgress() {
   PutBackDisarmedCut();
   ContinuousMoveMode = CopyPasteMode = 0;
   TreeClickPending = 0;
-  if (EditMode == ModeEditCamera && ConeShown == 1) ToggleViewConeMode(1);
+  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowArmedClickMode();
+  if (EditMode == ModeEditCamera && ConeShown == 1) EndViewConeMode();
   EditMode = ModeIdle;
   EditModeStep = 0;
   DragState = 0;
@@ -467,6 +469,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   const bool gridRow = CurrentRowIsBezier() && ControlLineDisplay == 1;
   if (!gridRow && IsModelRow(picked) && SelectedPoint > PointCountOf(picked) && PointCountOf(picked) >= 1)
     SelectedPoint = PointCountOf(picked);
+  ShowSelection();
   if (treeChanged) RebuildNodeTree();
   RefillRowWindows();
   ShowChangedModel();

@@ -11,6 +11,7 @@
 #include "render/form4.h"
 #include "render/render_run_flags.h"
 #include "views/form1.h"
+#include "views/persp.h"
 
 namespace selkirn {
 
@@ -66,6 +67,7 @@ bool LoadCameraFile(const std::string& path) {
   if (!ReadInputFile(path, msg::CameraNotLoaded, [&](int16_t f) { values = ReadCameraBlock(f); })) return false;
   ApplyCameraBlock(values);
   DeriveCameraScales(true);
+  RedrawPerspView();  // the view shows the camera read at once
   return true;
 }
 
@@ -95,6 +97,7 @@ bool LoadFlyPathFile(const std::string& path) {
   DeriveCameraScales(false);
   FlyPathReady = 1;
   ContinuousSaveOn = 1;
+  RedrawPerspView();
   return true;
 }
 

@@ -14,11 +14,11 @@ inline constexpr const char* kFlyPathFilePath = "C:\\Selkirn\\CGXDAT\\flyData\\S
 // "Sv" (and 視野保存 under a chosen name, taken as it is): writes the camera
 // block. False (and told) when it was not saved.
 bool SaveCameraFile(const std::string& path = kCameraFilePath);
-// "Ld": reads the camera block and derives the working angles and the
-// picture scales. A missing, short or malformed file, or one with more than
-// blank lines after its data, keeps the camera as it was and says so. The
-// file ends at a Ctrl-Z, as every sequential input does. 視野読込 passes
-// the chosen name.
+// "Ld": reads the camera block, derives the working angles and the picture
+// scales and draws the perspective view from the camera read. A missing,
+// short or malformed file, or one with more than blank lines after its
+// data, keeps the camera as it was and says so. The file ends at a Ctrl-Z,
+// as every sequential input does. 視野読込 passes the chosen name.
 bool LoadCameraFile(const std::string& path = kCameraFilePath);
 // Reads a fly-path file: the camera block as LoadCameraFile does (but the
 // projection zoom stays), FlyPath entries 0..N, and sets FlyPathReady and

@@ -109,12 +109,14 @@ void OpenModel(const std::string& name, bool append) {
 }
 
 // A save of another kind of file than the model (a part, a camera): a file
-// at path, the model's own included, is replaced only when the user says
+// of that name, the model's own included, is replaced only when the user says
 // so; false when declined. Written over the model's own file, it leaves the
 // model on disk no more, so dropping the model asks again; the file is then
 // as this program wrote it.
 template <class Write>
-bool SaveOtherFile(const std::string& path, Write write) {
+bool SaveOtherFile(const std::string& name, Write write) {
+  const std::string path = platform::FullPath(name);
+  frmOpenSave.ShowEntryOf(name);  // the list shows the file the question is about
   if (!MayReplaceFile(path)) return false;
   const bool modelsOwnFile = !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
   if (write(path) && modelsOwnFile) {
@@ -141,7 +143,7 @@ void SaveModelAs(const std::string& typed) {
 // いいえ keeps the window up for another name.
 void SavePart(const std::string& typed) {
   const auto write = [](const std::string& path) { return SavePartFile(path, ToIndex(CurrentNode)); };
-  if (!SaveOtherFile(platform::FullPath(WithTextEnding(typed)), write)) return;
+  if (!SaveOtherFile(WithTextEnding(typed), write)) return;
   frmOpenSave.Hide();
 }
 
@@ -164,7 +166,7 @@ void OpenFlyPath(const std::string& name) {
 
 // The name is used as typed, without an ending.
 void SaveCamera(const std::string& name) {
-  if (!SaveOtherFile(platform::FullPath(name), [](const std::string& path) { return SaveCameraFile(path); })) return;
+  if (!SaveOtherFile(name, [](const std::string& path) { return SaveCameraFile(path); })) return;
   SaveMode = 0;
   frmOpenSave.Hide();
 }
@@ -222,7 +224,9 @@ void OpenRenderBackground(const std::string& name) {
 }
 
 void SaveRenderPicture(const std::string& typed) {
-  const std::string path = platform::FullPath(WithPictureEnding(typed));
+  const std::string name = WithPictureEnding(typed);
+  const std::string path = platform::FullPath(name);
+  frmOpenSave.ShowEntryOf(name);
   if (!MayReplaceFile(path)) return;
   try {
     platform::SavePicture(Form4.Picture1.Snapshot(), path);

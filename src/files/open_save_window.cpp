@@ -1,9 +1,12 @@
 #include "files/open_save_window.h"
 
+#include <algorithm>
+
 #include "files/open_save_dispatch.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace selkirn {
 
@@ -22,6 +25,13 @@ platform::Label& TransparentLabel(platform::ControlArray<platform::Label>& label
   platform::Label& l = labels.Add(index);
   l.BackStyle = 0;
   return l;
+}
+
+// The name without its drive and folder, as the file list holds it.
+std::string BareName(const std::string& name) {
+  const size_t sep = name.find_last_of("\\/");
+  if (sep != std::string::npos) return name.substr(sep + 1);
+  return name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
 }
 
 }  // namespace
@@ -110,7 +120,10 @@ void OpenSaveWindow::WireEvents() {
     lblOpenSave(2).SetCaption(dirOpenSave.Path());
     platform::ChDir(dirOpenSave.Path());
   };
-  filOpenSave.Click = [this] { txtOpenSave.SetText(filOpenSave.FileName()); };
+  // A selection taken away keeps the name typed.
+  filOpenSave.Click = [this] {
+    if (filOpenSave.ListIndex() >= 0) txtOpenSave.SetText(filOpenSave.FileName());
+  };
   filOpenSave.DblClick = [this] { Unload(); };
   filOpenSave.PathChange = [this] {
     txtOpenSave.SetText(filOpenSave.Pattern());
@@ -128,6 +141,10 @@ void OpenSaveWindow::HandNameToFileList(const std::string& name) {
   const std::string shown = dirOpenSave.Path();
   try {
     filOpenSave.SetFileName(name);
+    // A name the folder holds no file for selects none: an entry picked
+    // before must not stand for the file the command is about.
+    if (platform::AsciiLower(filOpenSave.FileName()) != platform::AsciiLower(BareName(name)))
+      filOpenSave.SetListIndex(-1);
   } catch (const platform::RuntimeError&) {
     // A folder that is missing or cannot be read: the lists go back to the
     // folder shown, and the command goes on with the name as typed.
@@ -137,6 +154,20 @@ void OpenSaveWindow::HandNameToFileList(const std::string& name) {
     } catch (const platform::RuntimeError&) {
     }
   }
+}
+
+void OpenSaveWindow::ShowEntryOf(const std::string& name) {
+  const std::string path = platform::FullPath(name);  // spelled as on disk where the file is
+  const size_t sep = path.find_last_of('\\');
+  int32_t entry = -1;
+  if (sep != std::string::npos && platform::SameFile(path.substr(0, sep == 2 ? 3 : sep), filOpenSave.Path())) {
+    const auto& files = filOpenSave.Files();
+    const auto at = std::find(files.begin(), files.end(), path.substr(sep + 1));
+    if (at != files.end()) entry = int32_t(at - files.begin());
+  }
+  const std::string typed = txtOpenSave.Text();
+  filOpenSave.SetListIndex(entry);
+  txtOpenSave.SetText(typed);
 }
 
 }  // namespace selkirn

@@ -28,8 +28,13 @@ class OpenSaveWindow : public platform::Form {
 
   // Hands a name to the file list: a folder part moves the lists and the
   // current folder, wildcards become the pattern, a bare name selects the
-  // file. A folder that cannot be read leaves the lists where they were.
+  // file, or none when the folder holds no file of that name. A folder that
+  // cannot be read leaves the lists where they were.
   void HandNameToFileList(const std::string& name);
+  // Selects the entry of the file the name reaches, when the list shows its
+  // folder, else none; the lists stay in their folder and the name box
+  // keeps the name as typed.
+  void ShowEntryOf(const std::string& name);
 
  protected:
   void OnLoad() override;

@@ -221,8 +221,8 @@ void CameraPickHandle(ViewEditState& e, float x, float y) {
 
 // The press that ends the mode drew no rubber box, so neither its drag nor
 // its release may draw or erase one.
-void CameraSymbolOff(ViewEditState& e) {
-  ToggleViewConeMode(int16_t(e.view.id));
+void CameraSymbolOff(ViewEditState&) {
+  EndViewConeMode();
   if (EditMode == ModeIdle) InputState = 0;
 }
 

@@ -33,12 +33,8 @@ bool ConfirmPick(const std::string& title) { return platform::MsgBox("", kConfir
 // "線選択" and the number with a leading blank when it is not negative.
 std::string PickTitle(int32_t n) { return "線選択" + platform::Str(n); }
 
-void ShowSelection() {
-  Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
-  Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
-}
-
 void EndPick() {
+  ShowSelection();  // the row and point the pick ended on
   EditMode = ModeIdle;
   DragState = 0;
   InputState = 0;

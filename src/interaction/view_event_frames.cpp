@@ -60,17 +60,18 @@ void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
   for (int8_t a : {v.axisX, v.axisY}) {
     LineLastPointOn(a) = CursorModel(a);
     FlyLookAtOn(a) = CursorModel(a);
-    const std::string text = platform::SingleToText(CursorModel(a));
+  }
+  // All three boxes: the axis this view does not show keeps what an earlier
+  // press in another view gave, and the next point takes it too.
+  for (int8_t a = 0; a < 3; ++a) {
+    const std::string text = platform::SingleToText(LineLastPointOn(a));
     dozud[a]->SetText(text);
     boxes[a]->SetText(text);
   }
   DragState = 4;
   if (EditMode == ModeIdle) InputState = 1;
   LastButton = button == platform::LeftButton ? 1 : 2;
-  if (ShowsSelection(EditMode)) {
-    Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
-    Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
-  }
+  if (ShowsSelection(EditMode)) ShowSelection();
   v.Picture().DrawMode = platform::DrawXorPen;
   MoveClickCross(e, x, y);
   e.anchorX = x;

@@ -235,6 +235,7 @@ void Canvas::Cls() {
                 pixels_.begin() + std::ptrdiff_t(y) * width_);
   CurrentX = 0;
   CurrentY = 0;
+  ++clears_;
   Touched();
 }
 

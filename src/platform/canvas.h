@@ -73,6 +73,9 @@ class Canvas {
   // Clears the drawing to the background picture or the back colour and
   // moves CurrentX/CurrentY to 0.
   void Cls();
+  // How many times the drawing was cleared: a figure drawn with the XOR pen
+  // since the count last stood so is still there.
+  uint64_t ClearCount() const { return clears_; }
 
   // ---- background picture ----
   // The picture is taken, not copied; drawing restarts from it.
@@ -184,6 +187,7 @@ class Canvas {
   std::vector<uint32_t> pixels_;
   Image background_;
   uint64_t version_ = 0;
+  uint64_t clears_ = 0;
   std::vector<uint32_t> figure_;  // scratch: pixel indices of a circle figure
   void GatherSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, PenOp op);
   bool gathering_ = false;        // inside BeginFigure .. EndFigure

@@ -18,6 +18,18 @@ void CommandButton::SetValue(bool pressed) {
   if (pressed) Fire(Click);
 }
 
+void CommandButton::SetHeldDown(bool held) {
+  Touch();
+  if (heldDown_ == held) return;
+  heldDown_ = held;
+  Changed();
+}
+
+void CommandButton::ResetToDesign() {
+  Control::ResetToDesign();
+  heldDown_ = false;
+}
+
 // ---- TextBox -------------------------------------------------------------------
 
 TextBox::TextBox(Form& owner, std::string name, int16_t index)

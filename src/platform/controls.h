@@ -23,6 +23,14 @@ class CommandButton : public Control {
   bool Default = false;  // Enter presses it
   bool Cancel = false;   // Esc presses it
   void SetValue(bool pressed);  // true clicks it, as the desktop did
+  // Shown pressed in, as long as the mode it arms stays armed; a click still
+  // clicks it. Not a design value: an unload lets it go.
+  bool HeldDown() const { return heldDown_; }
+  void SetHeldDown(bool held);
+  void ResetToDesign() override;
+
+ private:
+  bool heldDown_ = false;
 };
 
 class TextBox : public Control {

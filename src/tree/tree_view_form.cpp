@@ -15,6 +15,7 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
+#include "views/form1.h"
 #include "views/redraw.h"
 
 namespace selkirn {
@@ -157,21 +158,29 @@ void TreeViewFormWindow::WireModeButtons() {
     PutBackDisarmedCut();
     CopyPasteMode = 1, ContinuousMoveMode = 0, TreeClickPending = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
   Command2.Click = [this] {
     PutBackDisarmedCut();
     ContinuousMoveMode = 1, CopyPasteMode = 0, TreeClickPending = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
   Command3.Click = [this] {
     PutBackDisarmedCut();
     ContinuousMoveMode = 0, CopyPasteMode = 0;
     ShowRowCount(Text3);
+    ShowArmedClickMode();
   };
 }
 
 void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
+}
+
+void TreeViewFormWindow::ShowArmedClickMode() {
+  Command1.SetHeldDown(CopyPasteMode == 1);
+  Command2.SetHeldDown(ContinuousMoveMode == 1);
 }
 
 void TreeViewFormWindow::OnLoad() {
@@ -193,7 +202,10 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
-  if (type <= TypeMember) SelectedRow = row;
+  if (type <= TypeMember) {
+    SelectedRow = row;
+    ShowSelection();
+  }
   Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
   if (row == 1) {
     Refuse(msg::kBadSelection);
@@ -202,6 +214,7 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   if (!IsModelRow(row)) return;
   if (CopyPasteMode == 1) CopyPasteClick(row);
   if (ContinuousMoveMode == 1) MoveClick(row);
+  ShowArmedClickMode();  // a paste the target refuses ends its mode
 }
 
 void TreeViewFormWindow::CopyPasteClick(int32_t row) {

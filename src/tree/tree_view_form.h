@@ -86,6 +86,9 @@ class TreeViewFormWindow : public platform::Form {
   // 子に配置 or 後に配置 selected as PastePlacement stands: where the next
   // paste goes (every remaking of the tree sets 後に配置).
   void ShowPastePlacement();
+  // 複写/貼付 and 連続移動 held down while their mode is armed
+  // (CopyPasteMode, ContinuousMoveMode), up otherwise.
+  void ShowArmedClickMode();
 
  protected:
   void OnLoad() override;

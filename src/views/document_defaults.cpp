@@ -1,7 +1,9 @@
 #include "views/document_defaults.h"
 
+#include "creation/creation_state.h"
 #include "editing/undo_history.h"
 #include "geometry/rotation.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "platform/text.h"
 #include "render/form4.h"
@@ -79,6 +81,11 @@ void InitDocumentDefaults() {
   PrimitiveDivisions = 12;
   CylinderHeight = 60;
 
+  // A new document's first point stands at the origin, as its boxes 現座標
+  // say: no coordinate of the last document's clicks carries over.
+  LineLastPointX = LineLastPointY = LineLastPointZ = 0;
+  CursorModelX = CursorModelY = CursorModelZ = 0;
+  SelectedRow = SelectedPoint = 0;  // as 現在選行 and 現在選点 below say
   for (platform::TextBox* box : {&Form1.Text1, &Form1.Text2, &Form1.Text3, &Form1.Text4, &Form1.Text5,
                                  &Form1.Text6, &Form1.Text9, &Form1.Text10, &Form1.Text14, &Form1.Text15,
                                  &Form1.Text16})

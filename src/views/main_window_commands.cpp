@@ -41,6 +41,11 @@
 
 namespace selkirn {
 
+void ShowSelection() {
+  Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
+  Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));
+}
+
 void SetPasteView(int16_t view) {
   ActiveView = view;
   Form1.Text8.SetText(platform::IntegerToText(ActiveView));

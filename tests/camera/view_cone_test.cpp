@@ -13,6 +13,8 @@
 #include "picture_pixels.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
+#include "interaction/palettes.h"
+#include "user_clicks.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
@@ -147,6 +149,42 @@ TEST_F(ViewConeTest, TheCameraButtonShowsAndHidesTheSymbol) {
   EXPECT_EQ(Views(), before);
   EXPECT_EQ(ViewAngleX, 40);
   EXPECT_EQ(ProjectionZoom, Form1.Picture3.ScaleHeight() / ConeHeight);
+}
+
+// A zoom draws the views afresh, symbol and all: the next カメラ press
+// shows the symbol at the new zoom, and the one after ends the mode with
+// the views as the model draws them.
+TEST_F(ViewConeTest, TheCameraPressAfterAZoomShowsTheSymbol) {
+  const struct {
+    const char* zoom;
+    void (*run)();
+  } zooms[] = {{"拡大 box", [] {
+                  drv::Click(Form1.Command50);
+                  drv::Drag(Form1.Picture1, 1, 0, 100, 100, 200, 150);
+                }},
+               {"倍率", [] {
+                  Form38.Show();
+                  drv::AnswerInputBox("2");
+                  drv::Click(Form38.Command2);
+                }}};
+  for (const auto& z : zooms) {
+    SCOPED_TRACE(z.zoom);
+    drv::Click(Form1.Command61);
+    ASSERT_EQ(ConeShown, 1);
+    z.run();
+    const auto fresh = Views();
+    drv::Click(Form1.Command61);
+    EXPECT_EQ(EditMode, ModeEditCamera);
+    EXPECT_EQ(ConeShown, 1);
+    EXPECT_FLOAT_EQ(ConeSymbolScale, ViewZoom);
+    EXPECT_NE(Views(), fresh);  // the symbol stands on them
+    drv::Click(Form1.Command61);
+    EXPECT_EQ(EditMode, ModeIdle);
+    EXPECT_EQ(ConeShown, 0);
+    EXPECT_EQ(Views(), fresh);
+    ViewZoom = 1;
+    RedrawFourViews();
+  }
 }
 
 TEST_F(ViewConeTest, TheResetRestoresTheDefaultCameraAndKeepsTheLookAtPoint) {

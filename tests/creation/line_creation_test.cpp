@@ -4,6 +4,7 @@
 #include "creation_fixture.h"
 #include "model/messages.h"
 #include "tree/tree_view_form.h"
+#include "platform/dialogs.h"
 #include "views/redraw.h"
 
 namespace selkirn::testcreation {
@@ -60,6 +61,41 @@ TEST_F(LineCreationTest, PolygonThenPolylineShareTheCounterAndBecomeRows) {
   driver::Click(Form1.Command43);
   EXPECT_EQ(NameOf(polygon + 2), "polygon1    ");
   EXPECT_EQ(PointCountOf(polygon + 2), 1);
+}
+
+// A press in one view keeps the third coordinate an earlier press in
+// another view gave; the boxes 現座標 show all three, as the next point
+// takes them, and 新規作成 starts them at the origin, with no row picked.
+TEST_F(LineCreationTest, ThePointTakesTheCoordinatesTheBoxesShow) {
+  platform::PictureBox& front = Form1.Picture2;
+  const float fx = front.ScaleWidth() / 2 + 40, fy = front.ScaleHeight() / 2 - 20;
+  const auto boxes = [] { return std::vector<std::string>{Form1.Text1.Text(), Form1.Text2.Text(), Form1.Text3.Text()}; };
+  PressTop(1, ScreenX(10), ScreenY(-99.5f));
+  ReleaseTop();
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"10", "0", "-99.5"}));
+  driver::Click(Form1.Command40);  // "閉線"
+  testing_support::PlacePoint(front, fx, fy);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"40", "20", "-99.5"}));
+  driver::Click(Form1.Command43);  // "Ｏｋ"
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_FLOAT_EQ(PointTable(2, 1).Z, -99.5f);
+
+  SelectedRow = 2;  // picked
+  SelectedPoint = 1;
+  driver::AnswerMsgBox(platform::vbNo);  // the model is dropped unsaved
+  driver::Click(Form1.mnuFileItem(1));   // "新規作成"
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"0", "0", "0"}));
+  EXPECT_EQ(Form1.Text9.Text(), "0");  // 現在選行, and the row the next edit takes
+  EXPECT_EQ(SelectedRow, 0);
+  EXPECT_EQ(SelectedPoint, 0);
+  driver::Click(Form1.Command40);
+  testing_support::PlacePoint(front, fx, fy);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"40", "20", "0"}));
+  driver::Click(Form1.Command43);
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_FLOAT_EQ(PointTable(2, 1).X, 40);
+  EXPECT_FLOAT_EQ(PointTable(2, 1).Z, 0);
 }
 
 TEST_F(LineCreationTest, ClosingNeedsALineAndARightPressLast) {

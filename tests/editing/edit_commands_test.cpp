@@ -77,6 +77,29 @@ TEST_F(EditCommandTest, AnObjectItemOnAnElementRefusesAndDisarms) {
   EXPECT_EQ(OrthoPixels(), blank);
 }
 
+// A node or object edit takes the tree's node as the selected row: the
+// boxes 現在選行 and 現在選点 name what the next edit takes, not the line
+// picked before.
+TEST_F(EditCommandTest, ANodeOrObjectEditShowsTheRowItTakes) {
+  AddLine({{0, 0, 0}, {1, 0, 0}});
+  const int32_t picked = AddLine({{0, 0, 5}, {1, 0, 5}, {2, 0, 5}});
+  const int32_t solid = AddGridSolid();
+  platform::Control* commands[] = {&Form1.Command103, &Form1.Command104, &Form1.Command46, &Form1.Command100,
+                                   &Form1.mnuEditItem(1), &Form1.mnuEditItem(8)};
+  for (platform::Control* command : commands) {
+    SCOPED_TRACE(command->Name());
+    SelectedRow = picked;  // as a pick left them
+    SelectedPoint = 2;
+    ShowSelection();
+    CurrentNode = float(solid);
+    drv::Click(*command);
+    EXPECT_DOUBLE_EQ(SelectedRow, solid);
+    EXPECT_EQ(Form1.Text9.Text(), std::to_string(solid));
+    EXPECT_EQ(Form1.Text10.Text(), "2");
+    Form28.Unload();
+  }
+}
+
 TEST_F(EditCommandTest, TheMirrorItemKeepsTheArmedModeAndRebuildsTheTree) {
   const int32_t line = AddLine({{0, 0, 0}, {50, 0, 0}});
   const int32_t shape = AddLine({{1, 0, 5}});

@@ -21,7 +21,10 @@
 #include "platform/image.h"
 #include "render/form4.h"
 #include "tree/tree_view_form.h"
+#include "model_start.h"
+#include "user_clicks.h"
 #include "views/form1.h"
+#include "views/redraw.h"
 
 namespace selkirn::testfiles {
 namespace {
@@ -369,8 +372,11 @@ TEST_F(OpenSave, Ver2SetsVersionTwoUnlessAnsweredZero) {
   }
 }
 
+// The camera read shows in the perspective view at once.
 TEST_F(OpenSave, CameraSavedAndReadUnderAChosenName) {
+  testing_support::AppendRingNode(40, 20);
   EyeX = 12.5f;
+  CameraAngle1 = -10;  // the perspective view turned by 10 degrees about X
   ConeHeight = 100.0;
   pt::AnswerMsgBox(platform::vbOK);
   TypeAndOk("cam");
@@ -380,9 +386,15 @@ TEST_F(OpenSave, CameraSavedAndReadUnderAChosenName) {
   EXPECT_EQ(SaveMode, 0);
 
   EyeX = 0;
+  CameraAngle1 = -40;
+  ViewAngleX = 40;
+  RedrawFourViews();
+  const std::vector<uint32_t> before = Form1.Picture4.Pixels();
   TypeAndOk("cam");
   pt::Click(Form1.Command75);  // 視野読込
   EXPECT_EQ(EyeX, 12.5f);
+  EXPECT_NE(Form1.Picture4.Pixels(), before);
+  EXPECT_EQ(testing_support::ViewsUnlikeAFreshRedraw(), "");
   EXPECT_EQ(OpenMode, 0);
   EXPECT_EQ(Form4.Text23.Text(), "cam");
   EXPECT_FALSE(frmOpenSave.Visible());

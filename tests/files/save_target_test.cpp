@@ -315,6 +315,57 @@ TEST_F(SaveTarget, EverySaveAsksBeforeReplacingAFile) {
   }
 }
 
+// When the replace question comes, the file list shows the entry of the
+// file it is about, whatever was picked in the list before, or none where
+// the list does not show that file's folder; the name box keeps the name
+// as typed.
+TEST_F(SaveTarget, TheQuestionComesWithTheEntryOfTheNameTyped) {
+  BuildSmallModel();
+  RebuildNodeTree();
+  CurrentNode = 2;
+  fs::create_directories(OnC("sub"));
+  for (const char* file : {"pic.bmp", "PIC.BMP", "pic2.bmp", "view", "VIEW", "sub/other", "part.txt"})
+    WriteBytes(file, "user's file\r\n");
+  struct Case {
+    const SaveKind& kind;
+    const char* typed;
+    const char* entry;  // selected as the question shows; "" for none
+  } cases[] = {{kSaveKinds[4], "PIC.BMP", "PIC.BMP"},   {kSaveKinds[4], "pic2.BMP", "pic2.bmp"},
+               {kSaveKinds[3], "PIC2.bmp", "pic2.bmp"}, {kSaveKinds[2], "VIEW", "VIEW"},
+               {kSaveKinds[2], "sub\\other", ""},       {kSaveKinds[1], "PART", "part.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind.what) + " [" + c.typed + "]");
+    const std::map<std::string, std::string> before = DriveFiles();
+    pt::OnModal("frmOpenSave", [&](platform::Form&) {
+      PickFile("pic.bmp");
+      pt::Type(frmOpenSave.txtOpenSave, c.typed);
+      pt::ClearBoxes();
+      pt::AnswerMsgBox(platform::vbNo);
+      Ok();
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kReplaceQuestion});
+      EXPECT_EQ(frmOpenSave.filOpenSave.FileName(), c.entry);
+      EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), c.typed);
+      Cancel();
+    });
+    c.kind.start();
+    EXPECT_TRUE(DriveFiles() == before);
+  }
+  // 開く of a name the folder holds no file for: the entry picked before
+  // is not what the message is about.
+  pt::OnModal("frmOpenSave", [](platform::Form&) {
+    PickFile("part.txt");
+    pt::Type(frmOpenSave.txtOpenSave, "missing.txt");
+    pt::ClearBoxes();
+    Ok();
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ファイルが存在しません。"});
+    EXPECT_EQ(frmOpenSave.filOpenSave.FileName(), "");
+    EXPECT_EQ(frmOpenSave.txtOpenSave.Text(), "missing.txt");
+    Cancel();
+  });
+  pt::AnswerMsgBox(platform::vbNo);  // the model is dropped unsaved
+  Menu(2);
+}
+
 // A file of the user's is asked about whatever its name starts with: a
 // blank, a ".", or blanks before its name. The question's default is いいえ,
 // so Enter (the headless box's answer when none is given) keeps the file

@@ -65,6 +65,17 @@ TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
   EXPECT_TRUE(w.Option2.Value());
 }
 
+// An element clicked in the tree is the row the next line edit takes, and
+// 現在選行 says so; a group clicked leaves both as they were.
+TEST_F(TreeWindow, AClickedElementIsShownAsTheSelectedRow) {
+  ClickNode(B);
+  EXPECT_DOUBLE_EQ(SelectedRow, B);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
+  ClickNode(G);
+  EXPECT_DOUBLE_EQ(SelectedRow, B);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
+}
+
 TEST_F(TreeWindow, TheCopyPasteModePastesEachTakenSubtreeAndWaitsForTheNext) {
   Click(TreeViewForm.Command1);  // 複写/貼付
   ClickNode(A);
@@ -107,6 +118,39 @@ TEST_F(TreeWindow, TheMoveModeMovesASubtreeAndADisarmedCutComesBack) {
   EXPECT_EQ(ContinuousMoveMode, 0);
   EXPECT_EQ(TreeViewForm.Text3.Text(), "7");
   ExpectIndexIsRow();
+}
+
+// The button of the armed click mode stays held down through its moves and
+// pastes, until 中止, another mode, a step back or a refused paste ends it.
+TEST_F(TreeWindow, TheArmedModesButtonIsHeldDownUntilTheModeEnds) {
+  const auto held = [] {
+    return std::vector<bool>{TreeViewForm.Command1.HeldDown(), TreeViewForm.Command2.HeldDown()};
+  };
+  const std::vector<bool> copyHeld{true, false}, moveHeld{false, true}, none{false, false};
+  EXPECT_EQ(held(), none);
+  Click(TreeViewForm.Command2);  // 連続移動
+  EXPECT_EQ(held(), moveHeld);
+  ClickNode(A);
+  ClickNode(4);  // B: the move is done, the mode stays
+  EXPECT_EQ(held(), moveHeld);
+  Click(TreeViewForm.Command1);  // 複写/貼付
+  EXPECT_EQ(held(), copyHeld);
+  Click(TreeViewForm.Command3);  // 中止
+  EXPECT_EQ(held(), none);
+
+  Click(TreeViewForm.Command2);
+  ClickNode(2);
+  pt::Click(Form1.Command42);  // one step back ends the mode first
+  EXPECT_EQ(ContinuousMoveMode, 0);
+  EXPECT_EQ(held(), none);
+
+  const int32_t solid = AddRow("S", 2, TypeSolid);
+  RebuildNodeTree();
+  Click(TreeViewForm.Command1);
+  ClickNode(B);
+  ClickNode(solid);  // no paste into a solid: the mode ends
+  EXPECT_EQ(CopyPasteMode, 0);
+  EXPECT_EQ(held(), none);
 }
 
 // Every remaking of the tree puts the placement back to 後に配置; the

@@ -39,7 +39,16 @@ class CommandButtonBinding : public ClickableBinding<QPushButton> {
  protected:
   // A standard button keeps the system's colours whatever BackColor says.
   bool UsesPaletteColors() const override { return false; }
-  void ApplyKind() override { button_->setText(Wrapped(ToQString(control_->Caption()))); }
+  void ApplyKind() override {
+    button_->setText(Wrapped(ToQString(control_->Caption())));
+    // A button held down shows checked; only then can a click toggle the
+    // widget, and the sync after the click shows the control's state again.
+    // setChecked repaints, setCheckable alone would let go unseen.
+    const bool held = static_cast<CommandButton&>(*control_).HeldDown();
+    if (held) button_->setCheckable(true);
+    button_->setChecked(held);
+    if (!held) button_->setCheckable(false);
+  }
 
  private:
   // A caption wider than its button breaks onto further lines where the
