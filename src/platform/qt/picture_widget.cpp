@@ -4,8 +4,16 @@
 // The buffer is painted through a QImage that points into the canvas's own
 // pixels (0x00RRGGBB, Qt's RGB32 order): no copy. A repaint is asked for only
 // when the canvas's Version (or the border style) moved since the last paint.
+//
+// A press whose handler opens a box or a modal window (a refusal's message)
+// never gets its release from Qt: the window it was pressed in is blocked,
+// and the block drops Qt's hold of the mouse. The user let go while the box
+// was up, so the widget sends that release itself once the press returns;
+// otherwise the control would keep the mouse, and every later command would
+// join the press's undo step.
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -38,6 +46,27 @@ class PictureWidget : public QWidget {
   void PaintSunkenBorder(QPainter& painter);
   PictureBinding& binding_;
   bool afterDoubleClick_ = false;  // the release ending a double click is no click
+  bool releaseSeen_ = false;       // a release came since the last press
+};
+
+// Notes whether a window is blocked by a box or a modal window while it lives.
+class BlockWatch : public QObject {
+ public:
+  explicit BlockWatch(QWidget* window) : window_(window) {
+    if (window_) window_->installEventFilter(this);
+  }
+  ~BlockWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool Blocked() const { return blocked_; }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked_ = true;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  bool blocked_ = false;
 };
 
 class PictureBinding : public ControlBinding {
@@ -111,9 +140,14 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
   afterDoubleClick_ = false;
+  releaseSeen_ = false;
   const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
+  const BlockWatch watch(window());
   binding_.Send([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); });
+  // Where it was pressed: the mouse moved over the box, not over the picture.
+  if (watch.Blocked() && !releaseSeen_)
+    binding_.Send([=](Control& c) { UserMouseUp(c, button, shift, float(p.x()), float(p.y())); });
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -125,6 +159,7 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
 // Qt keeps sending the mouse to the pressed widget until release; the
 // platform routes the release to the control that captured the press.
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  releaseSeen_ = true;
   const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
   const bool click = event->button() == Qt::LeftButton && rect().contains(p.toPoint()) && !afterDoubleClick_;
