@@ -94,6 +94,16 @@ class RefusedPressSteps : public testing_support::ProgramWindowTest {
     QTest::mousePress(picture, Qt::RightButton, {}, picture->rect().center());
     held_ = nullptr;
   }
+  // 柱体, a click in the top view and the right click that finds no room.
+  void RefuseCylinder() {
+    QWidget* top = Widget(Form1.Picture1);
+    ASSERT_NE(top, nullptr);
+    Press(Form1.Command48);  // 柱体
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->rect().center());
+    RightPressAnsweredByBox(top);
+    ASSERT_EQ(asked_, std::vector<std::string>{msg::kGridFull});
+    asked_.clear();
+  }
   void Back() { Press(Form1.Command42); }     // Redo
   void Forward() { Press(Form1.Command41); }  // Undo
 
@@ -105,14 +115,10 @@ class RefusedPressSteps : public testing_support::ProgramWindowTest {
 // 柱体 on a nearly full grid, refused by its right click; then 中止, 次に追加
 // and 削除, each one step back and forward, and no step more.
 TEST_F(RefusedPressSteps, EachCommandAfterARefusedCylinderIsOneStep) {
-  QWidget* top = Widget(Form1.Picture1);
-  ASSERT_NE(top, nullptr);
   const std::vector<std::string> start = RowNames();
-  Press(Form1.Command48);  // 柱体
-  QTest::mouseClick(top, Qt::LeftButton, {}, top->rect().center());
-  RightPressAnsweredByBox(top);
-  EXPECT_EQ(asked_, std::vector<std::string>{msg::kGridFull});
+  RefuseCylinder();
   EXPECT_EQ(RowNames(), start);
+  QWidget* top = Widget(Form1.Picture1);
 
   // The template stays for another try, but only a held button drags it.
   const Point3 centre = PrimitiveTemplate(0, 0);
@@ -129,7 +135,6 @@ TEST_F(RefusedPressSteps, EachCommandAfterARefusedCylinderIsOneStep) {
   Press(TreeViewForm.Command6);  // 削除
   const std::vector<std::string> deleted = RowNames();
   ASSERT_EQ(deleted.size(), start.size());
-  asked_.clear();
 
   Back();
   EXPECT_EQ(RowNames(), added);
@@ -141,6 +146,24 @@ TEST_F(RefusedPressSteps, EachCommandAfterARefusedCylinderIsOneStep) {
   EXPECT_EQ(RowNames(), added);
   Forward();
   EXPECT_EQ(RowNames(), deleted);
+}
+
+// After the refusal the history still holds the last 20 commands, one step
+// each: 21 presses of 次に追加 step back 20 times, one node at a time.
+TEST_F(RefusedPressSteps, TheHistoryKeepsTwentyCommandsAfterARefusal) {
+  RefuseCylinder();
+  Press(Form1.Command49);  // 中止
+  ClickNode(2);
+  const size_t first = RowNames().size() + 1;
+  for (int i = 0; i < 21; ++i) Press(TreeViewForm.Command7);  // 次に追加
+  ASSERT_EQ(RowNames().size(), first + 20);
+  for (int i = 1; i <= 20; ++i) {
+    Back();
+    EXPECT_EQ(RowNames().size(), first + 20 - size_t(i)) << "step " << i;
+  }
+  Back();
+  EXPECT_EQ(asked_, std::vector<std::string>{"これ以上戻れません"});
+  EXPECT_EQ(RowNames().size(), first);
 }
 
 }  // namespace
