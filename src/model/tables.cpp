@@ -114,9 +114,10 @@ int32_t PointSlotsOf(int32_t row) {
   return std::clamp(ToIndex(PointCountOf(row)), 0, kLastPointSlot);
 }
 
-bool RowHoldsNodeParameters(int32_t row) {
-  if (!IsModelRow(row)) return false;
-  switch (ElementTable(row).ElementType) {
+bool RowHoldsNodeParameters(int32_t row) { return IsModelRow(row) && TypeHoldsNodeParameters(ElementTable(row).ElementType); }
+
+bool TypeHoldsNodeParameters(int16_t type) {
+  switch (type) {
     case TypeSolid:
     case TypeBezierSolid:
     case TypeMapFace:

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,7 @@ class RefusedPressSteps : public testing_support::ProgramWindowTest {
  protected:
   void SetUp() override {
     ProgramWindowTest::SetUp();
-    for (const char* name : {"a", "b", "c"})
-      testing_support::AppendTestRow(name, 2, TypeElement, KindOpenLine, {{0, 0, 0}, {10, 0, 0}});
-    RebuildNodeTree();
+    testing_support::BuildMixedModel();
     LastUsedGridRow = float(kLastGridRow - 5);  // no cylinder fits
     Press(Form1.Command37);                     // Node: the tree window
     poll_.setInterval(10);
@@ -62,6 +61,12 @@ class RefusedPressSteps : public testing_support::ProgramWindowTest {
     QWidget* w = Widget(button);
     ASSERT_NE(w, nullptr) << button.Name();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
+  void ClickNode(const std::string& name) {
+    const std::vector<std::string> names = RowNames();
+    const auto it = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(it, names.end()) << name;
+    ClickNode(int16_t(it - names.begin() + 1));
   }
   void ClickNode(int16_t index) {
     auto* tree = qobject_cast<QTreeWidget*>(Widget(TreeViewForm.TreeView1));
@@ -127,11 +132,11 @@ TEST_F(RefusedPressSteps, EachCommandAfterARefusedCylinderIsOneStep) {
   EXPECT_EQ(PrimitiveTemplate(0, 0).Z, centre.Z);
 
   Press(Form1.Command49);  // 中止
-  ClickNode(2);
+  ClickNode("line");
   Press(TreeViewForm.Command7);  // 次に追加
   const std::vector<std::string> added = RowNames();
   ASSERT_EQ(added.size(), start.size() + 1);
-  ClickNode(4);
+  ClickNode("poly");
   Press(TreeViewForm.Command6);  // 削除
   const std::vector<std::string> deleted = RowNames();
   ASSERT_EQ(deleted.size(), start.size());
@@ -148,12 +153,46 @@ TEST_F(RefusedPressSteps, EachCommandAfterARefusedCylinderIsOneStep) {
   EXPECT_EQ(RowNames(), deleted);
 }
 
+// After the refused cylinder, 連続移動 moves a node, then cuts the grid
+// solid and refuses to put it under the Bezier solid, putting it back: the
+// node added, the move and a 削除 are a step each, the refused move none.
+TEST_F(RefusedPressSteps, AMoveAndARefusedPasteAfterARefusedCylinderAreStepsOfTheirOwn) {
+  const std::vector<std::string> start = RowNames();
+  RefuseCylinder();
+  Press(Form1.Command49);  // 中止
+  ClickNode("line");
+  Press(TreeViewForm.Command7);  // 次に追加
+  const std::vector<std::string> added = RowNames();
+  Press(TreeViewForm.Command2);  // 連続移動
+  ClickNode("poly");             // the cut
+  ClickNode("line");             // its paste at the line
+  const std::vector<std::string> moved = RowNames();
+  ASSERT_NE(moved, added);
+  ClickNode("立体");
+  ClickNode("ベジェ立体");
+  EXPECT_EQ(asked_, std::vector<std::string>{msg::kNotAsChild});
+  EXPECT_EQ(RowNames(), moved);
+  asked_.clear();
+  Press(TreeViewForm.Command3);  // 中止 of 連続移動
+  ClickNode("line");
+  Press(TreeViewForm.Command6);  // 削除
+  ASSERT_NE(RowNames(), moved);
+
+  Back();
+  EXPECT_EQ(RowNames(), moved);
+  Back();
+  EXPECT_EQ(RowNames(), added);
+  Back();
+  EXPECT_EQ(RowNames(), start);
+  EXPECT_EQ(asked_, std::vector<std::string>{});
+}
+
 // After the refusal the history still holds the last 20 commands, one step
 // each: 21 presses of 次に追加 step back 20 times, one node at a time.
 TEST_F(RefusedPressSteps, TheHistoryKeepsTwentyCommandsAfterARefusal) {
   RefuseCylinder();
   Press(Form1.Command49);  // 中止
-  ClickNode(2);
+  ClickNode("line");
   const size_t first = RowNames().size() + 1;
   for (int i = 0; i < 21; ++i) Press(TreeViewForm.Command7);  // 次に追加
   ASSERT_EQ(RowNames().size(), first + 20);
