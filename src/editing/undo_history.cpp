@@ -158,7 +158,8 @@ int32_t RowsOf(const ModelCounters& c) { return std::clamp(ToIndex(c.rowCount), 
 // a cut put back where it was a step of its own.
 int32_t SlotsOfRow(const ElementRecord& record, const Point3* row) {
   const int32_t points = ToIndex(row[kHeaderSlot].Z);
-  const int32_t slots = TypeHoldsNodeParameters(record.ElementType) ? std::max(points, int32_t{kNodeParameterSlots}) : points;
+  const bool node = TypeHoldsNodeParameters(record.ElementType);
+  const int32_t slots = node ? std::max(points, int32_t{kNodeParameterSlots}) : points;
   return std::clamp(slots, 0, int32_t{kLastPointSlot});
 }
 

@@ -114,7 +114,9 @@ int32_t PointSlotsOf(int32_t row) {
   return std::clamp(ToIndex(PointCountOf(row)), 0, kLastPointSlot);
 }
 
-bool RowHoldsNodeParameters(int32_t row) { return IsModelRow(row) && TypeHoldsNodeParameters(ElementTable(row).ElementType); }
+bool RowHoldsNodeParameters(int32_t row) {
+  return IsModelRow(row) && TypeHoldsNodeParameters(ElementTable(row).ElementType);
+}
 
 bool TypeHoldsNodeParameters(int16_t type) {
   switch (type) {
