@@ -153,10 +153,15 @@ bool SameValue(const platform::Variant& a, const platform::Variant& b) {
 
 int32_t RowsOf(const ModelCounters& c) { return std::clamp(ToIndex(c.rowCount), 0, kLastRow); }
 
-// The slots of a row that a save or an edit reads: its points, and the node
-// values of a node row.
-int32_t SlotsOfRow(const Point3* row) {
-  return std::clamp(std::max(ToIndex(row[kHeaderSlot].Z), int32_t{kNodeParameterSlots}), 0, int32_t{kLastPointSlot});
+// The slots of a row that a save or an edit reads: its points, and the
+// node values of a node row. Past an element row's points lie what rows
+// moved through them left behind, which nothing reads: compared, they made
+// a cut put back where it was a step of its own.
+int32_t SlotsOfRow(const ElementRecord& record, const Point3* row) {
+  const int32_t points = ToIndex(row[kHeaderSlot].Z);
+  const bool node = TypeHoldsNodeParameters(record.ElementType);
+  const int32_t slots = node ? std::max(points, int32_t{kNodeParameterSlots}) : points;
+  return std::clamp(slots, 0, int32_t{kLastPointSlot});
 }
 
 void MarkNet(const SolidRecord& s, int32_t& top) {
@@ -182,7 +187,7 @@ bool TakeChanges(UndoStep* step) {
     ElementRecord& known = KnownRows(r);
     const Point3* points = PointTable.Row(r);
     Point3* knownPoints = KnownPoints.Row(r);
-    const int32_t n = std::max(SlotsOfRow(points), SlotsOfRow(knownPoints)) + 1;
+    const int32_t n = std::max(SlotsOfRow(model, points), SlotsOfRow(known, knownPoints)) + 1;
     const size_t bytes = size_t(n) * sizeof(Point3);
     if (SameBytes(model, known) && std::memcmp(points, knownPoints, bytes) == 0) continue;
     changed = true;

@@ -116,8 +116,11 @@ int32_t PointSlotsOf(int32_t row) {
 }
 
 bool RowHoldsNodeParameters(int32_t row) {
-  if (!IsModelRow(row)) return false;
-  switch (ElementTable(row).ElementType) {
+  return IsModelRow(row) && TypeHoldsNodeParameters(ElementTable(row).ElementType);
+}
+
+bool TypeHoldsNodeParameters(int16_t type) {
+  switch (type) {
     case TypeSolid:
     case TypeBezierSolid:
     case TypeMapFace:

@@ -269,6 +269,8 @@ int32_t PointSlotsOf(int32_t row);
 // Bezier solid, a map face or a group node. Every other row keeps points
 // there, which a command that stores node values must not overwrite.
 bool RowHoldsNodeParameters(int32_t row);
+// The same by the row's ElementType alone.
+bool TypeHoldsNodeParameters(int16_t type);
 
 //-----------------------------------------------------------------------------
 // [SECTION] Counters

@@ -7,6 +7,7 @@
 #include "files/file_menu.h"
 #include "model/tree_mirror.h"
 #include "platform/dialogs.h"
+#include "tree/tree_view_form.h"
 
 namespace selkirn::testediting {
 namespace {
@@ -118,6 +119,25 @@ TEST_F(UndoTest, AChangeMadeOutsideEveryActionEmptiesTheHistory) {
   Redo();
   EXPECT_FLOAT_EQ(X(), 12);
   EXPECT_FLOAT_EQ(PointTable(row, 1).Y, 42);
+}
+
+// A cut of 連続移動 put back (by 中止, by a paste refused) changes nothing and
+// is no step, though the rows it moved through leave points past a shorter
+// row's own: one step back still takes back the edit before it.
+TEST_F(UndoTest, ACutPutBackIsNoStep) {
+  AddLine({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+  RebuildNodeTree();
+  MoveBy("5");
+  ASSERT_EQ(UndoNewest, 1);
+  drv::Click(TreeViewForm.Command2);  // 連続移動
+  drv::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  ASSERT_EQ(RowCount, 2);
+  drv::Click(TreeViewForm.Command3);  // 中止: the cut goes back
+  ASSERT_EQ(RowCount, 3);
+  EXPECT_EQ(UndoNewest, 1);
+  Redo();
+  EXPECT_FLOAT_EQ(X(), 1);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // A node of `children` one-point rows, (k, 0, 0) for the k-th, under a

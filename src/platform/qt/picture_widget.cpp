@@ -4,8 +4,18 @@
 // The buffer is painted through a QImage that points into the canvas's own
 // pixels (0x00RRGGBB, Qt's RGB32 order): no copy. A repaint is asked for only
 // when the canvas's Version (or the border style) moved since the last paint.
+//
+// A press (or a drag's move) whose handler opens a box or a modal window (a
+// refusal's message) never gets its release from Qt: the window it was
+// pressed in is blocked, and the block drops Qt's hold of the mouse. The
+// user let go while the box was up, so the widget sends that release itself
+// once the handler returns; otherwise the control would keep the mouse, a
+// template left armed would follow it with no button held, and every later
+// command would join the press's undo step.
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -35,9 +45,31 @@ class PictureWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void SendOwingRelease(const std::function<void(Control&)>& action, Qt::MouseButton held, int16_t shift, QPointF p);
   void PaintSunkenBorder(QPainter& painter);
   PictureBinding& binding_;
   bool afterDoubleClick_ = false;  // the release ending a double click is no click
+  bool releaseSeen_ = false;       // a release came while a handler ran
+};
+
+// Notes whether a window is blocked by a box or a modal window while it lives.
+class BlockWatch : public QObject {
+ public:
+  explicit BlockWatch(QWidget* window) : window_(window) {
+    if (window_) window_->installEventFilter(this);
+  }
+  ~BlockWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool Blocked() const { return blocked_; }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked_ = true;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  bool blocked_ = false;
 };
 
 class PictureBinding : public ControlBinding {
@@ -109,22 +141,47 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   binding_.Painted(*picture);
 }
 
+// Runs a press, a move or a double click with `held` down; when a box or
+// a modal window it opened blocked the window, Qt sends that button's
+// release nowhere, and it is sent here, where the mouse last was over the
+// picture (the user let go over the box).
+void PictureWidget::SendOwingRelease(const std::function<void(Control&)>& action, Qt::MouseButton held,
+                                     int16_t shift, QPointF p) {
+  if (held == Qt::NoButton) {  // the mouse passing over: nothing to let go of
+    binding_.Send(action);
+    return;
+  }
+  releaseSeen_ = false;
+  const BlockWatch watch(window());
+  binding_.Send(action);
+  if (!watch.Blocked() || releaseSeen_) return;
+  const int16_t button = ButtonOf(held);
+  binding_.Send([=](Control& c) { UserMouseUp(c, button, shift, float(p.x()), float(p.y())); });
+}
+
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
   afterDoubleClick_ = false;
   const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
-  binding_.Send([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); });
+  SendOwingRelease([=](Control& c) { UserMouseDown(c, button, shift, float(p.x()), float(p.y())); }, event->button(),
+                   shift, p);
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
   const int16_t buttons = ButtonsOf(event->buttons()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
-  binding_.Send([=](Control& c) { UserMouseMove(c, buttons, shift, float(p.x()), float(p.y())); });
+  const Qt::MouseButtons down = event->buttons();
+  const Qt::MouseButton held = down & Qt::LeftButton    ? Qt::LeftButton
+                               : down & Qt::RightButton ? Qt::RightButton
+                               : down & Qt::MiddleButton ? Qt::MiddleButton
+                                                         : Qt::NoButton;
+  SendOwingRelease([=](Control& c) { UserMouseMove(c, buttons, shift, float(p.x()), float(p.y())); }, held, shift, p);
 }
 
 // Qt keeps sending the mouse to the pressed widget until release; the
 // platform routes the release to the control that captured the press.
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  releaseSeen_ = true;
   const int16_t button = ButtonOf(event->button()), shift = ShiftOf(event->modifiers());
   const QPointF p = event->position();
   const bool click = event->button() == Qt::LeftButton && rect().contains(p.toPoint()) && !afterDoubleClick_;
@@ -136,9 +193,10 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The desktop sends no second MouseDown for a double click: DblClick, then MouseUp.
-void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   afterDoubleClick_ = true;
-  binding_.Send([](Control& c) { UserDblClick(c); });
+  SendOwingRelease([](Control& c) { UserDblClick(c); }, event->button(), ShiftOf(event->modifiers()),
+                   event->position());
 }
 
 }  // namespace
