@@ -20,6 +20,7 @@
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "render/form4.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
@@ -148,26 +149,60 @@ LayoutRead ReadWithLayout(const std::string& path, Layout layout, const LoadBase
   return read;
 }
 
-// Whether what follows the file's position is the start of a row block, a
-// name in quotes, or only the file's end.
-bool AtBlockStartOrEnd(int16_t f) {
+// What follows the file's position: the name line a row block starts with
+// (one text in quotes alone; the kind line beneath a name holds two texts,
+// and a walk that lands on it has read the block wrongly), only blank lines
+// to the file's end, or anything else. The position stays.
+enum class NextLine { BlockStart, End, Other };
+
+NextLine WhatFollows(int16_t f) {
   const platform::InputCursor here(f);
-  if (OnlyBlankLinesLeft(f)) return true;
+  NextLine next = NextLine::End;
+  if (!OnlyBlankLinesLeft(f)) {
+    platform::SetInputPosition(f, here);
+    const std::string line = platform::Trim(platform::LineInput(f));
+    const bool name = line.size() >= 2 && line.front() == '"' && line.find('"', 1) == line.size() - 1;
+    next = name ? NextLine::BlockStart : NextLine::Other;
+  }
   platform::SetInputPosition(f, here);
-  return platform::InputVariant(f).IsString();
+  return next;
 }
 
-// Whether the file is laid out as a part file: its first row block, walked
-// by its line counts, ends where a block or the file ends when read without
-// the animation lines, and not when read with them. Whatever the header's
-// count and however far the file goes, a refusal of its reading as a part
-// then says what is wrong with it. A file older than the animation lines
-// has the same blocks both ways: it stays a model.
+// How far the row blocks from the file's position go when walked by their
+// line counts: the blocks that end where the next starts or the file ends,
+// and whether the last of them ends at the file's end.
+struct BlockWalk {
+  int32_t blocks = 0;
+  bool toEnd = false;
+};
+
+BlockWalk WalkBlocks(int16_t f, bool withAnimation) {
+  BlockWalk walk;
+  while (walk.blocks < kLastRow && WalkRowBlocks(f, 1, withAnimation)) {
+    const NextLine next = WhatFollows(f);
+    if (next == NextLine::Other) break;
+    ++walk.blocks;
+    if (next == NextLine::End) {
+      walk.toEnd = true;
+      break;
+    }
+  }
+  return walk;
+}
+
+// Whether the file is laid out as a part file: its row blocks, walked by
+// their line counts, go further read without the animation lines than with
+// them (or as far, and then to the file's end). One wrong walk may land on
+// names for a while where the rings are alike, as a lamp's are, but not
+// through the whole file. Whatever the header's count and however far the
+// file goes, a refusal of its reading as a part then says what is wrong
+// with it. A file older than the animation lines has the same blocks both
+// ways: it stays a model.
 bool LaidOutAsPart(const std::string& path) {
   const int16_t f = platform::FreeFile();
-  const auto firstBlockEnds = [f](const platform::InputCursor& blocks, bool withAnimation) {
+  const auto walkFrom = [f](const platform::InputCursor& blocks, bool withAnimation) {
     platform::SetInputPosition(f, blocks);
-    return WalkRowBlocks(f, 1, withAnimation) && AtBlockStartOrEnd(f);
+    return WalkBlocks(f, withAnimation);
   };
   bool laidOut = false;
   try {
@@ -175,7 +210,10 @@ bool LaidOutAsPart(const std::string& path) {
     for (int item = 1; item <= 4; ++item) InputSingle(f);
     const bool animated = InputSingle(f) >= kVersionAnimation;
     const platform::InputCursor blocks(f);
-    laidOut = animated && firstBlockEnds(blocks, false) && !firstBlockEnds(blocks, true);
+    if (animated) {
+      const BlockWalk part = walkFrom(blocks, false), model = walkFrom(blocks, true);
+      laidOut = part.blocks > model.blocks || (part.blocks == model.blocks && part.toEnd && !model.toEnd);
+    }
   } catch (const platform::RuntimeError&) {
   } catch (const FileRefusal&) {
   }

@@ -15,8 +15,11 @@
 #include "files_fixture.h"
 #include "model/messages.h"
 #include "model/tables.h"
+#include "model/tree_mirror.h"
 #include "model_start.h"
+#include "platform/dialogs.h"
 #include "tree/tree_view_form.h"
+#include "user_clicks.h"
 #include "views/form1.h"
 
 namespace selkirn::testfiles {
@@ -45,6 +48,53 @@ class LoadRefusals : public FilesTest {
     TypeNameAndOk("part.txt");
     Menu(6);  // 部品保存
     DataVersion = std::min(version, kVersionLight);
+    ASSERT_EQ(pt::Messages(), Messages{});
+  }
+
+  // A circle drawn with 円形 in the top view at the model point (70, z 69.5).
+  static void DrawCircle() {
+    platform::PictureBox& top = Form1.Picture1;
+    const float x = top.ScaleWidth() / 2 + 70, y = top.ScaleHeight() / 2 + 69.5f;
+    pt::Click(Form1.Command44);  // 円形
+    testing_support::Press(top, platform::LeftButton, x, y);
+    testing_support::Press(top, platform::RightButton, x, y);
+  }
+
+  // A lamp saved as model.txt and its node as the part part.txt, as a user
+  // makes them: five like circles drawn with 円形 at one place, lifted 12
+  // apart under a node and saved; the file opened in the next run over a
+  // circle (so that the node's row keeps the points the circle left where
+  // it stands) and the node made a Bezier solid with Be立体化. The like rings let a walk of
+  // the part's row blocks that takes it for a model land on names block
+  // after block.
+  void SaveLampAndPart() {
+    for (const char* name : {"lamp.txt", "model.txt", "part.txt"}) std::filesystem::remove(OnC(name));
+    testing_support::StartFreshProgram();
+    testing_support::CentreViewsAtOrigin();
+    const int32_t node = testing_support::AppendTestRow("Node", 2, TypeGroup, KindPointSet, 0);
+    for (int i = 0; i < 5; ++i) {
+      DrawCircle();
+      ElementTable(ToIndex(RowCount)).Position.Y = 12.0f * float(i);
+      ElementTable(ToIndex(RowCount)).TreeLevel = 3;
+    }
+    ChildCountOf(node) = 5;
+    RebuildNodeTree();
+    TypeNameAndOk("lamp.txt");
+    Menu(4);  // 名前付け保存
+    testing_support::StartFreshProgram();
+    testing_support::CentreViewsAtOrigin();
+    DrawCircle();
+    pt::AnswerMsgBox(platform::vbNo);  // the drawing is dropped
+    TypeNameAndOk("lamp.txt");
+    Menu(2);  // 開く
+    pt::ClearBoxes();  // the question before the drawing went
+    pt::ClickNode(TreeViewForm.TreeView1, node);
+    pt::Click(TreeViewForm.Command14);  // Be立体化
+    TypeNameAndOk("model.txt");
+    Menu(4);
+    pt::ClickNode(TreeViewForm.TreeView1, node);
+    TypeNameAndOk("part.txt");
+    Menu(6);  // 部品保存
     ASSERT_EQ(pt::Messages(), Messages{});
   }
 
@@ -137,9 +187,10 @@ TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
 // header counts a row too many, is told what a model file of the same
 // damage is told, with or without a camera block at the model's end, and
 // kept at the header-only version too (whose model file would give its
-// header alone). A part counting no rows is told its count is wrong: it
-// holds its node at least (a model may hold none, and then the rows behind
-// its header do not read as its end).
+// header alone); a lamp's part too, whose like rings read block after
+// block also when taken for a model. A part counting no rows is told its
+// count is wrong: it holds its node at least (a model may hold none, and
+// then the rows behind its header do not read as its end).
 TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
   const struct {
     const char* name;
@@ -156,11 +207,21 @@ TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
       {"no rows counted", +[](const std::string& t) { return "0" + t.substr(t.find(',')); }, msg::kReasonBadCount,
        false},
   };
-  for (const float version : {kVersionAnimation, kVersionLight, kVersionHeaderOnly}) {
-    SaveModelAndPart(version);
+  // The mixed model's grid solid at each version a part is kept at, and the
+  // lamp at the version a save after drawing writes.
+  const struct {
+    bool lamp;
+    float version;
+  } sources[] = {{false, kVersionAnimation}, {false, kVersionLight}, {false, kVersionHeaderOnly}, {true, 0}};
+  for (const auto& source : sources) {
+    if (source.lamp) {
+      SaveLampAndPart();
+    } else {
+      SaveModelAndPart(source.version);
+    }
     const std::string model = ReadBytes(OnC("model.txt")), part = ReadBytes(OnC("part.txt"));
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + " at version " + std::to_string(version));
+      SCOPED_TRACE(std::string(c.name) + (source.lamp ? " in the lamp" : " at version " + std::to_string(source.version)));
       const Messages refused{msg::ModelNotLoaded(c.reason)};
       const std::string before = Saved();
       EXPECT_EQ(Load(kAppend, c.damage(part)), refused);
