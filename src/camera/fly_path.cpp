@@ -193,9 +193,14 @@ bool BuildFlyPathFromLine(double rowValue, double step) {
 // [SECTION] Camera placement, "フライ位置" and "FlyTst"
 //-----------------------------------------------------------------------------
 
-void SetCameraFromFlyPath(double value) {
+bool IsFlyFrame(double value) {
   const int32_t i = ToIndex(value);
-  if (i < 1 || i + 2 > kLastFlyPathPoint) return;  // no sample there to stand on or look at
+  return i >= 1 && i + 2 <= kLastFlyPathPoint;
+}
+
+void SetCameraFromFlyPath(double value) {
+  if (!IsFlyFrame(value)) return;  // no sample there to stand on or look at
+  const int32_t i = ToIndex(value);
   DrawViewConeTargetFixedSide();
   const Point3 p = FlyPath(i);
   const Point3 q = FlyLookAtFixed == 1 ? Point3{FlyLookAtX, FlyLookAtY, FlyLookAtZ} : FlyPath(i + 2);
@@ -213,7 +218,7 @@ void FlyPositionCommand() {
   // 0 (and Cancel, or no number) is the prompt's "no"; any other sample
   // must have one two ahead inside the path's table.
   if (i == 0) return;
-  if (i < 1 || i + 2 > kLastFlyPathPoint) return void(Refuse(msg::kNumberOutOfRange));
+  if (!IsFlyFrame(i)) return void(Refuse(msg::kNumberOutOfRange));
   SetCameraFromFlyPath(i);
 }
 
