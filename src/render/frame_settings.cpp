@@ -4,6 +4,7 @@
 #include "camera/fly_path.h"
 #include "editing/typed_numbers.h"
 #include "files/current_file.h"
+#include "files/file_guard.h"
 #include "model/messages.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
@@ -58,6 +59,10 @@ Form6Window::Form6Window() : Form("Form6") {
     const double first = TypedVal(Text5.Text()), last = TypedVal(Text6.Text());
     for (double frame : {first, last})
       if (frame != 0 && !IsFlyFrame(frame)) return void(Refuse(msg::kNumberOutOfRange));
+    // Each frame is saved as the base name, three digits and an ending
+    // ("001.BMP", "ICH.DAT"): a base name that leaves them no room is told
+    // so here, not once the run has rendered a frame it cannot save.
+    if (!NameFitsFolders(Text2.Text() + "001.BMP")) return;
     if (FlyPathReady != 1) {
       platform::MsgBox("フライスルー設定後実行のこと");
       platform::MsgBox("連続保存は中止します");

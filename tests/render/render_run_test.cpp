@@ -481,6 +481,29 @@ TEST_F(RenderRun, Form6RefusesASectionPastTheFlyPath) {
   EXPECT_EQ(ContinuousSaveOn, 1);
 }
 
+// A frame base name with no room left for the frame number and ending is
+// told too long at OK, and the window stays up with nothing changed; one
+// byte less is taken.
+TEST_F(RenderRun, Form6RefusesAFrameBaseNameTooLong) {
+  FrameBaseName = "before";
+  std::string japanese;
+  for (int i = 0; i < 83; ++i) japanese += "模";  // 249 bytes, 256 with "001.BMP"
+  for (const std::string& name : {std::string(249, 'a'), japanese, "C:\\" + std::string(249, 'b')}) {
+    platform::testing::ClearBoxes();
+    Form6.Show();
+    platform::testing::Type(Form6.Text2, name);
+    Click(Form6.Command1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ファイル名が長すぎます。"}) << name;
+    EXPECT_TRUE(Form6.Visible());
+    EXPECT_EQ(FrameBaseName, "before");
+  }
+  platform::testing::ClearBoxes();
+  platform::testing::Type(Form6.Text2, std::string(248, 'a'));
+  Click(Form6.Command1);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"フライスルー設定後実行のこと", "連続保存は中止します"}));
+  EXPECT_EQ(FrameBaseName, std::string(248, 'a'));
+}
+
 TEST_F(RenderRun, TheWalkRendersShownRowsOnceAndClonesAtTheirInstances) {
   // RowCountVar 1: one step, on row 2.
   const int32_t tri = Triangle();
