@@ -90,6 +90,9 @@ void Form33Window::OnLoad() {
 }
 
 void Form33Window::Build() {
+  // A look-at point too far for the model is told before the path is
+  // built, and the window stays up.
+  if (!TypedNumbersFit({&Text2, &Text3, &Text4})) return;
   const double row = SelectedRow;
   // 1 / 0 is infinite and so takes the coarsest step.
   double step = 1.0 / TypedVal(Text1.Text());
