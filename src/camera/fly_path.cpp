@@ -92,6 +92,9 @@ void Form33Window::OnLoad() {
 }
 
 void Form33Window::Build() {
+  // A look-at point too far for the model is told before the path is
+  // built, and the window stays up.
+  if (!TypedNumbersFit({&Text2, &Text3, &Text4})) return;
   const double row = SelectedRow;
   // 1 / 0 is infinite and so takes the coarsest step.
   double step = 1.0 / TypedVal(Text1.Text());
@@ -195,9 +198,14 @@ bool BuildFlyPathFromLine(double rowValue, double step) {
 // [SECTION] Camera placement, "フライ位置" and "FlyTst"
 //-----------------------------------------------------------------------------
 
-void SetCameraFromFlyPath(double value) {
+bool IsFlyFrame(double value) {
   const int32_t i = ToIndex(value);
-  if (i < 1 || i + 2 > kLastFlyPathPoint) return;  // no sample there to stand on or look at
+  return i >= 1 && i + 2 <= kLastFlyPathPoint;
+}
+
+void SetCameraFromFlyPath(double value) {
+  if (!IsFlyFrame(value)) return;  // no sample there to stand on or look at
+  const int32_t i = ToIndex(value);
   DrawViewConeTargetFixedSide();
   const Point3 p = FlyPath(i);
   const Point3 q = FlyLookAtFixed == 1 ? Point3{FlyLookAtX, FlyLookAtY, FlyLookAtZ} : FlyPath(i + 2);
@@ -215,7 +223,7 @@ void FlyPositionCommand() {
   // 0 (and Cancel, or no number) is the prompt's "no"; any other sample
   // must have one two ahead inside the path's table.
   if (i == 0) return;
-  if (i < 1 || i + 2 > kLastFlyPathPoint) return void(Refuse(msg::kNumberOutOfRange));
+  if (!IsFlyFrame(i)) return void(Refuse(msg::kNumberOutOfRange));
   SetCameraFromFlyPath(i);
 }
 

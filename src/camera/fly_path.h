@@ -53,6 +53,9 @@ bool BuildFlyPathFromLine(double row, double step);
 // is erased and drawn again with DrawViewConeTargetFixedSide. Samples
 // outside 1..800 (two ahead included) are ignored.
 void SetCameraFromFlyPath(double i);
+// True when the camera can stand on sample i (nearest whole number) and
+// look at the one two ahead inside the table: 1 to 798.
+bool IsFlyFrame(double i);
 // "フライ位置" (Command74): asks for the sample and places the camera. An
 // answer of 0 (Cancel, no number) does nothing; a sample without one two
 // ahead in the table (below 1, above 798) is refused with

@@ -47,6 +47,12 @@ std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const plat
   return values;
 }
 
+bool TypedNumbersFit(std::initializer_list<const platform::TextBox*> boxes) {
+  for (const platform::TextBox* box : boxes)
+    if (IsTypedNumber(box->Text()) && !TypedNumberFits(TypedVal(box->Text()))) return Refuse(msg::kNumberOutOfRange);
+  return true;
+}
+
 std::optional<std::vector<double>> TypedValues(std::span<const platform::TextBox* const> boxes) {
   std::vector<double> values;
   for (const platform::TextBox* box : boxes) {

@@ -47,6 +47,10 @@ bool FitsSingle(const Point3& p);
 // are read in order: the first box refused says why.
 std::optional<std::vector<double>> TypedNumbers(std::initializer_list<const platform::TextBox*> boxes,
                                                 const char* refusal = kNotANumber);
+// False, after msg::kNumberOutOfRange, when a box holds one number (as a
+// whole) that does not fit; a box with no number passes, for the windows
+// that keep what such a box would set.
+bool TypedNumbersFit(std::initializer_list<const platform::TextBox*> boxes);
 // The boxes' leading numbers (TypedVal: no number is 0); nothing, after
 // msg::kNumberOutOfRange, when one does not fit.
 std::optional<std::vector<double>> TypedValues(std::span<const platform::TextBox* const> boxes);

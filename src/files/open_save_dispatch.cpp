@@ -212,7 +212,10 @@ void OpenMapPicture(const std::string& name) {
 void OpenViewPicture(const std::string& name) {
   frmOpenSave.HandNameToFileList(name);
   const double view = TypedVal(platform::InputBox("貼付先画面番号の入力（１ー３）取消＝0", "参照図", "1"));
-  if (view != 1 && view != 2 && view != 3) return;
+  // 0 (Cancel, no number) is the prompt's own cancel; a number that names
+  // none of the three views is told so.
+  if (view == 0) return;
+  if (view != 1 && view != 2 && view != 3) return void(Refuse(msg::kNumberOutOfRange));
   // The loaded picture replaces the drawing too: the model is drawn over it.
   const ViewDescriptor& v = ViewOf(OrthoView(int16_t(view)));
   if (LoadBackground(v.Picture(), name)) RedrawOrthoView(v);

@@ -1,8 +1,11 @@
 // Form6 and Form34: how the render run saves and reads frame sequences.
 #include "render/frame_settings.h"
 
+#include "camera/fly_path.h"
 #include "editing/typed_numbers.h"
 #include "files/current_file.h"
+#include "files/file_guard.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -50,6 +53,16 @@ Form6Window::Form6Window() : Form("Form6") {
   PlaceControl(Command2, "キャンセル", 4080, 2040, 1095, 375);
   PlaceControl(Command3, "連続保存取消", 2880, 2520, 2295, 375);
   Command1.Click = [this] {
+    // A section is 0 (the whole path) or frames the camera can stand on: a
+    // frame past the path's table would run without end (a huge number
+    // never steps on) or render the same view again and again.
+    const double first = TypedVal(Text5.Text()), last = TypedVal(Text6.Text());
+    for (double frame : {first, last})
+      if (frame != 0 && !IsFlyFrame(frame)) return void(Refuse(msg::kNumberOutOfRange));
+    // Each frame is saved as the base name, three digits and an ending
+    // ("001.BMP", "ICH.DAT"): a base name that leaves them no room is told
+    // so here, not once the run has rendered a frame it cannot save.
+    if (!NameFitsFolders(Text2.Text() + "001.BMP")) return;
     if (FlyPathReady != 1) {
       platform::MsgBox("フライスルー設定後実行のこと");
       platform::MsgBox("連続保存は中止します");
@@ -57,8 +70,8 @@ Form6Window::Form6Window() : Form("Form6") {
     }
     // The frames' own base name: the model keeps its file name.
     FrameBaseName = Text2.Text();
-    FlyPath(0).X = float(TypedVal(Text5.Text()));
-    FlyPath(0).Y = float(TypedVal(Text6.Text()));
+    FlyPath(0).X = float(first);
+    FlyPath(0).Y = float(last);
     if (FlyPathReady == 1) ContinuousSaveOn = FlyPath(0).Z > 0 ? 1 : 0;
     Hide();
   };

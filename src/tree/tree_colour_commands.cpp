@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "editing/typed_numbers.h"
+#include "model/messages.h"
 #include "model/tables.h"
 #include "platform/color.h"
 #include "platform/dialogs.h"
@@ -45,6 +46,9 @@ void SetColour() {
 void SetSecondColour() {
   double level = TypedVal(platform::InputBox("1 から 3 までの値を入力してください。", "InputBox ﾃﾞﾓ", "2"));
   if (level <= 1) level = 0;
+  // Any level above is taken as typed, but one past a Single would be
+  // saved as a text no model file reads back.
+  if (!TypedNumberFits(level)) return void(Refuse(msg::kNumberOutOfRange));
   const int32_t row = ToIndex(CurrentNode);
   const bool inModel = IsModelRow(row);
   const bool node = inModel && IsColouredNode(ElementTable(row).ElementType);

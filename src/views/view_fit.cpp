@@ -116,6 +116,8 @@ void MakeCameraUpright() {
 }
 
 void ApplyTypedViewPosition() {
+  // A pan too far for the model is told, and the window stays up.
+  if (!TypedNumbersFit({&Form3.Text1, &Form3.Text2, &Form3.Text3})) return;
   // A pan stays a number: a box that does not read as one leaves its pan.
   auto read = [](const platform::TextBox& box, float& pan) {
     if (!IsTypedNumber(box.Text())) return;

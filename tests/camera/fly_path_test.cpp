@@ -126,6 +126,30 @@ TEST_F(FlyPathTest, TheWindowsLookAtPointKeepsWhatIsNoNumber) {
   EXPECT_EQ(FlyPathReady, 0);
 }
 
+// A look-at number too large for the model is told at OK, before any path
+// is built, and the window stays up with the point as it was.
+TEST_F(FlyPathTest, ALookAtPointTooFarIsRefused) {
+  FlyLookAtX = 1, FlyLookAtY = 2, FlyLookAtZ = 3;
+  SelectedRow = Line(4);
+  platform::TextBox* boxes[] = {&Form33.Text2, &Form33.Text3, &Form33.Text4};
+  for (platform::TextBox* box : boxes)
+    for (const char* typed : {"1e30", "-1e400"}) {
+      SCOPED_TRACE(box->Name() + " " + typed);
+      drv::ClearBoxes();
+      Form33.Show();
+      drv::Type(*box, typed);
+      drv::Click(Form33.Command1);
+      EXPECT_EQ(drv::Messages(), std::vector<std::string>{"数値が範囲を外れるので中止"});
+      EXPECT_TRUE(Form33.Visible());
+      EXPECT_EQ(FlyPathReady, 0);
+      EXPECT_EQ(Samples(), 0);
+      EXPECT_EQ(FlyLookAtX, 1);
+      EXPECT_EQ(FlyLookAtY, 2);
+      EXPECT_EQ(FlyLookAtZ, 3);
+      drv::Click(Form33.Command2);
+    }
+}
+
 TEST_F(FlyPathTest, TheCameraStandsOnASampleAndLooksTwoAhead) {
   struct Case {
     const char* what;

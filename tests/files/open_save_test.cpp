@@ -14,6 +14,7 @@
 #include "files_fixture.h"
 #include "frame_boxes.h"
 #include "picture_writers.h"
+#include "model/messages.h"
 #include "model/state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -479,6 +480,32 @@ TEST_F(OpenSave, ARefusedViewPictureKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(pt::Messages(), std::vector<std::string>{"ピクチャが不正です。"});
     EXPECT_EQ(Form1.Picture3.Picture().Width, 4);
   }
+}
+
+// 図読込's view number: 1 to 3 take the picture, 0 (Cancel, no number)
+// cancels without a word, and any other number names no view: it is told
+// so, and no view takes the picture.
+TEST_F(OpenSave, AViewPictureForNoViewIsRefused) {
+  const platform::Image grey{40, 30, std::vector<uint32_t>(1200, 0x808080)};
+  platform::SavePicture(grey, platform::CurDir() + "\\ref.bmp");
+  const std::vector<uint32_t> top = Form1.Picture1.Pixels();
+  const struct {
+    const char* answer;
+    bool told;
+  } cases[] = {{"4", true}, {"-1", true}, {"2.5", true}, {"1e30", true}, {"0", false}, {"", false}, {"abc", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    pt::ClearBoxes();
+    pt::AnswerInputBox(c.answer);
+    TypeAndOk("ref.bmp", true);
+    pt::Click(Form1.Command64);  // 図読込
+    EXPECT_EQ(pt::Messages(), c.told ? std::vector<std::string>{msg::kNumberOutOfRange} : std::vector<std::string>{});
+    EXPECT_EQ(Form1.Picture1.Pixels(), top);
+  }
+  pt::AnswerInputBox("1");
+  TypeAndOk("ref.bmp", true);
+  pt::Click(Form1.Command64);
+  EXPECT_NE(Form1.Picture1.Pixels(), top);
 }
 
 }  // namespace

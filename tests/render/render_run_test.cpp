@@ -12,6 +12,7 @@
 
 #include "files/current_file.h"
 #include "model/bounds.h"
+#include "model/messages.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "render/frame_files.h"
@@ -441,6 +442,66 @@ TEST_F(RenderRun, Form6AndForm34KeepTheirChoices) {
   Click(Form34.Command2);
   EXPECT_EQ(FrameReadOn, 1);
   EXPECT_EQ(FrameReadPrefix, "");
+}
+
+// A section no fly path can hold is refused at OK, as the fly position is:
+// the window stays up and nothing it sets changes. 1e30 would have run
+// without end (a frame that large never steps on).
+TEST_F(RenderRun, Form6RefusesASectionPastTheFlyPath) {
+  FlyPathReady = 1, FlyPath(0) = {0, 0, 30};
+  FrameBaseName = "before";
+  const struct {
+    const char* first;
+    const char* last;
+  } refused[] = {{"1e30", "0"}, {"0", "1e30"}, {"-5", "20"}, {"5", "799"}, {"0.4", "20"}, {"5", "1e400"}};
+  for (const auto& c : refused) {
+    platform::testing::ClearBoxes();
+    Form6.Show();
+    platform::testing::Type(Form6.Text2, "after");
+    platform::testing::Type(Form6.Text5, c.first);
+    platform::testing::Type(Form6.Text6, c.last);
+    Click(Form6.Command1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{msg::kNumberOutOfRange}) << c.first << " " << c.last;
+    EXPECT_TRUE(Form6.Visible()) << c.first << " " << c.last;
+    EXPECT_EQ(FlyPath(0).X, 0);
+    EXPECT_EQ(FlyPath(0).Y, 0);
+    EXPECT_EQ(FrameBaseName, "before");
+    EXPECT_EQ(ContinuousSaveOn, 0);
+  }
+  // The edges of the table are taken.
+  platform::testing::ClearBoxes();
+  platform::testing::Type(Form6.Text5, "1");
+  platform::testing::Type(Form6.Text6, "798");
+  Click(Form6.Command1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Form6.Visible());
+  EXPECT_EQ(FlyPath(0).X, 1);
+  EXPECT_EQ(FlyPath(0).Y, 798);
+  EXPECT_EQ(FrameBaseName, "after");
+  EXPECT_EQ(ContinuousSaveOn, 1);
+}
+
+// A frame base name with no room left for the frame number and ending is
+// told too long at OK, and the window stays up with nothing changed; one
+// byte less is taken.
+TEST_F(RenderRun, Form6RefusesAFrameBaseNameTooLong) {
+  FrameBaseName = "before";
+  std::string japanese;
+  for (int i = 0; i < 83; ++i) japanese += "模";  // 249 bytes, 256 with "001.BMP"
+  for (const std::string& name : {std::string(249, 'a'), japanese, "C:\\" + std::string(249, 'b')}) {
+    platform::testing::ClearBoxes();
+    Form6.Show();
+    platform::testing::Type(Form6.Text2, name);
+    Click(Form6.Command1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ファイル名が長すぎます。"}) << name;
+    EXPECT_TRUE(Form6.Visible());
+    EXPECT_EQ(FrameBaseName, "before");
+  }
+  platform::testing::ClearBoxes();
+  platform::testing::Type(Form6.Text2, std::string(248, 'a'));
+  Click(Form6.Command1);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"フライスルー設定後実行のこと", "連続保存は中止します"}));
+  EXPECT_EQ(FrameBaseName, std::string(248, 'a'));
 }
 
 TEST_F(RenderRun, TheWalkRendersShownRowsOnceAndClonesAtTheirInstances) {

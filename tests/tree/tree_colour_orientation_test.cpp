@@ -1,5 +1,6 @@
 // 色指定 and Cｌ２ with the colour chooser answered and cancelled, and
 // 点順逆転 and 上下逆 with the exact points that end up in each slot.
+#include "model/messages.h"
 #include "platform/color.h"
 #include "tree_fixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(ColourCommands, SecondColourTakesTheLevelAndTheColour) {
   struct Case {
     const char* answer;
     float level, start;
-  } const cases[] = {{"3", 3, 7}, {"2", 2, 4}, {"1", 0, 0}, {"", 0, 0}, {"abc", 0, 0}, {"2.5", 2.5f, 5.5f}};
+  } const cases[] = {{"3", 3, 7}, {"2", 2, 4}, {"1", 0, 0}, {"", 0, 0}, {"abc", 0, 0}, {"2.5", 2.5f, 5.5f}, {"-1e40", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     pt::AnswerInputBox(c.answer);
@@ -65,6 +66,24 @@ TEST_F(ColourCommands, SecondColourTakesTheLevelAndTheColour) {
     EXPECT_EQ(PointTable(S, 3).Z, 30);
   }
   EXPECT_EQ(pt::Boxes().back().kind, pt::ShownBox::ColorChooser);
+}
+
+// A level too large for the model (one past a Single would be saved as a
+// text no model file reads back) is refused before anything changes, and
+// no colour is asked for.
+TEST_F(ColourCommands, SecondColourRefusesALevelTooLarge) {
+  PointTable(S, 11).Z = 2, SolidTable(5).SecondColourStart = 4, PointTable(S, 3) = {1, 2, 3};
+  for (const char* answer : {"1e40", "1e30"}) {
+    SCOPED_TRACE(answer);
+    pt::ClearBoxes();
+    pt::AnswerInputBox(answer);
+    Press(S, TreeViewForm.Command16);
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::kNumberOutOfRange});
+    EXPECT_EQ(pt::Boxes().back().kind, pt::ShownBox::Message);
+    EXPECT_EQ(PointTable(S, 11).Z, 2);
+    EXPECT_EQ(SolidTable(5).SecondColourStart, 4);
+    EXPECT_EQ(PointTable(S, 3).X, 1);
+  }
 }
 
 TEST_F(ColourCommands, SecondColourOnAnElementOnlySetsTheStartOfItsSolidRecord) {

@@ -331,5 +331,25 @@ TEST_F(WindowCommandTest, TheTypedPositionKeepsAPanWhoseBoxIsNoNumber) {
   EXPECT_FALSE(Form3.Visible());
 }
 
+// A pan too far for the model is told, and no pan changes: the window
+// stays up for another number.
+TEST_F(WindowCommandTest, TheTypedPositionRefusesAPanTooFar) {
+  ViewPanX = 20, ViewPanY = -10, ViewPanZ = 12.5f;
+  for (platform::TextBox* box : {&Form3.Text1, &Form3.Text2, &Form3.Text3}) {
+    SCOPED_TRACE(box->Name());
+    platform::testing::ClearBoxes();
+    OpenViewPositionWindow();
+    platform::testing::Type(Form3.Text1, "5");
+    platform::testing::Type(*box, "1e30");
+    platform::testing::Click(Form3.Command1);
+    EXPECT_EQ(platform::testing::Messages(), std::vector<std::string>{"数値が範囲を外れるので中止"});
+    EXPECT_TRUE(Form3.Visible());
+    EXPECT_FLOAT_EQ(ViewPanX, 20);
+    EXPECT_FLOAT_EQ(ViewPanY, -10);
+    EXPECT_FLOAT_EQ(ViewPanZ, 12.5f);
+    platform::testing::Click(Form3.Command2);
+  }
+}
+
 }  // namespace
 }  // namespace selkirn::testviews
