@@ -7,6 +7,7 @@
 #include "model/tables.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/redraw.h"
 #include "views/view_state.h"
 
@@ -40,7 +41,7 @@ void CreateMenuClick(int16_t index) {
 // redraw, which leaves its own in the shared point count.
 void ArmCreation(int16_t mode) {
   FinishPendingLine();
-  RedrawFourViews();
+  if (!EndArmedCameraMode()) RedrawFourViews();  // the camera's end draws them
   switch (mode) {
     case ModeCreatePolyline:
     case ModeCreatePolygon:

@@ -18,6 +18,7 @@
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "views/form1.h"
+#include "views/mode_arming.h"
 #include "views/redraw.h"
 #include "views/view_mapping.h"
 #include "views/view_state.h"
@@ -261,6 +262,7 @@ void FinishPendingLine() {
 // pen) would stay on the views as if it were part of the model, so the
 // cancel ends with every view drawn from the model.
 void CancelCreation() {
+  EndArmedCameraMode();  // the camera is applied as its own end applies it
   if (LineInProgress == 1) {
     // The half-made row goes wherever it stands: rows another window
     // appended after it meanwhile move up, as a delete moves them.

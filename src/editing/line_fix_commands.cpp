@@ -17,7 +17,8 @@ namespace {
 // handles of a Bezier solid's control row, in the top, front and side
 // views.
 void ArmLinePointEdit(bool gridRowHandles) {
-  if (!CurrentRowIsBezier()) ClearArmedModeMarks();  // a solid's views are drawn afresh below
+  if (!CurrentRowIsBezier()) ClearArmedModeMarks();
+  else EndArmedCameraMode();  // a solid's views are drawn afresh below
   EditMode = ModeEditLinePoints;
   const double r = SelectedRow, k = SelectedPoint;
   ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");

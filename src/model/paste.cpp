@@ -88,6 +88,9 @@ bool PlanPaste(PastePlan& plan, bool ringByOwnerKind) {
   for (int32_t k = 1; k <= plan.n; ++k) {
     const int32_t treeLevel = ToIndex(ClipHeldTree(k).Level + plan.d + plan.c);
     const int32_t rowLevel = ToIndex(ClipElementTable(k).TreeLevel + plan.d + plan.c);
+    // Level 1 is the root's alone: nothing goes beside the root (pasted
+    // after it), only under it.
+    if (std::min(treeLevel, rowLevel) < 2) return Refuse(msg::kBadSelection);
     if (std::max(treeLevel, rowLevel) > kMaxTreeLevel) {
       return Refuse(msg::kTreeTooDeep);
     }

@@ -16,7 +16,8 @@
 // it was drawn (its points moved by its place's difference from the
 // solid's). The clone links follow the rows: a master that was cut out is its clones' own again
 // where it is pasted, a copied master takes no clone from its source. Both refuse, before any change, a target that cannot take
-// the rows ("子にできません。") and a paste past a table bound. A refused
+// the rows ("子にできません。"), a place beside the root ("選定不適切": level 1 is
+// the root's alone) and a paste past a table bound. A refused
 // paste of a pending cut puts the cut rows back as they were.
 #pragma once
 #include <cstdint>

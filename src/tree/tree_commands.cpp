@@ -26,6 +26,9 @@ void TreeViewFormWindow::WireStructureButtons() {
   };
   Command5.Click = [] {  // 子含貼付
     PasteSubtree();
+    // A cut of 連続移動 that this press placed or put back waits no more:
+    // the mode's next click takes a subtree again.
+    if (ContinuousMoveMode == 1 && ClipHeldKind != ClipboardKind::PendingCut) TreeClickPending = 0;
     ShowPastedRows();
   };
   Command6.Click = [this] {  // 削除: the rows go to the clipboard first

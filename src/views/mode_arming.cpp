@@ -1,5 +1,6 @@
 #include "views/mode_arming.h"
 
+#include "camera/view_cone_edit.h"
 #include "model/state.h"
 #include "views/redraw.h"
 
@@ -26,7 +27,14 @@ bool ModeShowsMarks(int16_t mode) {
   }
 }
 
+bool EndArmedCameraMode() {
+  if (EditMode != ModeEditCamera || ConeShown != 1) return false;
+  EndViewConeMode();
+  return true;
+}
+
 void ClearArmedModeMarks() {
+  if (EndArmedCameraMode()) return;  // every view drawn afresh already
   if (ModeShowsMarks(EditMode)) RedrawOrthoViews();
 }
 

@@ -10,7 +10,8 @@
 // part of the model. So every arming command first clears what the mode
 // being left drew, then arms its own mode and draws its own marks; and so
 // does every command that ends the mode armed without drawing the views
-// afresh itself.
+// afresh itself. The camera mode is ended as its own end does it: its
+// symbol goes, and the perspective view shows the camera as it was left.
 #pragma once
 #include <cstdint>
 
@@ -19,9 +20,15 @@ namespace selkirn {
 // True when `mode`, armed, may have marks of its own showing in the views.
 bool ModeShowsMarks(int16_t mode);
 
-// Before a command arms its mode: when the mode armed now may have marks
-// showing, the orthographic views (where the marks are drawn) are drawn
-// afresh from the model. Changes no row and no mode.
+// Before a command arms its mode: the camera mode armed now is ended
+// (EndArmedCameraMode); when the mode armed may have marks showing, the
+// orthographic views (where the marks are drawn) are drawn afresh from the
+// model. Changes no row, and no mode but the camera's.
 void ClearArmedModeMarks();
+
+// When the camera mode is armed, ends it as its own end does (the symbol
+// hidden, the camera applied to the perspective view, the four views drawn
+// afresh, EditMode 0) and returns true; otherwise does nothing.
+bool EndArmedCameraMode();
 
 }  // namespace selkirn

@@ -9,6 +9,8 @@
 #include "editing_fixture.h"
 #include "picture_pixels.h"
 #include "user_clicks.h"
+#include "camera/view_cone_edit.h"
+#include "interaction/top_view_blocks.h"
 #include "views/redraw.h"
 
 namespace selkirn::testediting {
@@ -120,6 +122,51 @@ TEST_F(ModeArmingTest, AModeArmedOverAnotherShowsItsOwnMarksAlone) {
       EXPECT_EQ(Unlike(FourViews(), alone), "");
       drv::Click(Form1.Command49);
     }
+  }
+  EXPECT_TRUE(drv::Messages().empty());
+}
+
+
+// The camera mode, armed by カメラ and left by another command of the main
+// window, ends as カメラ's own second press ends it: the symbol gone from
+// the views and the camera, turned meanwhile, shown in the perspective view.
+TEST_F(ModeArmingTest, ACommandArmedOverTheCameraEndsItAsItsOwnEndDoes) {
+  std::vector<Command> second = MarkingCommands();
+  second.push_back({"連続線", [] { drv::Click(Form1.Command36); }});
+  second.push_back({"中止", [] { drv::Click(Form1.Command49); }});
+  second.push_back({"回転止", [] { drv::Click(Form1.Command9); }});
+  const auto armTurnedCamera = [] {
+    drv::Click(Form1.Command61);  // カメラ
+    ASSERT_EQ(EditMode, ModeEditCamera);
+    // The base centre turned a quarter about the eye in the side view.
+    ViewEditState& side = SideEdit();
+    const ScreenPoint eye = ConeScreenSide(1), base = ConeScreenSide(3);
+    CameraPickHandle(side, base.X, base.Y);
+    CameraDrag(side, eye.X + (base.Y - eye.Y), eye.Y - (base.X - eye.X));
+  };
+  const auto startAfresh = [] {
+    drv::Click(Form1.Command49);  // 中止
+    ResetCamera();
+    ViewAngleX = -CameraAngle1;
+    RedrawFourViews();
+  };
+  for (const Command& b : second) {
+    SCOPED_TRACE(b.name);
+    startAfresh();
+    armTurnedCamera();
+    drv::Click(Form1.Command61);  // カメラ again: its own end
+    ASSERT_EQ(EditMode, ModeIdle);
+    b.press();
+    const Pictures expected = FourViews();
+    const int16_t mode = EditMode;
+
+    startAfresh();
+    armTurnedCamera();
+    b.press();
+    EXPECT_EQ(Unlike(FourViews(), expected), "");
+    EXPECT_EQ(EditMode, mode);
+    EXPECT_EQ(ConeShown, 0);
+    EXPECT_NEAR(ViewAngleX, -50, 1e-3);
   }
   EXPECT_TRUE(drv::Messages().empty());
 }

@@ -6,6 +6,7 @@
 #include "model/solids.h"
 #include "tree/tree_messages.h"
 #include "tree_fixture.h"
+#include "editing/undo_history.h"
 #include "views/form1.h"
 #include "views/view_state.h"
 
@@ -297,6 +298,11 @@ TEST_F(TreeWindow, CloseHidesTheWindowAndKeepsItsState) {
   EXPECT_FALSE(TreeViewForm.Visible());
   EXPECT_TRUE(TreeViewForm.IsLoaded());
   EXPECT_EQ(ContinuousMoveMode, 1);
+  ClickNode(B);  // the cut stands back in place: this click takes B
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1"}));
+  ClickNode(A);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1"}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 // A member moved out of a Bezier solid: the solid is made again from the
@@ -328,5 +334,62 @@ TEST_F(TreeWindowTest, ABezierSolidFollowsAMemberCutAndPutBack) {
   expectSolid(4);
 }
 
+
+// The root takes nothing beside it: a paste after the root is refused with
+// the root click's own text and changes nothing, whichever command pastes;
+// under the root (子に配置) the rows go as its last children.
+TEST_F(TreeWindow, APasteBesideTheRootIsRefusedAndChangesNothing) {
+  const Names_ before = Names();
+  const auto expectRefusedAndUnchanged = [&](const char* what) {
+    EXPECT_EQ(Messages(), (Names_{msg::kBadSelection, msg::kBadSelection})) << what;
+    EXPECT_EQ(Names(), before) << what;
+    EXPECT_EQ(UndoNewest, 0) << what;  // no step
+    ExpectIndexIsRow();
+    pt::ClearBoxes();
+  };
+  ClearUndoHistory();
+  ClickNode(A);
+  Click(TreeViewForm.Command4);  // 子含複写
+  ClickNode(1);                  // refused, and still the tree's selection
+  Click(TreeViewForm.Command5);  // 子含貼付
+  expectRefusedAndUnchanged("子含貼付");
+
+  Click(TreeViewForm.Command1);  // 複写/貼付
+  ClickNode(A);
+  ClickNode(1);
+  EXPECT_EQ(TreeClickPending, 1);  // the copy still waits for a place
+  Click(TreeViewForm.Command5);
+  EXPECT_EQ(Messages(), (Names_{msg::kBadSelection, msg::kBadSelection}));
+  EXPECT_EQ(Names(), before);
+  ExpectIndexIsRow();
+  Click(TreeViewForm.Command3);  // 中止
+  pt::ClearBoxes();
+
+  // The cut of 連続移動 waits through the refused click and the refused
+  // paste (which puts it back), so no row is lost.
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(A);
+  ClickNode(1);
+  Click(TreeViewForm.Command5);
+  expectRefusedAndUnchanged("連続移動");
+  EXPECT_EQ(ContinuousMoveMode, 1);
+  ClickNode(B);  // the cut stands back in place: this click takes B
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1"}));
+  ClickNode(A);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1"}));
+  EXPECT_TRUE(Messages().empty());
+
+  Click(TreeViewForm.Command3);
+  ClickNode(A);
+  Click(TreeViewForm.Command4);
+  Click(TreeViewForm.Option1);  // 子に配置
+  ClickNode(1);
+  pt::ClearBoxes();
+  Click(TreeViewForm.Command5);
+  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1", "A", "a1", "a2"}));
+  EXPECT_EQ(Levels(), (Levels_{2, 3, 3, 2, 2, 3, 2, 3, 3}));
+  EXPECT_TRUE(Messages().empty());
+  ExpectIndexIsRow();
+}
 }  // namespace
 }  // namespace selkirn::testtree
