@@ -178,6 +178,11 @@ void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
 }
 
+void TreeViewFormWindow::ShowNoNodeClicked() {
+  Text1.SetText("Text1");
+  Text5.SetText("0");
+}
+
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);
   Command2.SetHeldDown(ContinuousMoveMode == 1);

@@ -89,6 +89,8 @@ class TreeViewFormWindow : public platform::Form {
   // 複写/貼付 and 連続移動 held down while their mode is armed
   // (CopyPasteMode, ContinuousMoveMode), up otherwise.
   void ShowArmedClickMode();
+  // ItemNo and 立体No as the window's load shows them: no node clicked.
+  void ShowNoNodeClicked();
 
  protected:
   void OnLoad() override;

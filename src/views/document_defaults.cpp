@@ -9,6 +9,7 @@
 #include "render/form4.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 
@@ -86,6 +87,21 @@ void InitDocumentDefaults() {
   LineLastPointX = LineLastPointY = LineLastPointZ = 0;
   CursorModelX = CursorModelY = CursorModelZ = 0;
   SelectedRow = SelectedPoint = 0;  // as 現在選行 and 現在選点 below say
+  // The click crosses stand at the origin as well: the redraw that follows
+  // draws each at its cursor place, and a press in one view moves the others
+  // along the axes they share, so none keeps a place of the last document.
+  struct ViewCross {
+    const ViewDescriptor& view;
+    float& clickX;
+    float& clickY;
+  };
+  for (const ViewCross& c : {ViewCross{TopView(), ClickCrossXTop, ClickCrossYTop},
+                             ViewCross{FrontView(), ClickCrossXFront, ClickCrossYFront},
+                             ViewCross{SideView(), ClickCrossXSide, ClickCrossYSide}}) {
+    SetViewCentre(c.view);
+    c.view.cursorX = c.clickX = PixelOfModel(c.view, true, 0);
+    c.view.cursorY = c.clickY = PixelOfModel(c.view, false, 0);
+  }
   for (platform::TextBox* box : {&Form1.Text1, &Form1.Text2, &Form1.Text3, &Form1.Text4, &Form1.Text5,
                                  &Form1.Text6, &Form1.Text9, &Form1.Text10, &Form1.Text14, &Form1.Text15,
                                  &Form1.Text16})
@@ -97,6 +113,9 @@ void InitDocumentDefaults() {
   DefaultRenderMethod = 1;
   InheritOn = 0;
   TreeViewForm.Text6.SetText("しない");  // loads the tree window, which builds the tree
+  // No node of the last document stays named as clicked: the next tree
+  // command takes CurrentNode, the root.
+  TreeViewForm.ShowNoNodeClicked();
   TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
   DataVersion = 2;
 }

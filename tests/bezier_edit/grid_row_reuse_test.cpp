@@ -204,9 +204,12 @@ class GridRowReuse : public ::testing::Test {
     }
     return "";
   }
-  // The top view as a fresh redraw of the model draws it.
+  // The top view as a fresh redraw of the model draws it, its cross in the
+  // middle (開く puts it at the origin, a press where it was pressed).
   static std::vector<uint32_t> TopViewAsDrawn() {
     SelectedRow = CurrentRow = 0;
+    CursorXTop = ViewCentreXTop;
+    CursorYTop = ViewCentreYTop;
     RedrawFourViews();
     return Form1.Picture1.Pixels();
   }

@@ -65,8 +65,16 @@ TEST_F(LineCreationTest, PolygonThenPolylineShareTheCounterAndBecomeRows) {
 
 // A press in one view keeps the third coordinate an earlier press in
 // another view gave; the boxes 現座標 show all three, as the next point
-// takes them, and 新規作成 starts them at the origin, with no row picked.
+// takes them, and the top view's cross stands there. 新規作成 starts them
+// at the origin, the crosses too, with no row picked.
 TEST_F(LineCreationTest, ThePointTakesTheCoordinatesTheBoxesShow) {
+  CrossHalfSize = 4;
+  const auto crossAt = [](const platform::PictureBox& p, float x, float y) {
+    const platform::Color magenta = platform::RGB(255, 0, 255);  // green XOR white
+    return p.Point(x - 3, y) == magenta && p.Point(x + 3, y) == magenta && p.Point(x, y - 3) == magenta &&
+           p.Point(x, y + 3) == magenta;
+  };
+  platform::PictureBox& top = Form1.Picture1;
   platform::PictureBox& front = Form1.Picture2;
   const float fx = front.ScaleWidth() / 2 + 40, fy = front.ScaleHeight() / 2 - 20;
   const auto boxes = [] { return std::vector<std::string>{Form1.Text1.Text(), Form1.Text2.Text(), Form1.Text3.Text()}; };
@@ -89,9 +97,13 @@ TEST_F(LineCreationTest, ThePointTakesTheCoordinatesTheBoxesShow) {
   EXPECT_EQ(Form1.Text9.Text(), "0");  // 現在選行, and the row the next edit takes
   EXPECT_EQ(SelectedRow, 0);
   EXPECT_EQ(SelectedPoint, 0);
+  EXPECT_TRUE(crossAt(top, ScreenX(0), ScreenY(0)));
+  EXPECT_TRUE(crossAt(front, front.ScaleWidth() / 2, front.ScaleHeight() / 2));
   driver::Click(Form1.Command40);
   testing_support::PlacePoint(front, fx, fy);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"40", "20", "0"}));
+  EXPECT_TRUE(crossAt(top, ScreenX(40), ScreenY(0)));
+  EXPECT_FALSE(crossAt(top, ScreenX(40), ScreenY(-99.5f)));
   driver::Click(Form1.Command43);
   ASSERT_EQ(Rows(), 2);
   EXPECT_FLOAT_EQ(PointTable(2, 1).X, 40);

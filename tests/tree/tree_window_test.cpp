@@ -4,6 +4,7 @@
 // After every change node i of the tree still stands for row i.
 #include "model/messages.h"
 #include "model/solids.h"
+#include "platform/dialogs.h"
 #include "tree/tree_messages.h"
 #include "tree_fixture.h"
 #include "editing/undo_history.h"
@@ -75,6 +76,23 @@ TEST_F(TreeWindow, AClickedElementIsShownAsTheSelectedRow) {
   ClickNode(G);
   EXPECT_DOUBLE_EQ(SelectedRow, B);
   EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
+}
+
+// 新規作成 leaves no node clicked: ItemNo and 立体No show what the window
+// shows after 開く, not a row of the model that went.
+TEST_F(TreeWindow, AfterNewNoNodeIsShownAsClicked) {
+  const int32_t solid = AddRow("S", 2, TypeSolid);
+  RebuildNodeTree();
+  SolidNumberOf(solid) = 2;
+  ClickNode(solid);
+  ASSERT_EQ(TreeViewForm.Text1.Text(), std::to_string(solid));
+  ASSERT_EQ(TreeViewForm.Text5.Text(), "2");
+  pt::AnswerMsgBox(platform::vbNo);   // the model is dropped unsaved
+  Click(Form1.mnuFileItem(1));        // 新規作成
+  ASSERT_EQ(RowCount, 1);
+  EXPECT_EQ(TreeViewForm.Text1.Text(), "Text1");
+  EXPECT_EQ(TreeViewForm.Text5.Text(), "0");
+  EXPECT_EQ(CurrentNode, 1);
 }
 
 TEST_F(TreeWindow, TheCopyPasteModePastesEachTakenSubtreeAndWaitsForTheNext) {
