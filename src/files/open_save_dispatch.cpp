@@ -116,7 +116,7 @@ void OpenModel(const std::string& name, bool append) {
 template <class Write>
 bool SaveOtherFile(const std::string& name, Write write) {
   const std::string path = platform::FullPath(name);
-  frmOpenSave.ShowEntryOf(name);  // the list shows the file the question is about
+  frmOpenSave.ShowEntryOf(path);  // the list shows the file the question is about
   if (!MayReplaceFile(path)) return false;
   const bool modelsOwnFile = !CurrentFilePath.empty() && platform::SameFile(path, CurrentFilePath);
   if (write(path) && modelsOwnFile) {
@@ -229,7 +229,7 @@ void OpenRenderBackground(const std::string& name) {
 void SaveRenderPicture(const std::string& typed) {
   const std::string name = WithPictureEnding(typed);
   const std::string path = platform::FullPath(name);
-  frmOpenSave.ShowEntryOf(name);
+  frmOpenSave.ShowEntryOf(path);
   if (!MayReplaceFile(path)) return;
   try {
     platform::SavePicture(Form4.Picture1.Snapshot(), path);

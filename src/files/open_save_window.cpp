@@ -6,7 +6,6 @@
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/runtime.h"
-#include "platform/text.h"
 
 namespace selkirn {
 
@@ -25,13 +24,6 @@ platform::Label& TransparentLabel(platform::ControlArray<platform::Label>& label
   platform::Label& l = labels.Add(index);
   l.BackStyle = 0;
   return l;
-}
-
-// The name without its drive and folder, as the file list holds it.
-std::string BareName(const std::string& name) {
-  const size_t sep = name.find_last_of("\\/");
-  if (sep != std::string::npos) return name.substr(sep + 1);
-  return name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
 }
 
 }  // namespace
@@ -140,11 +132,7 @@ void OpenSaveWindow::WireEvents() {
 void OpenSaveWindow::HandNameToFileList(const std::string& name) {
   const std::string shown = dirOpenSave.Path();
   try {
-    filOpenSave.SetFileName(name);
-    // A name the folder holds no file for selects none: an entry picked
-    // before must not stand for the file the command is about.
-    if (platform::AsciiLower(filOpenSave.FileName()) != platform::AsciiLower(BareName(name)))
-      filOpenSave.SetListIndex(-1);
+    filOpenSave.SetFileName(name);  // a name the folder holds no file of selects none
   } catch (const platform::RuntimeError&) {
     // A folder that is missing or cannot be read: the lists go back to the
     // folder shown, and the command goes on with the name as typed.
@@ -156,8 +144,7 @@ void OpenSaveWindow::HandNameToFileList(const std::string& name) {
   }
 }
 
-void OpenSaveWindow::ShowEntryOf(const std::string& name) {
-  const std::string path = platform::FullPath(name);  // spelled as on disk where the file is
+void OpenSaveWindow::ShowEntryOf(const std::string& path) {
   const size_t sep = path.find_last_of('\\');
   int32_t entry = -1;
   if (sep != std::string::npos && platform::SameFile(path.substr(0, sep == 2 ? 3 : sep), filOpenSave.Path())) {

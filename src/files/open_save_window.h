@@ -31,10 +31,11 @@ class OpenSaveWindow : public platform::Form {
   // file, or none when the folder holds no file of that name. A folder that
   // cannot be read leaves the lists where they were.
   void HandNameToFileList(const std::string& name);
-  // Selects the entry of the file the name reaches, when the list shows its
-  // folder, else none; the lists stay in their folder and the name box
-  // keeps the name as typed.
-  void ShowEntryOf(const std::string& name);
+  // Selects the entry of the file at `path` (as platform::FullPath spells
+  // it: as on disk where the file is), when the list shows its folder, else
+  // none; the lists stay in their folder and the name box keeps the name as
+  // typed.
+  void ShowEntryOf(const std::string& path);
 
  protected:
   void OnLoad() override;

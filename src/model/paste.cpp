@@ -151,11 +151,13 @@ void RaiseCounts(const PastePlan& plan) {
 // master that was cut out comes back as its clones' own; a copied master is
 // a second master of its number and takes no clone from the one it copies.
 void LinkPastedMasters(int32_t g, int32_t n, bool cutOut) {
-  for (int32_t r = g; cutOut && r < g + n; ++r) {
-    const ElementRecord& e = ElementTable(r);
-    const int32_t n = ToIndex(e.CloneNumber);
-    if (e.CloneMark != kCloneMaster || n < 1 || n > kLastClone) continue;
-    CloneLinkTable(n) = platform::Variant(static_cast<double>(r));
+  if (cutOut) {
+    for (int32_t r = g; r < g + n; ++r) {
+      const ElementRecord& e = ElementTable(r);
+      const int32_t clone = ToIndex(e.CloneNumber);
+      if (e.CloneMark == kCloneMaster && clone >= 1 && clone <= kLastClone)
+        CloneLinkTable(clone) = platform::Variant(static_cast<double>(r));
+    }
   }
   RebuildCloneLinkIndex();
 }

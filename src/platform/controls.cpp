@@ -450,9 +450,9 @@ void FileListBox::SetFileName(const std::string& text) {
   }
   if (name.find_first_of("*?") != std::string::npos) {
     SetPattern(name);
+    SetListIndex(-1);
     return;
   }
-  if (name.empty()) return;
   // The entry spelled as typed wins; another letter case is taken only
   // without one, as the file layer looks names up, so the selection always
   // names the file a read or write of the name reaches (g.txt, not G.TXT).
@@ -467,6 +467,9 @@ void FileListBox::SetFileName(const std::string& text) {
       return;
     }
   }
+  // No file of that name (or none named): an entry picked before must not
+  // stand for the file the name is about.
+  SetListIndex(-1);
 }
 
 void FileListBox::Refresh() {

@@ -194,7 +194,9 @@ class FileListBox : public Control {
   std::string FileName() const;
   // Parses the text: a folder part moves Path, wildcards set Pattern, a bare
   // name selects that file (the entry spelled so, else the first in another
-  // letter case, as the file layer finds names).
+  // letter case, as the file layer finds names). Afterwards no entry stays
+  // selected but that file's: a pattern, a folder alone or a name the folder
+  // holds no file of selects none.
   void SetFileName(const std::string& text);
   void Refresh();  // reads the folder again
   int32_t ListCount() const { Touch(); return int32_t(files_.size()); }
