@@ -55,6 +55,14 @@ class FileCommandsWindow : public testing_support::ProgramWindowTest {
     poll->start();
   }
 
+  // The file window still stands (a save that went on unloaded it: its
+  // widgets are gone); it is closed with キャンセル.
+  void ExpectFileWindowUpThenCancel(QPushButton* cancel) {
+    QWidget* still = Window(frmOpenSave);
+    EXPECT_TRUE(still && still->isVisible());
+    if (still && still->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+  }
+
   // Answers the next message box with the button of that text; its text is kept.
   void AnswerBox(const QString& button) {
     WhenReady([this, button] {
@@ -171,9 +179,7 @@ TEST_F(FileCommandsWindow, ANameTooLongIsToldSoAtTheFirstOk) {
     QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
     frontEnd_.Sync();
     EXPECT_EQ(asked_, std::vector<std::string>{"ファイル名が長すぎます。"});
-    QWidget* still = Window(frmOpenSave);
-    EXPECT_TRUE(still && still->isVisible());
-    if (still && still->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    ExpectFileWindowUpThenCancel(cancel);
     done = true;
     return true;
   });
@@ -218,10 +224,7 @@ TEST_F(FileCommandsWindow, EnterOnTheReplaceQuestionKeepsTheFile) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral(" lead.txt"));
     QTest::keyClick(box, Qt::Key_Return);
-    // A save that went on unloaded the window: its widgets are gone.
-    QWidget* still = Window(frmOpenSave);
-    EXPECT_TRUE(still && still->isVisible());
-    if (still && still->isVisible()) QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    ExpectFileWindowUpThenCancel(cancel);
     done = true;
     return true;
   });

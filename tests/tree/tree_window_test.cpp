@@ -2,12 +2,12 @@
 // click modes, the one-shot structure commands and their refusals, the
 // display filters, and the Bezier solid kept up to date when a member moves.
 // After every change node i of the tree still stands for row i.
+#include "editing/undo_history.h"
 #include "model/messages.h"
 #include "model/solids.h"
 #include "platform/dialogs.h"
 #include "tree/tree_messages.h"
 #include "tree_fixture.h"
-#include "editing/undo_history.h"
 #include "views/form1.h"
 #include "views/view_state.h"
 
@@ -31,6 +31,17 @@ class TreeWindow : public TreeWindowTest {
     RebuildNodeTree();
   }
   static constexpr int32_t A = 2, G = 5, B = 7;
+
+  // 連続移動 still armed with the rows as they were (no cut waiting): the
+  // next clicks move B after A, without a word.
+  void ExpectTheMoveModeTakesBAfterA() {
+    EXPECT_EQ(ContinuousMoveMode, 1);
+    ClickNode(B);
+    EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1"}));
+    ClickNode(A);
+    EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1"}));
+    EXPECT_TRUE(Messages().empty());
+  }
 };
 
 TEST_F(TreeWindow, EveryControlHasItsPlaceCaptionAndFont) {
@@ -315,12 +326,7 @@ TEST_F(TreeWindow, CloseHidesTheWindowAndKeepsItsState) {
   Click(TreeViewForm.Command12);  // 終了
   EXPECT_FALSE(TreeViewForm.Visible());
   EXPECT_TRUE(TreeViewForm.IsLoaded());
-  EXPECT_EQ(ContinuousMoveMode, 1);
-  ClickNode(B);  // the cut stands back in place: this click takes B
-  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1"}));
-  ClickNode(A);
-  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1"}));
-  EXPECT_TRUE(Messages().empty());
+  ExpectTheMoveModeTakesBAfterA();
 }
 
 // A member moved out of a Bezier solid: the solid is made again from the
@@ -390,12 +396,7 @@ TEST_F(TreeWindow, APasteBesideTheRootIsRefusedAndChangesNothing) {
   ClickNode(1);
   Click(TreeViewForm.Command5);
   expectRefusedAndUnchanged("連続移動");
-  EXPECT_EQ(ContinuousMoveMode, 1);
-  ClickNode(B);  // the cut stands back in place: this click takes B
-  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "G", "g1"}));
-  ClickNode(A);
-  EXPECT_EQ(Names(), (Names_{"A", "a1", "a2", "B", "G", "g1"}));
-  EXPECT_TRUE(Messages().empty());
+  ExpectTheMoveModeTakesBAfterA();
 
   Click(TreeViewForm.Command3);
   ClickNode(A);
