@@ -38,6 +38,13 @@ namespace {
 
 namespace drv = platform::testing;
 
+// A window and the user's command that shows it.
+struct WindowCommand {
+  const char* what;
+  platform::Form& form;
+  void (*command)();
+};
+
 using testing_support::Box;
 using testing_support::Overlap;
 using testing_support::FrameBoxOf;
@@ -88,11 +95,7 @@ class WindowOpeningsTest : public ::testing::Test {
   // Opens the windows one after another and checks each as it opens. With
   // `roomBeside`, the screen has room for each off the main window's controls.
   void OpenEach(bool roomBeside) {
-    const struct Opening {
-      const char* what;
-      platform::Form& form;
-      void (*open)();
-    } openings[] = {
+    const WindowCommand openings[] = {
         {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
         {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
         {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
@@ -115,9 +118,9 @@ class WindowOpeningsTest : public ::testing::Test {
     const platform::ScreenArea area = platform::WorkArea();
     const std::vector<Box> mainControls = MainWindowControls();
     std::vector<Box> open = {FrameBoxOf(TreeViewForm)};
-    for (const Opening& o : openings) {
+    for (const WindowCommand& o : openings) {
       SCOPED_TRACE(o.what);
-      o.open();
+      o.command();
       ASSERT_TRUE(o.form.Visible());
       const Box b = FrameBoxOf(o.form);
       EXPECT_GE(b.left, area.Left);
@@ -187,25 +190,21 @@ TEST_F(WindowOpeningsTest, OnASmallerScreenEachWindowTakesWhatRoomThereIs) {
 // the record editor by 内容修正 (whose press brings the tree window up),
 // a palette by its button on the main window, which stays beneath the rest.
 TEST_F(WindowOpeningsTest, ACommandShowingAnOpenWindowBringsItToTheFront) {
-  const struct Showing {
-    const char* what;
-    platform::Form& form;
-    void (*show)();
-  } showings[] = {
+  const WindowCommand showings[] = {
       {"the record editor", Form41, [] { drv::Click(TreeViewForm.Command11); }},
       {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
       {"表示（加工）", Form38, [] { drv::Click(Form1.Command26); }},
       {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
   };
-  for (const Showing& s : showings) {
+  for (const WindowCommand& s : showings) {
     SCOPED_TRACE(s.what);
-    s.show();
+    s.command();
     ASSERT_TRUE(s.form.Visible());
     EXPECT_EQ(drv::KeyboardWindow(), &s.form);
     drv::FormMouseDown(TreeViewForm, 1, 0, 0, 0);
     drv::FormMouseUp(TreeViewForm, 1, 0, 0, 0);
     ASSERT_EQ(drv::FrontToBack().front(), &TreeViewForm);
-    s.show();
+    s.command();
     EXPECT_EQ(drv::FrontToBack().front(), &s.form);
     EXPECT_EQ(drv::KeyboardWindow(), &s.form);
   }
@@ -215,22 +214,18 @@ TEST_F(WindowOpeningsTest, ACommandShowingAnOpenWindowBringsItToTheFront) {
 // and its buttons only arm modes: Esc closes it, as the close box would,
 // and its button opens it again. A window with a Cancel button keeps Esc for it.
 TEST_F(WindowOpeningsTest, EscClosesEachPalette) {
-  const struct Palette {
-    const char* what;
-    platform::Form& form;
-    void (*open)();
-  } palettes[] = {
+  const WindowCommand palettes[] = {
       {"要素作成修正", Form36, [] { drv::Click(Form1.Command101); }},
       {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
       {"表示（加工）", Form38, [] { drv::Click(Form1.Command26); }},
   };
-  for (const Palette& p : palettes) {
+  for (const WindowCommand& p : palettes) {
     SCOPED_TRACE(p.what);
-    p.open();
+    p.command();
     ASSERT_TRUE(p.form.Visible());
     drv::PressEscape(p.form);
     EXPECT_FALSE(p.form.IsLoaded());
-    p.open();
+    p.command();
     EXPECT_TRUE(p.form.Visible());
   }
   EXPECT_TRUE(drv::Messages().empty());
@@ -257,11 +252,7 @@ TEST_F(WindowOpeningsTest, PlacedWindowsKeepTheirPlaces) {
 // standing in its room, each comes back where it stood, so a user who
 // types where a box was finds that box.
 TEST_F(WindowOpeningsTest, AWindowOpensAgainWhereItStoodBefore) {
-  const struct Opening {
-    const char* what;
-    platform::Form& form;
-    void (*open)();
-  } openings[] = {
+  const WindowCommand openings[] = {
       {"物体修正", Form37, [] { drv::Click(Form1.Command1); }},
       {"数値入力", Form12, [] { drv::Click(Form1.Command57); }},
       {"指定ノード移動", Form28, [] { drv::Click(Form1.mnuEditItem(8)); }},
@@ -269,16 +260,16 @@ TEST_F(WindowOpeningsTest, AWindowOpensAgainWhereItStoodBefore) {
       {"球及び円柱", Form14, [] { drv::Click(Form36.Command8); }},
   };
   std::vector<Box> first;
-  for (const Opening& o : openings) {
-    o.open();
+  for (const WindowCommand& o : openings) {
+    o.command();
     ASSERT_TRUE(o.form.Visible()) << o.what;
     first.push_back(FrameBoxOf(o.form));
   }
-  for (const Opening& o : openings) drv::CloseForm(o.form);
+  for (const WindowCommand& o : openings) drv::CloseForm(o.form);
   // The last ones first: each finds the room of an earlier one free.
   for (size_t i : {3u, 4u, 2u, 0u, 1u}) {
     SCOPED_TRACE(openings[i].what);
-    openings[i].open();
+    openings[i].command();
     ASSERT_TRUE(openings[i].form.Visible());
     const Box now = FrameBoxOf(openings[i].form);
     EXPECT_EQ(now.left, first[i].left);
