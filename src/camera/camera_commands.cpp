@@ -107,7 +107,6 @@ void ShowViewCone() {
 
 void EndViewConeMode() {
   ShowStatus("カメラ位置表示変更（視野コーン）");
-  EditMode = ModeEditCamera;
   ConeSymbolScale = float(ViewZoom);
   ConeShown = 0;
   DrawSymbolInConeView(false);
