@@ -5,6 +5,7 @@
 // and no step is recorded.
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 
 #include "bezier_edit/bezier_primitives.h"
 #include "bezier_edit/primitive_templates.h"
@@ -99,6 +100,9 @@ const PutBackWay kWays[] = {
     {"複写/貼付 armed", Way::OtherModeArmed},
     {"a step back", Way::StepBack},
 };
+
+void PrintTo(const SolidMaker& m, std::ostream* os) { *os << m.what; }
+void PrintTo(const PutBackWay& w, std::ostream* os) { *os << w.what; }
 
 class CutPutBack : public TreeWindowTest,
                    public ::testing::WithParamInterface<std::tuple<SolidMaker, PutBackWay>> {};
