@@ -15,6 +15,8 @@
 #include "files/model_file_data.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
+#include "model/solid_rows.h"
+#include "model/solids.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -343,6 +345,52 @@ bool MeasuresOnly(const UndoStep& step) {
   });
 }
 
+bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
+  return !(a.Name == b.Name) || a.DisplayState != b.DisplayState || a.TreeLevel != b.TreeLevel ||
+         a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
+}
+
+// Whether the action left solid s's record and the control rows of its
+// net as they were.
+bool NetUnchanged(int32_t s) {
+  if (s < 1 || s > kLastSolid || !SameBytes(SolidTable(s), KnownSolids(s))) return false;
+  const SolidRecord& solid = SolidTable(s);
+  const size_t bytes = size_t(std::clamp(ToIndex(solid.Columns), 0, kLastGridColumn) + 1) * sizeof(Point3);
+  for (int32_t g = std::max(ToIndex(solid.FirstGridRow), 1); g <= std::min(ToIndex(solid.LastGridRow), kLastGridRow); ++g)
+    if (std::memcmp(ControlGrid.Row(g), KnownGrid.Row(g), bytes) != 0) return false;
+  return true;
+}
+
+// A Bezier solid is drawn, rendered and exported through its net, and 解除
+// gives back its rings: whatever command moved a ring (a numeric move, a
+// drag, a node command on the ring, a point fix), the net is made again
+// through the rings where they now stand, within the command's own step.
+// A command that wrote the net along with the rings (a maker, the net's
+// own edits, whose knots carry the ring's points and keep the handles the
+// user shaped) is left as it is, and so is every solid when rows came or
+// went or moved (a paste, a cut and its paste: a row's number named another
+// row before, and those commands make their solids again themselves).
+void MakeNetsThroughMovedRings() {
+  if (!SameBytes(RowCount, g_known.rowCount)) return;
+  for (int32_t r = 2; r <= RowsOf(g_known); ++r)
+    if (TreeFieldsDiffer(ElementTable(r), KnownRows(r))) return;  // rows moved (a cut and its paste)
+  int32_t lastNode = 0;
+  bool made = false;
+  for (int32_t r = 2; r <= RowsOf(g_known); ++r) {
+    const ElementRecord& e = ElementTable(r);
+    if (e.ElementType != TypeMember || KnownRows(r).ElementType != TypeMember) continue;
+    const Point3* points = PointTable.Row(r);
+    const Point3* knownPoints = KnownPoints.Row(r);
+    const int32_t n = std::max(SlotsOfRow(e, points), SlotsOfRow(KnownRows(r), knownPoints)) + 1;
+    if (std::memcmp(points, knownPoints, size_t(n) * sizeof(Point3)) == 0) continue;
+    const int32_t node = NearestSolidHeadAbove(r);
+    if (node == 0 || node == lastNode || ElementTable(node).ElementType != TypeBezierSolid) continue;
+    lastNode = node;
+    if (NetUnchanged(ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;
+  }
+  if (made) RedrawFourViews();
+}
+
 // The changes of the open action become its step, or join the newest one
 // when the action finishes the edit that step began.
 void CloseStep() {
@@ -353,6 +401,7 @@ void CloseStep() {
     TakeChanges(nullptr);
     return;
   }
+  MakeNetsThroughMovedRings();
   UndoStep step;
   step.mode = g_openedInMode;
   if (!TakeChanges(&step)) return;
@@ -420,11 +469,6 @@ void EndCommandInProgress() {
   EditModeStep = 0;
   DragState = 0;
   PrimitiveInProgress = 0;
-}
-
-bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
-  return !(a.Name == b.Name) || a.DisplayState != b.DisplayState || a.TreeLevel != b.TreeLevel ||
-         a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
 }
 
 void WritePoints(int32_t row, const std::vector<Point3>& points) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/cut_record.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_placement.h"
@@ -75,6 +76,9 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
   if (!saved && forPaste) {
     return Refuse(msg::kCloneBufferFull);
   }
+  // A cut records the model first, so that putting it back restores it.
+  if (!forPaste && use == ClipboardUse::Cut) RecordModelBeforeCut();
+  else DropCutRecord();
   // Each copy starts the buffer afresh: the slots of an earlier copy belong
   // to a clipboard that is being replaced.
   CloneSlotCounter = 0;
@@ -148,6 +152,7 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
 
 void DropPendingCut() {
   if (ClipHeldKind == ClipboardKind::PendingCut) ClipHeldKind = ClipboardKind::Rows;
+  DropCutRecord();
 }
 
 int32_t ParentRowOf(int32_t row) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/clipboard.h"
+#include "model/cut_record.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/row_ops.h"
@@ -164,10 +165,16 @@ void LinkPastedMasters(int32_t g, int32_t n, bool cutOut) {
 
 }  // namespace
 
-void PutBackPendingCut() {
-  if (ClipHeldKind != ClipboardKind::PendingCut) return;
+PutBack PutBackPendingCut() {
+  if (ClipHeldKind != ClipboardKind::PendingCut) return PutBack::None;
+  // The model as the cut found it, while nothing the cut changed was
+  // changed since; otherwise the held rows go back one by one.
+  if (RestoreModelBeforeCut()) {
+    DropPendingCut();
+    return PutBack::AsItStood;
+  }
   const int32_t row = ToIndex(ClipCutRow);
-  if (!ReinsertClipboardRows(row, ClipHeldCount)) return;
+  if (!ReinsertClipboardRows(row, ClipHeldCount)) return PutBack::None;
   ElementTable(row) = ClipCutFirstRecord;
   TreeList(row) = ClipCutFirstTree;
   const int32_t container = ToIndex(ClipCutLoweredRow);
@@ -180,6 +187,7 @@ void PutBackPendingCut() {
   }
   LinkPastedMasters(row, ClipHeldCount, true);
   DropPendingCut();
+  return PutBack::RowsOnly;
 }
 
 namespace {

@@ -18,7 +18,8 @@
 // where it is pasted, a copied master takes no clone from its source. Both refuse, before any change, a target that cannot take
 // the rows ("子にできません。"), a place beside the root ("選定不適切": level 1 is
 // the root's alone) and a paste past a table bound. A refused
-// paste of a pending cut puts the cut rows back as they were.
+// paste of a pending cut puts the cut back: the model as it stood before
+// the cut (model/cut_record.h).
 #pragma once
 #include <cstdint>
 
@@ -30,9 +31,13 @@ bool PasteCopiedSubtree();
 // when pasting as children).
 void PasteRowsFromClipboard(double g, double n, double d, double c);
 void PasteCopiedRowsFromClipboard(double g, double n, double d, double c);
-// Puts a pending cut back where it was cut from, as it stood (its
-// container's count raised again); nothing when no cut is pending.
-void PutBackPendingCut();
+// How a pending cut went back: not at all (none pending, or no room), with
+// the whole model as the cut found it, or its rows alone (something the cut
+// changed was changed since: the rows are written back where they were cut
+// from and their container's count raised again, and a solid the cut made
+// again is not given back).
+enum class PutBack { None, AsItStood, RowsOnly };
+PutBack PutBackPendingCut();
 // Makes room at the source row and writes the held rows back there.
 bool ReinsertClipboardRows(double sourceRow, double m);
 

@@ -2,6 +2,7 @@
 
 #include "geometry/handles.h"
 #include "geometry/net_arrays.h"
+#include "geometry/patch_interior.h"
 #include "model/net_settings.h"
 #include "model/tables.h"
 #include "model/window_hooks.h"
@@ -29,6 +30,17 @@ int BuildAlongMembers(int32_t points, int32_t members) {
   BuildBezierHandlesAlongRows(points, members, rows);
   NewSolidRows = static_cast<float>(rows);
   CopyRowPassToAnchors(rows, points);
+  return rows;
+}
+
+int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns) {
+  LoadNetAnchors(node, members, points);
+  const int rows = BuildAlongMembers(points, members);
+  columns = 0;
+  BuildBezierHandlesAcrossRows(points, rows, columns);
+  NewSolidColumns = static_cast<float>(columns);
+  CopyFullNetToAnchors(rows, columns);
+  BuildPatchInteriorPoints(columns, rows, members);
   return rows;
 }
 

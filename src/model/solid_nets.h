@@ -18,5 +18,10 @@ void LoadNetAnchors(int32_t node, int32_t members, int32_t points);
 // The pass along the members into the row pass, copied back into the
 // anchors; returns its control rows (3 members - 2) and sets NewSolidRows.
 int BuildAlongMembers(int32_t points, int32_t members);
+// The whole net of a Bezier solid through the closed rings node + 1 ..
+// node + members of `points` points each (the closing copy counted), in
+// the anchor arrays, as Be立体化 makes it; returns its rows, columns in
+// `columns` (NewSolidColumns too).
+int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns);
 
 }  // namespace selkirn

@@ -105,14 +105,8 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   }
   RefreshTreeView();
 
-  LoadNetAnchors(node, m, n);
-  const int r = BuildAlongMembers(n, m);
   int c = 0;
-  BuildBezierHandlesAcrossRows(n, r, c);
-  NewSolidColumns = static_cast<float>(c);
-  CopyFullNetToAnchors(r, c);
-  BuildPatchInteriorPoints(c, r, m);
-
+  const int r = BuildNetThroughMembers(node, m, n, c);
   StoreAnchorNetAsSolid(s, r, c);
   RedrawAllViews();
   UpdateSolidBounds(node);

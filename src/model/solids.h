@@ -20,6 +20,13 @@ bool DissolveBezierNode(double node);
 // (after a split or join changed them) over its own grid rows; shows
 // "作成終了" before it stores the net.
 bool RebuildBezierSolid(double node);
+// Makes the net of Bezier solid `node` again through its rings where they
+// stand, as Be立体化 would make it from them and as 解除 gives them back:
+// over its own control rows when the net keeps its size, else over new
+// ones; the solid keeps its number, kind, name and the rest of its record.
+// Quiet: false, with nothing changed, when the rings cannot make a net
+// (too few or too many, point counts that differ) or the grid has no room.
+bool MakeNetAgainThroughMembers(int32_t node);
 // The boxes of a new solid's members, the node's box from them, and the
 // model extents from the node's box, as every maker leaves them.
 void UpdateSolidBounds(int32_t node);

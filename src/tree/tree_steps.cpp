@@ -60,13 +60,13 @@ void PutBackDisarmedCut() {
   if (ClipHeldKind != ClipboardKind::PendingCut) return;
   const int32_t row = ToIndex(ClipCutRow);
   const int16_t n = ClipHeldCount;
-  const float rowsBefore = RowCount;
-  PutBackPendingCut();
-  if (RowCount == rowsBefore) return;  // no room: the cut stays pending in the clipboard
+  const PutBack how = PutBackPendingCut();
+  if (how == PutBack::None) return;  // no room: the cut stays pending in the clipboard
   float selected = CurrentNode;
   if (ToIndex(selected) >= row) selected += n;
   ShowPastedRows();
-  if (ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  // A member put back by its rows alone joins the solid made without it.
+  if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   CurrentNode = selected;
 }
 

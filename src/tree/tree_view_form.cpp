@@ -3,6 +3,7 @@
 #include "tree/tree_view_form.h"
 
 #include "model/clipboard.h"
+#include "model/cut_record.h"
 #include "model/messages.h"
 #include "model/paste.h"
 #include "model/row_ops.h"
@@ -260,13 +261,16 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     TreeClickPending = 1;
     RedrawFourViews();
     ShowRowCount(Text3);
+    SealCutRecord();  // what the whole cut changed, for a put-back
     return;
   }
-  PasteSubtree();  // a refused target gets the cut rows back where they were
+  // A refused target gets the model back as the cut found it; only rows
+  // placed after a member make its solid again.
+  const bool placed = PasteSubtree();
   RefreshTreeView();
   TreeClickPending = 0;
   CollectSubtreeOfRow(row);
-  if (IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  if (placed && IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   RebuildCloneLinkIndex();
   RedrawFourViews();
   ShowRowCount(Text3);

@@ -211,12 +211,14 @@ TEST_F(NumericFixTest, TheKnotsOfABezierMemberFollowItsPoints) {
   ExpectPoint(ControlGrid(53, 4), {3, 4, 5});
   ExpectPoint(PointTable(second, 2), {3, 4, 5});
 
-  // Form21 moves the points alone.
+  // Form21 moves the points alone: the net is made again through the ring
+  // where it now stands.
   SelectedRow = second;
   drv::Click(Form37.Command17);
   TypeInto(Form21, {{1, "1"}, {2, "1"}, {3, "1"}});
   Press(Form21, 1);
-  EXPECT_FLOAT_EQ(ControlGrid(53, 7).Y, 99);
+  EXPECT_FLOAT_EQ(PointTable(second, 3).Y, 100);
+  EXPECT_FLOAT_EQ(ControlGrid(53, 7).Y, 100);
 }
 
 TEST_F(NumericFixTest, Form26SetsOneCoordinateOfAColumnOfASolid) {
