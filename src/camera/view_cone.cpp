@@ -134,10 +134,10 @@ void DrawEyeFixed(OrthoView first) {
 }
 
 // Look-at point fixed: the eye is the look-at point plus point 1 turned by
-// the copy angles (the third as the camera gets it); the symbol stands with its base centre on the look-at
-// point; the camera and projection angles follow the copies.
+// the copy angles, the third as this member hands it to the camera and the
+// view; the symbol stands with its base centre on the look-at point; the
+// camera and projection angles follow the copies.
 void DrawTargetFixed(OrthoView first) {
-  // The third angle as this member hands it to the camera and the view.
   const double a = CameraAngleCopy1, b = CameraAngleCopy2, c = ThirdAngleFor(first, CameraAngleCopy3);
   const Point3 eye = Turned(ViewCone(1), a, b, c);
   EyeX = LookAtX + eye.X, EyeY = LookAtY + eye.Y, EyeZ = LookAtZ + eye.Z;

@@ -11,8 +11,9 @@
 //   the perspective view from one model point at another, upright.
 // - EvalPolarAngle gives the polar angle of a plane vector in radians,
 //   -pi/2 <= angle < 3pi/2.
-// All but EvalDragRotationAngleFront and EvalLookAtViewAngles first hand control to the event loop
-// once; the front member instead shows a box for each ray with no x extent.
+// All but EvalDragRotationAngleFront and EvalLookAtViewAngles first hand
+// control to the event loop once; the front member instead shows a box for
+// each ray with no x extent.
 // Differences and squares are formed in the precision of the values passed,
 // roots, ratios and arcsines in doubles.
 #pragma once

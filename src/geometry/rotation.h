@@ -6,8 +6,8 @@
 //
 // Precision is part of the result, because stored models and renders depend
 // on it: sines, cosines, products and sums are 64-bit; in each axis step of
-// all but RotatePointZXYNegated the first new coordinate (y for X, x for Y and Z)
-// is rounded to a float before it is stored, the second is stored as
+// all but RotatePointZXYNegated the first new coordinate (y for X, x for Y
+// and Z) is rounded to a float before it is stored, the second is stored as
 // computed. The point's own type then decides what is kept: a float point
 // ends rounded, a double point keeps the unrounded coordinates.
 // RotatePointZXYNegated works in doubles throughout and writes back at the end.
