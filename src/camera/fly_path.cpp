@@ -20,6 +20,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"
+#include "platform/frontend.h"
 #include "platform/state_reset.h"
 #include "platform/text.h"
 #include "render/form4.h"
@@ -203,18 +204,27 @@ bool IsFlyFrame(double value) {
   return i >= 1 && i + 2 <= kLastFlyPathPoint;
 }
 
+void AimCameraFromPathPoint(const Point3& from, const Point3& target) {
+  platform::DoEvents();  // the walks along the path hand control back at every step
+  DrawViewConeTargetFixedSide();
+  double x = 0, y = 0, z = 0;
+  if (EvalLookAtViewAngles(from.X, from.Y, from.Z, target.X, target.Y, target.Z, x, y, z)) {
+    // The side member makes these the camera angles (the third negated)
+    // and the view's angles -copy1, -copy2, -copy3: the view's own turn
+    // then puts the target on its axis, upright.
+    CameraAngleCopy1 = float(-x);
+    CameraAngleCopy2 = float(-y);
+    CameraAngleCopy3 = float(-z);
+  }
+  LookAtX = from.X, LookAtY = from.Y, LookAtZ = from.Z;
+  DrawViewConeTargetFixedSide();
+}
+
 void SetCameraFromFlyPath(double value) {
   if (!IsFlyFrame(value)) return;  // no sample there to stand on or look at
   const int32_t i = ToIndex(value);
-  DrawViewConeTargetFixedSide();
-  const Point3 p = FlyPath(i);
   const Point3 q = FlyLookAtFixed == 1 ? Point3{FlyLookAtX, FlyLookAtY, FlyLookAtZ} : FlyPath(i + 2);
-  double heading = 0, inclination = 0;
-  EvalDirectionAngles(p.X, p.Y, p.Z, q.X, q.Y, q.Z, heading, inclination);
-  CameraAngleCopy1 = float(90 - inclination);
-  CameraAngleCopy2 = float(heading - 180);
-  LookAtX = p.X, LookAtY = p.Y, LookAtZ = p.Z;
-  DrawViewConeTargetFixedSide();
+  AimCameraFromPathPoint(FlyPath(i), q);
 }
 
 void FlyPositionCommand() {

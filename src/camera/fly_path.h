@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/point3.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -48,10 +49,15 @@ extern Form33Window Form33;
 // the curve in the three views. False, with the message, for a row that is
 // not an open line. Stops at 800 samples (with a message).
 bool BuildFlyPathFromLine(double row, double step);
-// Places the camera at sample i (nearest whole number): the look-at point
-// on it, looking at the sample two ahead or at the fixed point; the symbol
-// is erased and drawn again with DrawViewConeTargetFixedSide. Samples
-// outside 1..800 (two ahead included) are ignored.
+// Places the camera's look-at point on `from` and aims the view at
+// `target` (EvalLookAtViewAngles: all three angles, the picture upright),
+// the camera angles and their copies following; the symbol is erased and
+// drawn again with DrawViewConeTargetFixedSide. A target on `from` keeps
+// the angles. Hands control to the event loop once.
+void AimCameraFromPathPoint(const Point3& from, const Point3& target);
+// AimCameraFromPathPoint from sample i (nearest whole number) at the sample
+// two ahead or at the fixed point. Samples outside 1..800 (two ahead
+// included) are ignored.
 void SetCameraFromFlyPath(double i);
 // True when the camera can stand on sample i (nearest whole number) and
 // look at the one two ahead inside the table: 1 to 798.

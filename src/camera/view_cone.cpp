@@ -45,8 +45,12 @@ namespace {
 constexpr platform::Color kConeLine = platform::RGB(0, 255, 0);
 constexpr platform::Color kConeHandle = platform::RGB(0, 224, 0);
 
+// The view turns the model by RotatePointXYZNegated with the projection
+// angles (-a, -b, c for camera angles a, b, c), its depth reversed; the
+// symbol follows the inverse of that turn, so the view looks along its axis.
+// The depth reversal turns the signs of a and b back.
 Point3 Turned(Point3 p, double a, double b, double c) {
-  RotatePointXYZ(p.X, p.Y, p.Z, a, b, c);
+  RotatePointZYX(p.X, p.Y, p.Z, a, b, c);
   return p;
 }
 
@@ -130,10 +134,11 @@ void DrawEyeFixed(OrthoView first) {
 }
 
 // Look-at point fixed: the eye is the look-at point plus point 1 turned by
-// the copy angles; the symbol stands with its base centre on the look-at
-// point; the camera and projection angles follow the copies.
+// the copy angles, the third as this member hands it to the camera and the
+// view; the symbol stands with its base centre on the look-at point; the
+// camera and projection angles follow the copies.
 void DrawTargetFixed(OrthoView first) {
-  const double a = CameraAngleCopy1, b = CameraAngleCopy2, c = CameraAngleCopy3;
+  const double a = CameraAngleCopy1, b = CameraAngleCopy2, c = ThirdAngleFor(first, CameraAngleCopy3);
   const Point3 eye = Turned(ViewCone(1), a, b, c);
   EyeX = LookAtX + eye.X, EyeY = LookAtY + eye.Y, EyeZ = LookAtZ + eye.Z;
   for (int k : {1, 2, 4, 5, 6, 7}) ViewConeWorld(k) = Turned(Scaled(ViewCone(k), ConeSymbolScale), a, b, c);

@@ -22,13 +22,17 @@ extern float ConeExtentMinX, ConeExtentMinY, ConeExtentMinZ;
 // view first (the others in the order top, front, side), and keeps the
 // pixels of the eye, the axis point and the base centre in entries 1 to 3
 // of ConeScreen<View>; called again with the same state it erases it.
+// The symbol is turned as the view's own turn undoes (Z, Y, X by the
+// angles), so the perspective view looks along its axis, from the eye to
+// the look-at point.
 // EyeFixed (ViewCone in the eye layout): the look-at point follows from the
 // eye and the camera angles; after the first view the camera angles go to
 // the copies (the third negated by the top and side members) and come back
 // from the projection angles. TargetFixed (look-at layout): the eye follows
-// from the look-at point and the copy angles; after the first view the
-// copies become the camera angles (the third negated by the top and side
-// members) and the projection angles.
+// from the look-at point and the copy angles, the third with the sign the
+// member hands on; after the first view the copies become the camera
+// angles (the third negated by the top and side members) and the
+// projection angles.
 void DrawViewConeEyeFixedTop();
 void DrawViewConeEyeFixedFront();
 void DrawViewConeEyeFixedSide();

@@ -97,6 +97,32 @@ void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float
   inclination = Degrees(i);
 }
 
+bool EvalLookAtViewAngles(double x1, double y1, double z1, double x2, double y2, double z2, double& viewX,
+                          double& viewY, double& viewZ) {
+  const double dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
+  if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dz)) return false;
+  if (dx == 0 && dy == 0 && dz == 0) return false;
+  // With a, b, c the negated view angles the view looks along
+  // (-sin b, sin a cos b, -cos a cos b) in the model; a comes from the
+  // direction's y-z part (cos a >= 0), b from x against that part's length.
+  double a = 0;
+  if (dz != 0) {
+    a = std::atan(dy / -dz);
+  } else if (dy != 0) {
+    a = dy > 0 ? kHalfPi : -kHalfPi;
+  }
+  const double sa = std::sin(a), ca = std::cos(a);
+  const double b = std::atan2(-dx, sa * dy - ca * dz);
+  // The model's +Y, turned about X by -a and Y by -b, leans by
+  // (sin a sin b, cos a) in the picture: the Z turn takes the lean out.
+  // Straight up or down both are 0 (atan2 gives 0).
+  const double c = std::atan2(sa * std::sin(b), ca);
+  viewX = 0.0 - Degrees(a);  // 0 - v: no negative zero
+  viewY = 0.0 - Degrees(b);
+  viewZ = 0.0 - Degrees(c);
+  return true;
+}
+
 void EvalPolarAngle(float x, float y, double& angle) {
   platform::DoEvents();
   angle = Polar(x, y, VerticalRays::Silent);

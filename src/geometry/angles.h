@@ -7,10 +7,13 @@
 // - EvalDirectionAngles gives the heading (about +Y, from +Z towards +X,
 //   0..360) and the inclination (from +Y, 0..180) of the direction from one
 //   model point to another, in degrees.
+// - EvalLookAtViewAngles gives the view angles (ViewAngleX/Y/Z) that aim
+//   the perspective view from one model point at another, upright.
 // - EvalPolarAngle gives the polar angle of a plane vector in radians,
 //   -pi/2 <= angle < 3pi/2.
-// All but EvalDragRotationAngleFront first hand control to the event loop
-// once; the front member instead shows a box for each ray with no x extent.
+// All but EvalDragRotationAngleFront and EvalLookAtViewAngles first hand
+// control to the event loop once; the front member instead shows a box for
+// each ray with no x extent.
 // Differences and squares are formed in the precision of the values passed,
 // roots, ratios and arcsines in doubles.
 #pragma once
@@ -31,6 +34,19 @@ void EvalDragRotationAngleSide(const PivotDrag& drag, float pivotX, float pivotY
 
 void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float z2,
                          double& heading, double& inclination);
+
+// The view takes a model offset w from the eye into the camera as
+// (w.x, w.y, -w.z) turned by RotatePointXYZNegated with its three angles, and
+// looks along the camera's +z with +y up. These angles (degrees) turn the
+// offset of (x2, y2, z2) from the eye (x1, y1, z1) onto +z, and a vertical
+// line through that point onto the camera's y-z plane, upward: the point is
+// drawn in the middle and the vertical through it drawn vertical, up. Of the
+// two angle triples that do so the one with the X angle in [-90, 90] is
+// taken; looking straight up or down, where every roll keeps the vertical
+// on the axis, the third angle is 0. False, with the angles untouched, when
+// the points coincide or the offset is not a number.
+bool EvalLookAtViewAngles(double x1, double y1, double z1, double x2, double y2, double z2, double& viewX,
+                          double& viewY, double& viewZ);
 
 void EvalPolarAngle(float x, float y, double& angle);
 void EvalPolarAngle(double x, double y, double& angle);

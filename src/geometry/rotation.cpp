@@ -59,6 +59,13 @@ void RotatePointXYZNegated(T& x, T& y, T& z, double a, double b, double c) {
 }
 
 template <std::floating_point T>
+void RotatePointZYX(T& x, T& y, T& z, double a, double b, double c) {
+  Step<Z, R>(x, y, z, c);
+  Step<Y, R>(x, y, z, b);
+  Step<X, R>(x, y, z, a);
+}
+
+template <std::floating_point T>
 void RotatePointZXY(T& x, T& y, T& z, double a, double b, double c) {
   Step<Z, R>(x, y, z, c);
   Step<X, R>(x, y, z, a);
@@ -87,6 +94,7 @@ void RotatePointZXYNegated(T& x, T& y, T& z, double a, double b, double c) {
 #define SELKIRN_ROTATIONS_FOR(T)                                                 \
   template void RotatePointXYZ<T>(T&, T&, T&, double, double, double);          \
   template void RotatePointXYZNegated<T>(T&, T&, T&, double, double, double);   \
+  template void RotatePointZYX<T>(T&, T&, T&, double, double, double);          \
   template void RotatePointZXY<T>(T&, T&, T&, double, double, double);          \
   template void RotatePointZXYInverse<T>(T&, T&, T&, double, double, double);   \
   template void RotatePointZXYNegated<T>(T&, T&, T&, double, double, double);

@@ -41,7 +41,8 @@ void RestoreFourViewsFromPalette();
 // "回転復帰" (Form1.Command95): the perspective's drag angles and, when the
 // model has an element or a solid, the object rotation back to 0.
 void ResetViewRotation();
-// "ﾌﾗｲﾃｽﾄ": the camera stepped along the stored fly path.
+// "ﾌﾗｲﾃｽﾄ": the camera stepped along the stored fly path, from each sample
+// aimed at the one two ahead (the last at the path's end).
 void RunFlyTest();
 
 }  // namespace selkirn

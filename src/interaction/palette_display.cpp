@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "camera/fly_path.h"
-#include "camera/view_cone.h"
 #include "creation/sweeps.h"
 #include "files/file_menu.h"
-#include "geometry/angles.h"
 #include "editing/typed_numbers.h"
 #include "interaction/palette_commands.h"
 #include "interaction/palettes.h"
@@ -99,27 +97,9 @@ void RunFlyTest() {
   ShowStatus("現在選択されている線に沿ってフライスルーを行う");
   const int32_t n = std::clamp(ToIndex(FlyPath(0).Z), 0, kLastFlyPathPoint);
   for (int32_t i = 1; i <= n - 1; ++i) {
-    DrawViewConeTargetFixedTop();
-    DrawViewConeTargetFixedFront();
-    DrawViewConeTargetFixedSide();
     // The look-ahead stops at the path's last point: entries beyond it are
     // left over from earlier paths.
-    const Point3 from = FlyPath(i), to = FlyPath(std::min(i + 2, n));
-    double heading = 0, tilt = 0;
-    EvalDirectionAngles(from.X, from.Y, from.Z, to.X, to.Y, to.Z, heading, tilt);
-    ViewAngleX = float(-tilt);
-    ViewAngleY = float(-heading);
-    ViewAngleZ = CameraAngle3;
-    LookAtX = from.X, LookAtY = from.Y, LookAtZ = from.Z;
-    // The target form turns the symbol by the copied angles and hands them
-    // back as the projection angles: give it the new heading, or the view
-    // would keep the old one.
-    CameraAngleCopy1 = -ViewAngleX;
-    CameraAngleCopy2 = -ViewAngleY;
-    CameraAngleCopy3 = -ViewAngleZ;
-    DrawViewConeTargetFixedTop();
-    DrawViewConeTargetFixedFront();
-    DrawViewConeTargetFixedSide();
+    AimCameraFromPathPoint(FlyPath(i), FlyPath(std::min(i + 2, n)));
     EditMode = ModeIdle;
     if (ConeHeight != 0) {
       ProjectionZoom = Form1.Picture3.ScaleHeight() / ConeHeight;

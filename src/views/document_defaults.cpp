@@ -53,7 +53,8 @@ void InitDocumentDefaults() {
   ViewCone(7) = {static_cast<float>(-w / 2), static_cast<float>(-h / 2), static_cast<float>(-f)};
 
   Point3 look = ViewCone(3);
-  RotatePointXYZ(look.X, look.Y, look.Z, CameraAngle1, CameraAngle2, CameraAngle3);
+  // Along the view's axis, as the camera symbol turns it.
+  RotatePointZYX(look.X, look.Y, look.Z, CameraAngle1, CameraAngle2, CameraAngle3);
   LookAtX = look.X + EyeX;
   LookAtY = look.Y + EyeY;
   LookAtZ = look.Z + EyeZ;

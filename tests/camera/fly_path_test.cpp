@@ -2,11 +2,13 @@
 // camera placement along it and the fly test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "camera/fly_path.h"
 #include "camera/view_cone.h"
+#include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "views/document_defaults.h"
 #include "model/state.h"
@@ -173,6 +175,39 @@ TEST_F(FlyPathTest, TheCameraStandsOnASampleAndLooksTwoAhead) {
     EXPECT_EQ(LookAtX, 0);
     EXPECT_EQ(EyeX, 0);
   }
+}
+
+// Turned and tilted at once the view needs its third angle: the camera and
+// the view get it (the copy holds it negated, as the side member hands it
+// on), and the view's own turn puts the sample ahead on its axis with the
+// vertical upright. A sample ahead on the camera's own keeps the angles.
+TEST_F(FlyPathTest, TheCameraLooksAtTheSampleAheadUprightWhenTurnedAndTilted) {
+  for (const Point3 ahead : {Point3{6, -5, -8}, Point3{-9, 4, 3}, Point3{2, -30, 1}}) {
+    SCOPED_TRACE(::testing::Message() << ahead.X << "," << ahead.Y << "," << ahead.Z);
+    FlyPath(1) = {1, 2, 3};
+    FlyPath(3) = {1 + ahead.X, 2 + ahead.Y, 3 + ahead.Z};
+    SetCameraFromFlyPath(1);
+    EXPECT_FLOAT_EQ(ViewAngleX, -CameraAngle1);
+    EXPECT_FLOAT_EQ(ViewAngleY, -CameraAngle2);
+    EXPECT_FLOAT_EQ(ViewAngleZ, CameraAngle3);
+    EXPECT_FLOAT_EQ(CameraAngleCopy3, -CameraAngle3);
+    EXPECT_NE(ViewAngleZ, 0);
+    double x = ahead.X, y = ahead.Y, z = -ahead.Z;
+    RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
+    const double n = std::sqrt(ahead.X * ahead.X + ahead.Y * ahead.Y + ahead.Z * ahead.Z);
+    EXPECT_NEAR(x / n, 0, 1e-5);
+    EXPECT_NEAR(y / n, 0, 1e-5);
+    double ux = 0, uy = 1, uz = 0;
+    RotatePointXYZNegated(ux, uy, uz, ViewAngleX, ViewAngleY, ViewAngleZ);
+    EXPECT_NEAR(ux, 0, 1e-5);
+    EXPECT_GT(uy, 0);
+  }
+  const float a1 = CameraAngle1, a2 = CameraAngle2, a3 = CameraAngle3;
+  FlyPath(3) = FlyPath(1);
+  SetCameraFromFlyPath(1);
+  EXPECT_EQ(CameraAngle1, a1);
+  EXPECT_EQ(CameraAngle2, a2);
+  EXPECT_EQ(CameraAngle3, a3);
 }
 
 // フライ位置 rounds half to even; 0 (Cancel, no number) is the prompt's

@@ -51,18 +51,19 @@ class ViewConeTest : public ::testing::Test {
 
 TEST_F(ViewConeTest, TheDefaultCameraWithItsEyeFixed) {
   DrawViewConeEyeFixedTop();
-  EXPECT_NEAR(LookAtX, -4.01, 0.005);
-  EXPECT_NEAR(LookAtY, -72.84, 0.005);
+  // 300 along the view's axis: (-sin 1, cos 1 sin -40, -cos 1 cos -40).
+  EXPECT_NEAR(LookAtX, -5.24, 0.005);
+  EXPECT_NEAR(LookAtY, -72.81, 0.005);
   EXPECT_NEAR(LookAtZ, -69.78, 0.005);
   ExpectScreen(ConeScreenTop, TopView(), 1, 0, 160);
-  ExpectScreen(ConeScreenTop, TopView(), 2, -2.01, 45.11);
-  ExpectScreen(ConeScreenTop, TopView(), 3, -4.01, -69.78);
+  ExpectScreen(ConeScreenTop, TopView(), 2, -2.62, 45.11);
+  ExpectScreen(ConeScreenTop, TopView(), 3, -5.24, -69.78);
   ExpectScreen(ConeScreenFront, FrontView(), 1, 0, -120);
-  ExpectScreen(ConeScreenFront, FrontView(), 2, -2.01, -23.58);
-  ExpectScreen(ConeScreenFront, FrontView(), 3, -4.01, 72.84);
+  ExpectScreen(ConeScreenFront, FrontView(), 2, -2.62, -23.60);
+  ExpectScreen(ConeScreenFront, FrontView(), 3, -5.24, 72.81);
   ExpectScreen(ConeScreenSide, SideView(), 1, -160, -120);
-  ExpectScreen(ConeScreenSide, SideView(), 2, -45.11, -23.58);
-  ExpectScreen(ConeScreenSide, SideView(), 3, 69.78, 72.84);
+  ExpectScreen(ConeScreenSide, SideView(), 2, -45.11, -23.60);
+  ExpectScreen(ConeScreenSide, SideView(), 3, 69.78, 72.81);
   // The angles in step come out unchanged; the copies take them.
   EXPECT_EQ(CameraAngle1, -40);
   EXPECT_EQ(CameraAngle2, 1);
@@ -74,7 +75,7 @@ TEST_F(ViewConeTest, TheSymbolsZoomScalesTheDrawingButNotTheLookAtPoint) {
   DrawViewConeEyeFixedTop();
   EXPECT_NEAR(LookAtZ, -69.78, 0.005);
   ExpectScreen(ConeScreenTop, TopView(), 1, 0, 320);
-  ExpectScreen(ConeScreenTop, TopView(), 3, -8.02, -139.56);
+  ExpectScreen(ConeScreenTop, TopView(), 3, -10.47, -139.56);
 }
 
 TEST_F(ViewConeTest, EveryMemberErasesItsOwnDrawingAndSetsTheThirdAngleByItsView) {

@@ -1,12 +1,14 @@
-// Drag-rotation, direction and polar angles.
+// Drag-rotation, direction, look-at and polar angles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "geometry/angle_constants.h"
 #include "geometry/angles.h"
+#include "geometry/rotation.h"
 #include "platform/testing.h"
 
 namespace selkirn {
@@ -85,6 +87,76 @@ TEST(DirectionAngles, HeadingFromPlusZTowardsPlusXAndInclinationFromPlusY) {
     EXPECT_NEAR(heading, c.heading, 1e-9);
     EXPECT_NEAR(inclination, c.inclination, 1e-9);
   }
+}
+
+// The view's own turn of a model offset: depth reversed, then X, Y, Z by
+// the negated angles.
+struct Turned {
+  double x, y, z;
+};
+Turned ViewTurn(double x, double y, double z, double ax, double ay, double az) {
+  z = -z;
+  RotatePointXYZNegated(x, y, z, ax, ay, az);
+  return {x, y, z};
+}
+
+TEST(LookAtViewAngles, TheViewsOwnTurnPutsThePointOnTheAxisUpright) {
+  // Headings all round, elevations from straight down to straight up: the
+  // axes, behind the default view (+Z) and the poles among them.
+  std::vector<Turned> directions;
+  for (int h = 0; h < 360; h += 15)
+    for (int e = -90; e <= 90; e += 10) {
+      const double hr = h * kDegreeFactor, er = (e == 90 ? 89.999 : e == -90 ? -89.999 : e) * kDegreeFactor;
+      directions.push_back({std::cos(er) * std::sin(hr), std::sin(er), std::cos(er) * std::cos(hr)});
+    }
+  for (Turned d : std::vector<Turned>{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1},
+                                      {3, 4, 0}, {0, -4, 3}, {-2, 0, 7}, {1e-7, 1, 0}, {0, -1, 1e-7}})
+    directions.push_back(d);
+  for (const Turned& d : directions) {
+    SCOPED_TRACE(::testing::Message() << d.x << "," << d.y << "," << d.z);
+    const double s = 120;  // an offset of the size the fly-throughs use
+    double ax = 0, ay = 0, az = 0;
+    ASSERT_TRUE(EvalLookAtViewAngles(5, 99.5, -3, 5 + s * d.x, 99.5 + s * d.y, -3 + s * d.z, ax, ay, az));
+    EXPECT_LE(std::fabs(ax), 90 + 1e-9);
+    const double n = s * std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const Turned p = ViewTurn(s * d.x, s * d.y, s * d.z, ax, ay, az);
+    EXPECT_NEAR(p.x / n, 0, 1e-6);
+    EXPECT_NEAR(p.y / n, 0, 1e-6);
+    EXPECT_NEAR(p.z / n, 1, 1e-6);
+    // The model's vertical: no sideways lean, and up unless along the axis.
+    const Turned up = ViewTurn(0, 1, 0, ax, ay, az);
+    EXPECT_NEAR(up.x, 0, 1e-6);
+    const double across = std::sqrt(1 - std::min(1.0, d.y * d.y / (d.x * d.x + d.y * d.y + d.z * d.z)));
+    EXPECT_NEAR(up.y, across, 1e-6);
+  }
+}
+
+TEST(LookAtViewAngles, PlainDirectionsGivePlainAnglesAndNoDirectionNone) {
+  struct Case {
+    double x, y, z;
+    double ax, ay, az;
+  } const cases[] = {
+      {0, 0, -1, 0, 0, 0},   {1, 0, 0, 0, 90, 0},   {-1, 0, 0, 0, -90, 0}, {0, -1, 0, 90, 0, 0},
+      {0, 1, 0, -90, 0, 0},  {0, -std::sin(40 * kDegreeFactor), -std::cos(40 * kDegreeFactor), 40, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << "," << c.z);
+    double ax = -1, ay = -1, az = -1;
+    ASSERT_TRUE(EvalLookAtViewAngles(0, 0, 0, c.x, c.y, c.z, ax, ay, az));
+    EXPECT_NEAR(ax, c.ax, 1e-9);
+    EXPECT_NEAR(ay, c.ay, 1e-9);
+    EXPECT_NEAR(az, c.az, 1e-9);
+  }
+  // Behind the default view: a half turn about Y, no tilt or roll.
+  double ax = -1, ay = -1, az = -1;
+  ASSERT_TRUE(EvalLookAtViewAngles(0, 0, 0, 0, 0, 1, ax, ay, az));
+  EXPECT_NEAR(std::fabs(ay), 180, 1e-9);
+  EXPECT_EQ(ax, 0);
+  EXPECT_EQ(az, 0);
+  // No direction: the angles stay.
+  EXPECT_FALSE(EvalLookAtViewAngles(1, 2, 3, 1, 2, 3, ax, ay, az));
+  EXPECT_FALSE(EvalLookAtViewAngles(0, 0, 0, NAN, 0, 0, ax, ay, az));
+  EXPECT_EQ(ax, 0);
 }
 
 TEST(PolarAngle, QuadrantsAndTheCut) {

@@ -49,6 +49,7 @@ TEST(PointRotation, EachMemberStepsInItsOrderAndRoundsOnlyTheFirstNewCoordinate)
   const std::vector<Case> cases = {
       {"XYZ", RotatePointXYZ<double>, {{'X', a}, {'Y', b}, {'Z', c}}, true},
       {"XYZNegated", RotatePointXYZNegated<double>, {{'X', -a}, {'Y', -b}, {'Z', -c}}, true},
+      {"ZYX", RotatePointZYX<double>, {{'Z', c}, {'Y', b}, {'X', a}}, true},
       {"ZXY", RotatePointZXY<double>, {{'Z', c}, {'X', a}, {'Y', b}}, true},
       {"ZXYInverse", RotatePointZXYInverse<double>, {{'Y', -b}, {'X', -a}, {'Z', -c}}, true},
       {"ZXYNegated", RotatePointZXYNegated<double>, {{'Z', -c}, {'X', -a}, {'Y', -b}}, false},
@@ -122,6 +123,14 @@ TEST(PointRotation, InverseAndNegatedPairs) {
   RotatePointXYZ(x, y, z, a, b, 0.0);
   RotatePointXYZNegated(x, y, z, a, b, 0.0);
   EXPECT_GT(std::abs(x - 3) + std::abs(y + 4) + std::abs(z - 5), 0.1);
+
+  // Z, Y, X by the angles themselves undoes it, roll included.
+  x = 3, y = -4, z = 5;
+  RotatePointXYZNegated(x, y, z, a, b, c);
+  RotatePointZYX(x, y, z, a, b, c);
+  EXPECT_NEAR(x, 3, 1e-5);
+  EXPECT_NEAR(y, -4, 1e-5);
+  EXPECT_NEAR(z, 5, 1e-5);
 }
 
 TEST(PointRotation, AnglesAreNotReduced) {

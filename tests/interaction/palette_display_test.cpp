@@ -2,6 +2,8 @@
 // the resets, the fly test and the node edits' set-up.
 #include "palette_fixture.h"
 
+#include <cmath>
+
 #include "model/state.h"
 #include "views/persp.h"
 #include "views/persp_rotation.h"
@@ -115,9 +117,10 @@ TEST_F(PaletteTest, FlyTestStepsAlongThePathAndEndsIdle) {
   EXPECT_EQ(Form1.Text10.Text(), "3");
   EXPECT_EQ(EditMode, ModeIdle);
   ExpectPoint({LookAtX, LookAtY, LookAtZ}, 0, 0, 30);
-  // Heading along +Z is 0, the tilt of a level path 90.
-  EXPECT_FLOAT_EQ(ViewAngleY, 0);
-  EXPECT_FLOAT_EQ(ViewAngleX, -90);
+  // Along a level path towards +Z: a half turn about Y, no tilt or roll.
+  EXPECT_FLOAT_EQ(std::fabs(ViewAngleY), 180);
+  EXPECT_FLOAT_EQ(ViewAngleX, 0);
+  EXPECT_FLOAT_EQ(ViewAngleZ, 0);
   EXPECT_EQ(Status(), "現在選択されている線に沿ってフライスルーを行う");
 }
 

@@ -4,6 +4,7 @@
 
 #include "files/current_file.h"
 #include "geometry/matrix.h"
+#include "geometry/rotation.h"
 #include "model/solids.h"
 #include "model_fixture.h"
 #include "platform/dialogs.h"
@@ -74,10 +75,13 @@ TEST_F(StartUp, SetsCameraConeAndLight) {
   EXPECT_EQ(ViewCone(4).X, float(-70 + 0.1));  // 0.1 inside the corner
   EXPECT_EQ(ViewCone(7).X, -70);
   EXPECT_EQ(ViewCone(3).Z, -300);
-  // The look-at point lies 300 units from the eye along the camera axis.
-  const double dx = LookAtX - EyeX, dy = LookAtY - EyeY, dz = LookAtZ - EyeZ;
-  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 300, 1e-3);
-  EXPECT_NEAR(dy, -300 * std::sin(40 * 3.14159265358979 / 180), 1e-3);  // 40 degrees down
+  // The look-at point lies 300 units from the eye along the view's axis:
+  // the view's own turn (depth reversed) takes it onto +Z.
+  double dx = LookAtX - EyeX, dy = LookAtY - EyeY, dz = EyeZ - LookAtZ;
+  RotatePointXYZNegated(dx, dy, dz, ViewAngleX, ViewAngleY, ViewAngleZ);
+  EXPECT_NEAR(dx, 0, 1e-3);
+  EXPECT_NEAR(dy, 0, 1e-3);
+  EXPECT_NEAR(dz, 300, 1e-3);
   EXPECT_EQ(LightSettings(1).ToDouble(), 200);
   EXPECT_EQ(LightSettings(3).ToDouble(), 5000);
   EXPECT_EQ(LightSettings(7).ToDouble(), 5);
