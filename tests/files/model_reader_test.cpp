@@ -106,10 +106,14 @@ TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
   ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
   EXPECT_EQ(RowCount, 7);
   EXPECT_EQ(ElementTable(5).Name.str(), "ab          ");
-  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 5);  // the master of the file read last
+  // The file's clone numbers go on from the model's 5: the model's own
+  // master 3 keeps its clones.
+  EXPECT_EQ(ElementTable(5).CloneNumber, 8);
+  EXPECT_EQ(CloneLinkTable(8).ToDouble(), 5);
+  EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
   EXPECT_EQ(SolidNumberOf(7), 8);
   EXPECT_EQ(SolidCounterCopy, 8);
-  EXPECT_EQ(CloneCount, 5);  // the file's 0 does not lower it
+  EXPECT_EQ(CloneCount, 5);  // the file's 0 gone on from the model's
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 7);
 }
 
