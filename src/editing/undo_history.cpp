@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -102,9 +101,6 @@ platform::Table<platform::Variant, kLastClone + 1> KnownClones;
 ModelCounters g_known;
 
 std::vector<UndoStep> g_steps;  // oldest first; the first UndoPosition are in effect
-// An action that only measured boxes (a window opening on a node measures
-// it) makes no step of its own: its changes go with the next step.
-std::optional<UndoStep> g_boxesMeasured;
 int g_actionDepth = 0;          // BeginUndoStep calls not yet ended
 bool g_stepOpen = false;        // an action (or a drag) whose changes are not taken yet
 bool g_retakePending = false;   // the running action replaces the document
@@ -115,7 +111,7 @@ int16_t g_openedInMode = 0;     // EditMode when the open step began
 // the entries are set back to 0 as they are read.
 std::array<int16_t, kLastGridRow + 1> g_gridWidth{};
 
-SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_boxesMeasured, g_actionDepth,
+SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
               g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
 
 ModelCounters ReadCounters() {
@@ -247,12 +243,11 @@ void HoldCounts() {
 
 void EmptyHistory() {
   g_steps.clear();
-  g_boxesMeasured.reset();
   UndoNewest = UndoPosition = 0;
 }
 
 size_t HeldBytes() {
-  size_t n = g_boxesMeasured ? MeasureBytes(*g_boxesMeasured) : 0;
+  size_t n = 0;
   for (const UndoStep& step : g_steps) n += step.bytes;
   return n;
 }
@@ -409,15 +404,19 @@ void CloseStep() {
   // A finish that only measures boxes (a column fix's commit) still belongs
   // to the edit it finishes.
   const bool joinNewest = amend && UndoPosition == UndoNewest && UndoNewest > 0 && g_steps.back().mode == step.mode;
+  // An action that only measured boxes (全体表示, a window opening on a
+  // node) makes no step of its own: it measured the model the step in
+  // effect left, and goes with that step. A step back then gives the boxes
+  // as they stood before that step, and the next step's before holds them
+  // as measured, so that each step gives the model as it was. With no step
+  // in effect the boxes stay as measured.
   if (!joinNewest && MeasuresOnly(step)) {
-    if (g_boxesMeasured) MergeSteps(*g_boxesMeasured, std::move(step));
-    else g_boxesMeasured = std::move(step);
+    if (UndoPosition > 0) {
+      UndoStep& measured = g_steps[size_t(UndoPosition - 1)];
+      MergeSteps(measured, std::move(step));
+      measured.bytes = MeasureBytes(measured);
+    }
     return;
-  }
-  if (g_boxesMeasured) {
-    MergeSteps(*g_boxesMeasured, std::move(step));
-    step = std::move(*g_boxesMeasured);
-    g_boxesMeasured.reset();
   }
   if (joinNewest) {
     MergeSteps(g_steps.back(), std::move(step));
@@ -436,7 +435,6 @@ void SettleBeforeStep() {
   } else if (TakeChanges(nullptr)) {
     EmptyHistory();
   }
-  g_boxesMeasured.reset();  // the boxes stay as measured
 }
 
 // A command that takes several presses and changes rows before its last

@@ -31,8 +31,10 @@
 //
 // The mouse passing over a window (a move with no button held) is compared
 // with nothing: what it changed goes with the next action's step. An action
-// that only measured boxes (a window opening on a node) makes no step of
-// its own either: it goes with the step that follows.
+// that only measured boxes (全体表示, a window opening on a node) makes no
+// step of its own either: it measured what the step in effect left, and
+// goes with that step, so that a step back gives every row's stored box as
+// it stood before the step and a step forward as it was measured.
 #pragma once
 #include <cstddef>
 #include <cstdint>

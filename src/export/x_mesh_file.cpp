@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
 
@@ -169,7 +170,20 @@ bool WriteXLines(const std::string& path, const std::vector<std::string>& lines)
   }
 }
 
-void RefuseXRow(const char* message, int32_t row) { platform::MsgBox(message + platform::Str(row) + "行）"); }
+namespace {
+
+XRefusal g_lastXRefusal = XRefusal::Row;
+
+}  // namespace
+
+SELKIRN_STATE(g_lastXRefusal);
+
+void RefuseXRow(const char* message, int32_t row) {
+  g_lastXRefusal = XRefusal::Row;
+  platform::MsgBox(message + platform::Str(row) + "行）");
+}
+
+XRefusal LastXRefusal() { return g_lastXRefusal; }
 
 namespace {
 
@@ -207,18 +221,23 @@ bool WriteXMeshFile(const XMeshBlock& built, int32_t row) {
     RefuseXRow(kMsgXNoFaces, row);
     return false;
   }
+  // From here on a failure is the files': no row could be written now.
+  const auto filesFailed = [] {
+    g_lastXRefusal = XRefusal::Files;
+    return false;
+  };
   const std::string base = TreeViewForm.Text7.Text();
   std::vector<std::string> lines;
   if (!CheckXBaseName(base) || !NameFitsFolders(base + XFileDigits(1) + ".x") || !CheckXExportFolder() ||
       !ReadXHeaderLines(lines))
-    return false;
+    return filesFailed();
 
   float counter = 0;
-  if (!TakeFreeXFileNumber(base, &counter)) return false;
+  if (!TakeFreeXFileNumber(base, &counter)) return filesFailed();
   const std::string digits = XFileDigits(counter);
   const std::vector<std::string> block = XMeshBlockLines(mesh);
   lines.insert(lines.end(), block.begin(), block.end());
-  if (!WriteXLines(std::string(kXExportFolder) + base + digits + ".x", lines)) return false;
+  if (!WriteXLines(std::string(kXExportFolder) + base + digits + ".x", lines)) return filesFailed();
   XFileCounter = counter;
   TreeViewForm.Text8.SetText(digits);
   return true;

@@ -64,6 +64,13 @@ bool WriteXLines(const std::string& path, const std::vector<std::string>& lines)
 // the row number and "行）".
 void RefuseXRow(const char* message, int32_t row);
 
+// Why the last export that returned false did: its row was refused
+// (RefuseXRow told why; the next row may still be written), or no file
+// could be written (the base name, the folders, the header template, a
+// free number or the disk: no other row can be written either).
+enum class XRefusal { Row, Files };
+XRefusal LastXRefusal();
+
 // The texture file name of a map file name: cut after the third character
 // that follows its first "." (the first three characters without a "."),
 // with quotes and control characters, which would end the file's string

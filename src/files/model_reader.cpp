@@ -58,6 +58,25 @@ struct LoadBase {
   }
 };
 
+// What follows the file's position: the name line a row block starts with
+// (one text in quotes alone; the kind line beneath a name holds two texts,
+// and a walk that lands on it has read the block wrongly), only blank lines
+// to the file's end, or anything else. The position stays.
+enum class NextLine { BlockStart, End, Other };
+
+NextLine WhatFollows(int16_t f) {
+  const platform::InputCursor here(f);
+  NextLine next = NextLine::End;
+  if (!OnlyBlankLinesLeft(f)) {
+    platform::SetInputPosition(f, here);
+    const std::string line = platform::Trim(platform::LineInput(f));
+    const bool name = line.size() >= 2 && line.front() == '"' && line.find('"', 1) == line.size() - 1;
+    next = name ? NextLine::BlockStart : NextLine::Other;
+  }
+  platform::SetInputPosition(f, here);
+  return next;
+}
+
 class ModelFileParse {
  public:
   ModelFileParse(int16_t fileNumber, Layout layout, const LoadBase& base, StagedLoad& out)
@@ -81,6 +100,11 @@ class ModelFileParse {
 
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
     if (layout_ == Layout::Part && n < 1) throw FileRefusal{msg::kReasonBadCount};  // a part holds its node
+    // A model counting no rows ends after its header (and its camera): row
+    // blocks behind it are data past its end at every version, not a camera
+    // block that does not read.
+    if (layout_ == Layout::Model && n == 0 && WhatFollows(f_) == NextLine::BlockStart)
+      throw FileRefusal{msg::kReasonExtraData};
     out_.solidCounter = SolidCounter;
     out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = base_.lastUsedGridRow;
@@ -147,25 +171,6 @@ LayoutRead ReadWithLayout(const std::string& path, Layout layout, const LoadBase
     read.refusal = refusal.reason;
   }
   return read;
-}
-
-// What follows the file's position: the name line a row block starts with
-// (one text in quotes alone; the kind line beneath a name holds two texts,
-// and a walk that lands on it has read the block wrongly), only blank lines
-// to the file's end, or anything else. The position stays.
-enum class NextLine { BlockStart, End, Other };
-
-NextLine WhatFollows(int16_t f) {
-  const platform::InputCursor here(f);
-  NextLine next = NextLine::End;
-  if (!OnlyBlankLinesLeft(f)) {
-    platform::SetInputPosition(f, here);
-    const std::string line = platform::Trim(platform::LineInput(f));
-    const bool name = line.size() >= 2 && line.front() == '"' && line.find('"', 1) == line.size() - 1;
-    next = name ? NextLine::BlockStart : NextLine::Other;
-  }
-  platform::SetInputPosition(f, here);
-  return next;
 }
 
 // How far the row blocks from the file's position go when walked by their
@@ -255,21 +260,34 @@ void CommitRows(const StagedLoad& load) {
     for (int i = 0; i < 3; ++i) LightSettings(i + 1) = (*load.light)[static_cast<size_t>(i)];
 }
 
-// A part's clone masters take clone numbers after the model's, and the
-// part's clones of them follow: the model's own clones keep showing its
-// masters, and a part appended twice gives two independent sets. A clone
-// whose master the part does not hold keeps its number. False when the
-// numbers run out.
-bool RenumberPartClones(StagedLoad& load) {
+// How an appended file's clone numbers become numbers not in use in the
+// model. A part's masters take the model's next numbers in the order they
+// come, and a clone of a master the part does not hold keeps its number
+// (a part kept from this model brings clones of the masters that stayed
+// behind). A model file numbers its clones for its own masters alone: each
+// of its numbers goes on from the model's count (n becomes CloneCount + n),
+// so a clone of no master of the file shows none, and a file appended to
+// an empty document keeps its numbers, as 開く does.
+enum class CloneNumbering { NextForMasters, AfterTheModels };
+
+// The file's masters and their clones renumbered, so that the model's own
+// clones keep showing its masters and a file appended twice gives two
+// independent sets. False when the numbers run out.
+bool RenumberAppendedClones(StagedLoad& load, CloneNumbering numbering) {
+  const bool wholeFile = numbering == CloneNumbering::AfterTheModels;
   std::vector<int32_t> renumbered(kLastClone + 1, 0);
-  int32_t next = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  const int32_t inUse = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  int32_t next = inUse;
   for (const StagedRow& row : load.rows) {
     const ElementRecord& e = row.record;
-    if (e.CloneMark != kCloneMaster || e.CloneNumber < 1) continue;
-    int32_t& to = renumbered[static_cast<size_t>(ToIndex(e.CloneNumber))];  // 1..100, checked by the reading
+    const bool numbered = e.CloneMark == kCloneMaster || (wholeFile && e.CloneMark == kCloneInstance);
+    const int32_t n = ToIndex(e.CloneNumber);
+    if (!numbered || !(e.CloneNumber >= 1) || n > kLastClone) continue;  // a master's, checked by the reading
+    int32_t& to = renumbered[static_cast<size_t>(n)];
     if (to != 0) continue;
-    if (next >= kLastClone) return false;
-    to = ++next;
+    to = wholeFile ? inUse + n : next + 1;
+    if (to > kLastClone) return false;
+    next = to;
   }
   const auto renumber = [&renumbered](float number) {
     const int32_t n = ToIndex(number);
@@ -282,11 +300,14 @@ bool RenumberPartClones(StagedLoad& load) {
     if (e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) e.CloneNumber = renumber(e.CloneNumber);
   }
   for (auto& [number, masterRow] : load.cloneLinks) number = ToIndex(renumber(static_cast<float>(number)));
+  // The numbers the file gave out go on from the model's too.
+  if (wholeFile) load.cloneCount = std::min(inUse + load.cloneCount, double(kLastClone));
   return true;
 }
 
 // The clone numbers a part's rows carry stay given out: its header holds
-// no clone count, and a new master must not take a number in use.
+// no clone count, and a new master must not take a number in use. (A model
+// file's count, gone on from the model's, is taken as an open takes it.)
 void CommitPartCloneCount(const StagedLoad& load) {
   for (const StagedRow& row : load.rows) {
     const ElementRecord& e = row.record;
@@ -339,7 +360,7 @@ bool AppendPart(StagedLoad& part) {
     platform::MsgBox(msg::kGridFull, platform::vbOKOnly);
     return false;
   }
-  if (!RenumberPartClones(part)) {
+  if (!RenumberAppendedClones(part, CloneNumbering::NextForMasters)) {
     RefuseLoad(msg::kReasonClone);
     return false;
   }
@@ -376,9 +397,15 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
       return false;
     }
   }
-  const StagedLoad& load = model.load;
+  StagedLoad& load = model.load;
   if (model.outcome == ReadOutcome::Rows && load.noGridRoom) {
     RefuseLoad(msg::kReasonGridRows);
+    return false;
+  }
+  // An appended model's clones keep to its own masters, as a part's do.
+  const bool appendsRows = model.outcome == ReadOutcome::Rows && into == LoadInto::Model;
+  if (appendsRows && !RenumberAppendedClones(load, CloneNumbering::AfterTheModels)) {
+    RefuseLoad(msg::kReasonClone);
     return false;
   }
   // Every refusal is behind: the old model goes now. The views are drawn

@@ -6,7 +6,14 @@
 // LastUsedGridRow, else in the free rows: model/grid_rows.h),
 // registers its clone masters, takes the camera of a 2.5 or 2.6 file (and
 // the light of a 2.6 one), then redraws the four views and reloads the
-// tree window. A version 2.8 file gives its header only.
+// tree window. A version 2.8 file gives its header only. Appended to the
+// model (追加読込), its clone numbers go on from the model's clone count
+// (refused when they run out): every clone shows the master it showed in
+// its file, and the model's clones keep theirs.
+//
+// Each row's tree level is at most one more than the level of the row
+// before it (model/tree_levels.h; an appended file's first row follows the
+// model's last); a file with any other is refused.
 //
 // A load is all or nothing: the whole file is read and checked against the
 // tables' bounds before the model is touched, so a refused or failed load

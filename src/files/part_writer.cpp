@@ -21,7 +21,8 @@ bool SavePartFile(const std::string& path, int32_t node) {
     platform::MsgBox(msg::kBadPartNode, platform::vbOKOnly);
     return false;
   }
-  const RowBlockOptions options{static_cast<int16_t>(ElementTable(node).TreeLevel - 2), false};
+  // The node is written at level 2, its rows under it as they hang.
+  const RowBlockOptions options{static_cast<int16_t>(TreeLevelOfRow(node) - 2), false};
   const float oldSolidCounter = SolidCounter;
   const float oldSolidColumns = CurrentSolidColumns;
   const bool written = WriteWholeFile(path, [&](int16_t f) {

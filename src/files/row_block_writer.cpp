@@ -40,13 +40,19 @@ void AddBezierBlock(ItemLines& out, int32_t row) {
   out.Add({second.R, second.G, second.B});
 }
 
+}  // namespace
+
+int16_t TreeLevelOfRow(int32_t row) { return row == 1 ? int16_t{1} : ElementTable(row).TreeLevel; }
+
+namespace {
+
 // The lines of row `row`'s block. Reads the model and nothing else, so the
 // rows of a big file can be made on several threads.
 void AddRowBlock(ItemLines& out, int32_t row, const RowBlockOptions& options) {
   const ElementRecord& e = ElementTable(row);
   out.Add({Quotable(e.Name.str())});
   out.Add({e.BezierFlag, e.CurveFlag, e.DisplayState});
-  const int16_t level = static_cast<int16_t>(e.TreeLevel - options.levelShift);
+  const int16_t level = static_cast<int16_t>(TreeLevelOfRow(row) - options.levelShift);
   out.Add({level, e.ElementType, e.RowPosition});
   out.Add({Quotable(e.KindCode.str()), Quotable(e.MapFileName.str())});
   AddTriple(out, e.Position);

@@ -17,6 +17,11 @@ struct RowBlockOptions {
   bool withAnimation = true;     // write the six animation lines
 };
 
+// A row's level in the tree: the root, row 1, stands at level 1 whatever
+// its record holds (a model file never writes it; the part of the whole
+// model does, and its rows must keep their places under it).
+int16_t TreeLevelOfRow(int32_t row);
+
 // Where the made lines of a file go, in the file's order: the file itself,
 // or a digest of what the file would hold.
 using LineSink = std::function<void(const platform::ItemLines&)>;

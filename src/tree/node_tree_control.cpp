@@ -16,9 +16,10 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
   TreeLevelMap(1) = 1;
   tree.AddRoot("NODE", rootText).SetExpanded(true);
 
-  // Which levels received a node in this fill: an entry left from an earlier
-  // fill may name a node that does not exist yet. A row that does not fit
-  // hangs under the nearest level above it that has a node.
+  // Which levels hold the record added last in this fill: an entry left
+  // from an earlier fill, or from another branch, may name a node the record
+  // does not belong under. A row that does not fit hangs under the nearest
+  // level above it that holds the record before it.
   TreeLevelWalk levels;
   bool repaired = false;
   const int32_t last = std::min<int32_t>(TreeRowCount, kLastTreeRecord);

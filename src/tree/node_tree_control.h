@@ -3,9 +3,10 @@
 // Node i of TreeViewForm.TreeView1 stands for row i: every fill clears the
 // control and adds one node per record in record order, the root first, so
 // a node's subtree is the run of rows from its row to row + subtree - 1.
-// A record whose level cannot be placed (below 2, above 100, or one level
-// deeper than any level added so far in this fill) shows the message once
-// and goes under its nearest existing ancestor; the program goes on. The
+// A record whose level cannot be placed (below 2, above 100, or more than
+// one level deeper than the record before it: model/tree_levels.h) shows
+// the message once and goes under its nearest ancestor on the way to the
+// record before it; the program goes on. The
 // model's tree mirror (model/tree_mirror.h) reaches both through
 // model/window_hooks.h.
 #pragma once

@@ -2,8 +2,9 @@
 // exported by its kind: a closed polygon, a grid solid node or a Bezier
 // solid node, and a clone as the shape its master lends it; the batches
 // pass any other row over without a word, the export of the selected row
-// names it. A row the export refuses (or a file
-// it cannot write) says why.
+// names it. A row the export refuses (or a file it cannot write) says why;
+// a batch goes on past a refused row, and stops only when no file can be
+// written.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ namespace selkirn {
 
 namespace {
 
-// What became of a row handed to the export.
-enum class RowExport { Passed, Written, Refused };
+// What became of a row handed to the export: Refused, the row could not be
+// exported; Stopped, no file could be written, for this row or any other.
+enum class RowExport { Passed, Written, Refused, Stopped };
 
 // Exports the row when it has an exportable kind, standing at `at` (by
 // default where the views draw it). A refused row has shown its message.
@@ -41,14 +43,16 @@ RowExport ExportOwnShape(int32_t row, std::optional<Point3> at = std::nullopt) {
     written = ExportBezierSolidToXFile(row, at);
   else
     return RowExport::Passed;
-  return written ? RowExport::Written : RowExport::Refused;
+  if (written) return RowExport::Written;
+  return LastXRefusal() == XRefusal::Files ? RowExport::Stopped : RowExport::Refused;
 }
 
 // A clone keeps no shape of its own: it exports what the views draw for it,
 // its master's mesh at the clone's Position (a group or map-face master
 // with the rows of its subtree, each at that place, a solid's rings going
-// with their solid; a clone among them has no shape to lend). A clone whose
-// master is gone is refused.
+// with their solid; a clone among them has no shape to lend, and a row of
+// them refused is passed as a batch passes it). A clone whose master is
+// gone is refused.
 RowExport ExportClone(int32_t instance) {
   const int32_t master = CloneMasterOf(instance, RowOneLink::Refuse);
   if (master == 0) {
@@ -64,8 +68,8 @@ RowExport ExportClone(int32_t instance) {
   for (int32_t r = master + 1; r <= last && ElementTable(r).TreeLevel > level; ++r) {
     if (ElementTable(r).CloneMark == kCloneInstance) continue;
     const RowExport row = ExportOwnShape(r, at);
-    if (row == RowExport::Refused) return row;
-    if (row == RowExport::Written) result = row;
+    if (row == RowExport::Stopped) return row;
+    if (row == RowExport::Written || (row == RowExport::Refused && result == RowExport::Passed)) result = row;
   }
   return result;
 }
@@ -78,13 +82,14 @@ RowExport ExportRow(int32_t row) {
 
 // Exports rows first..last (held to the model's rows 2..RowCountVar) and
 // reports the first row after them, or the first when none was visited. A
-// refused row stops the run with its own message.
+// refused row has told why and is passed; a file that cannot be written
+// stops the run with its own message, as no later row could be written.
 void ExportRange(int32_t first, int32_t last) {
   const int32_t from = std::max(first, 2);
   const int32_t to = std::min(last, ToIndex(RowCountVar));
   int32_t r = from;
   for (; r <= to; ++r)
-    if (ExportRow(r) == RowExport::Refused) return;
+    if (ExportRow(r) == RowExport::Stopped) return;
   platform::MsgBox(platform::Str(r) + "行をDirectX9用へ変換(全終了)");
 }
 

@@ -21,6 +21,7 @@
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 #include "views/form1.h"
+#include "views/form2.h"
 #include "views/redraw.h"
 
 namespace selkirn::testexport {
@@ -268,6 +269,84 @@ TEST_F(CloneRows, ACloneOfADeletedMasterShowsAStandingCopyOfIt) {
   ExpectShowsItsMaster(4, 8);
   Back();
   ExpectShowsItsMaster(master, 12);
+}
+
+// 追加読込 of a model file whose clone master 1 is a sphere, into a model
+// whose master 1 is a grid solid: the file's clone numbers go on from the
+// model's, so each clone shows its own master in the views, in the files
+// and in the bounds 全体表示 stores; one step back gives the model as it
+// was saved before, byte for byte, and one forward the append again.
+TEST_F(CloneRows, AnAppendedModelsClonesKeepToTheirOwnMasters) {
+  const auto fitWholeModel = [] {
+    Form2.Show();
+    pt::Click(Form2.Command1);  // 全体表示: every row measured, a clone as its master
+    Form2.Hide();
+  };
+  const auto saved = [] { return testing_support::SavedModelBytes("C:\\now.txt"); };
+  // The file: a sphere, master 1, and its clone, saved with 名前付け保存.
+  const int32_t sphere = AddSphere();
+  const int32_t sphereClone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+  MakeCloneInTree(sphere, sphereClone, "-60", "0", "40");
+  ASSERT_EQ(ElementTable(sphere).CloneNumber, 1);
+  const std::vector<std::string> sphereShape = Exported(sphereClone);
+  ASSERT_FALSE(sphereShape.empty());
+  std::filesystem::remove(platform::MapPath("C:\\sphere.txt"));  // of an earlier run
+  FileMenu(4, "sphere.txt");
+  ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
+
+  // The model of the next run: a grid solid, master 1, and its clone.
+  SetUp();
+  const int32_t master = AddGrid();
+  const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+  MakeCloneInTree(master, clone, "60", "0", "-40");
+  ASSERT_EQ(ElementTable(master).CloneNumber, 1);
+  shape = Exported(clone);
+  ASSERT_FALSE(shape.empty());
+  ASSERT_NE(shape, sphereShape);
+  fitWholeModel();
+  const Pictures views = Views();
+  const std::string before = saved();
+  const int32_t rows = ToIndex(RowCount);
+  const auto appended = [rows](int32_t fileRow) { return rows + fileRow - 1; };
+
+  FileMenu(3, "sphere.txt");
+  ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
+  ASSERT_EQ(RowCount, appended(sphereClone));
+  EXPECT_EQ(ElementTable(appended(sphere)).CloneNumber, 2);
+  EXPECT_EQ(ElementTable(appended(sphereClone)).CloneNumber, 2);
+  EXPECT_EQ(CloneCount, 2);
+  ExpectShowsItsMaster(master, clone);
+  // The appended clone shows the sphere, its net as the file keeps it (to
+  // seven digits).
+  EXPECT_EQ(CloneMasterOf(appended(sphereClone), RowOneLink::Refuse), appended(sphere));
+  const std::vector<Point3> sphereVertices = Vertices(sphereShape);
+  const std::vector<Point3> appendedVertices = Vertices(Exported(appended(sphereClone)));
+  ASSERT_EQ(appendedVertices.size(), sphereVertices.size());
+  for (size_t k = 0; k < sphereVertices.size(); ++k) {
+    EXPECT_NEAR(appendedVertices[k].X, sphereVertices[k].X, 1e-3) << k;
+    EXPECT_NEAR(appendedVertices[k].Y, sphereVertices[k].Y, 1e-3) << k;
+    EXPECT_NEAR(appendedVertices[k].Z, sphereVertices[k].Z, 1e-3) << k;
+  }
+  // Without the appended rows, the views show what they showed before.
+  for (int32_t r = rows + 1; r <= ToIndex(RowCount); ++r) ElementTable(r).DisplayState = DisplayHidden;
+  EXPECT_EQ(Views(), views);
+  for (int32_t r = rows + 1; r <= ToIndex(RowCount); ++r) ElementTable(r).DisplayState = DisplayShown;
+  fitWholeModel();
+  const auto box = [](int32_t r) {
+    const ElementRecord& e = ElementTable(r);
+    return std::vector<float>{e.BoundsMax.X, e.BoundsMax.Y, e.BoundsMax.Z, e.BoundsMin.X, e.BoundsMin.Y, e.BoundsMin.Z};
+  };
+  EXPECT_EQ(box(clone), box(master));
+  EXPECT_EQ(box(appended(sphereClone)), box(appended(sphere)));
+  EXPECT_NE(box(master), box(appended(sphere)));
+  const std::string after = saved();  // the boxes as 全体表示 measured them go with the append
+
+  Back();
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{});
+  EXPECT_EQ(saved(), before);
+  ExpectShowsItsMaster(master, clone);
+  Forward();
+  EXPECT_EQ(saved(), after);
 }
 
 }  // namespace

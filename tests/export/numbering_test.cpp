@@ -6,6 +6,7 @@
 #include "export/x_export.h"
 #include "export_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 
@@ -111,20 +112,51 @@ TEST_F(Numbering, AnExportThatCannotBeWrittenTakesNoNumber) {
   EXPECT_EQ(TreeViewForm.Text8.Text(), "Text8");
 }
 
-// The tree window's batch export stops at a row it refuses, with that
-// row's message instead of the closing count.
-TEST_F(Numbering, ABatchStopsAtARefusedRow) {
+// The tree window's batches (To All Xfile, and XfileMake2 over the rows
+// typed) tell a row they refuse and go on past it: every other row is
+// written and the closing count ends the run. A file that cannot be
+// written stops the run with its message once, as no row could be written.
+TEST_F(Numbering, ABatchGoesOnPastARefusedRowAndStopsWhereNoFileCanBeWritten) {
   AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
   const int32_t two = AddPolygon({{0, 0, 0}, {1, 0, 0}});
   AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
-  pt::ClearBoxes();
-  pt::Click(TreeViewForm.Command37);  // To All Xfile
-  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"点数が３未満のポリゴンにつき変換不可（ " + std::to_string(two) + "行）"});
-  EXPECT_EQ(XFileCounter, 1);
+  const std::string refused = "点数が３未満のポリゴンにつき変換不可（" + platform::Str(two) + "行）";
+  const std::string closing = platform::Str(ToIndex(RowCountVar) + 1) + "行をDirectX9用へ変換(全終了)";
+  const struct {
+    const char* what;
+    const char* first;  // XfileMake2's rows, or nullptr for To All Xfile
+    const char* last;
+  } batches[] = {{"To All Xfile", nullptr, nullptr}, {"XfileMake2", "2", "9"}};
+  for (const auto& b : batches) {
+    SCOPED_TRACE(b.what);
+    SetUp();
+    AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    AddPolygon({{0, 0, 0}, {1, 0, 0}});
+    AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    const auto run = [&b] {
+      pt::ClearBoxes();
+      if (b.first) {
+        pt::Type(TreeViewForm.Text9, b.first);
+        pt::Type(TreeViewForm.Text10, b.last);
+      }
+      pt::Click(b.first ? TreeViewForm.Command38 : TreeViewForm.Command37);
+    };
+    run();
+    EXPECT_EQ(pt::Messages(), (std::vector<std::string>{refused, closing}));
+    EXPECT_EQ(XFileCounter, 2);
+    EXPECT_EQ(Vertices(Block(XFileName(2))).size(), 3u);  // the third row's polygon
+    EXPECT_FALSE(Exported(XFileName(3)));
+
+    std::filesystem::remove_all(ExportFilePath(""));
+    run();
+    EXPECT_EQ(pt::Messages(), std::vector<std::string>{"出力フォルダ(Xtest)が無いため不処理"});
+    EXPECT_EQ(XFileCounter, 2);
+  }
+  // XfileMake on the refused row: its message, no success message.
   pt::ClearBoxes();
   pt::ClickNode(TreeViewForm.TreeView1, int16_t(two));
-  pt::Click(TreeViewForm.Command31);  // XfileMake: no success message
-  EXPECT_EQ(pt::Messages().size(), 1u);
+  pt::Click(TreeViewForm.Command31);
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{refused});
 }
 
 }  // namespace

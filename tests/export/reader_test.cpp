@@ -434,7 +434,8 @@ TEST_F(ExportClones, ACloneExportsItsMastersShapeAtItsOwnPlace) {
 }
 
 // Nothing to export is said, and takes no number: a clone whose master is
-// gone, a grid solid of one ring, a Bezier solid whose net makes no patch.
+// gone, a grid solid of one ring, a Bezier solid whose net makes no patch;
+// To All Xfile says so of each and exports the rest.
 TEST_F(ExportClones, ARowWithNothingToExportSaysWhyAndTakesNoNumber) {
   const int32_t master = AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
@@ -443,6 +444,7 @@ TEST_F(ExportClones, ARowWithNothingToExportSaysWhyAndTakesNoNumber) {
   RebuildCloneLinkIndex();
   const int32_t ring = AddGridSolid({Diamond(0)});
   const int32_t flat = AddBezierNet(1, 4);
+  AddPolygon({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});  // a row after them all
   const struct {
     int32_t row;
     std::string message;
@@ -458,12 +460,17 @@ TEST_F(ExportClones, ARowWithNothingToExportSaysWhyAndTakesNoNumber) {
   }
   EXPECT_EQ(XFileCounter, 0);
   EXPECT_FALSE(Exported(XFileName(1)));
-  // The batch stops at the first of them, having written the rows before it.
+  // The batch tells each of them and goes on past it: the polygon that is
+  // no master now and the last row are written, each a file the importer
+  // reads, and the closing count ends the run.
   pt::ClearBoxes();
   pt::Click(TreeViewForm.Command37);
-  EXPECT_EQ(pt::Messages(), std::vector<std::string>{"親クローンが見つからないため変換不可（" + platform::Str(clone) + "行）"});
-  EXPECT_TRUE(Exported(XFileName(1)));
-  EXPECT_FALSE(Exported(XFileName(2)));
+  std::vector<std::string> told;
+  for (const auto& r : rows) told.push_back(r.message + platform::Str(r.row) + "行）");
+  told.push_back(platform::Str(ToIndex(RowCountVar) + 1) + "行をDirectX9用へ変換(全終了)");
+  EXPECT_EQ(pt::Messages(), told);
+  for (const int k : {1, 2}) EXPECT_EQ(ReadWithImporter(XFileName(k)).meshes, 1) << k;
+  EXPECT_FALSE(Exported(XFileName(3)));
 }
 
 }  // namespace

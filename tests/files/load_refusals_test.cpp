@@ -128,10 +128,12 @@ class LoadRefusals : public FilesTest {
 };
 
 // A row at level 0, at the root's level, past the deepest level the tree
-// holds, or with no node one level above it yet (the model's rows count
-// for an append), is refused by 開く and by 追加読込, in a model file and in
-// a part file alike: the tree's message never shows, and the model stays
-// byte for byte as it was. A level that hangs under the model's own rows is
+// holds, or more than one level deeper than the row before it (the model's
+// last row for an append's first), is refused by 開く and by 追加読込, in a
+// model file and in a part file alike: the tree's message never shows, and
+// the model stays byte for byte as it was. A ring right under its solid at
+// level 4 is refused although an earlier row stands at level 3: it would
+// hang under that other solid's ring. A level that hangs under the model's own rows is
 // taken by 追加読込 and refused by 開く.
 TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
   SaveModelAndPart(2);
@@ -148,11 +150,14 @@ TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
       {"level 101 opened", WithLevel(model, 2, kMaxTreeLevel + 1), kOpen},
       {"level 500 appended", WithLevel(model, 2, 500), kAppend},
       {"a level skipped opened", WithLevel(model, 2, 4), kOpen},
+      {"a ring under its solid at level 4 opened, rings at level 3 before", WithLevel(model, 8, 4), kOpen},
+      {"a ring under its solid at level 4 appended, rings at level 3 before", WithLevel(model, 8, 4), kAppend},
       {"a model's first row under no node opened", WithLevel(model, 1, 3), kOpen},
       {"a part's ring at level 0", WithLevel(part, 3, 0), kAppend},
       {"a part's ring at level 500", WithLevel(part, 3, 500), kAppend},
       {"a part's node at the root's level", WithLevel(part, 1, 1), kAppend},
       {"a part's ring with no node one level above", WithLevel(part, 2, 5), kAppend},
+      {"a part's ring under its node at level 4, the model's rings at level 3", WithLevel(part, 2, 4), kAppend},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,23 +194,25 @@ TEST_F(LoadRefusals, AFileWhoseRowsTheTreeCannotHangIsRefusedAndTheModelKept) {
 // kept at the header-only version too (whose model file would give its
 // header alone); a lamp's part too, whose like rings read block after
 // block also when taken for a model. A part counting no rows is told its
-// count is wrong: it holds its node at least (a model may hold none, and
-// then the rows behind its header do not read as its end).
+// count is wrong: it holds its node at least; a model may hold none, and
+// then the rows behind its header are data after its end at every version,
+// not a camera block that does not read. 開く tells a model file the same.
 TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
   const struct {
     const char* name;
     std::string (*damage)(const std::string&);
     const char* reason;
-    bool modelToo;  // a model file of the same damage is told the same
+    const char* modelReason;  // what a model file of the same damage is told
   } cases[] = {
       {"cut short", +[](const std::string& t) { return t.substr(0, t.rfind("\r\n", t.size() - 3) + 2); },
-       msg::kReasonEarlyEnd, true},
-      {"data after the rows", +[](const std::string& t) { return t + "1,2,3\r\n"; }, msg::kReasonExtraData, true},
+       msg::kReasonEarlyEnd, msg::kReasonEarlyEnd},
+      {"data after the rows", +[](const std::string& t) { return t + "1,2,3\r\n"; }, msg::kReasonExtraData,
+       msg::kReasonExtraData},
       {"a row too many counted",
        +[](const std::string& t) { return std::to_string(std::stoi(t.substr(0, t.find(','))) + 1) + t.substr(t.find(',')); },
-       msg::kReasonEarlyEnd, true},
+       msg::kReasonEarlyEnd, msg::kReasonEarlyEnd},
       {"no rows counted", +[](const std::string& t) { return "0" + t.substr(t.find(',')); }, msg::kReasonBadCount,
-       false},
+       msg::kReasonExtraData},
   };
   // The mixed model's grid solid at each version a part is kept at, and the
   // lamp at the version a save after drawing writes.
@@ -222,12 +229,10 @@ TEST_F(LoadRefusals, ADamagedPartIsToldTheReasonOfItsDamage) {
     const std::string model = ReadBytes(OnC("model.txt")), part = ReadBytes(OnC("part.txt"));
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (source.lamp ? " in the lamp" : " at version " + std::to_string(source.version)));
-      const Messages refused{msg::ModelNotLoaded(c.reason)};
       const std::string before = Saved();
-      EXPECT_EQ(Load(kAppend, c.damage(part)), refused);
-      if (c.modelToo) {
-        EXPECT_EQ(Load(kAppend, c.damage(model)), refused);
-      }
+      EXPECT_EQ(Load(kAppend, c.damage(part)), Messages{msg::ModelNotLoaded(c.reason)});
+      for (const int16_t menu : {kAppend, kOpen})
+        EXPECT_EQ(Load(menu, c.damage(model)), Messages{msg::ModelNotLoaded(c.modelReason)}) << menu;
       EXPECT_EQ(Saved(), before);
     }
   }

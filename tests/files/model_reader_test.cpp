@@ -106,10 +106,14 @@ TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
   ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
   EXPECT_EQ(RowCount, 7);
   EXPECT_EQ(ElementTable(5).Name.str(), "ab          ");
-  EXPECT_EQ(CloneLinkTable(3).ToDouble(), 5);  // the master of the file read last
+  // The file's clone numbers go on from the model's 5: the model's own
+  // master 3 keeps its clones.
+  EXPECT_EQ(ElementTable(5).CloneNumber, 8);
+  EXPECT_EQ(CloneLinkTable(8).ToDouble(), 5);
+  EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
   EXPECT_EQ(SolidNumberOf(7), 8);
   EXPECT_EQ(SolidCounterCopy, 8);
-  EXPECT_EQ(CloneCount, 5);  // the file's 0 does not lower it
+  EXPECT_EQ(CloneCount, 5);  // the file's 0 gone on from the model's
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 7);
 }
 
@@ -151,6 +155,43 @@ TEST_F(ModelReader, CloneCountIsHeldToTheLinkTable) {
     WriteBytes("v28.txt", std::string("5,0,") + c.count + ",3,2.8\r\n");
     ASSERT_TRUE(LoadModelFile("C:\\v28.txt"));
     EXPECT_EQ(CloneCount, c.after) << c.count;
+  }
+}
+
+// An appended model's clone numbers go on from the model's count: its
+// master 3 and its clone (a row of no master of the file, 7) take the
+// numbers after it, or the append is refused when one of them would pass
+// the link table, and nothing changes.
+TEST_F(ModelReader, AnAppendedModelsCloneNumbersGoOnFromTheModelsOrAreRefused) {
+  // The empty row (its level line 3,0,3) made a clone of 7: its clone line
+  // is the eighth after the level line.
+  std::string text = ReadBytes(Fixture("small_model_v25.txt"));
+  size_t at = text.find("\r\n3,0,3\r\n") + 2;
+  for (int line = 1; line <= 8; ++line) at = text.find("\r\n", at) + 2;
+  text.replace(at, text.find("\r\n", at) - at, "999,7,0");
+  WriteBytes("clones.txt", text);
+  const struct {
+    double count;
+    bool refused;
+  } cases[] = {{90, false}, {93, false}, {94, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    BuildSmallModel();
+    CloneCount = c.count;
+    pt::ClearBoxes();
+    const ModelSnapshot before = ModelSnapshot::Take();
+    EXPECT_EQ(LoadModelFile("C:\\clones.txt"), !c.refused);
+    if (c.refused) {
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(msg::kReasonClone)});
+      EXPECT_TRUE(ModelSnapshot::Take() == before);
+      continue;
+    }
+    ASSERT_EQ(RowCount, 7);
+    EXPECT_EQ(ElementTable(5).CloneNumber, c.count + 3);
+    EXPECT_EQ(CloneLinkTable(ToIndex(c.count + 3)).ToDouble(), 5);
+    EXPECT_EQ(ElementTable(6).CloneMark, kCloneInstance);
+    EXPECT_EQ(ElementTable(6).CloneNumber, c.count + 7);
+    EXPECT_EQ(CloneMasterOf(6, RowOneLink::Refuse), 0);  // as in its file
   }
 }
 

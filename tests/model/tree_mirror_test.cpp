@@ -28,14 +28,6 @@ TEST_F(TreeMirror, RebuildPutsRowIAtNodeIByLevels) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(TreeMirror, AJumpOfLevelsAttachesToTheNodeLastRecordedOneLevelUp) {
-  // 2, 3, 2, then 4: entry 3 of the level map names row 3 of the first branch.
-  for (int16_t level : {2, 3, 2, 4}) AddElement("e", level, {{0, 0, 0}});
-  RebuildNodeTree();
-  EXPECT_EQ(ParentIndex(5), 3);
-  EXPECT_TRUE(Messages().empty());
-}
-
 TEST_F(TreeMirror, RefreshFillsFromTheTreeListAlone) {
   AddElement("a", 2, {{0, 0, 0}});
   AddElement("b", 2, {{0, 0, 0}});
@@ -52,7 +44,9 @@ TEST_F(TreeMirror, RefreshFillsFromTheTreeListAlone) {
 }
 
 // A level that cannot be placed shows the message once; the node goes under
-// its nearest existing ancestor and the program goes on.
+// its nearest ancestor on the way to the row before it and the program goes
+// on. A level more than one deeper than the row before it never hangs in
+// another branch (2, 3, 2, 4: not under row 3).
 TEST_F(TreeMirror, UnplaceableLevelsAreReportedAndAttachedToTheNearestAncestor) {
   struct Case {
     const char* what;
@@ -64,6 +58,9 @@ TEST_F(TreeMirror, UnplaceableLevelsAreReportedAndAttachedToTheNearestAncestor) 
       {"second level 1", {2, 1}, 3, 1},
       {"level above 100", {2, 3, 150}, 4, 3},
       {"no node one level up yet", {2, 5}, 3, 2},
+      {"a level skipped after another branch", {2, 3, 2, 4}, 5, 4},
+      {"under the row before a skipped one", {2, 4, 5}, 4, 3},
+      {"back to a level the skip passed over", {2, 3, 4, 2, 4, 4}, 7, 5},
   };
   for (const Case& c : cases) {
     pt::ClearBoxes();
