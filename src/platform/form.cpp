@@ -25,6 +25,7 @@ void Form::ForgetUserPlaces() {
   for (Form* f : Registry()) {
     f->userPlaced_ = false;
     f->firstPlaced_ = false;
+    f->frameExtraWidth_ = f->frameExtraHeight_ = 0;
     if (f->loaded_ || f->designing_) continue;
     f->freePlaced_ = false;
     f->left_ = f->designLeft_;  // an unloaded form starts at its design place again
@@ -198,6 +199,11 @@ void Form::UserMove(float left, float top) {
   userLeft_ = left_ = left;
   userTop_ = top_ = top;
   Changed();
+}
+
+void Form::DesktopFrame(float width, float height) {
+  frameExtraWidth_ = width - width_;
+  frameExtraHeight_ = height - height_;
 }
 
 void Form::KeepOnScreen() {

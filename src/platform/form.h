@@ -71,8 +71,18 @@ class Form {
   // keeps the last such place for the rest of the run: unloaded and loaded
   // again, it starts there instead of at its design place.
   void UserMove(float left, float top);
+  // The front end tells the size of the window's frame as the desktop drew
+  // it (twips): title bars and borders differ from one window manager to
+  // the next, and none at all without one. The form keeps its difference
+  // from Width and Height, for later sizes and shows too, so that keeping a
+  // window on the screen measures the frame that stands there.
+  void DesktopFrame(float width, float height);
+  // The frame on the screen as last told, at the present size: Width and
+  // Height until the desktop has drawn the window once.
+  float FrameWidth() const { return width_ + frameExtraWidth_; }
+  float FrameHeight() const { return height_ + frameExtraHeight_; }
   // A new start of the program: no form remembers where the user left it,
-  // nor where it first opened.
+  // nor where it first opened, nor its frame on the screen.
   static void ForgetUserPlaces();
   // Whether the window has a place: from its design, the program (setting
   // Left or Top, or moving it), the user, or its first show in the run.
@@ -195,6 +205,7 @@ class Form {
   bool firstPlaced_ = false;          // it has opened in free room in this run
   bool freePlaced_ = false;           // its place is that free room
   float firstLeft_ = 0, firstTop_ = 0;
+  float frameExtraWidth_ = 0, frameExtraHeight_ = 0;  // the desktop's frame less Width and Height
   int16_t borderStyle_ = BorderSizable;
   Color backColor_ = kButtonFace;
   FontSpec font_;

@@ -22,7 +22,7 @@ void SetMainWindow(Form* main, std::vector<const Control*> work) {
 
 const Form* MainWindow() { return g_mainWindow; }
 
-Rect FrameOf(const Form& form) { return {form.Left(), form.Top(), form.Width(), form.Height()}; }
+Rect FrameOf(const Form& form) { return {form.Left(), form.Top(), form.FrameWidth(), form.FrameHeight()}; }
 
 Rect PlaceInClient(const Control& control) {
   Rect r{control.Left(), control.Top(), control.Width(), control.Height()};
@@ -38,8 +38,8 @@ Rect PlaceInClient(const Control& control) {
 Rect ScreenPlaceOf(const Control& control) {
   const Form& form = control.Owner();
   // The inside lies within the border, below the title bar and the menu bar.
-  const float border = (form.Width() - form.ScaleWidth()) / 2;
-  const float above = form.Height() - form.ScaleHeight() - border;
+  const float border = (form.FrameWidth() - form.ScaleWidth()) / 2;
+  const float above = form.FrameHeight() - form.ScaleHeight() - border;
   Rect r = PlaceInClient(control);
   r.Left += form.Left() + border;
   r.Top += form.Top() + above;
@@ -97,7 +97,7 @@ bool LiesOnArea(const Rect& frame, const ScreenArea& area) {
 // The least covered place for the form.
 Rect FreePlaceFor(const Form& form) {
   const ScreenArea area = WorkArea();
-  const float width = form.Width(), height = form.Height();
+  const float width = form.FrameWidth(), height = form.FrameHeight();
 
   const Form* main = g_mainWindow && g_mainWindow != &form && g_mainWindow->IsLoaded() && g_mainWindow->Visible()
                          ? g_mainWindow

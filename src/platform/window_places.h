@@ -33,7 +33,8 @@ void SetMainWindow(Form* main, std::vector<const Control*> work);
 // over its views is not lost behind it at every click in a view.
 const Form* MainWindow();
 
-// A form's frame on the screen, and a control's place on the screen.
+// A form's frame on the screen (as the desktop drew it, once it has), and a
+// control's place on the screen.
 Rect FrameOf(const Form& form);
 Rect ScreenPlaceOf(const Control& control);
 // A control's place in its form's inside, through its containers.

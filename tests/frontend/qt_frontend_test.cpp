@@ -396,11 +396,36 @@ TEST_F(QtFrontEndTest, AWindowMovedByTheUserWritesItsPlaceBack) {
   Pump();
   ShowAndWait(form);
   EXPECT_EQ(frontEnd.WindowFor(form)->pos(), QPoint(40, 30));
-  // A place past the screen shows on it.
+  // A place past the screen shows on it, the frame as drawn in the corner.
   form.Move(50000 * 15, 50000 * 15, form.Width(), form.Height());
   Pump();
   window = frontEnd.WindowFor(form);
-  EXPECT_EQ(window->pos(), QPoint(1920 - int(form.Width() / 15), 1080 - int(form.Height() / 15)));
+  EXPECT_EQ(window->frameGeometry().bottomRight(), QPoint(1919, 1079));
+  form.Unload();
+}
+
+// The frame the desktop drew, not the program's reckoning of title bar,
+// borders and menu bar, is what must stay on the screen: a window the user
+// left in the screen's corner opens there again, one a pixel past the
+// bottom comes back by that pixel.
+TEST_F(QtFrontEndTest, AWindowLeftOnTheScreenOpensAgainWhereItStood) {
+  SmokeForm form;
+  ShowAndWait(form);
+  Pump();
+  QWidget* window = frontEnd.WindowFor(form);
+  const QSize frame = window->frameGeometry().size();
+  EXPECT_EQ(form.FrameWidth(), frame.width() * 15);
+  EXPECT_EQ(form.FrameHeight(), frame.height() * 15);
+  for (int past : {0, 1}) {
+    SCOPED_TRACE(past);
+    window->move(1920 - frame.width(), 1080 - frame.height() + past);
+    Pump();
+    form.Unload();
+    Pump();
+    ShowAndWait(form);
+    window = frontEnd.WindowFor(form);
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(1920 - frame.width(), 1080 - frame.height()));
+  }
   form.Unload();
 }
 

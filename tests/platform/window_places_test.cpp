@@ -322,6 +322,51 @@ TEST_F(WindowPlacesTest, AWindowTheProgramOrTheUserPlacedKeepsItsPlace) {
   EXPECT_FALSE(byUser.Placed());
 }
 
+// Title bars and borders are the window manager's: a window is kept on the
+// screen by the frame the desktop drew round it, smaller or larger than the
+// program's own reckoning, and keeps that frame at a new size.
+TEST_F(WindowPlacesTest, AWindowIsKeptOnTheScreenByTheFrameTheDesktopDrew) {
+  struct Case {
+    const char* what;
+    float extraWidth, extraHeight;  // the desktop's frame less the program's reckoning (pixels)
+  } const cases[] = {
+      {"thin borders, a low title bar", -6, -8},
+      {"thick borders, a tall title bar", 2, 4},
+      {"no window manager", -8, -30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlacedForm f(false);
+    f.Show();
+    const float frameWidth = f.Width() + c.extraWidth * kPx, frameHeight = f.Height() + c.extraHeight * kPx;
+    f.DesktopFrame(frameWidth, frameHeight);
+    EXPECT_EQ(FrameOf(f).Width, frameWidth);
+    EXPECT_EQ(FrameOf(f).Height, frameHeight);
+    // The user leaves the frame in the work area's bottom-right corner: it stays there.
+    const float cornerLeft = 1024 * kPx - frameWidth, cornerTop = 768 * kPx - frameHeight;
+    testing::MoveForm(f, cornerLeft, cornerTop);
+    f.Unload();
+    f.Show();
+    EXPECT_EQ(f.Left(), cornerLeft);
+    EXPECT_EQ(f.Top(), cornerTop);
+    // One pixel past the bottom, it comes back by that pixel.
+    testing::MoveForm(f, cornerLeft, cornerTop + kPx);
+    f.Unload();
+    f.Show();
+    EXPECT_EQ(f.Top(), cornerTop);
+    // Grown, it keeps the desktop's frame round its new size.
+    f.SetHeight(f.Height() + 10 * kPx);
+    EXPECT_EQ(FrameOf(f).Height, frameHeight + 10 * kPx);
+    EXPECT_EQ(f.Top(), cornerTop - 10 * kPx);
+    f.Unload();
+  }
+  // A new start measures again: until the desktop draws it, the program's reckoning stands.
+  PlacedForm f(false);
+  f.DesktopFrame(f.Width() - 8 * kPx, f.Height() - 30 * kPx);
+  Form::ForgetUserPlaces();
+  EXPECT_EQ(FrameOf(f).Height, f.Height());
+}
+
 TEST_F(WindowPlacesTest, EscClosesAWindowWithoutButtonsOrAPalette) {
   PlacedForm bare(false);
   bare.Show();

@@ -11,14 +11,18 @@ struct Box {
   float left, top, right, bottom;
 };
 
-// The form's frame.
-inline Box FrameBoxOf(const platform::Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
+// The form's frame, as the desktop drew it once it has.
+inline Box FrameBoxOf(const platform::Form& f) {
+  return {f.Left(), f.Top(), f.Left() + f.FrameWidth(), f.Top() + f.FrameHeight()};
+}
 
 // The width of the form's border, and where its inside begins on the screen
 // (within the border, below the title and menu bars).
-inline float BorderOf(const platform::Form& f) { return (f.Width() - f.ScaleWidth()) / 2; }
+inline float BorderOf(const platform::Form& f) { return (f.FrameWidth() - f.ScaleWidth()) / 2; }
 inline float ClientLeftOf(const platform::Form& f) { return f.Left() + BorderOf(f); }
-inline float ClientTopOf(const platform::Form& f) { return f.Top() + f.Height() - f.ScaleHeight() - BorderOf(f); }
+inline float ClientTopOf(const platform::Form& f) {
+  return f.Top() + f.FrameHeight() - f.ScaleHeight() - BorderOf(f);
+}
 
 // Whether the two boxes share an area (edges that only touch share none).
 inline bool Overlap(const Box& a, const Box& b) {

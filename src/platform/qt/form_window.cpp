@@ -102,6 +102,7 @@ void FormWindow::setVisible(bool visible) {
 
 void FormWindow::Sync() {
   if (form_.Version() != appliedVersion_) ApplyForm();
+  TellFrame();
   const bool controlsMoved = ControlsMoved();
   if (controlsMoved) Rebind();
   SyncMenus(controlsMoved);
@@ -124,6 +125,18 @@ void FormWindow::ApplyForm() {
   ApplyColors(*client_, form_.BackColor(), kBlack);
   ApplyPointer(*client_, form_.MousePointer());
   setEnabled(form_.Enabled());  // greys the whole window, its menu bar too; it still moves
+}
+
+// The frame round the inside, as the desktop drew it (the window manager's
+// title bar and borders, the menu bar), once the window is on the screen.
+void FormWindow::TellFrame() {
+  if (!isVisible() || !windowHandle() || !windowHandle()->isExposed() || !FormAlive()) return;
+  const QSize frame = frameGeometry().size();
+  const QSize around(frame.width() - client_->width(), frame.height() - client_->height());
+  if (around == toldAround_) return;
+  toldAround_ = around;
+  form_.DesktopFrame(form_.ScaleWidth() + float(around.width() * kTwipsPerPixel),
+                     form_.ScaleHeight() + float(around.height() * kTwipsPerPixel));
 }
 
 void FormWindow::SyncMenus(bool controlsMoved) {

@@ -81,6 +81,8 @@ class FormWindow : public QWidget, public BindingHost {
   // Drops the bindings of controls gone and makes those of new controls.
   void Rebind();
   void SyncMenus(bool controlsMoved);
+  // Tells the form its frame on the screen when that changed (Form::DesktopFrame).
+  void TellFrame();
   // The binding of a control, made (with its container's) when missing.
   ControlBinding* Bind(Control& control, const std::unordered_set<const Control*>& live, int depth);
 
@@ -97,6 +99,7 @@ class FormWindow : public QWidget, public BindingHost {
   bool widgetsLost_ = false;  // Purge deleted widgets, maybe containers of live ones
   uint64_t appliedVersion_ = 0;
   float appliedLeft_, appliedTop_;  // the form position last applied (twips)
+  QSize toldAround_{-1, -1};         // the frame less the inside, as last told (pixels)
 };
 
 }  // namespace selkirn::platform::qt

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/window_activation.h"
 #include "platform/runtime.h"
 #include "platform/window_places.h"
 
@@ -43,6 +44,7 @@ QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>(*this)) {
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
   timer_.start();
   QCoreApplication::instance()->installEventFilter(raiser_.get());
+  WatchInputTimes();
   // The window system's word on the keyboard, once it arrives; a window of
   // another program, or none, leaves the last of ours.
   focusWatch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &timer_, [this](QWindow* focused) {
@@ -184,9 +186,14 @@ QWidget* QtFrontEnd::Opener() const {
   return MainFormWindow();
 }
 
+// A window on the screen is given the keyboard through the window manager,
+// as the user's request: the manager's own choice at a close does not win
+// over it (window_activation.h). A window not yet on the screen takes it as
+// soon as it gets there (Qt's own request).
 void QtFrontEnd::GiveKeyboard(QWidget* window) {
   if (!window) return;
   keyboardWindow_ = window;
+  if (window->windowHandle() && AskWindowManagerToActivate(*window->windowHandle())) return;
   window->activateWindow();
 }
 
