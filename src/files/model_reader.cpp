@@ -260,14 +260,36 @@ void CommitRows(const StagedLoad& load) {
     for (int i = 0; i < 3; ++i) LightSettings(i + 1) = (*load.light)[static_cast<size_t>(i)];
 }
 
+// The clone number a row carries as a master or a clone; 0 for a row of
+// neither, or of a number no master can be given (outside the link table).
+int32_t CloneNumberOf(const ElementRecord& e) {
+  if (e.CloneMark != kCloneMaster && e.CloneMark != kCloneInstance) return 0;
+  const int32_t n = ToIndex(e.CloneNumber);
+  return e.CloneNumber >= 1 && n <= kLastClone ? n : 0;
+}
+
+int32_t HighestCloneNumber(const StagedLoad& load) {
+  int32_t highest = 0;
+  for (const StagedRow& row : load.rows) highest = std::max(highest, CloneNumberOf(row.record));
+  return highest;
+}
+
+// The clone numbers in use in the model: those its count gave out, and
+// any higher one its rows carry (a file whose header under-counts them).
+int32_t CloneNumbersInUse() {
+  int32_t inUse = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  for (int32_t row = 1; row <= ToIndex(RowCount); ++row) inUse = std::max(inUse, CloneNumberOf(ElementTable(row)));
+  return inUse;
+}
+
 // How an appended file's clone numbers become numbers not in use in the
 // model. A part's masters take the model's next numbers in the order they
 // come, and a clone of a master the part does not hold keeps its number
 // (a part kept from this model brings clones of the masters that stayed
 // behind). A model file numbers its clones for its own masters alone: each
-// of its numbers goes on from the model's count (n becomes CloneCount + n),
-// so a clone of no master of the file shows none, and a file appended to
-// an empty document keeps its numbers, as 開く does.
+// of its numbers goes on from the numbers in use (n becomes inUse + n), so
+// a clone of no master of the file shows none, and a file appended to an
+// empty document keeps its numbers, as 開く does.
 enum class CloneNumbering { NextForMasters, AfterTheModels };
 
 // The file's masters and their clones renumbered, so that the model's own
@@ -276,7 +298,7 @@ enum class CloneNumbering { NextForMasters, AfterTheModels };
 bool RenumberAppendedClones(StagedLoad& load, CloneNumbering numbering) {
   const bool wholeFile = numbering == CloneNumbering::AfterTheModels;
   std::vector<int32_t> renumbered(kLastClone + 1, 0);
-  const int32_t inUse = std::clamp(ToIndex(CloneCount), 0, kLastClone);
+  const int32_t inUse = CloneNumbersInUse();
   int32_t next = inUse;
   for (const StagedRow& row : load.rows) {
     const ElementRecord& e = row.record;
@@ -305,15 +327,17 @@ bool RenumberAppendedClones(StagedLoad& load, CloneNumbering numbering) {
   return true;
 }
 
+// A model file's count covers every clone number its rows carry, so that
+// no new master takes one of them, whether it is opened or appended.
+void CoverCloneNumbers(StagedLoad& load) {
+  load.cloneCount = std::max(load.cloneCount, double(HighestCloneNumber(load)));
+}
+
 // The clone numbers a part's rows carry stay given out: its header holds
 // no clone count, and a new master must not take a number in use. (A model
 // file's count, gone on from the model's, is taken as an open takes it.)
 void CommitPartCloneCount(const StagedLoad& load) {
-  for (const StagedRow& row : load.rows) {
-    const ElementRecord& e = row.record;
-    if ((e.CloneMark == kCloneMaster || e.CloneMark == kCloneInstance) && e.CloneNumber > CloneCount)
-      CloneCount = std::min<double>(e.CloneNumber, kLastClone);
-  }
+  CloneCount = std::max(CloneCount, double(HighestCloneNumber(load)));
 }
 
 // The header values every completed load takes. An appended file's lower
@@ -408,6 +432,7 @@ bool LoadModelFile(const std::string& path, LoadInto into) {
     RefuseLoad(msg::kReasonClone);
     return false;
   }
+  if (model.outcome == ReadOutcome::Rows) CoverCloneNumbers(load);
   // Every refusal is behind: the old model goes now. The views are drawn
   // once the load is in.
   const bool goesThrough = model.outcome == ReadOutcome::Rows || model.outcome == ReadOutcome::HeaderOnly;

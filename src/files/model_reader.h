@@ -7,9 +7,12 @@
 // registers its clone masters, takes the camera of a 2.5 or 2.6 file (and
 // the light of a 2.6 one), then redraws the four views and reloads the
 // tree window. A version 2.8 file gives its header only. Appended to the
-// model (追加読込), its clone numbers go on from the model's clone count
-// (refused when they run out): every clone shows the master it showed in
-// its file, and the model's clones keep theirs.
+// model (追加読込), its clone numbers go on from the highest number in use
+// (the model's clone count, or a higher number its rows carry; refused
+// when they run out): every clone shows the master it showed in its file,
+// and the model's clones keep theirs. Opened or appended, the clone count
+// then covers every number the file's rows carry, where its header counts
+// fewer.
 //
 // Each row's tree level is at most one more than the level of the row
 // before it (model/tree_levels.h; an appended file's first row follows the
@@ -24,7 +27,7 @@
 // reads in full as a part. Appended, its rows follow the model's as a model
 // file's do: each solid a number and a net of its own (refused with the
 // grid's message when they do not fit), a member row that begins it a
-// plain element, its clone masters numbered after the model's (its clones
+// plain element, its clone masters numbered after those in use (its clones
 // of them following; refused when the numbers run out) and its clone
 // numbers kept given out; the camera, the light and the header values stay
 // the model's. Read into a new document (開く), a part file is refused: it

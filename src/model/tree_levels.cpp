@@ -8,4 +8,18 @@ TreeLevelWalk TreeLevelWalk::OfModel() {
   return walk;
 }
 
+bool TreeLevelWalk::ModelTakesLevel(int32_t row, int32_t level) {
+  const int32_t last = ToIndex(RowCount);
+  if (row < 1 || row > last) return true;
+  if (row == 1) return level == 1;
+  const bool changes = level != ElementTable(row).TreeLevel;
+  TreeLevelWalk now, after;
+  for (int32_t r = 2; r <= last; ++r) {
+    const int32_t own = ElementTable(r).TreeLevel;
+    const bool fitted = now.Take(own);
+    if (!after.Take(r == row ? level : own) && (fitted || (r == row && changes))) return false;
+  }
+  return true;
+}
+
 }  // namespace selkirn

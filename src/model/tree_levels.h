@@ -23,6 +23,11 @@ class TreeLevelWalk {
   TreeLevelWalk() { open_[1] = true; }
   // The tree the model's rows 2..RowCount fill.
   static TreeLevelWalk OfModel();
+  // Whether the model's rows still hang where they stand with row `row` at
+  // `level` in place of its own: the root (row 1) keeps level 1, and no
+  // row that fits now, nor `row` when its level changes, stops fitting
+  // (the row after it may). A row outside the model hangs in no tree.
+  static bool ModelTakesLevel(int32_t row, int32_t level);
 
   // Whether a row of `level` has a parent here: the row before it, or a
   // node it hangs in, stands at the level above.

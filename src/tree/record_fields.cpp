@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "editing/typed_numbers.h"
+#include "files/file_messages.h"
 #include "model/messages.h"
 #include "model/tables.h"
+#include "model/tree_levels.h"
 #include "tree/tree_messages.h"
 
 namespace selkirn {
@@ -20,6 +22,14 @@ RecordBox Text(platform::FixedString<60>& s) { return {&s, 0, 0, nullptr}; }
 RecordBox Integer(int16_t& v, double min = INT16_MIN, double max = INT16_MAX,
                   const char* refusal = msg::kRecordIntegerRange) {
   return {&v, min, max, refusal};
+}
+// A row's level: 1..100, and one the tree can hang the row at, so that the
+// model still saves to a file that opens.
+RecordBox Level(int16_t& v, int32_t row) {
+  RecordBox box = Integer(v, 1, kMaxTreeLevel, msg::kRecordLevel);
+  box.fits = [row](double level) { return TreeLevelWalk::ModelTakesLevel(row, static_cast<int32_t>(level)); };
+  box.misfit = msg::kReasonTreeLevel;
+  return box;
 }
 RecordBox Single(float& v, double min = -kSingleMax, double max = kSingleMax,
                  const char* refusal = msg::kRecordNumberRange) {
@@ -69,7 +79,7 @@ RecordPage RecordPage1(int32_t row) {
           Integer(e.BezierFlag),
           Integer(e.CurveFlag),
           Integer(e.DisplayState),
-          Integer(e.TreeLevel, 1, kMaxTreeLevel, msg::kRecordLevel),
+          Level(e.TreeLevel, row),
           Integer(e.ElementType),
           Integer(e.RowPosition),
           Text(e.KindCode),
@@ -118,6 +128,7 @@ bool WriteRecordPage(const RecordPage& page, const std::array<std::string, kReco
     if (IsText(page[i])) continue;
     const double v = NumberOf(page[i], texts[i]);
     if (!std::isfinite(v) || v < page[i].min || v > page[i].max) return Refuse(page[i].refusal);
+    if (page[i].fits && !page[i].fits(v)) return Refuse(page[i].misfit);
   }
   for (int i = 0; i < kRecordBoxes; ++i) {
     const double v = IsText(page[i]) ? 0 : NumberOf(page[i], texts[i]);

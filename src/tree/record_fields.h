@@ -3,10 +3,12 @@
 // Page 1 holds the row record up to the animation values, page 2 the rest
 // of the record and the point slots 0 to 13. Each box is bound to one
 // stored value; OK checks every box of a page against the value's range
-// before it writes any, so that a refused page changes nothing.
+// (and the level against the tree it hangs in) before it writes any, so
+// that a refused page changes nothing.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -20,6 +22,10 @@ struct RecordBox {
       target;
   double min, max;      // the number, rounded for 16-bit fields, must lie in [min, max]
   const char* refusal;  // shown when it does not
+  // Past the range, whether the model takes the number where the box
+  // writes it (none: every number in range), and what is shown when not.
+  std::function<bool(double)> fits{};
+  const char* misfit = nullptr;
 };
 
 inline constexpr int kRecordBoxes = 45;

@@ -203,28 +203,33 @@ TEST_F(ModelKept, EachOkOfTheOpenWindowOpensItsFileInPlaceOfTheModel) {
 }
 
 // An open reads into a document reset as 新規作成 resets it: the same
-// tables as 新規作成 then 追加読込 of the file.
+// tables as 新規作成 then 追加読込 of the file, also of a file whose header
+// under-counts its clone numbers.
 TEST_F(ModelKept, AnOpenGivesWhatANewDocumentAndAnAppendGive) {
-  PlaceFixture("small_model_v25.txt");
-  const auto oldModel = [] {
-    BuildSmallModel();
-    RebuildNodeTree();
-    LastUsedGridRow = 30;
-    SolidCounter = 9;
-  };
-  oldModel();
-  pt::AnswerMsgBox(platform::vbNo);
-  Menu(1);
-  TypeAndOk("C:\\small_model_v25.txt");
-  Menu(3);
-  const ModelSnapshot appended = ModelSnapshot::Take();
+  for (const char* file : {"small_model_v25.txt", "under_counted_clones.txt"}) {
+    SCOPED_TRACE(file);
+    PlaceFixture(file);
+    const std::string typed = std::string("C:\\") + file;
+    const auto oldModel = [] {
+      BuildSmallModel();
+      RebuildNodeTree();
+      LastUsedGridRow = 30;
+      SolidCounter = 9;
+    };
+    oldModel();
+    pt::AnswerMsgBox(platform::vbNo);
+    Menu(1);
+    TypeAndOk(typed);
+    Menu(3);
+    const ModelSnapshot appended = ModelSnapshot::Take();
 
-  oldModel();
-  pt::AnswerMsgBox(platform::vbNo);
-  TypeAndOk("C:\\small_model_v25.txt");
-  Menu(2);
-  EXPECT_TRUE(ModelSnapshot::Take() == appended);
-  EXPECT_EQ(pt::PendingAnswers(), 0u);
+    oldModel();
+    pt::AnswerMsgBox(platform::vbNo);
+    TypeAndOk(typed);
+    Menu(2);
+    EXPECT_TRUE(ModelSnapshot::Take() == appended);
+    EXPECT_EQ(pt::PendingAnswers(), 0u);
+  }
 }
 
 // How each command that drops the model meets a changed one, by the answer.

@@ -66,7 +66,9 @@ TEST_F(ModelReader, RoundTripChangesOnlySolidNumbersAndGridRows) {
   ASSERT_TRUE(LoadModelFile("C:\\small_model_v25.txt"));
   ASSERT_TRUE(SaveModelFile("C:\\again.txt"));
   std::string expected = ReadBytes(Fixture("small_model_v25.txt"));
-  expected = Replaced(expected, "3,1,0,0,2.5", "3," + s + ",0,0,2.5");
+  // The header's clone count 0 under-counts the master 3: the open counts
+  // it given out, so that no new master takes it.
+  expected = Replaced(expected, "3,1,0,0,2.5", "3," + s + ",3,0,2.5");
   expected = Replaced(expected, "\r\n5,7,1\r\n", "\r\n5," + s + ",1\r\n");
   expected = Replaced(expected, "\r\n10,11,0\r\n",
                       "\r\n" + std::to_string(grid + 1) + "," + std::to_string(grid + 2) + ",0\r\n");
@@ -113,7 +115,7 @@ TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
   EXPECT_TRUE(CloneLinkTable(3).IsEmpty());
   EXPECT_EQ(SolidNumberOf(7), 8);
   EXPECT_EQ(SolidCounterCopy, 8);
-  EXPECT_EQ(CloneCount, 5);  // the file's 0 gone on from the model's
+  EXPECT_EQ(CloneCount, 8);  // the file's 0 gone on from the model's, raised to its master
   EXPECT_EQ(TreeViewForm.TreeView1.Count(), 7);
 }
 
@@ -192,6 +194,50 @@ TEST_F(ModelReader, AnAppendedModelsCloneNumbersGoOnFromTheModelsOrAreRefused) {
     EXPECT_EQ(ElementTable(6).CloneMark, kCloneInstance);
     EXPECT_EQ(ElementTable(6).CloneNumber, c.count + 7);
     EXPECT_EQ(CloneMasterOf(6, RowOneLink::Refuse), 0);  // as in its file
+    EXPECT_EQ(CloneCount, c.count + 7);  // covers every number the file brought
+  }
+}
+
+// under_counted_clones.txt counts 1 clone number in its header while its
+// rows use two: masters 1 ("one") and 2 ("two"), and a clone of 2. It
+// opens with its numbers and a count that covers them. Appended, its
+// numbers go on from the highest number in use in the model, its count or
+// a number its rows carry above it (the model's master at `used`), so the
+// model's own master keeps its link; the count then covers the appended
+// numbers, or the append is refused when one would pass 100.
+TEST_F(ModelReader, AnAppendedModelsCloneNumbersGoOnFromEveryNumberInUse) {
+  PlaceFixture("under_counted_clones.txt");
+  ASSERT_TRUE(LoadModelFile("C:\\under_counted_clones.txt", LoadInto::NewDocument));
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_EQ(ElementTable(3).CloneNumber, 2);
+  EXPECT_EQ(CloneMasterOf(4, RowOneLink::Refuse), 3);
+  EXPECT_EQ(CloneCount, 2);
+
+  const struct {
+    int used;  // the number of the model's master, row 2
+    double count;
+    int shift;  // 0: refused
+  } cases[] = {{2, 0, 2}, {2, 1, 2}, {2, 5, 5}, {98, 1, 98}, {99, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "master " << c.used << ", count " << c.count);
+    BuildSmallModel();
+    ElementTable(2).CloneNumber = static_cast<float>(c.used);
+    RebuildCloneLinkIndex();
+    CloneCount = c.count;
+    pt::ClearBoxes();
+    const ModelSnapshot before = ModelSnapshot::Take();
+    EXPECT_EQ(LoadModelFile("C:\\under_counted_clones.txt"), c.shift != 0);
+    if (c.shift == 0) {
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{msg::ModelNotLoaded(msg::kReasonClone)});
+      EXPECT_TRUE(ModelSnapshot::Take() == before);
+      continue;
+    }
+    ASSERT_EQ(RowCount, 7);
+    EXPECT_EQ(CloneLinkTable(c.used).ToDouble(), 2);  // the model's master keeps its number
+    EXPECT_EQ(ElementTable(5).CloneNumber, c.shift + 1);
+    EXPECT_EQ(ElementTable(6).CloneNumber, c.shift + 2);
+    EXPECT_EQ(CloneMasterOf(7, RowOneLink::Refuse), 6);
+    EXPECT_EQ(CloneCount, c.shift + 2);
   }
 }
 

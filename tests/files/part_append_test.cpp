@@ -97,6 +97,28 @@ class PartAppend : public FilesTest {
   }
 };
 
+// A part's masters take numbers after every number in use, also one the
+// model's rows carry above its count (a count that lags, as after opening
+// a file whose header under-counts): the model's master 4 keeps its link.
+TEST_F(PartAppend, APartsMastersTakeNumbersAfterEveryNumberInUse) {
+  ElementTable(2).CloneMark = kCloneMaster;  // the line master 4, the polygon its clone
+  ElementTable(2).CloneNumber = 4;
+  ElementTable(3).CloneMark = kCloneInstance;
+  ElementTable(3).CloneNumber = 4;
+  RebuildCloneLinkIndex();
+  SavePart(2, "line.txt");
+  ASSERT_EQ(pt::Messages(), Messages{});
+  CloneCount = 1;
+  Append("line.txt");
+  EXPECT_EQ(pt::Messages(), Messages{});
+  ASSERT_EQ(RowCount, 12);
+  EXPECT_EQ(ElementTable(12).CloneNumber, 5);
+  EXPECT_EQ(CloneLinkTable(5).ToDouble(), 12);
+  EXPECT_EQ(CloneLinkTable(4).ToDouble(), 2);
+  EXPECT_EQ(CloneMasterOf(3, RowOneLink::Refuse), 2);
+  EXPECT_EQ(CloneCount, 5);
+}
+
 // The whole model kept apart (the root's part) appended twice: two copies
 // after the model's rows, each row as saved (its level from the node's 2), each solid a
 // number and net of its own, each clone master a clone number of its own;

@@ -2,6 +2,11 @@
 // 後画面 page 2, each OK writes its own page into the selected row, and
 // values the model cannot hold are refused with nothing written.
 #include "tree/record_editor.h"
+
+#include "editing/undo_history.h"
+#include "files/file_messages.h"
+#include "files/model_reader.h"
+#include "model/state.h"
 #include "tree/tree_messages.h"
 #include "tree_fixture.h"
 
@@ -118,6 +123,59 @@ TEST_F(RecordEditor, OkWritesIntoTheRowSelectedWhenItIsPressed) {
   Click(Form41.Command3);
   EXPECT_EQ(platform::RTrim(ElementTable(3).Name.str()), "E");
   EXPECT_EQ(ElementTable(3).CloneMark, kCloneMaster);
+}
+
+// A level the tree cannot hang the row at, as the model would stand, is
+// refused as a file holding it is, so that every model the editor leaves
+// saves to a file that opens again. Rows A 2, B 3, C 4, D 3 under the root.
+class RecordEditorLevels : public TreeWindowTest {};
+
+TEST_F(RecordEditorLevels, OkTakesOnlyLevelsTheTreeCanHang) {
+  const struct {
+    int32_t row;
+    const char* level;
+    const char* refusal;  // none: taken
+  } cases[] = {
+      {3, "3", nullptr},                      // as it stands
+      {5, "5", nullptr},                      // one deeper than C
+      {4, "2", nullptr},                      // C up to A's level: D still one deeper
+      {1, "1", nullptr},                      // the root as it stands
+      {5, "6", msg::kReasonTreeLevel},        // two deeper than C
+      {2, "3", msg::kReasonTreeLevel},        // two deeper than the root
+      {3, "1", msg::kReasonTreeLevel},        // the root's level
+      {3, "2", msg::kReasonTreeLevel},        // C at 4 would then skip one
+      {1, "2", msg::kReasonTreeLevel},        // the root keeps its level
+      {5, "0", msg::kRecordLevel},            // outside 1..100, told as before
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " to " + c.level);
+    testing_support::StartProgramForTest("tree");
+    Model({{"A", 2}, {"B", 3}, {"C", 4}, {"D", 3}});
+    ClickNode(c.row);
+    Click(TreeViewForm.Command11);
+    pt::ClearBoxes();
+    const std::string saved = testing_support::SavedModelBytes("C:\\before.mdl");
+    ClearUndoHistory();
+    pt::Type(Form41.Box(5), c.level);
+    Click(Form41.Command3);
+    if (c.refusal) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+      EXPECT_TRUE(Form41.Visible());  // stays open for a correction
+      EXPECT_EQ(UndoNewest, 0);
+      EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == saved);
+      Form41.Hide();
+      continue;
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Form41.Visible());
+    EXPECT_EQ(ElementTable(c.row).TreeLevel, std::stoi(c.level));
+    const std::vector<int16_t> levels = Levels();
+    testing_support::SavedModelBytes("C:\\edited.mdl");
+    pt::ClearBoxes();
+    ASSERT_TRUE(LoadModelFile("C:\\edited.mdl", LoadInto::NewDocument));  // 開く
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Levels(), levels);
+  }
 }
 
 }  // namespace
