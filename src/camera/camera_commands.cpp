@@ -77,19 +77,17 @@ void ResetCamera() {
   ViewCone(7) = {-70, -50, -300};
 }
 
-namespace {
-
-// The form the symbol is drawn in by a view's camera state pair: showing
-// takes the form of the view's last press, hiding the form it was drawn in.
-bool TargetFixedForm(bool showing) {
-  const int16_t form = ConeView == 2   ? (showing ? ConeEditState3 : ConeEditState4)
-                       : ConeView == 3 ? (showing ? ConeEditState5 : ConeEditState6)
-                                       : (showing ? ConeEditState1 : ConeEditState2);
+bool ConeViewTargetFixed(int16_t view, bool showing) {
+  const int16_t form = view == 2   ? (showing ? ConeEditState3 : ConeEditState4)
+                       : view == 3 ? (showing ? ConeEditState5 : ConeEditState6)
+                                   : (showing ? ConeEditState1 : ConeEditState2);
   return form == 1;
 }
 
+namespace {
+
 void DrawSymbolInConeView(bool showing) {
-  if (ConeView >= 1 && ConeView <= 3) DrawViewConeOf(OrthoView(ConeView), TargetFixedForm(showing));
+  if (ConeView >= 1 && ConeView <= 3) DrawViewConeOf(OrthoView(ConeView), ConeViewTargetFixed(ConeView, showing));
 }
 
 void ShowViewCone() {

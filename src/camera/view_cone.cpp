@@ -170,6 +170,12 @@ void DrawViewConeOf(OrthoView view, bool targetFixed) {
   }
 }
 
+void SetCameraRoll(OrthoView member, float roll) {
+  ViewAngleZ = roll;
+  CameraAngle3 = roll;
+  CameraAngleCopy3 = 0.0f + ThirdAngleFor(member, roll);  // no negative zero
+}
+
 //-----------------------------------------------------------------------------
 // [SECTION] Bounds
 //-----------------------------------------------------------------------------

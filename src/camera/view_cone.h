@@ -42,6 +42,11 @@ void DrawViewConeTargetFixedSide();
 // The member of a view by family.
 void DrawViewConeOf(OrthoView view, bool targetFixed);
 
+// The camera's roll: ViewAngleZ and CameraAngle3 := roll, and its copy as
+// the given view's member hands it on (negated by the top and side
+// members), so the symbol drawn next from that view turns by it too.
+void SetCameraRoll(OrthoView member, float roll);
+
 // True while some view still holds a drawing of the symbol: drawn there an
 // odd number of times since that view was last cleared.
 bool ViewConeOnViews();

@@ -19,6 +19,11 @@ extern int16_t ConeEditState3, ConeEditState4, ConeEditState5, ConeEditState6;
 // 1 while the symbol is shown.
 extern int16_t ConeShown;
 
+// Whether the symbol drawn from view 1..3 takes the look-at form by that
+// view's pair: showing, the form of its last press; otherwise the form it
+// last drew in (the one a second drawing takes away).
+bool ConeViewTargetFixed(int16_t view, bool showing);
+
 // "視初期化" (Command35): the default camera, the side and render pictures'
 // sizes behind the projection scales, ViewCone in the eye layout (corner 4
 // 0.1 inside). Draws nothing.

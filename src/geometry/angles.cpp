@@ -37,6 +37,11 @@ double DragRotationAngle(const PivotDrag& drag, float pivotX, float pivotY, Vert
 
 double Degrees(double radians) { return (radians * 180) / kPi; }
 
+// With a, b the negated first two view angles (radians), the model's +Y
+// turned about X by -a and Y by -b leans by (sin a sin b, cos a) in the
+// picture: the Z turn by this angle takes the lean out, up.
+double UprightRoll(double a, double b) { return std::atan2(std::sin(a) * std::sin(b), std::cos(a)); }
+
 }  // namespace
 
 double ArcSine(double s) {
@@ -113,13 +118,21 @@ bool EvalLookAtViewAngles(double x1, double y1, double z1, double x2, double y2,
   }
   const double sa = std::sin(a), ca = std::cos(a);
   const double b = std::atan2(-dx, sa * dy - ca * dz);
-  // The model's +Y, turned about X by -a and Y by -b, leans by
-  // (sin a sin b, cos a) in the picture: the Z turn takes the lean out.
-  // Straight up or down both are 0 (atan2 gives 0).
-  const double c = std::atan2(sa * std::sin(b), ca);
+  // Straight up or down the lean is (0, 0): atan2 gives 0.
+  const double c = UprightRoll(a, b);
   viewX = 0.0 - Degrees(a);  // 0 - v: no negative zero
   viewY = 0.0 - Degrees(b);
   viewZ = 0.0 - Degrees(c);
+  return true;
+}
+
+bool EvalUprightViewRoll(double viewX, double viewY, double& viewZ) {
+  if (!std::isfinite(viewX) || !std::isfinite(viewY)) return false;
+  const double a = -viewX * kDegreeFactor, b = -viewY * kDegreeFactor;
+  // The lean's length is the axis's horizontal part: below this the view
+  // looks straight up or down but for the rounding of the angles' sines.
+  if (std::hypot(std::sin(a) * std::sin(b), std::cos(a)) < 1e-9) return false;
+  viewZ = 0.0 - Degrees(UprightRoll(a, b));  // 0 - v: no negative zero
   return true;
 }
 

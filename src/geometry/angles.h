@@ -9,9 +9,11 @@
 //   model point to another, in degrees.
 // - EvalLookAtViewAngles gives the view angles (ViewAngleX/Y/Z) that aim
 //   the perspective view from one model point at another, upright.
+// - EvalUprightViewRoll gives the third view angle that draws the view,
+//   turned by its first two, upright.
 // - EvalPolarAngle gives the polar angle of a plane vector in radians,
 //   -pi/2 <= angle < 3pi/2.
-// All but EvalDragRotationAngleFront and EvalLookAtViewAngles first hand
+// All but EvalDragRotationAngleFront and the two view angle helpers first hand
 // control to the event loop once; the front member instead shows a box for
 // each ray with no x extent.
 // Differences and squares are formed in the precision of the values passed,
@@ -47,6 +49,15 @@ void EvalDirectionAngles(float x1, float y1, float z1, float x2, float y2, float
 // the points coincide or the offset is not a number.
 bool EvalLookAtViewAngles(double x1, double y1, double z1, double x2, double y2, double z2, double& viewX,
                           double& viewY, double& viewZ);
+
+// The third angle (degrees) with which the view, turned by viewX and viewY
+// as they stand, draws a vertical line through its axis vertical, up: the
+// picture EvalLookAtViewAngles gives for a point on that axis, with the
+// first two angles kept (where its X angle is viewX, its roll is this one).
+// Turned about Y alone, or less than a quarter turn about X alone, the
+// view gets exactly 0. False, with viewZ untouched, when the view looks
+// straight up or down or an angle is not a number.
+bool EvalUprightViewRoll(double viewX, double viewY, double& viewZ);
 
 void EvalPolarAngle(float x, float y, double& angle);
 void EvalPolarAngle(double x, double y, double& angle);

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "camera/view_cone.h"
+#include "camera/view_cone_edit.h"
 #include "editing/typed_numbers.h"
+#include "geometry/angles.h"
 #include "model/bounds.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -21,13 +23,9 @@
 namespace selkirn {
 
 void DrawConeOfView(int16_t view) {
-  const bool targetFixed = ConeEditState1 == 1;
-  switch (view) {
-    case 1: targetFixed ? DrawViewConeTargetFixedTop() : DrawViewConeEyeFixedTop(); break;
-    case 2: targetFixed ? DrawViewConeTargetFixedFront() : DrawViewConeEyeFixedFront(); break;
-    case 3: targetFixed ? DrawViewConeTargetFixedSide() : DrawViewConeEyeFixedSide(); break;
-    default: break;
-  }
+  // In the form this view last drew it in, the symbol on the views: drawn
+  // again it is taken away, not doubled.
+  if (view >= 1 && view <= 3) DrawViewConeOf(OrthoView(view), ConeViewTargetFixed(view, false));
 }
 
 void FitViewsToExtent() {
@@ -108,9 +106,13 @@ void CentreViewsOnOrigin() {
 
 void MakeCameraUpright() {
   if (EditMode == ModeEditCamera) DrawConeOfView(ConeView);
-  CameraAngle3 = 0;
-  CameraAngleCopy3 = 0;
-  ViewAngleZ = 0;
+  // The view turns X, then Y, then Z: with both of the first two angles
+  // turned, roll 0 leans the vertical. So the roll is solved for the view's
+  // direction as it stands (the eye and the look-at point stay); straight
+  // up or down it is 0.
+  double roll = 0;
+  EvalUprightViewRoll(ViewAngleX, ViewAngleY, roll);
+  SetCameraRoll(OrthoView(ConeView), float(roll));
   if (EditMode == ModeEditCamera) DrawConeOfView(ConeView);
   RedrawPerspView();
 }

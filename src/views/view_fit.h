@@ -21,16 +21,22 @@ void FitWholeModel();
 void FitExtentAndCamera();
 // "原点中心表示": the pans to 0, the zoom kept, the three views redrawn.
 void CentreViewsOnOrigin();
-// "視野直立": the camera's roll to 0 (in its three copies), the symbol redrawn
-// upright while the camera is edited, and the perspective view redrawn.
+// "視野直立": the camera's roll (in its three copies) to the one that draws
+// the view upright, a vertical line drawn vertical, up, the first two
+// angles kept and with them the direction the view looks, the eye and the
+// look-at point (EvalUprightViewRoll; 0 for a camera turned about Y alone
+// or tilted less than a quarter turn about X alone, and looking straight up
+// or down). The symbol is taken away and drawn again while the camera is
+// edited, and the perspective view redrawn.
 void MakeCameraUpright();
 // The fit itself: the largest extent spans its picture dimension (front
 // width for X, front height for Y, top height for Z), the box's centre at the
 // centre of every view. An extent of 0 counts as 1.
 void FitViewsToExtent();
 
-// The camera symbol drawn from view 1..3 (others: nothing), keeping the
-// look-at point when ConeEditState1 is 1 and the eye otherwise.
+// The camera symbol drawn from view 1..3 (others: nothing) in the form that
+// view last drew it in (ConeViewTargetFixed): keeping the look-at point in
+// the look-at form, the eye otherwise.
 void DrawConeOfView(int16_t view);
 
 // "ＯＫ" of Form3: the pans from its three boxes (a box that is not a number

@@ -159,6 +159,57 @@ TEST(LookAtViewAngles, PlainDirectionsGivePlainAnglesAndNoDirectionNone) {
   EXPECT_EQ(ax, 0);
 }
 
+// The roll for a view turned as it stands: the vertical drawn vertical, up,
+// the picture EvalLookAtViewAngles gives for a point on the view's axis;
+// one angle alone gives exactly 0, and
+// straight up or down gives none.
+TEST(UprightViewRoll, TheViewTurnedAsItStandsIsDrawnUpright) {
+  struct Case {
+    double ax, ay;
+  } const cases[] = {{30, -50}, {-40, 1}, {-25, 120}, {60, -200}, {-80, -45}, {15, -90},
+                     {89.99, 30}, {90, 45}, {120, 30}, {-150, -70}, {200, 10}, {120, 0}, {180, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.ax << "," << c.ay);
+    double az = 1234;
+    ASSERT_TRUE(EvalUprightViewRoll(c.ax, c.ay, az));
+    const Turned up = ViewTurn(0, 1, 0, c.ax, c.ay, az);
+    double x = 0, y = 0, z = 1;  // the axis in the model
+    RotatePointZYX(x, y, z, c.ax, c.ay, az);
+    const double across = std::sqrt(1 - std::min(1.0, y * y));
+    EXPECT_NEAR(up.x, 0, 1e-6);
+    EXPECT_NEAR(up.y, across, 1e-6);
+    // The look-at angles for a point on the axis turn the model the same
+    // way (where the X angle lies outside [-90, 90] or Y is a quarter turn
+    // they are other numbers for it).
+    double lx = 0, ly = 0, lz = 0;
+    ASSERT_TRUE(EvalLookAtViewAngles(1, 2, 3, 1 + 50 * x, 2 + 50 * y, 3 - 50 * z, lx, ly, lz));
+    for (const Turned& p : {Turned{1, 0, 0}, Turned{0, 1, 0}, Turned{0, 0, 1}}) {
+      const Turned kept = ViewTurn(p.x, p.y, p.z, c.ax, c.ay, az), aimed = ViewTurn(p.x, p.y, p.z, lx, ly, lz);
+      EXPECT_NEAR(kept.x, aimed.x, 1e-6);
+      EXPECT_NEAR(kept.y, aimed.y, 1e-6);
+      EXPECT_NEAR(kept.z, aimed.z, 1e-6);
+    }
+  }
+  // Turned about one axis alone: 0 exactly, never -0.
+  for (const Case& c : std::vector<Case>{{0, 37}, {-0.0, -200}, {0, 180}, {25, 0}, {-89.5, -0.0}, {0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.ax << "," << c.ay);
+    double az = 1234;
+    ASSERT_TRUE(EvalUprightViewRoll(c.ax, c.ay, az));
+    EXPECT_EQ(az, 0);
+    EXPECT_FALSE(std::signbit(az));
+  }
+  // Straight up or down every roll keeps the vertical on the axis.
+  for (const Case& c : std::vector<Case>{{90, 0}, {-90, 0}, {90, 180}, {-90, -180}, {270, 0}, {-90, 360}}) {
+    SCOPED_TRACE(::testing::Message() << c.ax << "," << c.ay);
+    double az = 1234;
+    EXPECT_FALSE(EvalUprightViewRoll(c.ax, c.ay, az));
+    EXPECT_EQ(az, 1234);
+  }
+  double az = 1234;
+  EXPECT_FALSE(EvalUprightViewRoll(NAN, 10, az));
+  EXPECT_EQ(az, 1234);
+}
+
 TEST(PolarAngle, QuadrantsAndTheCut) {
   double angle = 0;
   EvalPolarAngle(0.0f, 5.0f, angle);

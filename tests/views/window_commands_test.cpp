@@ -299,7 +299,10 @@ TEST_F(WindowCommandTest, TheWholeModelFitAndTheOriginCentre) {
   EXPECT_FLOAT_EQ(ConeSymbolScale, ViewZoom);
 }
 
+// Tilted about X alone the camera is upright with no roll: the three
+// copies of the roll go to 0 (upright_view_test.cpp has the other cameras).
 TEST_F(WindowCommandTest, UprightCameraClearsTheRoll) {
+  CameraAngle1 = -40, ViewAngleX = 40, CameraAngle2 = ViewAngleY = 0;
   CameraAngle3 = 12, CameraAngleCopy3 = 13, ViewAngleZ = 14;
   MakeCameraUpright();
   EXPECT_FLOAT_EQ(CameraAngle3, 0);
