@@ -15,6 +15,7 @@
 #include "files/model_file_data.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
+#include "model/row_ops.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -464,10 +465,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   g_known = forward ? step.after : step.before;
   WriteCounters(g_known);
 
-  const double rows = RowCount;
-  if (SelectedRow > rows) SelectedRow = rows;
-  if (CurrentRow > rows) CurrentRow = rows;
-  if (CurrentNode > rows) CurrentNode = float(rows);
+  DropRowsPastModel();  // what named a row the step took away names none
   // The picked point stays within its row, unless the row names a control
   // row of the net shown editable.
   const int32_t picked = ToIndex(SelectedRow);

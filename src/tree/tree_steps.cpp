@@ -59,12 +59,10 @@ void ShowPastedRows() {
 void PutBackDisarmedCut() {
   if (ClipHeldKind != ClipboardKind::PendingCut) return;
   const int32_t row = ToIndex(ClipCutRow);
-  const int16_t n = ClipHeldCount;
   const float rowsBefore = RowCount;
   PutBackPendingCut();
   if (RowCount == rowsBefore) return;  // no room: the cut stays pending in the clipboard
-  float selected = CurrentNode;
-  if (ToIndex(selected) >= row) selected += n;
+  const float selected = CurrentNode;  // on its row, which the put-back moved
   ShowPastedRows();
   if (ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   CurrentNode = selected;

@@ -2,6 +2,7 @@
 // armed modes, and the placement options.
 #include "tree/tree_view_form.h"
 
+#include "interaction/picked_row.h"
 #include "model/clipboard.h"
 #include "model/messages.h"
 #include "model/paste.h"
@@ -183,6 +184,18 @@ void TreeViewFormWindow::ShowNoNodeClicked() {
   Text5.SetText("0");
 }
 
+void TreeViewFormWindow::ShowClickedNode() {
+  if (Text1.Text() == "Text1") return;  // no node clicked
+  const int32_t row = ToIndex(CurrentNode);
+  if (!IsModelRow(row) || row == 1) {
+    ShowNoNodeClicked();
+    return;
+  }
+  Text1.SetText(platform::IntegerToText(row));
+  const int16_t type = ElementTable(row).ElementType;
+  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
+}
+
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);
   Command2.SetHeldDown(ContinuousMoveMode == 1);
@@ -207,16 +220,13 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
-  if (type <= TypeMember) {
-    SelectedRow = row;
-    ShowSelection();
-  }
   Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
-  if (row == 1) {
+  if (row == 1) {  // refused: the picked row stays
     Refuse(msg::kBadSelection);
     return;
   }
   if (!IsModelRow(row)) return;
+  if (type <= TypeMember) PickRow(row, PickedBy::TreeClick);
   if (CopyPasteMode == 1) CopyPasteClick(row);
   if (ContinuousMoveMode == 1) MoveClick(row);
   ShowArmedClickMode();  // a paste the target refuses ends its mode
