@@ -30,12 +30,30 @@ std::vector<FollowedRow>& Followers() {
   return values;
 }
 
+std::vector<std::function<void(const RowMove&)>>& Watchers() {
+  static std::vector<std::function<void(const RowMove&)>> watchers;
+  return watchers;
+}
+
+void Follow(const RowMove& move) {
+  for (const FollowedRow& value : Followers()) value.follow(move);
+}
+
 // Rows from `first` on moved by `by`; rows in [gone, first) were removed.
 // The clone links follow their masters the same way.
 void MoveFollowers(int32_t gone, int32_t first, int32_t by) {
   const RowMove move{gone, first, by};
-  for (const FollowedRow& value : Followers()) value.follow(move);
+  Follow(move);
   MoveCloneLinks(gone, first, by);
+  for (const auto& watch : Watchers()) watch(move);
+}
+
+// The move that undoes `move`: a removal of n rows at g comes back as an
+// insertion of n rows at g, an insertion as a removal.
+RowMove Undoing(const RowMove& move) {
+  if (move.by < 0) return {move.gone, move.gone, -move.by};
+  if (move.by > 0) return {move.first, move.first + move.by, -move.by};
+  return move;
 }
 
 // A place before a row: rows removed there leave it where they stood.
@@ -133,11 +151,24 @@ bool FollowRowMoves(const char* name, double& row, double& point) {
 
 const std::vector<FollowedRow>& FollowedRows() { return Followers(); }
 
+bool WatchRowMoves(std::function<void(const RowMove&)> watch) {
+  Watchers().push_back(std::move(watch));
+  return true;
+}
+
+void FollowStepMoves(const std::vector<RowMove>& moves, bool forward) {
+  if (forward) {
+    for (const RowMove& move : moves) Follow(move);
+  } else {
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move) Follow(Undoing(*move));
+  }
+}
+
 void DropRowsPastModel() {
   // The rows past the model count as removed; the clone links are the
   // step's own.
   const RowMove gonePast{std::max(ToIndex(RowCount), 1) + 1, kLastRow + 1, 0};
-  for (const FollowedRow& value : Followers()) value.follow(gonePast);
+  Follow(gonePast);
 }
 
 void ForgetFollowedRows() {

@@ -36,9 +36,8 @@ void RemoveRows(int32_t first, int32_t n);
 // Every value of the program's state that names a row (or a point of a
 // row) is registered here once, at start-up, and follows the row moves: a
 // moved row carries its references, a removed row leaves them 0 (none).
-// A step back or forward replaces rows wholesale: what then names a row
-// past the model becomes none; a new document or an opened model forgets
-// them all. The values, and who registers them:
+// A step back or forward follows the moves its command made, back or
+// again; a new document or an opened model forgets them all. The values, and who registers them:
 //   model (row_ops.cpp):
 //     CurrentNode          the tree's selected node, target of node commands
 //     SelectedRow, SelectedPoint (現在選行, 現在選点) and CurrentRow, the
@@ -92,6 +91,13 @@ bool FollowRowMoves(const char* name, double& row, double& point);
 
 // Every registered value, for the checks of the model's ties.
 const std::vector<FollowedRow>& FollowedRows();
+// Tells `watch` of every row move (the undo history keeps a command's
+// moves with its step); returns true.
+bool WatchRowMoves(std::function<void(const RowMove&)> watch);
+// A step forward makes the moves of its command again, a step back undoes
+// them, last first: the registered values follow them (the clone links are
+// the step's own). A row a move removed comes back named by none.
+void FollowStepMoves(const std::vector<RowMove>& moves, bool forward);
 // After a step: what names a row past the model names none, a place past
 // the model's end the end.
 void DropRowsPastModel();
