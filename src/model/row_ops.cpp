@@ -250,6 +250,12 @@ bool InsertEmptyNode() {
     return true;
   }
 
+  // A group node never stands among a solid's rings: not after or under a
+  // ring, nor under the solid.
+  const int16_t type = ElementTable(node).ElementType;
+  if (type == TypeMember || (PastePlacement == 1 && IsSolidNode(type))) {
+    return Refuse(msg::kCannotInsertHere);
+  }
   const float level = TreeList(node).Level + (PastePlacement == 1 ? 1.0f : 0.0f);
   if (ToIndex(level) > kMaxTreeLevel) {
     return Refuse(msg::kTreeTooDeep);

@@ -20,7 +20,9 @@ namespace selkirn {
 // pass row 24000.
 bool ShiftElementRows(double s, double n);
 // Adds an empty group node after CurrentNode's subtree, as its last child
-// (PastePlacement 1) or its next sibling (2). The caller refreshes the tree.
+// (PastePlacement 1) or its next sibling (2); refused among a solid's
+// rings (after or under a ring, under a solid). The caller refreshes the
+// tree.
 bool InsertEmptyNode();
 // Writes an empty group node "Node" into row r from tree record r's level
 // and index; every other field of the row is cleared.

@@ -248,7 +248,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
     RefreshTreeView();
     TreeClickPending = 0;
     const ElementRecord& target = ElementTable(row);
-    if (target.ElementType == TypeMember) RebuildBezierSolidAbove(row);
+    RebuildBezierSolidOfTarget(row);
     if (PastePlacement == 1 && target.ElementType == TypeElement && target.TreeLevel > 2)
       CountChildForGroupAbove(row);
   }
@@ -260,6 +260,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
 void TreeViewFormWindow::MoveClick(int32_t row) {
   if (TreeClickPending == 0) {
     const int16_t type = ElementTable(row).ElementType;
+    if (!RowMayLeaveItsSolid(row)) return;
     if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return;
     CurrentNode = static_cast<float>(row);
     if (!DeleteSelectedRows()) return;
@@ -276,7 +277,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   RefreshTreeView();
   TreeClickPending = 0;
   CollectSubtreeOfRow(row);
-  if (IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
   RedrawFourViews();
   ShowRowCount(Text3);
