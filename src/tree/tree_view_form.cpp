@@ -273,11 +273,11 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     ShowRowCount(Text3);
     return;
   }
-  PasteSubtree();  // a refused target gets the cut rows back where they were
+  const bool pasted = PasteSubtree();  // a refused target gets the cut rows back where they were
   RefreshTreeView();
   TreeClickPending = 0;
   CollectSubtreeOfRow(row);
-  RebuildBezierSolidOfTarget(row);
+  if (pasted) RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
   RedrawFourViews();
   ShowRowCount(Text3);

@@ -10,7 +10,8 @@
 // no row's tree level is more than one above the row before it; a step
 // back and forward give the saved model from before and after the command
 // byte for byte; a refusal changes nothing and is no step. A failure names
-// the seed and the commands that led to it.
+// the seed and the commands that led to it: ROW_TIES_FIRST_SEED=n runs the
+// sequences from seed n, and ROW_TIES_SHOW=1 lists the rows with the tie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +169,7 @@ std::string BrokenTie() {
         }
       }
   }
+  // ROW_TIES_SHOW=1 lists the rows with a broken tie.
   if (!broken.str().empty() && std::getenv("ROW_TIES_SHOW")) {
     for (int32_t r = 1; r <= rows; ++r)
       broken << "\n  " << r << " " << ElementTable(r).Name.str() << " type " << ElementTable(r).ElementType
@@ -331,7 +333,8 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
   for (Kind k : kAllKinds)
     if (!kKindsAwaitingTheirMend.contains(k)) kinds.push_back(k);
   int commands = 0;
-  for (int seed = 1; seed <= kSequences; ++seed) {
+  const int first = std::getenv("ROW_TIES_FIRST_SEED") ? std::atoi(std::getenv("ROW_TIES_FIRST_SEED")) : 1;
+  for (int seed = first; seed < first + kSequences; ++seed) {
     rng_.seed(uint32_t(seed));
     ts::StartFreshProgram();
     ts::CentreViewsAtOrigin();
@@ -346,7 +349,6 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
       g_clicked.clear();
       Run(k);
       log += std::string(", ") + NameOf(k) + (g_clicked.empty() ? "" : " (rows" + g_clicked + ")");
-      const std::vector<std::string> said = pt::Messages();
       pt::ClearBoxes();
       const std::string where = "seed " + std::to_string(seed) + ", after: " + log;
       ASSERT_EQ(BrokenTie(), "") << where;
@@ -370,7 +372,6 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
       ASSERT_EQ(Saved(), after) << "the step forward; " << where;
       ASSERT_EQ(BrokenTie(), "") << "after the step forward; " << where;
       ASSERT_EQ(pt::Messages(), std::vector<std::string>{}) << where;
-      (void)said;
     }
   }
   std::cout << "[ RowTies  ] " << kSequences << " sequences, " << commands << " commands\n";
