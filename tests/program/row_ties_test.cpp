@@ -97,7 +97,7 @@ const std::set<Kind> kKindsAwaitingTheirMend = {Kind::RefuseCutIntoRing};
 bool IsRefusal(Kind k) { return k >= Kind::RefuseRootClick; }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSequences = 6;
+constexpr int kSequences = 15;
 #else
 constexpr int kSequences = 60;
 #endif
