@@ -43,7 +43,7 @@ constexpr platform::Color kSegmentColour = platform::RGB(0, 0, 255);
 int32_t lineRow = 0;
 bool lineIsPolygon = false;
 SELKIRN_STATE(lineRow, lineIsPolygon);
-[[maybe_unused]] const bool lineRowFollowed = FollowRowMoves(lineRow);
+[[maybe_unused]] const bool lineRowFollowed = FollowRowMoves("the row of the line being drawn", lineRow);
 
 // The per-view positions of the line, pixels.
 // One view's marks of the line, and where its green click cross stands.
@@ -269,12 +269,8 @@ void CancelCreation() {
     const int32_t r = lineRow;
     if (r >= 2 && r <= ToIndex(RowCount)) {
       const bool last = r == ToIndex(RowCount);
-      RemoveRows(r, 1);
+      RemoveRows(r, 1);  // the selections stay on their rows
       if (!last) {
-        // The selections stay on their rows.
-        if (ToIndex(CurrentNode) > r) CurrentNode -= 1;
-        if (ToIndex(SelectedRow) > r) SelectedRow -= 1;
-        if (ToIndex(CurrentRow) > r) CurrentRow -= 1;
         RebuildNodeTree();
         RebuildCloneLinkIndex();
       }

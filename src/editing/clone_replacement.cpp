@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/edit_boxes.h"
+#include "interaction/picked_row.h"
 #include "model/bounds.h"
 #include "model/messages.h"
 #include "model/state.h"
@@ -41,8 +42,7 @@ void StartCloneReplacement() {
   ShowStatus("現在選択されているノード（子含む）を移動させる");
   EditMode = ModeMoveClone;
   DragState = 0;
-  SelectedRow = CurrentNode;
-  ShowSelection();
+  PickRow(ToIndex(CurrentNode), PickedBy::NodeCommand);
   SetRowOffset(ElementTable(instance).Position);  // the boxes stand where the instance is drawn
   MarkSubtreeMoveBox(master);
 }

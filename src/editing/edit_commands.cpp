@@ -7,6 +7,7 @@
 #include "editing/numeric_dialogs.h"
 #include "editing/object_bounds.h"
 #include "editing/point_memory.h"
+#include "interaction/picked_row.h"
 #include "interaction/top_view_state.h"
 #include "model/bounds.h"
 #include "model/state.h"
@@ -74,8 +75,7 @@ void StartObjectEdit(int16_t mode) {
   ShowStatus(ObjectEditText(mode));
   EditMode = mode;
   DragState = 0;
-  SelectedRow = CurrentNode;
-  ShowSelection();
+  PickRow(ToIndex(CurrentNode), PickedBy::NodeCommand);
   // A refused object leaves no mode armed with another edit's click count.
   if (!MarkObjectBounds(SelectedRow)) EditMode = ModeIdle;
 }
@@ -103,8 +103,7 @@ void StartNodeEdit(int16_t mode) {
   ShowStatus(NodeEditText(mode));
   EditMode = mode;
   DragState = 0;
-  SelectedRow = CurrentNode;
-  ShowSelection();
+  PickRow(ToIndex(CurrentNode), PickedBy::NodeCommand);
   MarkNodeBounds(SelectedRow);
 }
 

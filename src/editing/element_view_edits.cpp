@@ -59,13 +59,6 @@ int32_t OwnerOfMember(int32_t r) {
   }
 }
 
-// Row numbers held outside the rows follow the rows an insertion at r + 1
-// moved on. (The clone links are read from the rows by the tree rebuild.)
-void FollowInsertedRow(int32_t r) {
-  if (ToIndex(CurrentNode) > r) CurrentNode += 1;
-  if (ToIndex(CopySourceRow) > r) CopySourceRow += 1;
-}
-
 // Points 1..n of the row as the edits read them: the count held to the slots.
 int32_t EditedPointCount(int32_t row) {
   const int32_t n = PointSlotsOf(row);
@@ -90,7 +83,6 @@ bool InsertElementCopy(int32_t row) {
   if (!ShiftElementRows(row + 1, 1)) return false;
   MoveRow(row, row + 1);  // the whole record, the animation fields included
   if (owner > 0) ChildCountOf(owner) += 1;
-  FollowInsertedRow(row);
   TreeRowCount = int16_t(ToIndex(RowCount));
   return true;
 }

@@ -24,6 +24,7 @@ void ArmLinePointEdit(bool gridRowHandles) {
   ShowStatus("現在選択された線を修正する（小ボックスをドラッグ）");
   LineFixEntryColumn = k;
   if (!CurrentRowIsBezier()) {
+    if (!IsModelRow(ToIndex(r))) return;  // no row picked, or its row went: nothing to fix
     MarkElementPointsTop(ToIndex(r), ToIndex(k));
     MarkElementPointsFront(ToIndex(r), ToIndex(k));
     MarkElementPointsSide(ToIndex(r), ToIndex(k));

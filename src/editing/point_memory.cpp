@@ -4,6 +4,7 @@
 
 #include "editing/object_rows.h"
 #include "geometry/nets.h"
+#include "model/row_ops.h"
 #include "model/solid_rows.h"
 #include "platform/state_reset.h"
 #include "views/view_state.h"
@@ -17,6 +18,8 @@ double CopySourceRow = 0;
 double CopySourcePoint = 0;
 bool CopySourceSet = false;
 SELKIRN_STATE(SavedPoint, PointCopyBuffer, ControlCopyBuffer, CopySourceRow, CopySourcePoint, CopySourceSet);
+// The remembered point stays on its row (model/row_ops.h).
+[[maybe_unused]] const bool copySourceFollowed = FollowRowMoves("CopySourceRow", CopySourceRow, CopySourcePoint);
 
 int32_t KnotGridRowOf(int32_t row) {
   const int32_t head = ToIndex(CurrentRow);

@@ -14,6 +14,7 @@
 #include "files/model_file_data.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
+#include "model/row_ops.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -78,6 +79,7 @@ struct UndoStep {
   std::vector<SolidChange> solids;
   std::vector<CloneChange> clones;
   ModelCounters before, after;
+  std::vector<RowMove> moves;  // the row moves of the command, in order
   int16_t mode = 0;  // EditMode when the action that made the step began
   size_t bytes = 0;  // what the step holds, as MeasureBytes counted it
 };
@@ -89,6 +91,7 @@ size_t MeasureBytes(const UndoStep& step) {
     n += sizeof(RowChange) + (c.pointsBefore.capacity() + c.pointsAfter.capacity()) * sizeof(Point3);
   for (const GridChange& c : step.grid) n += sizeof(GridChange) + (c.before.capacity() + c.after.capacity()) * sizeof(Point3);
   n += step.solids.size() * sizeof(SolidChange) + step.clones.size() * sizeof(CloneChange);
+  n += step.moves.capacity() * sizeof(RowMove);
   return n;
 }
 
@@ -111,8 +114,12 @@ int16_t g_openedInMode = 0;     // EditMode when the open step began
 // the entries are set back to 0 as they are read.
 std::array<int16_t, kLastGridRow + 1> g_gridWidth{};
 
+// The row moves since the copy was taken last: the next step's.
+std::vector<RowMove> g_moves;
+[[maybe_unused]] const bool movesWatched = WatchRowMoves([](const RowMove& move) { g_moves.push_back(move); });
+
 SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
-              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode);
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_moves);
 
 ModelCounters ReadCounters() {
   return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
@@ -228,7 +235,9 @@ bool TakeChanges(UndoStep* step) {
   if (step) {
     step->before = g_known;
     step->after = now;
+    step->moves = std::move(g_moves);
   }
+  g_moves.clear();
   g_known = now;
   return changed;
 }
@@ -324,6 +333,7 @@ void MergeSteps(UndoStep& step, UndoStep&& later) {
   MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
   MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
   step.after = later.after;
+  step.moves.insert(step.moves.end(), later.moves.begin(), later.moves.end());
 }
 
 // Only boxes and centres of rows changed.
@@ -506,10 +516,10 @@ void ApplyStep(const UndoStep& step, bool forward) {
   g_known = forward ? step.after : step.before;
   WriteCounters(g_known);
 
-  const double rows = RowCount;
-  if (SelectedRow > rows) SelectedRow = rows;
-  if (CurrentRow > rows) CurrentRow = rows;
-  if (CurrentNode > rows) CurrentNode = float(rows);
+  // What named a row follows the rows the step moved; what named a row it
+  // took away names none.
+  FollowStepMoves(step.moves, forward);
+  DropRowsPastModel();
   // The picked point stays within its row, unless the row names a control
   // row of the net shown editable.
   const int32_t picked = ToIndex(SelectedRow);

@@ -24,9 +24,11 @@
 // command in progress: a point or column fix commits as its right press
 // does, a line being drawn is closed as "Ｏｋ" closes it and a pending cut
 // put back as "中止" does (that end goes with the command's own step), and
-// every other armed mode is dropped before it changed a row. After a step
-// the selections and the picked point stay within the rows, and the
-// windows that show a row's values (数変, 物体数値変更, the record editor)
+// every other armed mode is dropped before it changed a row. A step keeps
+// the row moves of its command: after it the values that name rows (the
+// selections, model/row_ops.h) follow the rows it moved back or again, a
+// row it took away is named by none, the picked point stays within its
+// row, and the windows that show a row's values (数変, 物体数値変更, the record editor)
 // show the rows as they are.
 //
 // The mouse passing over a window (a move with no button held) is compared

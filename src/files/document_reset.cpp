@@ -2,6 +2,7 @@
 
 #include "files/current_file.h"
 #include "model/clipboard.h"
+#include "model/row_ops.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -31,6 +32,7 @@ void ResetTreeToRoot() {
 // still pending is no longer put back: its rows belong to the model that
 // went, and stay in the clipboard to be pasted as a copy.
 void ResetDocument(void (*redraw)()) {
+  ForgetFollowedRows();  // no row of the model that goes stays named
   InitDocumentDefaults();
   CloneLinkTable.Clear();
   LastUsedGridRow = 0;

@@ -80,15 +80,14 @@ class PlacedOffsets {
 // [SECTION] Lines
 //-----------------------------------------------------------------------------
 
-// The solid a row belongs to, as the line pick records it in CurrentRow.
+}  // namespace
+
 int32_t SolidContextOf(int32_t row) {
   const int16_t type = TypeOf(row);
   if (type == TypeMember) return NearestSolidHeadAbove(row);
   if (type == TypeSolid || IsBezierSolid(row)) return row;
   return 0;
 }
-
-}  // namespace
 
 void PickCrossedLineInView(const ViewDescriptor& v, double x1, double y1, double x2, double y2,
                            int32_t firstRow, int32_t lastRow, int32_t& foundRow, int32_t& foundSegment) {

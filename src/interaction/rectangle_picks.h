@@ -23,6 +23,8 @@ namespace selkirn {
 // sets CurrentRow to its solid context: for a member row (10) the first row
 // of type 20 or 22 among the 100 rows above it (0 if none), the row itself
 // for a solid (20) or a Bezier solid (22 with CurveFlag 1), else 0.
+// The solid context of a row, as the line picks record it in CurrentRow.
+int32_t SolidContextOf(int32_t row);
 void PickCrossedLineTop(double x1, double y1, double x2, double y2, int32_t firstRow, int32_t lastRow,
                         int32_t& foundRow, int32_t& foundSegment);
 void PickCrossedLineFront(double x1, double y1, double x2, double y2, int32_t firstRow, int32_t lastRow,

@@ -7,6 +7,7 @@
 
 #include "interaction/curve_highlight.h"
 #include "interaction/pick_coordinates.h"
+#include "interaction/picked_row.h"
 #include "interaction/rectangle_picks.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
@@ -22,6 +23,7 @@
 #include "views/point_markers.h"
 #include "views/redraw.h"
 #include "views/view_grid.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {
@@ -79,6 +81,7 @@ void DrawPickedLinePersp(int32_t row) {
 
 void HighlightPickedLine(int32_t row) {
   DrawPickedLineOrtho(255, 0, 0, row);
+  PickedLineMarked = true;
   DrawPickedLinePersp(row);
 }
 
@@ -126,6 +129,19 @@ void DrawEdge(int16_t r, int16_t g, int16_t b, int32_t row, int32_t segment) {
 }
 
 }  // namespace
+
+void PickRow(int32_t row, PickedBy by) {
+  const double rowBefore = SelectedRow, solidBefore = CurrentRow;
+  const int32_t context = IsModelRow(row) ? SolidContextOf(row) : 0;
+  SelectedRow = row;
+  if (by == PickedBy::TreeClick) CurrentRow = context;
+  ShowSelection();
+  if (SelectedRow == rowBefore && CurrentRow == solidBefore) return;
+  if (PickedLineMarked) RedrawFourViews();  // the mark of the row picked before goes
+  if (by != PickedBy::TreeClick || row < 2 || !IsModelRow(row) || ElementTable(row).ElementType > TypeMember) return;
+  if (CurrentRowIsBezier() && ControlLineDisplay == 1) return;  // the pick would name a control row
+  HighlightPickedLine(row);
+}
 
 void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }
 

@@ -74,8 +74,11 @@ void SetDragPointFromMouse(const ViewDescriptor& v, int32_t r, int32_t p) {
   for (int8_t a : {v.axisX, v.axisY}) AxisOf(d, a) = CursorModel(a) - AxisOf(origin, a);
 }
 
-// A point to place: slot 0 of a row is its header, and row 0 the root.
-bool HasPointToPlace(int32_t r, int32_t p) { return r != 0 && p >= 1; }
+// A point to place: slot 0 of a row is its header; the row is one of the
+// model (a control row of the net while the control lines are editable).
+bool HasPointToPlace(int32_t r, int32_t p) {
+  return p >= 1 && r != 0 && (GridRowsEditable() || IsModelRow(r));
+}
 
 // The drag of one step by the variant the selection calls for.
 void DragLinePoint(const ViewDescriptor& v, int32_t r, int32_t p) {
@@ -208,6 +211,7 @@ void LinePointsPickOrPlace(ViewEditState& e, float x, float y) {
   const ViewDescriptor& v = e.view;
   const int32_t r = ToIndex(SelectedRow), old = ToIndex(SelectedPoint);
   int32_t p = 0;
+  if (!GridRowsEditable() && !IsModelRow(r)) return;  // no row to fix
   KeepNetAtPress();
   Form1.Text9.SetText(platform::DoubleToText(SelectedRow));
   Form1.Text10.SetText(platform::DoubleToText(SelectedPoint));

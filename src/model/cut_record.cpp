@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/row_ops.h"
 #include "model/solid_nets.h"
 #include "model/tables.h"
 #include "platform/state_reset.h"
@@ -101,7 +102,14 @@ RecordState g_state = RecordState::None;
 ModelBefore g_before;
 CutChanges g_changes;
 
-SELKIRN_STATE(g_state, g_before, g_changes);
+// The row moves the cut made, so that the values naming rows go back with
+// the rows.
+std::vector<RowMove> g_cutMoves;
+[[maybe_unused]] const bool cutMovesWatched = WatchRowMoves([](const RowMove& move) {
+  if (g_state == RecordState::Recorded) g_cutMoves.push_back(move);
+});
+
+SELKIRN_STATE(g_state, g_before, g_changes, g_cutMoves);
 
 // The last control row any net stands on, and what a new net of a Bezier
 // solid made again after the cut could take past it.
@@ -188,6 +196,7 @@ bool RestoreModelBeforeCut() {
   WriteCutCounters(c.before);
   if (SolidCounter == c.solidCounterAfter) SolidCounter = c.solidCounterBefore;
   for (int32_t t = 1; t <= static_cast<int32_t>(c.tree.size()); ++t) TreeList(t) = c.tree[size_t(t - 1)];
+  TakeBackRowMoves(g_cutMoves);
   DropCutRecord();
   return true;
 }
@@ -196,6 +205,7 @@ void DropCutRecord() {
   g_state = RecordState::None;
   g_before = ModelBefore{};
   g_changes = CutChanges{};
+  g_cutMoves.clear();
 }
 
 }  // namespace selkirn

@@ -9,6 +9,7 @@
 #include "model/messages.h"
 #include "model/row_ops.h"
 #include "model/row_placement.h"
+#include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -70,6 +71,28 @@ void JoinFirstPastedRow(int32_t g, int32_t c, bool byOwnerKind) {
   }
 }
 
+// The open points of held row k: without the copy of its first point that
+// closes a ring.
+int32_t HeldOpenPoints(int32_t k) {
+  const int32_t n = std::clamp(ToIndex(ClipPointTable(k, kHeaderSlot).Z), 0, kLastPointSlot);
+  const bool closed = n >= 2 && SamePoint(ClipPointTable(k, 1), ClipPointTable(k, n));
+  return closed ? n - 1 : n;
+}
+
+// Rows pasted after a ring of a Bezier solid become a ring of it, and the
+// solid is made again from its rings: one plain row of the points its
+// rings have, and no more rings than a net takes. Refused otherwise, so that
+// no solid is left with a ring its net does not make.
+bool JoinsBezierSolid(int32_t owner) {
+  if (ElementTable(owner).CurveFlag != 1) return true;
+  const int32_t members = MembersOf(owner);
+  if (ClipHeldCount != 1 || ClipElementTable(1).ElementType > TypeMember || members + 1 > kMaxNetKnots)
+    return Refuse(msg::kNetSizeUnfit);
+  for (int32_t r = owner + 1; r <= owner + members; ++r)
+    if (OpenPointsOf(r) != HeldOpenPoints(1)) return Refuse(msg::kPointCountsDiffer);
+  return true;
+}
+
 // What the pasted rows need, checked before anything changes.
 struct PastePlan {
   int32_t target = 0, n = 0, g = 0;
@@ -85,6 +108,9 @@ bool PlanPaste(PastePlan& plan, bool ringByOwnerKind) {
   plan.d = TreeList(target).Level - ClipHeldTree(1).Level;
   plan.c = PastePlacement == 1 ? 1 : 0;
   plan.owner = JoinedOwner(target, plan.c);
+  // A ring of a solid has no children: rows under it would stand among the
+  // solid's rings.
+  if (plan.c == 1 && ElementTable(target).ElementType == TypeMember) return Refuse(msg::kNotAsChild);
   if (!RowsFit(plan.n)) return false;
   for (int32_t k = 1; k <= plan.n; ++k) {
     const int32_t treeLevel = ToIndex(ClipHeldTree(k).Level + plan.d + plan.c);
@@ -102,7 +128,7 @@ bool PlanPaste(PastePlan& plan, bool ringByOwnerKind) {
   if (closes && ToIndex(ClipPointTable(1, kHeaderSlot).Z) >= kLastPointSlot) {
     return Refuse(msg::kRingFull);
   }
-  return true;
+  return plan.owner == 0 || JoinsBezierSolid(plan.owner);
 }
 
 // Opens the gap and writes the tree records.

@@ -1,9 +1,11 @@
 #include "model/row_ops.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/messages.h"
+#include "model/state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 
@@ -15,28 +17,170 @@ void MoveRow(int32_t src, int32_t dst) {
   for (int32_t k = 0; k <= n; ++k) PointTable(dst, k) = PointTable(src, k);
 }
 
+int32_t RowAfterMove(int32_t row, const RowMove& move) {
+  if (row >= move.first) return row + move.by;
+  if (row >= move.gone) return 0;
+  return row;
+}
+
 namespace {
 
-std::vector<int32_t*>& Followers() {
-  static std::vector<int32_t*> rows;
-  return rows;
+std::vector<FollowedRow>& Followers() {
+  static std::vector<FollowedRow> values;
+  return values;
 }
 
-// Rows from `first` on moved by `by`; a followed row in [gone, first) was
-// removed. The clone links follow their masters the same way.
-void MoveFollowers(int32_t gone, int32_t first, int32_t by) {
-  for (int32_t* row : Followers()) {
-    if (*row >= first) *row += by;
-    else if (*row >= gone) *row = 0;
-  }
-  MoveCloneLinks(gone, first, by);
+std::vector<std::function<void(const RowMove&)>>& Watchers() {
+  static std::vector<std::function<void(const RowMove&)>> watchers;
+  return watchers;
 }
+
+void Follow(const RowMove& move) {
+  for (const FollowedRow& value : Followers()) value.follow(move);
+}
+
+// Rows from `first` on moved by `by`; rows in [gone, first) were removed.
+// The clone links follow their masters the same way.
+void MoveFollowers(int32_t gone, int32_t first, int32_t by) {
+  const RowMove move{gone, first, by};
+  Follow(move);
+  MoveCloneLinks(gone, first, by);
+  for (const auto& watch : Watchers()) watch(move);
+}
+
+// The move that undoes `move`: a removal of n rows at g comes back as an
+// insertion of n rows at g, an insertion as a removal.
+RowMove Undoing(const RowMove& move) {
+  if (move.by < 0) return {move.gone, move.gone, -move.by};
+  if (move.by > 0) return {move.first, move.first + move.by, -move.by};
+  return move;
+}
+
+// A place before a row: rows removed there leave it where they stood.
+int32_t PlaceAfterMove(int32_t place, const RowMove& move) {
+  if (place >= move.gone && place < move.first) return move.gone;
+  return RowAfterMove(place, move);
+}
+
+template <class T>
+FollowedRow NumberFollower(const char* name, T& row, RowReference kind) {
+  FollowedRow value;
+  value.name = name;
+  value.kind = kind;
+  value.row = [&row] { return ToIndex(row); };
+  value.follow = [&row, kind](const RowMove& move) {
+    const int32_t r = ToIndex(row);
+    if (r <= 0) return;
+    row = static_cast<T>(kind == RowReference::Place ? PlaceAfterMove(r, move) : RowAfterMove(r, move));
+  };
+  value.forget = [&row] { row = 0; };
+  return value;
+}
+
+// The selection: the picked row and point, and the solid they belong to.
+// While the control lines are editable the picked row of a Bezier solid is
+// a control row of its net: it stays as long as the solid does.
+bool SelectionNamesGridRow(int32_t head) {
+  return ControlLineDisplay == 1 && head > 0 && IsTableRow(head) && ElementTable(head).CurveFlag == 1;
+}
+
+FollowedRow SelectionFollower() {
+  FollowedRow value;
+  value.name = "SelectedRow";
+  value.row = [] { return SelectionNamesGridRow(ToIndex(CurrentRow)) ? -1 : ToIndex(SelectedRow); };
+  value.follow = [](const RowMove& move) {
+    const int32_t head = ToIndex(CurrentRow);
+    const int32_t movedHead = head > 0 ? RowAfterMove(head, move) : head;
+    if (head > 0) CurrentRow = movedHead;
+    const bool headGone = head > 0 && movedHead == 0;
+    const int32_t picked = ToIndex(SelectedRow);
+    if (headGone && ControlLineDisplay == 1) {
+      SelectedRow = SelectedPoint = 0;
+    } else if (!SelectionNamesGridRow(movedHead) && picked > 0) {
+      SelectedRow = RowAfterMove(picked, move);
+      if (SelectedRow == 0) SelectedPoint = 0;
+    }
+  };
+  value.forget = [] { SelectedRow = SelectedPoint = CurrentRow = 0; };
+  return value;
+}
+
+FollowedRow CurrentRowFollower() {
+  // CurrentRow moves with the selection above; this entry only shows it.
+  FollowedRow value;
+  value.name = "CurrentRow";
+  value.row = [] { return ToIndex(CurrentRow); };
+  value.follow = [](const RowMove&) {};
+  value.forget = [] {};
+  return value;
+}
+
+[[maybe_unused]] const bool modelRowsFollowed =
+    FollowRowMoves("CurrentNode", CurrentNode) && FollowRowMoves(SelectionFollower()) &&
+    FollowRowMoves(CurrentRowFollower()) && FollowRowMoves("LastClickedNode", LastClickedNode) &&
+    FollowRowMoves("SubtreeStartRow", SubtreeStartRow) && FollowRowMoves("ClipSourceRow", ClipSourceRow) &&
+    FollowRowMoves("ClipCutRow", ClipCutRow, RowReference::Place) &&
+    FollowRowMoves("ClipCutLoweredRow", ClipCutLoweredRow);
 
 }  // namespace
 
-bool FollowRowMoves(int32_t& row) {
-  Followers().push_back(&row);
+bool FollowRowMoves(FollowedRow value) {
+  Followers().push_back(std::move(value));
   return true;
+}
+
+bool FollowRowMoves(const char* name, int32_t& row, RowReference kind) {
+  return FollowRowMoves(NumberFollower(name, row, kind));
+}
+
+bool FollowRowMoves(const char* name, float& row, RowReference kind) {
+  return FollowRowMoves(NumberFollower(name, row, kind));
+}
+
+bool FollowRowMoves(const char* name, double& row, double& point) {
+  FollowedRow value = NumberFollower(name, row, RowReference::Row);
+  value.follow = [&row, &point](const RowMove& move) {
+    const int32_t r = ToIndex(row);
+    if (r <= 0) return;
+    row = RowAfterMove(r, move);
+    if (row == 0) point = 0;
+  };
+  value.forget = [&row, &point] { row = point = 0; };
+  return FollowRowMoves(std::move(value));
+}
+
+const std::vector<FollowedRow>& FollowedRows() { return Followers(); }
+
+bool WatchRowMoves(std::function<void(const RowMove&)> watch) {
+  Watchers().push_back(std::move(watch));
+  return true;
+}
+
+void FollowStepMoves(const std::vector<RowMove>& moves, bool forward) {
+  if (forward) {
+    for (const RowMove& move : moves) Follow(move);
+  } else {
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move) Follow(Undoing(*move));
+  }
+}
+
+void TakeBackRowMoves(const std::vector<RowMove>& moves) {
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+    const RowMove back = Undoing(*move);
+    Follow(back);
+    for (const auto& watch : Watchers()) watch(back);
+  }
+}
+
+void DropRowsPastModel() {
+  // The rows past the model count as removed; the clone links are the
+  // step's own.
+  const RowMove gonePast{std::max(ToIndex(RowCount), 1) + 1, kLastRow + 1, 0};
+  Follow(gonePast);
+}
+
+void ForgetFollowedRows() {
+  for (const FollowedRow& value : Followers()) value.forget();
 }
 
 bool RowsFit(int32_t n) {
@@ -114,6 +258,12 @@ bool InsertEmptyNode() {
     return true;
   }
 
+  // A group node never stands among a solid's rings: not after or under a
+  // ring, nor under the solid.
+  const int16_t type = ElementTable(node).ElementType;
+  if (type == TypeMember || (PastePlacement == 1 && IsSolidNode(type))) {
+    return Refuse(msg::kCannotInsertHere);
+  }
   const float level = TreeList(node).Level + (PastePlacement == 1 ? 1.0f : 0.0f);
   if (ToIndex(level) > kMaxTreeLevel) {
     return Refuse(msg::kTreeTooDeep);

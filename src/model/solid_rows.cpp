@@ -17,6 +17,12 @@ int32_t NearestSolidHeadAbove(int32_t row, int32_t reach) {
 
 int32_t MembersOf(int32_t head) { return std::clamp(ToIndex(ChildCountOf(head)), 0, kLastRow - head); }
 
+int32_t OpenPointsOf(int32_t row) {
+  const int32_t n = PointSlotsOf(row);
+  if (n < 2) return n;
+  return SamePoint(PointTable(row, 1), PointTable(row, n)) ? n - 1 : n;
+}
+
 bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
 
 bool NextSolidNumberFits() {

@@ -31,6 +31,9 @@ void WriteMemberRow(int32_t r, float solid);
 int32_t NearestSolidHeadAbove(int32_t row, int32_t reach = 100);
 // The member count of a solid head, held to the rows of the table after it.
 int32_t MembersOf(int32_t head);
+// The points of a row without the copy of its first point that closes a
+// ring.
+int32_t OpenPointsOf(int32_t row);
 // True for a row of the table that owns a net (CarriesOwnNet).
 bool HasOwnNet(int32_t row);
 

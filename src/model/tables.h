@@ -314,11 +314,11 @@ extern float CurrentSolidRows;     // SolidRecord.Rows of it
 extern float CurrentFirstGridRow;  // SolidRecord.FirstGridRow of it
 extern float CurrentLastGridRow;   // SolidRecord.LastGridRow of it
 
-// True while CurrentRow is a Bezier solid, drawn and edited through its
-// control net (CurveFlag 1).
+// True while CurrentRow is a Bezier solid of the model, drawn and edited
+// through its control net (CurveFlag 1).
 inline bool CurrentRowIsBezier() {
   const int32_t head = ToIndex(CurrentRow);
-  return IsTableRow(head) && ElementTable(head).CurveFlag == 1;
+  return IsModelRow(head) && ElementTable(head).CurveFlag == 1;
 }
 
 //-----------------------------------------------------------------------------

@@ -65,7 +65,9 @@ int32_t ChosenMaster() {
 }
 
 // 子ｸﾛｰﾝ: the row takes the master's kind and box and keeps its own
-// position, colour, points and map; the placement window opens for it.
+// position, colour, points and map, and its own place in the tree (a
+// master's level taken over would hang it under the row before it); the
+// placement window opens for it.
 void MakeClone() {
   const int32_t row = SelectedNodeRow();
   if (row == 0) return;
@@ -85,7 +87,6 @@ void MakeClone() {
   e.BezierFlag = master.BezierFlag;
   e.CurveFlag = master.CurveFlag;
   e.DisplayState = master.DisplayState;
-  e.TreeLevel = master.TreeLevel;
   e.ElementType = master.ElementType;
   e.BoundsMax = master.BoundsMax;
   e.BoundsMin = master.BoundsMin;

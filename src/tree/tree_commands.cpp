@@ -25,7 +25,11 @@ void TreeViewFormWindow::WireStructureButtons() {
     CopyRowsToClipboard(row, CollectSubtreeOfRow(row), ClipboardUse::Copy);
   };
   Command5.Click = [] {  // 子含貼付
-    PasteSubtree();
+    const int32_t target = ToIndex(CurrentNode);
+    if (PasteSubtree()) {
+      RefreshTreeView();  // the solid's members as the tree shows them
+      RebuildBezierSolidOfTarget(target);
+    }
     // A cut of 連続移動 that this press placed or put back waits no more:
     // the mode's next click takes a subtree again.
     if (ContinuousMoveMode == 1 && ClipHeldKind != ClipboardKind::PendingCut) TreeClickPending = 0;
@@ -37,16 +41,21 @@ void TreeViewFormWindow::WireStructureButtons() {
       Refuse(msg::kBadSelection);
       return;
     }
+    if (!RowMayLeaveItsSolid(row)) return;
     PutBackDisarmedCut();
     const int32_t target = ToIndex(CurrentNode);
+    const int16_t type = IsModelRow(target) ? ElementTable(target).ElementType : int16_t(0);
     const int16_t n = CollectSubtreeOfRow(target);
     if (!CopyRowsToClipboard(target, n, ClipboardUse::Delete)) return;
     TreeView1.Remove(static_cast<int16_t>(target));
     TreeCommandFlag = 1;
-    // CurrentNode keeps its number: it names the row that followed the
-    // subtree, or none after the last one, so that a second press never
-    // takes the row before, which the user did not choose.
-    if (DeleteSelectedRows()) ShowChangedModel();
+    // The rows deleted are named by none (model/row_ops.h): CurrentNode
+    // names none, so that a second press never takes another row, which
+    // the user did not choose.
+    if (!DeleteSelectedRows()) return;
+    // A ring deleted: its solid is made from the rings left.
+    if (type == TypeMember) RebuildBezierSolidAbove(target);
+    ShowChangedModel();
   };
   Command7.Click = [] {  // 次に追加
     if (ToIndex(CurrentNode) == 1 && RowCount > 1) {

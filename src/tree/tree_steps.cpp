@@ -5,8 +5,10 @@
 #include "bezier_edit/bezier_primitives.h"
 #include "model/clipboard.h"
 #include "model/grid_rows.h"
+#include "model/messages.h"
 #include "model/paste.h"
 #include "model/solid_nets.h"
+#include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -17,21 +19,14 @@ namespace selkirn {
 
 namespace {
 
-// The row's points without the copy of its first point that closes a ring.
-int32_t OpenPointCount(int32_t row) {
-  const int32_t n = PointSlotsOf(row);
-  if (n < 2) return n;
-  return SamePoint(PointTable(row, 1), PointTable(row, n)) ? n - 1 : n;
-}
-
 // Whether the node's m members (as the tree shows them) can be dissolved
 // and made into a Bezier solid again: checked first, so that a solid is
 // never dissolved and then left unmade.
 bool CanRemake(int32_t node, int32_t m) {
   if (m < 3 || m > kMaxNetKnots || node + m > std::min(ToIndex(RowCount), kLastRow)) return false;
-  const int32_t q = OpenPointCount(node + 1);
+  const int32_t q = OpenPointsOf(node + 1);
   for (int32_t r = node + 1; r <= node + m; ++r)
-    if (ElementTable(r).ElementType != TypeMember || OpenPointCount(r) != q) return false;
+    if (ElementTable(r).ElementType != TypeMember || OpenPointsOf(r) != q) return false;
   return q >= 2 && q + 1 <= kMaxNetKnots && GridRowsFit({3 * m - 2}) && ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
 }
 
@@ -59,15 +54,33 @@ void ShowPastedRows() {
 void PutBackDisarmedCut() {
   if (ClipHeldKind != ClipboardKind::PendingCut) return;
   const int32_t row = ToIndex(ClipCutRow);
-  const int16_t n = ClipHeldCount;
   const PutBack how = PutBackPendingCut();
   if (how == PutBack::None) return;  // no room: the cut stays pending in the clipboard
-  float selected = CurrentNode;
-  if (ToIndex(selected) >= row) selected += n;
+  const float selected = CurrentNode;  // on its row, which the put-back moved
   ShowPastedRows();
   // A member put back by its rows alone joins the solid made without it.
   if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
   CurrentNode = selected;
+}
+
+bool RowMayLeaveItsSolid(int32_t row) {
+  if (!IsModelRow(row) || ElementTable(row).ElementType != TypeMember) return true;
+  const int32_t owner = ParentRowOf(row);
+  if (owner < 1 || ElementTable(owner).ElementType != TypeBezierSolid || ElementTable(owner).CurveFlag != 1) return true;
+  const int32_t members = MembersOf(owner);
+  if (members - 1 < 3) return Refuse(msg::kNetSizeUnfit);
+  // The rings left make the net again: as many points each.
+  const int32_t first = row == owner + 1 ? owner + 2 : owner + 1;
+  for (int32_t r = owner + 1; r <= owner + members; ++r)
+    if (r != row && OpenPointsOf(r) != OpenPointsOf(first)) return Refuse(msg::kPointCountsDiffer);
+  return true;
+}
+
+void RebuildBezierSolidOfTarget(int32_t target) {
+  if (!IsModelRow(target)) return;
+  const int16_t type = ElementTable(target).ElementType;
+  if (type == TypeMember) RebuildBezierSolidAbove(target);
+  if (type == TypeBezierSolid) RebuildBezierSolidAbove(target + 1);  // the walk starts above its row
 }
 
 void RebuildBezierSolidAbove(int32_t row) {
@@ -82,7 +95,7 @@ void RebuildBezierSolidAbove(int32_t row) {
     for (int32_t r = node + 1; r <= node + m; ++r) {
       TreeList(r).Level = ElementTable(r).TreeLevel;
       ElementTable(r).BezierFlag = 0;
-      PointCountOf(r) = static_cast<float>(OpenPointCount(r));
+      PointCountOf(r) = static_cast<float>(OpenPointsOf(r));
     }
     MakeBezierSolidFromSubtree(node);
     CurrentNode = static_cast<float>(node);

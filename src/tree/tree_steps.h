@@ -21,5 +21,13 @@ void PutBackDisarmedCut();
 // its members as the tree now shows them. A solid whose members can no
 // longer make a net is left as it is.
 void RebuildBezierSolidAbove(int32_t row);
+// After rows were pasted onto `target` (as its child or after it): the
+// Bezier solid they joined, the target's own or the target itself, is made
+// again from its members, so that its net is the one its rings make.
+void RebuildBezierSolidOfTarget(int32_t target);
+// Whether the row may be taken out of the model (削除, the cut of
+// 連続移動): a ring of a Bezier solid may when the solid keeps the three
+// rings a net is made from; refused with a message otherwise.
+bool RowMayLeaveItsSolid(int32_t row);
 
 }  // namespace selkirn

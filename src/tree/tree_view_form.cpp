@@ -2,6 +2,7 @@
 // armed modes, and the placement options.
 #include "tree/tree_view_form.h"
 
+#include "interaction/picked_row.h"
 #include "model/clipboard.h"
 #include "model/cut_record.h"
 #include "model/messages.h"
@@ -184,6 +185,18 @@ void TreeViewFormWindow::ShowNoNodeClicked() {
   Text5.SetText("0");
 }
 
+void TreeViewFormWindow::ShowClickedNode() {
+  if (Text1.Text() == "Text1") return;  // no node clicked
+  const int32_t row = ToIndex(CurrentNode);
+  if (!IsModelRow(row) || row == 1) {
+    ShowNoNodeClicked();
+    return;
+  }
+  Text1.SetText(platform::IntegerToText(row));
+  const int16_t type = ElementTable(row).ElementType;
+  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
+}
+
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);
   Command2.SetHeldDown(ContinuousMoveMode == 1);
@@ -208,16 +221,13 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
-  if (type <= TypeMember) {
-    SelectedRow = row;
-    ShowSelection();
-  }
   Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
-  if (row == 1) {
+  if (row == 1) {  // refused: the picked row stays
     Refuse(msg::kBadSelection);
     return;
   }
   if (!IsModelRow(row)) return;
+  if (type <= TypeMember) PickRow(row, PickedBy::TreeClick);
   if (CopyPasteMode == 1) CopyPasteClick(row);
   if (ContinuousMoveMode == 1) MoveClick(row);
   ShowArmedClickMode();  // a paste the target refuses ends its mode
@@ -239,7 +249,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
     RefreshTreeView();
     TreeClickPending = 0;
     const ElementRecord& target = ElementTable(row);
-    if (target.ElementType == TypeMember) RebuildBezierSolidAbove(row);
+    RebuildBezierSolidOfTarget(row);
     if (PastePlacement == 1 && target.ElementType == TypeElement && target.TreeLevel > 2)
       CountChildForGroupAbove(row);
   }
@@ -251,6 +261,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
 void TreeViewFormWindow::MoveClick(int32_t row) {
   if (TreeClickPending == 0) {
     const int16_t type = ElementTable(row).ElementType;
+    if (!RowMayLeaveItsSolid(row)) return;
     if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return;
     CurrentNode = static_cast<float>(row);
     if (!DeleteSelectedRows()) return;
@@ -265,12 +276,12 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     return;
   }
   // A refused target gets the model back as the cut found it; only rows
-  // placed after a member make its solid again.
+  // placed among a solid's rings make the solid again.
   const bool placed = PasteSubtree();
   RefreshTreeView();
   TreeClickPending = 0;
   CollectSubtreeOfRow(row);
-  if (placed && IsModelRow(row) && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  if (placed) RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
   RedrawFourViews();
   ShowRowCount(Text3);

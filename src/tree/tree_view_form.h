@@ -91,6 +91,9 @@ class TreeViewFormWindow : public platform::Form {
   void ShowArmedClickMode();
   // ItemNo and 立体No as the window's load shows them: no node clicked.
   void ShowNoNodeClicked();
+  // After rows moved: ItemNo and 立体No of the clicked node where its row
+  // now stands, or no node clicked when its row went.
+  void ShowClickedNode();
 
  protected:
   void OnLoad() override;

@@ -69,6 +69,7 @@ int32_t LastDrawnRow() { return std::clamp(ToIndex(RowCount), 1, kLastRow); }
 void RedrawOrthoView(const ViewDescriptor& v) {
   platform::PictureBox& picture = v.Picture();
   picture.Cls();
+  PickedLineMarked = false;
   SetViewCentre(v);
   picture.DrawMode = platform::DrawCopyPen;
 

@@ -3,6 +3,7 @@
 #include "model/tables.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
+#include "views/form1.h"
 #include "views/ortho_redraw.h"
 #include "views/persp.h"
 
@@ -27,6 +28,9 @@ void ShowTreeRowCount() {
 void ShowChangedModel() {
   RedrawFourViews();
   ShowTreeRowCount();
+  // The rows named may have moved or gone.
+  ShowSelection();
+  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowClickedNode();
 }
 
 }  // namespace selkirn

@@ -16,7 +16,9 @@ void RedrawOrthoViews(void (*beforeView)(int view));
 void RedrawFourViews();
 // What a command that added, removed or moved rows ends with: all four views
 // drawn anew and the tree window's row count ("全行数") brought up to date,
-// so that every view and the count show the model as it now is.
+// with 現在選行, 現在選点 and the tree window's clicked node as the rows
+// they name now stand, so that every view and box shows the model as it
+// now is.
 void ShowChangedModel();
 // The tree window's row count alone; an unloaded window is not loaded for it.
 void ShowTreeRowCount();

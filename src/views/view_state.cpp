@@ -27,7 +27,8 @@ float CurrentControlColumn = 0;
 float CurrentControlRow = 0;
 
 platform::Table2<Point3, 4, 4> DragPoint;
-SELKIRN_STATE(RowOffsetX, RowOffsetY, RowOffsetZ, RedrawCrossXTop, RedrawCrossYTop, RedrawCrossXFront,
+bool PickedLineMarked = false;
+SELKIRN_STATE(PickedLineMarked, RowOffsetX, RowOffsetY, RowOffsetZ, RedrawCrossXTop, RedrawCrossYTop, RedrawCrossXFront,
               RedrawCrossYFront, RedrawCrossXSide, RedrawCrossYSide, RubberBoxTop, RubberBoxFront,
               RubberBoxSide, RubberCornersTop, RubberCornersFront, RubberCornersSide, LineFromXTop,
               LineFromYTop, LineToXTop, LineToYTop, LineFromXFront, LineFromYFront, LineToXFront,

@@ -31,6 +31,10 @@ extern float LineFromXSide, LineFromYSide, LineToXSide, LineToYSide;
 // A clone master's own Position while it is drawn at one of its instances.
 extern Point3 CloneSavedPosition;
 
+// True while the orthographic views show the red mark of a picked line
+// (the line pick's, a tree click's); a redraw of the views takes it away.
+extern bool PickedLineMarked;
+
 // A rubber box in a view's pixels.
 struct RubberBox {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

@@ -43,7 +43,7 @@ TEST_F(Clipboard, ACutLowersTheCountOfTheRealParentOnly) {
   const int32_t b = AddGroup(3, 1);  // 3: B with one child
   AddElement("inner", 4, {{0, 0, 0}});
   AddElement("E", 3, {{0, 0, 0}});  // 5: the nearest group above is B, its parent A
-  const int32_t solid = AddBezierSolid(2);  // 6 with members 7..9
+  const int32_t solid = AddBezierSolid(2, 4);  // 6 with members 7..10
   RebuildNodeTree();
   Click(TreeViewForm.Command2);  // 連続移動
   ClickNode(5);
@@ -55,7 +55,7 @@ TEST_F(Clipboard, ACutLowersTheCountOfTheRealParentOnly) {
   EXPECT_EQ(ChildCountOf(a), 2);
   Click(TreeViewForm.Command2);
   ClickNode(solid + 2);  // the second member
-  EXPECT_EQ(ChildCountOf(solid), 2);
+  EXPECT_EQ(ChildCountOf(solid), 3);
   // An element directly under the root has no container.
   AddElement("top", 2, {{0, 0, 0}});
   RebuildNodeTree();

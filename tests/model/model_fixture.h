@@ -52,8 +52,9 @@ class ModelTest : public ::testing::Test {
     return AddElement(name, level, {{0, y, 0}, {s, y, 0}, {s, y, s}, {0, y, s}});
   }
 
-  // A node at `level` with three square rings under it, made a Bezier solid.
-  static int32_t AddBezierSolid(int16_t level);
+  // A node at `level` with square rings under it (three unless told, ten
+  // apart), made a Bezier solid.
+  static int32_t AddBezierSolid(int16_t level, int rings = 3);
 
   // ---- the user's actions in the tree window ----
   static void ClickNode(int32_t row) { pt::ClickNode(TreeViewForm.TreeView1, int16_t(row)); }

@@ -87,14 +87,14 @@ TEST_F(PasteFiveRows, PastesPastTheRowTableAreRefused) {
 // joins it; a ring already closed gains no second closing point, an open
 // one is closed, and a full name loses its last character.
 TEST_F(Paste, AfterAMemberTheRowJoinsThatSolid) {
-  const int32_t first = AddBezierSolid(2);   // 2, members 3..5
-  const int32_t second = AddBezierSolid(2);  // 6, members 7..9
+  const int32_t first = AddBezierSolid(2, 4);  // 2, members 3..6
+  const int32_t second = AddBezierSolid(2);     // 7, members 8..10
   const int32_t square = AddElement("abcdefghijkl", 2, {{0, 0, 0}, {5, 0, 0}, {5, 0, 5}, {0, 0, 5}});
   ElementTable(second + 1).Name = "*first";
   RebuildNodeTree();
   Click(TreeViewForm.Command2);  // 連続移動
   ClickNode(3);                  // cut "*ring1": 5 points, closed
-  EXPECT_EQ(ChildCountOf(first), 2);
+  EXPECT_EQ(ChildCountOf(first), 3);
   PlaceAfter();
   const int32_t node = second - 1;  // the second solid moved up by the cut row
   ClickNode(node + 1);              // its first member

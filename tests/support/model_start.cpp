@@ -82,10 +82,10 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
   return r;
 }
 
-int32_t AppendRingNode(float half, float spacing, float lift) {
+int32_t AppendRingNode(float half, float spacing, float lift, int rings) {
   const int32_t node = AppendTestRow("ring", 2, TypeGroup, KindPointSet, {});
-  ChildCountOf(node) = 3;
-  for (int k = 0; k < 3; ++k) {
+  ChildCountOf(node) = float(rings);
+  for (int k = 0; k < rings; ++k) {
     const float y = lift + spacing * float(k);
     AppendTestRow("m", 3, TypeElement, KindClosedPolygon,
                   {{-half, y, -half}, {half, y, -half}, {half, y, half}, {-half, y, half}});

@@ -29,10 +29,11 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
 int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, float memberKind,
                       std::initializer_list<Point3> points, Point3 position = {});
 
-// Appends a node (level 2) of three square rings (level 3) one above the
-// other: 2 * half wide about the Y axis, from y = lift up, `spacing` apart.
-// The tree is rebuilt; the caller makes the solid. Returns the node row.
-int32_t AppendRingNode(float half, float spacing, float lift = 0);
+// Appends a node (level 2) of square rings (level 3, three unless told)
+// one above the other: 2 * half wide about the Y axis, from y = lift up,
+// `spacing` apart. The tree is rebuilt; the caller makes the solid.
+// Returns the node row.
+int32_t AppendRingNode(float half, float spacing, float lift = 0, int rings = 3);
 
 // The bytes of the model file a save writes at the drive-C path. A save
 // makes the last solid it writes the current one, which the file's header

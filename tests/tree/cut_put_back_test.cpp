@@ -55,7 +55,8 @@ int32_t SolidOfRevolution() {
   return profile + 1;
 }
 int32_t BezierSolidFromNode() { return testing_support::AppendRingBezierSolid(60); }
-int32_t RingOfBezierSolid() { return testing_support::AppendRingBezierSolid(60) + 2; }
+// A solid keeps at least three rings, so the one cut comes out of four.
+int32_t RingOfBezierSolid() { return testing_support::AppendRingBezierSolid(60, 2, 4) + 2; }
 int32_t RingOfBezierSphere() { return BezierSphere() + 3; }
 int32_t GridSolid() {
   const int32_t node = testing_support::AppendRingNode(8, 10, 5);

@@ -407,7 +407,7 @@ TEST_F(SolidPlacement, ARowPastedIntoASolidStaysWhereItWasDrawn) {
 // Rings at the origin of a solid at the origin, cut out and pasted back in,
 // keep every bit of their places and points.
 TEST_F(SolidPlacement, RingsAtTheOriginCarriedOutAndBackKeepEveryBit) {
-  const int32_t node = testing_support::AppendRingNode(5, 10);
+  const int32_t node = testing_support::AppendRingNode(5, 10, 0, 4);  // a ring may leave four
   const int32_t other = AddRow("Other", 2, TypeElement, 3);
   RebuildNodeTree();
   ClickNode(node);

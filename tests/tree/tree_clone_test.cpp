@@ -54,6 +54,7 @@ TEST_F(Clones, MastersAreNumberedOnceAndAChosenMasterIsCopiedIntoTheClone) {
   ElementRecord& g = ElementTable(4);
   g.Position = {5, 6, 7}, g.Colour = {10, 20, 30};
   const Point3 point = PointTable(4, 2);
+  const int16_t level = g.TreeLevel;
   Press(4, Clone());
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(g.CloneMark, kCloneInstance);
@@ -61,7 +62,7 @@ TEST_F(Clones, MastersAreNumberedOnceAndAChosenMasterIsCopiedIntoTheClone) {
   EXPECT_EQ(g.BezierFlag, 555);
   EXPECT_EQ(g.CurveFlag, 1);
   EXPECT_EQ(g.DisplayState, 2);
-  EXPECT_EQ(g.TreeLevel, 3);
+  EXPECT_EQ(g.TreeLevel, level);  // its place in the tree stays: a master's level would hang it elsewhere
   EXPECT_EQ(g.ElementType, TypeBezierSolid);
   EXPECT_EQ(g.BoundsMax.Y, 8);
   EXPECT_EQ(g.BoundsMin.Z, -3);

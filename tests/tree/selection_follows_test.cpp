@@ -1,0 +1,198 @@
+// 現在選行 and 現在選点 as the user meets them when rows move: the commands
+// that remove, insert or move rows leave them on the row and point they
+// named, or on none when the row went; 修正 then reaches no row outside the
+// model; the red mark in the views is the row the boxes name; a refused
+// click on the root keeps the selection.
+#include <functional>
+#include <string>
+
+#include "editing/undo_history.h"
+#include "model/messages.h"
+#include "picture_pixels.h"
+#include "platform/dialogs.h"
+#include "tree_fixture.h"
+#include "user_clicks.h"
+#include "views/form1.h"
+#include "views/redraw.h"
+
+namespace selkirn::testtree {
+namespace {
+
+namespace ts = testing_support;
+
+constexpr platform::Color kRed = platform::RGB(255, 0, 0);
+
+// An empty group node (row 2, 次に追加 on the root) and two lines of three
+// points drawn with 連続線 in the top view: A (row 3) above the centre, B
+// (row 4) below it, each ending in a vertical segment. A click on the node
+// leaves the selection as it is.
+class SelectionFollows : public TreeWindowTest {
+ protected:
+  void SetUp() override {
+    TreeWindowTest::SetUp();
+    ts::CentreViewsAtOrigin();
+    TreeViewForm.Show();
+    Click(TreeViewForm.Command7);  // 次に追加
+    DrawLine(-1);
+    DrawLine(1);
+    ASSERT_EQ(RowCount, 4);
+    ASSERT_EQ(Messages(), std::vector<std::string>{});
+  }
+
+  static constexpr int32_t kNode = 2, kA = 3, kB = 4;
+
+  static platform::PictureBox& Top() { return Form1.Picture1; }
+  static float Cx() { return Top().ScaleWidth() / 2; }
+  static float Cy() { return Top().ScaleHeight() / 2; }
+
+  static void DrawLine(float side) {
+    Click(Form1.Command36);  // 連続線
+    ts::PlacePoint(Top(), Cx() - 60, Cy() + side * 40);
+    ts::PlacePoint(Top(), Cx(), Cy() + side * 40);
+    ts::PlacePoint(Top(), Cx(), Cy() + side * 70);
+    Click(Form1.Command43);  // Ｏｋ
+  }
+
+  // 横線調査 over the vertical segment of a line (-1 A, 1 B), taken with Yes.
+  static void PickVerticalSegment(float side) {
+    Click(Form1.Command38);
+    pt::AnswerMsgBox(platform::vbYes);
+    pt::Drag(Top(), platform::LeftButton, 0, Cx() - 5, Cy() + side * 50, Cx() + 5, Cy() + side * 60);
+    pt::ClearBoxes();
+  }
+
+  // The columns of the top view with a red pixel on a line's first,
+  // horizontal segment (a pixel either side of where it lies).
+  static int RedAlong(float side) {
+    int n = 0;
+    const int y = int(Cy() + side * 40);
+    for (int x = int(Cx()) - 50; x <= int(Cx()) - 10; ++x) {
+      bool red = false;
+      for (int dy = -1; dy <= 1; ++dy) red = red || ts::PixelAt(Top(), x, y + dy) == platform::ToPixel(kRed);
+      n += red;
+    }
+    return n;
+  }
+
+  static void ExpectSelection(double row, double point) {
+    EXPECT_EQ(SelectedRow, row);
+    EXPECT_EQ(SelectedPoint, point);
+    EXPECT_EQ(Form1.Text9.Text(), platform::DoubleToText(row));
+    EXPECT_EQ(Form1.Text10.Text(), platform::DoubleToText(point));
+  }
+
+  static std::string Saved() { return ts::SavedModelBytes("C:\\now.txt"); }
+};
+
+// The selected line deleted with 削除: the selection names none, 修正 shows
+// no markers, a drag where the line stood changes no row, and a step back
+// gives the model from before the delete byte for byte.
+TEST_F(SelectionFollows, DeletingTheSelectedLineLeavesNoneAndItsFixReachesNoRow) {
+  PickVerticalSegment(1);
+  ExpectSelection(kB, 2);
+  const std::string before = Saved();
+  const std::vector<Point3> deleted(&PointTable(kB, 1), &PointTable(kB, 1) + 3);
+
+  ClickNode(kB);
+  Click(TreeViewForm.Command6);  // 削除
+  ASSERT_EQ(RowCount, 3);
+  ExpectSelection(0, 0);
+  const std::string afterDelete = Saved();
+
+  Click(Form1.Command92);  // 修正
+  EXPECT_EQ(ts::ViewsUnlikeAFreshRedraw(), "");
+  pt::Drag(Top(), platform::LeftButton, 0, Cx(), Cy() + 70, Cx() + 30, Cy() + 90);
+  EXPECT_EQ(Saved(), afterDelete);
+  // Nor did it reach the row the delete left past the model.
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(PointTable(kB, k + 1).X, deleted[size_t(k)].X);
+    EXPECT_EQ(PointTable(kB, k + 1).Z, deleted[size_t(k)].Z);
+  }
+  Click(Form1.Command49);  // 中止
+
+  Click(Form1.Command42);  // a step back
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The commands that remove, insert or move other rows keep the selection
+// on its line and point.
+TEST_F(SelectionFollows, RowsMovingAroundTheSelectionKeepItOnItsRow) {
+  const struct {
+    const char* what;
+    std::function<void()> command;
+    double row;
+    float rows;  // after the command
+  } cases[] = {
+      {"削除 of the node above", [] { ClickNode(kNode), Click(TreeViewForm.Command6); }, kB - 1, 3},
+      {"次に追加 after the node above", [] { ClickNode(kNode), Click(TreeViewForm.Command7); }, kB + 1, 5},
+      {"連続移動 of the node above to after the line",
+       [] {
+         Click(TreeViewForm.Option2);  // 後に配置
+         Click(TreeViewForm.Command2);
+         ClickNode(kNode);
+         ClickNode(kB - 1);  // the line, once the cut is taken
+         Click(TreeViewForm.Command3);  // 中止
+       },
+       kB - 1, 4},
+      {"子含複写 and 子含貼付 of the node above after it",
+       [] {
+         ClickNode(kNode), Click(TreeViewForm.Command4);
+         Click(TreeViewForm.Option2);
+         Click(TreeViewForm.Command5);
+       },
+       kB + 1, 5},
+      {"a step back over a node added above",
+       [] {
+         ClickNode(kNode), Click(TreeViewForm.Command7);
+         Click(Form1.Command42);
+       },
+       kB, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PickVerticalSegment(1);
+    ExpectSelection(kB, 2);
+    const Point3 picked = PointTable(kB, 2);
+    c.command();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ExpectSelection(c.row, 2);
+    EXPECT_EQ(PointTable(ToIndex(SelectedRow), 2).Z, picked.Z);
+    EXPECT_EQ(RowCount, c.rows);
+  }
+}
+
+// The red mark of the picked line follows the row the boxes name: a tree
+// click on the other line moves it there, a node command takes it away.
+TEST_F(SelectionFollows, TheRedMarkIsTheRowTheBoxesName) {
+  PickVerticalSegment(1);
+  EXPECT_GT(RedAlong(1), 30);
+  EXPECT_EQ(RedAlong(-1), 0);
+
+  ClickNode(kA);
+  ExpectSelection(kA, 2);
+  EXPECT_EQ(RedAlong(1), 0);
+  EXPECT_GT(RedAlong(-1), 30);
+
+  PickVerticalSegment(1);
+  ClickNode(kNode);
+  Click(Form1.Command103);  // N移動 on the node clicked
+  EXPECT_EQ(SelectedRow, kNode);
+  EXPECT_EQ(RedAlong(1), 0);
+  Click(Form1.Command49);
+}
+
+// A click on the root is refused and keeps the selection, its boxes and
+// its red mark.
+TEST_F(SelectionFollows, ARefusedClickOnTheRootKeepsTheSelection) {
+  PickVerticalSegment(1);
+  const int red = RedAlong(1);
+  ClickNode(1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{msg::kBadSelection});
+  ExpectSelection(kB, 2);
+  EXPECT_EQ(RedAlong(1), red);
+}
+
+}  // namespace
+}  // namespace selkirn::testtree
