@@ -157,7 +157,9 @@ TEST_F(PartAppend, APartAppendedTwiceGivesTwoIndependentCopiesEachOneStepBack) {
       EXPECT_EQ(RowText(at + r), rows[size_t(r - 1)]) << "row " << at + r;
       // Levels as the part saved them: the root's node at 2, each row one
       // deeper than it stood under the root.
-      if (copy > 0) EXPECT_EQ(ElementTable(at + r).TreeLevel, r == 1 ? 2 : ElementTable(r).TreeLevel + 1) << "row " << at + r;
+      if (copy > 0) {
+        EXPECT_EQ(ElementTable(at + r).TreeLevel, r == 1 ? 2 : ElementTable(r).TreeLevel + 1) << "row " << at + r;
+      }
     }
     for (const int32_t head : {at + 4, at + 8})
       for (int32_t ring = head + 1; ring <= head + 3; ++ring) EXPECT_EQ(SolidNumberOf(ring), SolidNumberOf(head)) << ring;

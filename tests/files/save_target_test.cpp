@@ -477,8 +477,9 @@ TEST_F(SaveTarget, NamesTooLongForTheFolderAreRefusedByEverySave) {
     c.kind.start();
     const std::map<std::string, std::string> after = DriveFiles();
     ASSERT_EQ(after.size(), before.size() + 1);
-    for (const auto& [name, bytes] : after)
+    for (const auto& [name, bytes] : after) {
       if (!before.contains(name)) EXPECT_EQ(name.size(), platform::kLongestName);
+    }
   }
 }
 
