@@ -478,7 +478,9 @@ TEST_F(SaveTarget, NamesTooLongForTheFolderAreRefusedByEverySave) {
     const std::map<std::string, std::string> after = DriveFiles();
     ASSERT_EQ(after.size(), before.size() + 1);
     for (const auto& [name, bytes] : after) {
-      if (!before.contains(name)) EXPECT_EQ(name.size(), platform::kLongestName);
+      if (!before.contains(name)) {
+        EXPECT_EQ(name.size(), platform::kLongestName);
+      }
     }
   }
 }
