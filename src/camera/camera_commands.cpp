@@ -250,6 +250,7 @@ void ToolMenuItemClick(int16_t index) {
     case 6:
       ShowStatus("現在選択されている線をフライスルー用にベジェ曲線化する");
       FlyPathReady = 0;
+      ShowFlyLookAtInForm33();  // a point typed and left without OK gives way to the one in use
       Form33.Show();
       break;
     case 7:

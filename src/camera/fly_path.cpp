@@ -45,8 +45,10 @@ Form33Window Form33;
 namespace {
 
 // The whole text as a number, or `keep` when it is not one: a box that
-// holds no number leaves the point as it was.
+// holds no number leaves the point as it was, and one that still shows it
+// keeps it whole, digits past the seven shown included.
 float WholeNumberOr(const std::string& text, float keep) {
+  if (text == platform::SingleToText(keep)) return keep;
   const double v = IsTypedNumber(text) ? TypedVal(text) : NAN;
   return TypedNumberFits(v) ? float(v) : keep;
 }
@@ -86,10 +88,13 @@ Form33Window::Form33Window() : Form("Form33") {
   EndDesign();
 }
 
-void Form33Window::OnLoad() {
-  Text2.SetText(platform::SingleToText(FlyLookAtX));
-  Text3.SetText(platform::SingleToText(FlyLookAtY));
-  Text4.SetText(platform::SingleToText(FlyLookAtZ));
+void Form33Window::OnLoad() { ShowFlyLookAtInForm33(); }
+
+void ShowFlyLookAtInForm33() {
+  if (!Form33.IsLoaded()) return;  // its load shows the point
+  Form33.Text2.SetText(platform::SingleToText(FlyLookAtX));
+  Form33.Text3.SetText(platform::SingleToText(FlyLookAtY));
+  Form33.Text4.SetText(platform::SingleToText(FlyLookAtZ));
 }
 
 void Form33Window::Build() {

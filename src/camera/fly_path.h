@@ -43,6 +43,12 @@ class Form33Window : public platform::Form {
 
 extern Form33Window Form33;
 
+// Form33's look-at boxes (Text2..4) show FlyLookAtX/Y/Z, when the window is
+// loaded; other texts stay as the user left them. A press in a view sets
+// the point, so the window shows the point the fly-through takes and its
+// OK keeps it.
+void ShowFlyLookAtInForm33();
+
 // Samples the open line's points 1..n as a chain of cubic Bezier segments
 // (points i..i+3 for i = 1, 4, 7, ...; t from 0 by repeated addition of
 // `step` while t <= 1) into FlyPath 1..N, N into FlyPath(0).Z, and draws

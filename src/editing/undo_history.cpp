@@ -15,6 +15,7 @@
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/clipboard.h"
+#include "model/model_changes.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
@@ -54,24 +55,6 @@ struct ModelCounters {
   double currentClone = 0;
   float headerSpare = 0;
   float dataVersion = 0;
-};
-
-struct RowChange {
-  int32_t row = 0;
-  ElementRecord before, after;
-  std::vector<Point3> pointsBefore, pointsAfter;  // slots 0..n, the same n in both
-};
-struct GridChange {
-  int32_t row = 0;
-  std::vector<Point3> before, after;  // columns 0..n
-};
-struct SolidChange {
-  int32_t solid = 0;
-  SolidRecord before, after;
-};
-struct CloneChange {
-  int32_t index = 0;
-  platform::Variant before, after;
 };
 
 struct UndoStep {

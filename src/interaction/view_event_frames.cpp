@@ -1,5 +1,6 @@
 #include "interaction/view_event_frames.h"
 
+#include "camera/fly_path.h"
 #include "creation/creation_state.h"
 #include "creation/shape_templates.h"
 #include "creation/solid_placement.h"
@@ -61,6 +62,7 @@ void PressFrame(ViewEditState& e, int16_t button, float x, float y) {
     LineLastPointOn(a) = CursorModel(a);
     FlyLookAtOn(a) = CursorModel(a);
   }
+  ShowFlyLookAtInForm33();
   // All three boxes: the axis this view does not show keeps what an earlier
   // press in another view gave, and the next point takes it too.
   for (int8_t a = 0; a < 3; ++a) {

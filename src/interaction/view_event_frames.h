@@ -11,7 +11,8 @@ namespace selkirn {
 // The press prologue: cursor and zoom-box start := (x, y); the model point
 // of the press on the two axes the view shows (the third kept) into
 // CursorModel, LineLastPoint and FlyLookAt and into the coordinate boxes of
-// Form1 and Dozud; DragState 4; InputState 1 when idle; LastButton; the
+// Form1 and Dozud, FlyLookAt also into Form33's look-at boxes when that
+// window is loaded; DragState 4; InputState 1 when idle; LastButton; the
 // selection in Form1.Text9/10 in the pick and point modes; the view's cross
 // to the press, the box anchor there, and the crosses of the other two
 // views along the axis each shares with it.

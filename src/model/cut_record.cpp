@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/model_changes.h"
 #include "model/row_ops.h"
 #include "model/solid_nets.h"
 #include "model/tables.h"
@@ -53,26 +54,6 @@ bool SameBytes(const T* a, const T* b, size_t n) {
 bool SameValue(const platform::Variant& a, const platform::Variant& b) {
   return a.GetKind() == b.GetKind() && a == b;
 }
-
-// One changed entry: a row (its record and every point slot), a control
-// row, a solid record or a clone link.
-struct RowChange {
-  int32_t row = 0;
-  ElementRecord before, after;
-  std::vector<Point3> pointsBefore, pointsAfter;
-};
-struct GridChange {
-  int32_t row = 0;
-  std::vector<Point3> before, after;
-};
-struct SolidChange {
-  int32_t solid = 0;
-  SolidRecord before, after;
-};
-struct CloneChange {
-  int32_t index = 0;
-  platform::Variant before, after;
-};
 
 // The model before the cut: rows 1..rows, the control rows a new net of
 // the cut could reach, every solid record and clone link.

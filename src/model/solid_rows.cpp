@@ -75,6 +75,10 @@ void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type
   t.Type = type;
 }
 
+void WriteReleasedNodeRow(int32_t node, bool keepColour) {
+  WriteNodeRow(node, "Node", "  ", TypeGroup, 0, KindPointSet, 0, keepColour);
+}
+
 // The node row of a new solid: also no centre, join range or clone marks.
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                     float memberKind, float solid, bool keepSettings) {

@@ -14,6 +14,12 @@ float GiveOutSolidNumber();
 // the row's other fields stay. The colour becomes the solid colour unless kept.
 void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                   float memberKind, float solid, bool keepColour = false);
+// The node row of a released solid: the plain group node "Node" that an
+// empty node is, so that its node parameters (the child count, rotation,
+// place) are never drawn as points nor taken by the element edits. The
+// node parameters and the header's point count of 13 stay; the colour
+// becomes the solid colour unless kept.
+void WriteReleasedNodeRow(int32_t node, bool keepColour);
 // The node row of a new solid: also no centre, join range, clone marks or
 // render method, unless the node's settings are kept (the inherit switch).
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,

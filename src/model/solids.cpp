@@ -125,7 +125,7 @@ bool DissolveBezierNode(double nodeRow) {
     if (ElementTable(r).ElementType != TypeMember) return Refuse(msg::kNotElements);
 
   LeaveMembersAtSolid(node, m);
-  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0);
+  WriteReleasedNodeRow(node, false);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     ElementRecord& member = ElementTable(r);
     TreeRecord& mt = TreeList(r);

@@ -5,9 +5,10 @@
 // points are its surface. MakeBezierSolidFromNode makes a Bezier solid
 // ("ベジェ立体", "BE"): the members become closed rings and a bicubic net
 // through all their points goes into new ControlGrid rows under a new solid
-// number. DissolveBezierNode turns a Bezier solid node back into "Node" with
-// plain elements; its solid record and grid rows stay used. Each refuses
-// with a message, before any change, a node it cannot work on.
+// number. DissolveBezierNode turns a Bezier solid node back into the group
+// node "Node" with plain elements; its solid record and grid rows stay
+// used. Each refuses with a message, before any change, a node it cannot
+// work on.
 #pragma once
 #include <cstdint>
 

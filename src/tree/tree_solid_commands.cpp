@@ -146,7 +146,7 @@ void Release() {
   const int32_t m = CheckedMembers(node, TypeMember);
   if (m == 0) return;
   LeaveMembersAtSolid(node, m);
-  WriteNodeRow(node, "Node", "", TypeElement, 0, 0, 0, InheritOn == 1);
+  WriteReleasedNodeRow(node, InheritOn == 1);
   ChildCountOf(node) = static_cast<float>(m);
   for (int32_t r = node + 1; r <= node + m; ++r) {
     ElementRecord& e = ElementTable(r);

@@ -403,7 +403,7 @@ TEST_F(GridRowReuse, ADeletedSphereWaitingInTheClipboardGivesItsRowsAtOnce) {
   const int32_t second = spheres[1] - 8;  // moved up into the deleted sphere's place
   SelectNode(second);
   drv::Click(TreeViewForm.Command21);  // 解除
-  ASSERT_EQ(ElementTable(second).ElementType, TypeElement);
+  ASSERT_EQ(ElementTable(second).ElementType, TypeGroup);
   const std::string released = Saved("C:\\released.txt");
   paste();
   EXPECT_EQ(drv::Messages(), Messages{});

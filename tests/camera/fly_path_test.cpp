@@ -8,6 +8,7 @@
 
 #include "camera/fly_path.h"
 #include "camera/view_cone.h"
+#include "editing/typed_numbers.h"
 #include "geometry/rotation.h"
 #include "interaction/top_view_state.h"
 #include "views/document_defaults.h"
@@ -16,8 +17,10 @@
 #include "model_start.h"
 #include "platform/testing.h"
 #include "render/render_run_flags.h"
+#include "user_clicks.h"
 #include "views/form1.h"
 #include "views/redraw.h"
+#include "views/view_mapping.h"
 
 namespace selkirn {
 namespace {
@@ -126,6 +129,72 @@ TEST_F(FlyPathTest, TheWindowsLookAtPointKeepsWhatIsNoNumber) {
   EXPECT_EQ(Form33.Text2.Text(), "4");
   drv::Click(Form33.Command2);
   EXPECT_EQ(FlyPathReady, 0);
+}
+
+// A press in a view aims the fly-through at the pressed point (the top
+// view X and Z, the front view X and Y): the window's look-at boxes show
+// it at once, a frame looks at the point they show, and the window shown
+// again still shows it, so that its OK keeps it. A point typed and left
+// without OK gives way to the one in use; the divisions and the choice of
+// look-at stay as the user left them.
+TEST_F(FlyPathTest, ThePointAPressAimsAtIsThePointTheWindowShows) {
+  SelectedRow = Line(4);
+  drv::Click(Form1.mnuToolItem(6));
+  drv::Type(Form33.Text1, "5");
+  drv::Click(Form33.Option2);
+  drv::Type(Form33.Text2, "0");
+  drv::Type(Form33.Text3, "40");
+  drv::Type(Form33.Text4, "0");
+  drv::Click(Form33.Command1);
+  ASSERT_EQ(FlyPathReady, 1);
+  ASSERT_EQ(FlyLookAtY, 40);
+
+  ViewZoom = 3;  // zoomed in: a press gives points of more digits than a box shows
+  RedrawFourViews();
+  platform::PictureBox& top = TopView().Picture();
+  platform::PictureBox& front = FrontView().Picture();
+  testing_support::Press(top, platform::LeftButton, top.ScaleWidth() / 2 + 37, top.ScaleHeight() / 2 + 23);
+  testing_support::Press(front, platform::LeftButton, front.ScaleWidth() / 2 + 41, front.ScaleHeight() / 2 - 29);
+  const auto shows = [](const platform::TextBox& box, float v) { EXPECT_EQ(box.Text(), platform::SingleToText(v)); };
+  const auto showsThePoint = [&] {
+    shows(Form33.Text2, FlyLookAtX);
+    shows(Form33.Text3, FlyLookAtY);
+    shows(Form33.Text4, FlyLookAtZ);
+  };
+  showsThePoint();
+  EXPECT_NE(FlyLookAtX, 0);
+  EXPECT_NE(FlyLookAtY, 40);
+  EXPECT_NE(FlyLookAtZ, 0);
+
+  // フライ位置 1: the view's own turn puts the point the boxes show on its axis.
+  drv::AnswerInputBox("1");
+  drv::Click(Form1.Command74);
+  const Point3 shown{float(TypedVal(Form33.Text2.Text())), float(TypedVal(Form33.Text3.Text())),
+                     float(TypedVal(Form33.Text4.Text()))};
+  double x = shown.X - LookAtX, y = shown.Y - LookAtY, z = -(shown.Z - LookAtZ);
+  const double n = std::sqrt(x * x + y * y + z * z);
+  RotatePointXYZNegated(x, y, z, ViewAngleX, ViewAngleY, ViewAngleZ);
+  EXPECT_NEAR(x / n, 0, 1e-5);
+  EXPECT_NEAR(y / n, 0, 1e-5);
+
+  const Point3 pressed{FlyLookAtX, FlyLookAtY, FlyLookAtZ};
+  const auto reopenAndOk = [&] {
+    drv::Click(Form1.mnuToolItem(6));
+    showsThePoint();
+    EXPECT_EQ(Form33.Text1.Text(), "5");
+    EXPECT_TRUE(Form33.Option2.Value());
+    drv::Click(Form33.Command1);
+    EXPECT_EQ(FlyPathReady, 1);
+    EXPECT_EQ(FlyLookAtFixed, 1);
+    EXPECT_EQ(FlyLookAtX, pressed.X);  // all its digits, not the seven shown
+    EXPECT_EQ(FlyLookAtY, pressed.Y);
+    EXPECT_EQ(FlyLookAtZ, pressed.Z);
+  };
+  reopenAndOk();
+  drv::Click(Form1.mnuToolItem(6));
+  drv::Type(Form33.Text3, "99");
+  drv::Click(Form33.Command2);  // キャンセル
+  reopenAndOk();
 }
 
 // A look-at number too large for the model is told at OK, before any path

@@ -16,6 +16,7 @@
 #include "model/state.h"
 #include "model/tables.h"
 #include "model_start.h"
+#include "typed_camera.h"
 #include "views/document_defaults.h"
 #include "views/persp_projection.h"
 #include "views/persp_rotation.h"
@@ -95,25 +96,14 @@ class ViewConeAimTest : public ::testing::Test {
   }
 };
 
-struct Angles {
-  float a1, a2, a3;
-};
+using Angles = testing_support::CameraAngles;
+using testing_support::Named;
 const Angles kCameras[] = {{-40, 1, 0}, {-30, 50, 0}, {25, -120, 10}, {-60, 200, -35}, {80, 45, 5}, {-15, 90, 20}};
-
-std::string Named(const Angles& a) {
-  return std::to_string(a.a1) + ", " + std::to_string(a.a2) + ", " + std::to_string(a.a3);
-}
 
 TEST_F(ViewConeAimTest, ACameraFromAFileLooksAlongItsSymbol) {
   for (const Angles& a : kCameras) {
     SCOPED_TRACE(Named(a));
-    CameraBlockValues v;
-    v.Angle1 = a.a1, v.Angle2 = a.a2, v.Angle3 = a.a3;
-    v.EyeX = 30, v.EyeY = 80, v.EyeZ = -20;
-    v.ProjectionDistance = 300, v.ConeWidth = 140, v.ConeHeight = 100;
-    v.ViewCone = {Point3{0, 0, 0}, {0, 0, -150}, {0, 0, -300}, {-70, 50, -300}, {70, 50, -300}, {70, -50, -300},
-                  {-70, -50, -300}};
-    ApplyCameraBlock(v);
+    testing_support::ApplyTypedCamera(a);
     DrawViewConeEyeFixedTop();
     ExpectSymbolShowsTheView({EyeX, EyeY, EyeZ});
     DrawViewConeEyeFixedTop();

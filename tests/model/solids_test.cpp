@@ -107,7 +107,7 @@ TEST_F(Solids, DissolvingGivesBackPlainElementsOneTreeLevelUp) {
   ASSERT_TRUE(DissolveBezierNode(node));
   EXPECT_EQ(CurrentNode, node);
   EXPECT_EQ(ElementTable(node).Name.str(), Padded("Node"));
-  EXPECT_EQ(ElementTable(node).ElementType, TypeElement);
+  EXPECT_EQ(ElementTable(node).ElementType, TypeGroup);
   EXPECT_EQ(SolidNumberOf(node), 0);
   EXPECT_EQ(ElementTable(node + 1).Name.str(), Padded("abcdefghijk"));
   EXPECT_EQ(ElementTable(node + 2).Name.str(), Padded("short"));

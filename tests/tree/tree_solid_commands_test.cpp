@@ -2,11 +2,18 @@
 // what the node and its members become, the control net of a Bezier solid,
 // the refusals that leave the model alone, and the release that gives the
 // members back and reloads the window. Node i stays row i throughout.
+#include <array>
 #include <functional>
 
+#include "editing/element_offsets.h"
+#include "files/model_reader.h"
 #include "geometry/net_arrays.h"
 #include "model/messages.h"
+#include "picture_pixels.h"
 #include "tree_fixture.h"
+#include "views/form1.h"
+#include "views/redraw.h"
+#include "views/view_mapping.h"
 
 namespace selkirn::testtree {
 namespace {
@@ -72,7 +79,7 @@ TEST_F(SolidCommands, SolidifyMakesTheNodeASolidOfItsSubtreeAndReleaseGivesItBac
   Click(TreeViewForm.Command21);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Names(), (std::vector<std::string>{"Node", "abcdefghijk", "m2", "m3", "B"}));
-  EXPECT_EQ(ElementTable(G).ElementType, TypeElement);
+  EXPECT_EQ(ElementTable(G).ElementType, TypeGroup);
   EXPECT_EQ(ElementTable(G).KindCode.str(), "  ");
   EXPECT_EQ(SolidNumberOf(G), 0);
   EXPECT_EQ(ElementTable(G).BoundsMax.X, 0);
@@ -83,6 +90,110 @@ TEST_F(SolidCommands, SolidifyMakesTheNodeASolidOfItsSubtreeAndReleaseGivesItBac
   EXPECT_EQ(TreeViewForm.TreeView1.Item(1).Text(), "NodeB");
   ExpectIndexIsRow();
   EXPECT_EQ(SolidCounterCopy, s);  // nothing given back
+}
+
+// The slots of a node row's parameters (child count, rotation, place...).
+std::vector<std::array<float, 3>> NodeParameters(int32_t node) {
+  std::vector<std::array<float, 3>> slots;
+  for (int k = 1; k <= kNodeParameterSlots; ++k) {
+    const Point3& p = PointTable(node, k);
+    slots.push_back({p.X, p.Y, p.Z});
+  }
+  return slots;
+}
+
+std::vector<uint32_t> ThreeViews() {
+  std::vector<uint32_t> pixels;
+  for (const ViewDescriptor* v : {&TopView(), &FrontView(), &SideView()}) {
+    const std::vector<uint32_t> p = testing_support::PixelsOf(v->Picture());
+    pixels.insert(pixels.end(), p.begin(), p.end());
+  }
+  return pixels;
+}
+
+// 解除 of a grid solid and of a Bezier solid leaves the plain group node
+// that 次に追加 makes, with its name, level and parameters: they are drawn
+// as no point and no element edit reaches them (a move of 5 in Y made the
+// child count 8). The file it saves opens back the same, one step back
+// gives the solid back whole, and the node is made a solid again.
+TEST_F(SolidCommands, AReleasedSolidLeavesAPlainGroupNode) {
+  struct Case {
+    const char* what;
+    platform::CommandButton* make;
+    int16_t type;
+  } const cases[] = {{"立体化", &TreeViewForm.Command13, TypeSolid},
+                     {"Be立体化", &TreeViewForm.Command14, TypeBezierSolid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::StartFreshProgram();
+    Build(3, 4);
+    PointTable(G, kNodeRotationSlot) = {10, 20, 30};
+    Click(*c.make);
+    ASSERT_EQ(ElementTable(G).ElementType, c.type);
+    const auto parameters = NodeParameters(G);
+    const std::string solid = testing_support::SavedModelBytes("C:\\solid.txt");
+    TreeViewForm.Show();
+    ClickNode(G);
+    Click(TreeViewForm.Command21);
+    EXPECT_TRUE(Messages().empty());
+    const std::string released = testing_support::SavedModelBytes("C:\\released.txt");
+    const ElementRecord& g = ElementTable(G);
+    EXPECT_EQ(platform::RTrim(g.Name.str()), "Node");
+    EXPECT_EQ(g.ElementType, TypeGroup);
+    EXPECT_EQ(TreeList(G).Type, TypeGroup);
+    EXPECT_EQ(g.TreeLevel, 2);
+    EXPECT_EQ(MemberKindOf(G), KindPointSet);
+    EXPECT_EQ(SolidNumberOf(G), 0);
+    EXPECT_EQ(PointCountOf(G), kNodeParameterSlots);
+    EXPECT_EQ(NodeParameters(G), parameters);
+    EXPECT_EQ(ChildCountOf(G), 3);
+    ExpectIndexIsRow();
+
+    // The views are drawn as they are with the node's slots out of use.
+    RedrawFourViews();
+    const std::vector<uint32_t> drawn = ThreeViews();
+    PointCountOf(G) = 0;
+    RedrawFourViews();
+    EXPECT_EQ(testing_support::CountUnlikePixels(ThreeViews(), drawn), 0);
+    PointCountOf(G) = kNodeParameterSlots;
+    RedrawFourViews();
+
+    Click(Form1.Command42);  // one step back: the solid
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\now.txt"), solid);
+    Click(Form1.Command41);
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\now.txt"), released);
+
+    // A tree click does not make it the element the edits take.
+    ClickNode(G);
+    EXPECT_NE(SelectedRow, G);
+    pt::Type(Form1.Text17, "0");
+    pt::Type(Form1.Text18, "5");
+    pt::Type(Form1.Text24, "0");
+    pt::ClearBoxes();
+    Click(Form1.Command63);  // 数値移動
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoElementSelected});
+    EXPECT_EQ(NodeParameters(G), parameters);
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\now.txt"), released);
+
+    // Opened, the file gives the node back; the version the load gives
+    // the model adds the camera to the next save, which opens back the same.
+    const std::vector<std::string> names = Names();
+    ASSERT_TRUE(LoadModelFile("C:\\released.txt", LoadInto::NewDocument));
+    EXPECT_EQ(ElementTable(G).ElementType, TypeGroup);
+    EXPECT_EQ(NodeParameters(G), parameters);
+    EXPECT_EQ(Names(), names);
+    const std::string opened = testing_support::SavedModelBytes("C:\\opened.txt");
+    ASSERT_TRUE(LoadModelFile("C:\\opened.txt", LoadInto::NewDocument));
+    EXPECT_EQ(testing_support::SavedModelBytes("C:\\now.txt"), opened);
+
+    TreeViewForm.Show();
+    ClickNode(G);
+    pt::ClearBoxes();
+    Click(*c.make);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ElementTable(G).ElementType, c.type);
+    EXPECT_EQ(ChildCountOf(G), 3);
+  }
 }
 
 TEST_F(SolidCommands, InheritKeepsTheNodesColourAndSettings) {

@@ -17,6 +17,7 @@
 #include "views/persp.h"
 #include "views/persp_projection.h"
 #include "views/view_fit.h"
+#include "typed_camera.h"
 #include "view_fixture.h"
 
 namespace selkirn::testviews {
@@ -27,12 +28,8 @@ namespace drv = platform::testing;
 constexpr platform::Color kRedDot = platform::RGB(255, 0, 0);
 constexpr platform::Color kBlueDot = platform::RGB(0, 0, 255);
 
-struct Angles {
-  float a1, a2, a3;
-};
-std::string Named(const Angles& a) {
-  return std::to_string(a.a1) + ", " + std::to_string(a.a2) + ", " + std::to_string(a.a3);
-}
+using Angles = testing_support::CameraAngles;
+using testing_support::Named;
 
 struct Dot {
   double x = 0, y = 0;
@@ -50,16 +47,6 @@ class UprightViewTest : public ViewTest {
     const int32_t r = testing_support::AppendTestRow("dot", 2, TypeElement, KindPointSet, {{0, 0, 0}});
     ElementTable(r).Colour = {float(platform::RedOf(c)), float(platform::GreenOf(c)), float(platform::BlueOf(c))};
     return r;
-  }
-  // The camera as a camera file sets it, eye at (30, 80, -20).
-  static void TypedCamera(const Angles& a) {
-    CameraBlockValues v;
-    v.Angle1 = a.a1, v.Angle2 = a.a2, v.Angle3 = a.a3;
-    v.EyeX = 30, v.EyeY = 80, v.EyeZ = -20;
-    v.ProjectionDistance = 300, v.ConeWidth = 140, v.ConeHeight = 100;
-    v.ViewCone = {Point3{0, 0, 0}, {0, 0, -150}, {0, 0, -300}, {-70, 50, -300}, {70, 50, -300}, {70, -50, -300},
-                  {-70, -50, -300}};
-    ApplyCameraBlock(v);
   }
   // The red dot 200 along the view's axis from the eye, the blue one 30
   // above it.
@@ -109,7 +96,7 @@ TEST_F(UprightViewTest, ACameraTurnedAboutBothAxesIsMadeUpright) {
   const Angles cameras[] = {{-30, 50, 0}, {-40, 1, 0}, {25, -120, 10}, {-60, 200, -35}, {80, 45, 5}, {-120, 30, 0}};
   for (const Angles& a : cameras) {
     SCOPED_TRACE(Named(a));
-    TypedCamera(a);
+    testing_support::ApplyTypedCamera(a);
     DotsOnTheAxis();
     RedrawPerspView();
     if (a.a1 == -30) {  // the fault as it showed: the dot above drawn aside
@@ -144,7 +131,7 @@ TEST_F(UprightViewTest, ACameraTurnedAboutOneAxisKeepsItsNumbers) {
   const Angles cameras[] = {{0, 37.3f, 12}, {-25.7f, 0, -8}, {0, -200, 5}, {0, 0, 30}, {75.5f, 0, 1}, {90, 0, 20}};
   for (const Angles& a : cameras) {
     SCOPED_TRACE(Named(a));
-    TypedCamera(a);
+    testing_support::ApplyTypedCamera(a);
     Upright();
     EXPECT_EQ(CameraAngle1, a.a1);
     EXPECT_EQ(CameraAngle2, a.a2);
@@ -208,7 +195,7 @@ TEST_F(UprightViewTest, InTheCameraModeOneSymbolStaysAndShowsTheView) {
     SetUp();
     ViewPanX = ViewPanY = ViewPanZ = 0;
     RedrawOrthoViews();
-    TypedCamera({-30, 50, 0});
+    testing_support::ApplyTypedCamera({-30, 50, 0});
     drv::Click(Form1.Command61);  // カメラ
     ASSERT_EQ(EditMode, ModeEditCamera);
     // A press on the handle, no drag: the form that view edits in.
@@ -238,7 +225,7 @@ TEST_F(UprightViewTest, InTheCameraModeOneSymbolStaysAndShowsTheView) {
 // The camera is no row of the model: 視野直立 makes no step, and a step
 // back after it takes the edit before it and keeps the camera.
 TEST_F(UprightViewTest, TheHistoryIsLeftAsItWas) {
-  TypedCamera({-30, 50, 0});
+  testing_support::ApplyTypedCamera({-30, 50, 0});
   SelectedRow = red_;
   drv::Type(Form1.Text17, "30");
   drv::Type(Form1.Text18, "0");
