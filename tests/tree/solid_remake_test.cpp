@@ -1,7 +1,7 @@
 // A Bezier solid is made again from its rings when a tree command takes a
 // ring out of it or puts one in (削除, 連続移動, 複写/貼付, 子含複写 and
 // 子含貼付), and only then: a command on the ring of a grid solid standing
-// below it leaves it as it was. Made again, a sphere, a cylinder or a
+// below it, or a line pasted after its node, leaves it as it was. Made again, a sphere, a cylinder or a
 // solid of revolution keeps every ring the command did not touch point for
 // point, its pole rings included, and its net lies on those rings.
 #include <algorithm>
@@ -100,6 +100,21 @@ TEST_F(SolidRemake, ACommandOnAGridSolidsRingLeavesTheBezierSolidAbove) {
     EXPECT_FALSE(SolidBytes(grid) == gridBefore) << "the grid solid's rings changed";
     EXPECT_TRUE(SolidBytes(bezier) == before) << "the Bezier solid's rows, record and net";
   }
+}
+
+// A line pasted with 子含貼付 after a Bezier solid's node stands after its
+// rings, beside it: the solid stays as it was.
+TEST_F(SolidRemake, ALinePastedAfterTheSolidsNodeLeavesIt) {
+  const int32_t sphere = ts::AppendBezierSphere();
+  const int32_t line = ts::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {5, 5, 5}});
+  RebuildNodeTree();
+  pt::ClearBoxes();
+  const std::string before = SolidBytes(sphere);
+
+  kCopyThenPaste.run(line, sphere);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(RowCount, line + 1) << "the line pasted";
+  EXPECT_TRUE(SolidBytes(sphere) == before) << "the sphere's rows, record and net";
 }
 
 // Each kind of primitive, each command, then 削除 of another ring: the rings
