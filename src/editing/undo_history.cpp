@@ -14,6 +14,7 @@
 #include "files/model_file_data.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
+#include "model/clipboard.h"
 #include "model/model_changes.h"
 #include "model/row_ops.h"
 #include "model/solid_rows.h"
@@ -371,7 +372,9 @@ void MakeNetsThroughMovedRings() {
     const Point3* knownPoints = KnownPoints.Row(r);
     const int32_t n = std::max(SlotsOfRow(e, points), SlotsOfRow(KnownRows(r), knownPoints)) + 1;
     if (std::memcmp(points, knownPoints, size_t(n) * sizeof(Point3)) == 0) continue;
-    const int32_t node = NearestSolidHeadAbove(r);
+    // The ring's own solid: a row under a group or a grid solid below a
+    // Bezier solid is none of its rings.
+    const int32_t node = ParentRowOf(r);
     if (node == 0 || node == lastNode || ElementTable(node).ElementType != TypeBezierSolid) continue;
     lastNode = node;
     if (NetUnchanged(ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;

@@ -26,23 +26,6 @@ int32_t JoinedOwner(int32_t target, int32_t c) {
   return owner > 0 && IsSolidNode(ElementTable(owner).ElementType) ? owner : 0;
 }
 
-// Whether the row's ring is closed by a copy of its first point.
-bool RingClosed(int32_t row) {
-  const int32_t n = PointSlotsOf(row);
-  if (n < 2) return false;
-  return SamePoint(PointTable(row, 1), PointTable(row, n));
-}
-
-// Closes the ring of a row that joins a solid, unless it is closed already
-// (a member cut out of a solid keeps its closing point).
-void CloseRing(int32_t row) {
-  if (RingClosed(row)) return;
-  const int32_t n = PointSlotsOf(row);
-  if (n + 1 > kLastPointSlot) return;
-  PointTable(row, n + 1) = PointTable(row, 1);
-  PointCountOf(row) = static_cast<float>(n + 1);
-}
-
 // The copy/paste joins close the ring of a row that joins a Bezier
 // cylinder, solid of revolution or sphere, whatever the row's own kind.
 bool ClosesOnOwnerKind(int32_t owner) {

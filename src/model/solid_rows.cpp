@@ -23,6 +23,20 @@ int32_t OpenPointsOf(int32_t row) {
   return SamePoint(PointTable(row, 1), PointTable(row, n)) ? n - 1 : n;
 }
 
+bool RingClosed(int32_t row) {
+  const int32_t n = PointSlotsOf(row);
+  if (n < 2) return false;
+  return SamePoint(PointTable(row, 1), PointTable(row, n));
+}
+
+void CloseRing(int32_t row) {
+  if (RingClosed(row)) return;
+  const int32_t n = PointSlotsOf(row);
+  if (n + 1 > kLastPointSlot) return;
+  PointTable(row, n + 1) = PointTable(row, 1);
+  PointCountOf(row) = static_cast<float>(n + 1);
+}
+
 bool HasOwnNet(int32_t row) { return IsTableRow(row) && CarriesOwnNet(ElementTable(row), MemberKindOf(row)); }
 
 bool NextSolidNumberFits() {

@@ -40,6 +40,11 @@ int32_t MembersOf(int32_t head);
 // The points of a row without the copy of its first point that closes a
 // ring.
 int32_t OpenPointsOf(int32_t row);
+// Whether the row's ring is closed by a copy of its first point.
+bool RingClosed(int32_t row);
+// Closes the ring of a row that joins a solid, unless it is closed already
+// (a member cut out of a solid keeps its closing point) or has no slot left.
+void CloseRing(int32_t row);
 // True for a row of the table that owns a net (CarriesOwnNet).
 bool HasOwnNet(int32_t row);
 

@@ -69,8 +69,12 @@ void ConnectModelToWindows() {
 
 void StartProgram() {
   ConnectModelToWindows();
-  // Each user action is one undo step: its changes are taken when it ends.
-  platform::SetUserActionHooks(&BeginUndoStep, &EndUndoStep);
+  // Each user action is one undo step: its changes are taken when it ends,
+  // and the tree then shows selected the node the action left current.
+  platform::SetUserActionHooks(&BeginUndoStep, [] {
+    EndUndoStep();
+    ShowCurrentNodeInTree();
+  });
   // The fixed data folders of the program; a folder that cannot be made is
   // reported by the command that needs it.
   platform::EnsureDataFolders();

@@ -37,6 +37,7 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
     tree.AddChild(TreeLevelMap(parentLevel), "", record.Text);
     record.TreeIndex = TreeIndexCounter;
   }
+  ShowCurrentNodeInTree();
   if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
   TreeViewForm.ShowPastePlacement();
 }
@@ -44,6 +45,14 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
 platform::TreeNode* TreeNodeOfRow(int32_t row) {
   if (row < 1 || row > INT16_MAX) return nullptr;
   return TreeViewForm.TreeView1.Find(static_cast<int16_t>(row));
+}
+
+void ShowCurrentNodeInTree() {
+  if (!TreeViewForm.IsLoaded()) return;  // its load fills the control, and ends here
+  platform::TreeView& tree = TreeViewForm.TreeView1;
+  const int32_t row = ToIndex(CurrentNode);
+  platform::TreeNode* node = row >= 1 ? TreeNodeOfRow(row) : nullptr;
+  if (tree.SelectedItem() != node) tree.SetSelectedItem(node);
 }
 
 }  // namespace selkirn

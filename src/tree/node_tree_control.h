@@ -24,5 +24,10 @@ namespace selkirn {
 void FillNodeTreeControl(const std::string& rootText, const std::string& badLevelMessage);
 // The tree control's node for a row, nullptr when the control has none.
 platform::TreeNode* TreeNodeOfRow(int32_t row);
+// The control's selected node becomes CurrentNode's (none when CurrentNode
+// is 0 or names no node), so that the node the tree shows selected is the
+// one the next tree command takes. Each fill ends with it, and so does
+// every user action (program/startup.cpp), whatever it did to CurrentNode.
+void ShowCurrentNodeInTree();
 
 }  // namespace selkirn

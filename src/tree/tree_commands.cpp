@@ -45,6 +45,8 @@ void TreeViewFormWindow::WireStructureButtons() {
     PutBackDisarmedCut();
     const int32_t target = ToIndex(CurrentNode);
     const int16_t type = IsModelRow(target) ? ElementTable(target).ElementType : int16_t(0);
+    // The solid a deleted ring leaves, taken while the ring still names it.
+    const int32_t owner = type == TypeMember ? ParentRowOf(target) : 0;
     const int16_t n = CollectSubtreeOfRow(target);
     if (!CopyRowsToClipboard(target, n, ClipboardUse::Delete)) return;
     TreeView1.Remove(static_cast<int16_t>(target));
@@ -54,7 +56,7 @@ void TreeViewFormWindow::WireStructureButtons() {
     // the user did not choose.
     if (!DeleteSelectedRows()) return;
     // A ring deleted: its solid is made from the rings left.
-    if (type == TypeMember) RebuildBezierSolidAbove(target);
+    RemakeBezierSolid(owner);
     ShowChangedModel();
   };
   Command7.Click = [] {  // 次に追加

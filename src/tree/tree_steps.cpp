@@ -19,15 +19,29 @@ namespace selkirn {
 
 namespace {
 
+// Whether the remade net closes its rings: the maker goes by the first ring.
+bool ClosesRings(int32_t node) { return ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon; }
+
+// The knots a ring gives the remade net: its points as they stand, with
+// the copy of its first point that closes it when the net closes its rings
+// and it has none yet (a ring pasted open). A ring of a primitive already
+// carries that copy, and so does a pole ring, whose points are all one.
+int32_t RemadeRingPoints(int32_t r, bool closing) {
+  const int32_t n = PointSlotsOf(r);
+  return closing && !RingClosed(r) ? n + 1 : n;
+}
+
 // Whether the node's m members (as the tree shows them) can be dissolved
 // and made into a Bezier solid again: checked first, so that a solid is
 // never dissolved and then left unmade.
 bool CanRemake(int32_t node, int32_t m) {
   if (m < 3 || m > kMaxNetKnots || node + m > std::min(ToIndex(RowCount), kLastRow)) return false;
-  const int32_t q = OpenPointsOf(node + 1);
+  const bool closing = ClosesRings(node);
+  const int32_t p = RemadeRingPoints(node + 1, closing);
   for (int32_t r = node + 1; r <= node + m; ++r)
-    if (ElementTable(r).ElementType != TypeMember || OpenPointsOf(r) != q) return false;
-  return q >= 2 && q + 1 <= kMaxNetKnots && GridRowsFit({3 * m - 2}) && ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
+    if (ElementTable(r).ElementType != TypeMember || RemadeRingPoints(r, closing) != p) return false;
+  return p >= 3 && p <= std::min(kMaxNetKnots, kLastPointSlot) && GridRowsFit({3 * m - 2}) &&
+         ToIndex(SolidCounterCopy) + 1 <= kLastSolid;
 }
 
 }  // namespace
@@ -59,7 +73,7 @@ void PutBackDisarmedCut() {
   const float selected = CurrentNode;  // on its row, which the put-back moved
   ShowPastedRows();
   // A member put back by its rows alone joins the solid made without it.
-  if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RebuildBezierSolidAbove(row);
+  if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RemakeBezierSolidOfRow(row);
   CurrentNode = selected;
 }
 
@@ -79,28 +93,33 @@ bool RowMayLeaveItsSolid(int32_t row) {
 void RebuildBezierSolidOfTarget(int32_t target) {
   if (!IsModelRow(target)) return;
   const int16_t type = ElementTable(target).ElementType;
-  if (type == TypeMember) RebuildBezierSolidAbove(target);
-  if (type == TypeBezierSolid) RebuildBezierSolidAbove(target + 1);  // the walk starts above its row
+  // Pasted after a ring, the rows stand at target + 1, beside it; under a
+  // solid node they are its last children; after a solid node they are none
+  // of its rows.
+  if (type == TypeMember) RemakeBezierSolidOfRow(target + 1);
+  if (type == TypeBezierSolid && PastePlacement == 1) RemakeBezierSolid(target);
 }
 
-void RebuildBezierSolidAbove(int32_t row) {
-  for (int32_t node = row - 1; node >= std::max(1, row - 100); --node) {
-    if (ElementTable(node).ElementType != TypeBezierSolid) continue;
-    const int32_t m = CountSubtreeOfRow(node) - 1;
-    if (!CanRemake(node, m)) return;
-    DissolveBezierNode(node);
-    // The members stay the node's children, only the new last member ends
-    // the net, and each ring is closed once again by the maker rather than
-    // gaining a second closing point.
-    for (int32_t r = node + 1; r <= node + m; ++r) {
-      TreeList(r).Level = ElementTable(r).TreeLevel;
-      ElementTable(r).BezierFlag = 0;
-      PointCountOf(r) = static_cast<float>(OpenPointsOf(r));
-    }
-    MakeBezierSolidFromSubtree(node);
-    CurrentNode = static_cast<float>(node);
-    return;
+void RemakeBezierSolidOfRow(int32_t row) {
+  if (IsModelRow(row)) RemakeBezierSolid(ParentRowOf(row));
+}
+
+void RemakeBezierSolid(int32_t node) {
+  if (!IsModelRow(node) || ElementTable(node).ElementType != TypeBezierSolid) return;
+  const int32_t m = CountSubtreeOfRow(node) - 1;
+  if (!CanRemake(node, m)) return;
+  const bool closing = ClosesRings(node);
+  if (!DissolveBezierNode(node)) return;
+  // The members stay the node's children, only the new last member ends
+  // the net, and a ring pasted open is closed here, so that the maker
+  // closes none: the rings the user did not touch keep their points.
+  for (int32_t r = node + 1; r <= node + m; ++r) {
+    TreeList(r).Level = ElementTable(r).TreeLevel;
+    ElementTable(r).BezierFlag = 0;
+    if (closing) CloseRing(r);
   }
+  MakeBezierSolidFromSubtree(node);
+  CurrentNode = static_cast<float>(node);
 }
 
 }  // namespace selkirn

@@ -16,14 +16,21 @@ void ShowPastedRows();
 // A cut of 連続移動 that is still pending goes back where it was cut from,
 // so that dropping the mode loses no rows; CurrentNode keeps naming its row.
 void PutBackDisarmedCut();
-// The walk after a member row at `row` was pasted at, cut or moved: the
-// nearest Bezier solid node above (at most 100 rows up) is made again from
-// its members as the tree now shows them. A solid whose members can no
-// longer make a net is left as it is.
-void RebuildBezierSolidAbove(int32_t row);
-// After rows were pasted onto `target` (as its child or after it): the
-// Bezier solid they joined, the target's own or the target itself, is made
-// again from its members, so that its net is the one its rings make.
+// Bezier solid `node` made again from its members as the tree now shows
+// them, after rings were pasted into it, cut or deleted from it or put
+// back: dissolved and made by the maker of the tree window's Bezier
+// solidify, under a new number. Only a ring pasted open gains the point
+// that closes it; every other ring keeps its points. A row that is no
+// Bezier solid, or a solid whose members can no longer make a net, is left
+// as it is.
+void RemakeBezierSolid(int32_t node);
+// The same for the Bezier solid that is the row's own parent, if any: a
+// row standing in a solid of another kind, or in a group below a Bezier
+// solid, remakes none.
+void RemakeBezierSolidOfRow(int32_t row);
+// After rows were pasted onto `target` (after it, or as its children):
+// the Bezier solid they joined, the target's own or the target itself, is
+// made again from its members, so that its net is the one its rings make.
 void RebuildBezierSolidOfTarget(int32_t target);
 // Whether the row may be taken out of the model (削除, the cut of
 // 連続移動): a ring of a Bezier solid may when the solid keeps the three

@@ -262,13 +262,15 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   if (TreeClickPending == 0) {
     const int16_t type = ElementTable(row).ElementType;
     if (!RowMayLeaveItsSolid(row)) return;
+    // The solid a cut ring leaves, taken while the ring still names it.
+    const int32_t owner = type == TypeMember ? ParentRowOf(row) : 0;
     if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return;
     CurrentNode = static_cast<float>(row);
     if (!DeleteSelectedRows()) return;
     TreeView1.Remove(static_cast<int16_t>(row));
     // The cut member is a plain element in the clipboard; its solid is made
     // again from the members left.
-    if (type == TypeMember) RebuildBezierSolidAbove(row);
+    RemakeBezierSolid(owner);
     TreeClickPending = 1;
     RedrawFourViews();
     ShowRowCount(Text3);

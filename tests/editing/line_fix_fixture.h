@@ -95,7 +95,7 @@ class LineFixTest : public ::testing::Test {
     for (int32_t i = 1; i <= rows; ++i)
       for (int32_t c = 1; c <= columns; ++c) ControlGrid(50 + i - 1, c) = NetPoint(i, c);
     for (int32_t e = 1; e <= members; ++e) {
-      const int32_t r = AddRow(TypeMember, kind, {});
+      const int32_t r = testing_support::AppendTestRow("r", 3, TypeMember, kind, {});  // under the head
       SolidNumberOf(r) = 1;
       PointCountOf(r) = float((columns + 2) / 3);
       for (int32_t k = 1; k <= (columns + 2) / 3; ++k) PointTable(r, k) = NetPoint(3 * e - 2, 3 * k - 2);

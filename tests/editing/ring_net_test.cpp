@@ -5,8 +5,10 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editing/form12.h"
 #include "editing/form13.h"
@@ -106,6 +108,33 @@ TEST_F(RingNet, EveryCommandOnARingMakesTheNetAgainAndOneStepBackTakesBoth) {
       EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == before) << "the saved model";
     }
   }
+}
+
+// Only a ring of the solid makes its net again: a row of ring type that
+// stands under a group below the solid (as a model file may hold it) is
+// none of its rings, and moving it leaves the net, handles shaped by hand
+// included, as it was.
+TEST_F(RingNet, ARowUnderAnotherNodeLeavesTheNetAbove) {
+  const int32_t node = testing_support::AppendRingBezierSolid(30);
+  const int32_t group = testing_support::AppendTestRow("Node", 2, TypeGroup, 0, kNodeParameterSlots);
+  ChildCountOf(group) = 1;
+  const int32_t stray = testing_support::AppendTestRow("*r", 3, TypeMember, KindClosedPolygon,
+                                                       {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
+  RebuildNodeTree();
+  const SolidRecord& solid = SolidTable(ToIndex(SolidNumberOf(node)));
+  ControlGrid(ToIndex(solid.FirstGridRow) + 1, 2).Y += 5;  // a handle shaped by hand
+  const std::vector<Point3> net(&ControlGrid(ToIndex(solid.FirstGridRow), 0),
+                                &ControlGrid(ToIndex(solid.LastGridRow), 0) + kLastGridColumn + 1);
+  ClearUndoHistory();
+  SelectedRow = stray;
+  drv::Type(Form1.Text17, "20");
+  drv::Type(Form1.Text18, "0");
+  drv::Type(Form1.Text24, "0");
+  drv::Click(Form1.Command63);  // 数値移動
+  drv::ClearBoxes();
+  EXPECT_NE(PointTable(stray, 1).X, 0) << "the row moved";
+  EXPECT_EQ(std::memcmp(&ControlGrid(ToIndex(solid.FirstGridRow), 0), net.data(), net.size() * sizeof(Point3)), 0)
+      << "the solid's net";
 }
 
 }  // namespace

@@ -847,6 +847,15 @@ TEST_F(QtFrontEndTest, ListsAndTreeMirrorTheirControls) {
   QTreeWidgetItem* child = root->child(0);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(child).center());
   EXPECT_EQ(form.nodeClicks, (std::vector<int16_t>{2}));
+  EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{child});
+  // A selection set by code shows, and so does none.
+  form.Tree1.SetSelectedItem(nullptr);
+  Pump();
+  EXPECT_TRUE(tree->selectedItems().isEmpty());
+  form.Tree1.SetSelectedItem(&form.Tree1.Item(1));
+  Pump();
+  EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{root});
+  EXPECT_EQ(form.nodeClicks, (std::vector<int16_t>{2})) << "no click echoed";
   form.Tree1.Item(2).SetText("子の二");
   Pump();
   EXPECT_EQ(root->child(0), child);  // renamed in place, not rebuilt

@@ -4,7 +4,8 @@
 // pasted (連続移動), copied and pasted (複写/貼付, 子含複写/子含貼付) as
 // child or after, models and parts appended, clones made, steps back and
 // forward, and refusals of each kind. After every command the model's ties
-// hold: every value that names a row names one of the model or none; every
+// hold: every value that names a row names one of the model or none, and
+// the tree shows CurrentNode's node selected (none for none); every
 // clone link leads to a master of its number, and a clone whose number has
 // a master shows one; each Bezier solid's rings are the knots of its net;
 // no row's tree level is more than one above the row before it; a step
@@ -128,6 +129,10 @@ std::string BrokenTie() {
     const int32_t last = value.kind == RowReference::Place ? rows + 1 : rows;
     if (r < -1 || r > last) broken << value.name << " names row " << r << " of " << rows << "; ";
   }
+  // The tree shows selected the node the next tree command takes.
+  const platform::TreeNode* shown = TreeViewForm.TreeView1.SelectedItem();
+  if ((shown ? shown->Index() : 0) != ToIndex(CurrentNode))
+    broken << "the tree shows node " << (shown ? shown->Index() : 0) << " selected, CurrentNode " << CurrentNode << "; ";
   for (int32_t i = 1; i <= kLastClone; ++i) {
     if (CloneLinkTable(i).IsEmpty()) continue;
     const int32_t m = ToIndex(CloneLinkTable(i).ToDouble());

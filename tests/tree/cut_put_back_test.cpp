@@ -7,10 +7,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "bezier_edit/bezier_primitives.h"
-#include "bezier_edit/primitive_templates.h"
-#include "bezier_edit/sphere_cylinder.h"
-#include "creation/creation_state.h"
+#include "bezier_primitive_solids.h"
 #include "creation/sweeps.h"
 #include "editing/undo_history.h"
 #include "model/messages.h"
@@ -31,29 +28,9 @@ struct SolidMaker {
   int32_t (*make)();
 };
 
-int32_t BezierSphere() {
-  const int32_t node = ToIndex(RowCount) + 1;
-  TemplateRadius = 30;
-  PrimitiveTemplate(0, 0) = {40, 0, 40};
-  BuildSphereTemplate(OrthoView::Top, 30);
-  EXPECT_TRUE(MakeBezierSphereArcs(1));
-  return node;
-}
-int32_t BezierCylinder() {
-  const int32_t node = ToIndex(RowCount) + 1;
-  TemplateRadius = 20;
-  PrimitiveTemplate(0, 0) = {25, 0, -5};
-  BuildCylinderTemplateCoarseTop(20, CylinderHeight);
-  EXPECT_TRUE(MakeBezierCylinder(1));
-  return node;
-}
-int32_t SolidOfRevolution() {
-  const int32_t profile =
-      AppendTestRow("profile", 2, TypeElement, KindOpenLine, {{10, 0, 0}, {14, 10, 0}, {12, 20, 0}, {6, 30, 0}});
-  RebuildNodeTree();
-  MakeRevolvedSolid(profile);
-  return profile + 1;
-}
+int32_t BezierSphere() { return testing_support::AppendBezierSphere(); }
+int32_t BezierCylinder() { return testing_support::AppendBezierCylinder(); }
+int32_t SolidOfRevolution() { return testing_support::AppendRevolvedSolid(); }
 int32_t BezierSolidFromNode() { return testing_support::AppendRingBezierSolid(60); }
 // A solid keeps at least three rings, so the one cut comes out of four.
 int32_t RingOfBezierSolid() { return testing_support::AppendRingBezierSolid(60, 2, 4) + 2; }

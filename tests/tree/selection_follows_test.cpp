@@ -194,5 +194,50 @@ TEST_F(SelectionFollows, ARefusedClickOnTheRootKeepsTheSelection) {
   EXPECT_EQ(RedAlong(1), red);
 }
 
+// The node the tree shows selected is CurrentNode, the one the next tree
+// command takes, after every command that changes the tree or CurrentNode:
+// none once its row is gone.
+TEST_F(SelectionFollows, TheTreeShowsCurrentNodeSelected) {
+  const auto selectedNode = [] {
+    const platform::TreeNode* node = TreeViewForm.TreeView1.SelectedItem();
+    return node ? int32_t(node->Index()) : 0;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> command;
+    int32_t current;  // -1: whatever the command leaves
+  } steps[] = {
+      {"a click on B", [] { ClickNode(kB); }, kB},
+      {"削除 of B", [] { Click(TreeViewForm.Command6); }, 0},
+      {"a step back", [] { Click(Form1.Command42); }, -1},
+      {"a step forward", [] { Click(Form1.Command41); }, -1},
+      {"子含複写 of A and 子含貼付 after it",
+       [] {
+         ClickNode(kA), Click(TreeViewForm.Command4);
+         Click(TreeViewForm.Option2);
+         Click(TreeViewForm.Command5);
+       },
+       -1},
+      {"次に追加 after A", [] { ClickNode(kA), Click(TreeViewForm.Command7); }, -1},
+      {"連続移動 of A to after the node",
+       [] {
+         Click(TreeViewForm.Command2);
+         ClickNode(kA);
+         ClickNode(kNode);
+         Click(TreeViewForm.Command3);  // 中止
+       },
+       -1},
+      {"a step back over the move", [] { Click(Form1.Command42); }, -1},
+      {"削除 of the node", [] { ClickNode(kNode), Click(TreeViewForm.Command6); }, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.command();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    if (step.current >= 0) EXPECT_EQ(ToIndex(CurrentNode), step.current);
+    EXPECT_EQ(selectedNode(), ToIndex(CurrentNode));
+  }
+}
+
 }  // namespace
 }  // namespace selkirn::testtree
