@@ -361,8 +361,11 @@ bool NetUnchanged(int32_t s) {
 // row before, and those commands make their solids again themselves).
 void MakeNetsThroughMovedRings() {
   if (!SameBytes(RowCount, g_known.rowCount)) return;
+  // Rows moved (a cut and its paste); most rows are the same to the byte.
   for (int32_t r = 2; r <= RowsOf(g_known); ++r)
-    if (TreeFieldsDiffer(ElementTable(r), KnownRows(r))) return;  // rows moved (a cut and its paste)
+    if (std::memcmp(&ElementTable(r), &KnownRows(r), sizeof(ElementRecord)) != 0 &&
+        TreeFieldsDiffer(ElementTable(r), KnownRows(r)))
+      return;
   int32_t lastNode = 0;
   bool made = false;
   for (int32_t r = 2; r <= RowsOf(g_known); ++r) {
