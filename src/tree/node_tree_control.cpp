@@ -38,6 +38,7 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
     record.TreeIndex = TreeIndexCounter;
   }
   if (repaired) platform::MsgBox(badLevelMessage, platform::vbOKOnly);
+  TreeViewForm.HighlightClickedNode();  // filled afresh, the clicked node stays shown
   TreeViewForm.ShowPastePlacement();
 }
 

@@ -185,13 +185,22 @@ void TreeViewFormWindow::ShowNoNodeClicked() {
   Text5.SetText("0");
 }
 
+void TreeViewFormWindow::HighlightClickedNode() {
+  const int32_t row = ToIndex(CurrentNode);
+  const bool clicked = Text1.Text() != "Text1" && row > 1 && IsModelRow(row) && row <= TreeRowCount;
+  platform::TreeNode* node = clicked ? TreeView1.Find(static_cast<int16_t>(row)) : nullptr;
+  if (TreeView1.SelectedItem() != node) TreeView1.SetSelectedItem(node);
+}
+
 void TreeViewFormWindow::ShowClickedNode() {
-  if (Text1.Text() == "Text1") return;  // no node clicked
+  if (Text1.Text() == "Text1") return HighlightClickedNode();  // no node clicked
   const int32_t row = ToIndex(CurrentNode);
   if (!IsModelRow(row) || row == 1) {
     ShowNoNodeClicked();
+    HighlightClickedNode();
     return;
   }
+  HighlightClickedNode();
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = ElementTable(row).ElementType;
   Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
@@ -254,8 +263,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
       CountChildForGroupAbove(row);
   }
   RebuildCloneLinkIndex();
-  RedrawFourViews();
-  ShowRowCount(Text3);
+  ShowChangedModel();
 }
 
 void TreeViewFormWindow::MoveClick(int32_t row) {
@@ -270,8 +278,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     // again from the members left.
     if (type == TypeMember) RebuildBezierSolidAbove(row);
     TreeClickPending = 1;
-    RedrawFourViews();
-    ShowRowCount(Text3);
+    ShowChangedModel();  // the cut rows named by the boxes are gone
     SealCutRecord();  // what the whole cut changed, for a put-back
     return;
   }
@@ -283,8 +290,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   CollectSubtreeOfRow(row);
   if (placed) RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
-  RedrawFourViews();
-  ShowRowCount(Text3);
+  ShowChangedModel();
 }
 
 }  // namespace selkirn

@@ -94,6 +94,9 @@ class TreeViewFormWindow : public platform::Form {
   // After rows moved: ItemNo and 立体No of the clicked node where its row
   // now stands, or no node clicked when its row went.
   void ShowClickedNode();
+  // The tree highlights the node its next command takes: CurrentNode while
+  // a node other than the root is shown clicked, else none.
+  void HighlightClickedNode();
 
  protected:
   void OnLoad() override;
