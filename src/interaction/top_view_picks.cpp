@@ -136,8 +136,11 @@ void PickRow(int32_t row, PickedBy by) {
   SelectedRow = row;
   if (by == PickedBy::TreeClick) CurrentRow = context;
   ShowSelection();
-  if (SelectedRow == rowBefore && CurrentRow == solidBefore) return;
-  if (PickedLineMarked) RedrawFourViews();  // the mark of the row picked before goes
+  // A tree click on the row picked before marks it again once the views
+  // were drawn afresh without its mark.
+  const bool samePick = SelectedRow == rowBefore && CurrentRow == solidBefore;
+  if (samePick && (by != PickedBy::TreeClick || PickedLineMarked)) return;
+  if (!samePick && PickedLineMarked) RedrawFourViews();  // the mark of the row picked before goes
   if (by != PickedBy::TreeClick || row < 2 || !IsModelRow(row) || ElementTable(row).ElementType > TypeMember) return;
   if (CurrentRowIsBezier() && ControlLineDisplay == 1) return;  // the pick would name a control row
   HighlightPickedLine(row);
@@ -153,6 +156,7 @@ void ZoomBoxDrag(ViewEditState& e, float x, float y) {
 
 void LinePickRelease(ViewEditState& e, float x, float y) {
   const PickRectangle box = StartPickRelease(e, x, y);
+  if (PickedLineMarked) RedrawFourViews();  // the mark of the row picked before goes
   LinePickView = int16_t(e.view.id);
   int32_t first = 1;
   for (;;) {
@@ -241,6 +245,7 @@ void EdgePickRelease(ViewEditState& e, float x, float y) {
 
 void ControlLinePickRelease(ViewEditState& e, float x, float y) {
   const PickRectangle box = StartPickRelease(e, x, y);
+  if (PickedLineMarked) RedrawFourViews();  // the mark of the row picked before goes
   LinePickView = int16_t(e.view.id);
   bool lastYes = false;
   int32_t r = 1;

@@ -186,6 +186,7 @@ void TreeViewFormWindow::ShowNoNodeClicked() {
 }
 
 void TreeViewFormWindow::ShowClickedNode() {
+  ShowCurrentNodeInTree();
   if (Text1.Text() == "Text1") return;  // no node clicked
   const int32_t row = ToIndex(CurrentNode);
   if (!IsModelRow(row) || row == 1) {
@@ -254,8 +255,7 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
       CountChildForGroupAbove(row);
   }
   RebuildCloneLinkIndex();
-  RedrawFourViews();
-  ShowRowCount(Text3);
+  ShowChangedModel();
 }
 
 void TreeViewFormWindow::MoveClick(int32_t row) {
@@ -272,8 +272,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     // again from the members left.
     RemakeBezierSolid(owner);
     TreeClickPending = 1;
-    RedrawFourViews();
-    ShowRowCount(Text3);
+    ShowChangedModel();  // the cut rows named by the boxes are gone
     SealCutRecord();  // what the whole cut changed, for a put-back
     return;
   }
@@ -285,8 +284,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   CollectSubtreeOfRow(row);
   if (placed) RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
-  RedrawFourViews();
-  ShowRowCount(Text3);
+  ShowChangedModel();
 }
 
 }  // namespace selkirn

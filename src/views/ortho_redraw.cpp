@@ -171,6 +171,7 @@ void RedrawThreeOrthoViews(void (*beforeView)(int view)) {
   }
   if (beforeView)
     for (int k = 0; k < 3; ++k) beforeView(k);
+  PickedLineMarked = false;
   for (int k = 0; k < 3; ++k) {
     views[k]->Picture().Cls();
     SetViewCentre(*views[k]);

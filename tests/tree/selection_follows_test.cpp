@@ -239,5 +239,62 @@ TEST_F(SelectionFollows, TheTreeShowsCurrentNodeSelected) {
   }
 }
 
+// A 連続移動 cut of the selected line takes the selection with it: the boxes
+// show none while the cut waits and after its paste, and 修正 reaches no row.
+TEST_F(SelectionFollows, CuttingTheSelectedLineShowsNone) {
+  Click(TreeViewForm.Option2);  // 後に配置
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(kB);  // selects B and cuts it
+  ASSERT_EQ(RowCount, 3);
+  ExpectSelection(0, 0);
+  ClickNode(kA);  // pasted after A: row 4 again; the click selects A
+  ASSERT_EQ(RowCount, 4);
+  EXPECT_EQ(SelectedRow, kA);
+  EXPECT_EQ(Form1.Text9.Text(), platform::DoubleToText(kA));
+  Click(TreeViewForm.Command3);  // 中止
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The node the tree window highlights is the one its next command takes:
+// a command that fills the tree again keeps the clicked node highlighted,
+// and a clicked node that goes leaves none.
+TEST_F(SelectionFollows, TheTreeHighlightsTheNodeItsCommandsTake) {
+  const auto highlighted = [] {
+    const platform::TreeNode* n = TreeViewForm.TreeView1.SelectedItem();
+    return n ? int32_t(n->Index()) : 0;
+  };
+  ClickNode(kA);
+  ASSERT_EQ(highlighted(), kA);
+  DrawLine(3);  // a new line at the end fills the tree again
+  ASSERT_EQ(RowCount, 5);
+  EXPECT_EQ(CurrentNode, kA);
+  EXPECT_EQ(highlighted(), kA);
+  EXPECT_EQ(TreeViewForm.Text1.Text(), "3");
+
+  ClickNode(kNode);
+  Click(TreeViewForm.Command6);  // 削除 of the node: A moves up
+  EXPECT_EQ(CurrentNode, 0);
+  EXPECT_EQ(highlighted(), 0);
+  EXPECT_EQ(TreeViewForm.Text1.Text(), "Text1");
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The red mark is the row the boxes name also when the views were drawn
+// afresh since it was picked (a tree click on it again marks it), and when
+// a line pick in a view takes another row (the earlier mark goes).
+TEST_F(SelectionFollows, TheRedMarkComesBackAndGoesWithTheBoxes) {
+  ClickNode(kA);
+  ASSERT_GT(RedAlong(-1), 30);
+  Click(Form1.Command49);  // 中止 draws the views afresh
+  ASSERT_EQ(RedAlong(-1), 0);
+  ClickNode(kA);
+  EXPECT_GT(RedAlong(-1), 30);
+
+  PickVerticalSegment(1);
+  ExpectSelection(kB, 2);
+  EXPECT_EQ(RedAlong(-1), 0);
+  EXPECT_GT(RedAlong(1), 30);
+}
+
 }  // namespace
 }  // namespace selkirn::testtree
