@@ -14,6 +14,7 @@
 #include "render/frame_files.h"
 #include "render/frame_settings.h"
 #include "render/render_run_flags.h"
+#include "picture_pixels.h"
 #include "render_fixture.h"
 #include "render_scene.h"
 #include "views/persp_projection.h"
@@ -25,10 +26,7 @@ namespace drv = platform::testing;
 using testing_support::AppendGridSolid;
 using testing_support::AppendSceneRow;
 
-struct Spot {
-  double x = 0, y = 0;
-  int pixels = 0;
-};
+using Spot = testing_support::PixelSpot;
 
 class FlyFrames : public RenderTest {
  protected:
@@ -76,18 +74,12 @@ class FlyFrames : public RenderTest {
   // picture's middle; its colour is the channel that stands out, its shaded
   // side too (a centre of the lit side alone would lean towards the light).
   static Spot Find(const platform::Image& frame, int channel) {
-    Spot s;
-    for (int y = 0; y < frame.Height; ++y)
-      for (int x = 0; x < frame.Width; ++x) {
-        const uint32_t p = frame.Pixels[size_t(y) * size_t(frame.Width) + size_t(x)];
-        const int c[3] = {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
-        bool marker = c[channel] > 8;
-        for (int o = 0; o < 3; ++o) marker = marker && (o == channel || c[o] * 2 < c[channel]);
-        if (!marker) continue;
-        s.x += x, s.y += y, ++s.pixels;
-      }
-    if (s.pixels > 0) s.x = s.x / s.pixels - PerspCentreX, s.y = s.y / s.pixels - PerspCentreY;
-    return s;
+    return testing_support::SpotOf(frame.Pixels, frame.Width, PerspCentreX, PerspCentreY, [channel](uint32_t p) {
+      const int c[3] = {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
+      bool marker = c[channel] > 8;
+      for (int o = 0; o < 3; ++o) marker = marker && (o == channel || c[o] * 2 < c[channel]);
+      return marker;
+    });
   }
   static platform::Image Frame(int frame) {
     return platform::LoadPicture(std::string(kFrameFolder) + "fly" + FrameNumberText(frame) + ".BMP");

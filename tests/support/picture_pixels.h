@@ -1,5 +1,6 @@
 // Pixel reads of the pictures, shared by the drawing tests' fixtures.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,21 @@ inline int CountColour(const platform::PictureBox& p, platform::Color c) {
   int n = 0;
   for (uint32_t px : p.Pixels()) n += px == platform::ToPixel(c);
   return n;
+}
+
+// The centre of the pixels that `pick` takes, as offsets from (cx, cy),
+// and how many they are.
+struct PixelSpot {
+  double x = 0, y = 0;
+  int pixels = 0;
+};
+template <class Pick>
+PixelSpot SpotOf(const std::vector<uint32_t>& pixels, int width, double cx, double cy, Pick pick) {
+  PixelSpot s;
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (pick(pixels[i])) s.x += double(int(i) % width), s.y += double(int(i) / width), ++s.pixels;
+  if (s.pixels > 0) s.x = s.x / s.pixels - cx, s.y = s.y / s.pixels - cy;
+  return s;
 }
 
 }  // namespace selkirn::testing_support

@@ -17,6 +17,7 @@
 #include "views/persp.h"
 #include "views/persp_projection.h"
 #include "views/view_fit.h"
+#include "picture_pixels.h"
 #include "typed_camera.h"
 #include "view_fixture.h"
 
@@ -31,10 +32,7 @@ constexpr platform::Color kBlueDot = platform::RGB(0, 0, 255);
 using Angles = testing_support::CameraAngles;
 using testing_support::Named;
 
-struct Dot {
-  double x = 0, y = 0;
-  int pixels = 0;
-};
+using Dot = testing_support::PixelSpot;
 
 class UprightViewTest : public ViewTest {
  protected:
@@ -63,13 +61,8 @@ class UprightViewTest : public ViewTest {
   }
   static Dot Find(platform::Color c) {
     const platform::PictureBox& p = Form1.Picture4;
-    const std::vector<uint32_t> pixels = PixelsOf(p);
-    const int w = int(p.ScaleWidth());
-    Dot d;
-    for (size_t i = 0; i < pixels.size(); ++i)
-      if (pixels[i] == platform::ToPixel(c)) d.x += double(int(i) % w), d.y += double(int(i) / w), ++d.pixels;
-    if (d.pixels > 0) d.x = d.x / d.pixels - PerspCentreX, d.y = d.y / d.pixels - PerspCentreY;
-    return d;
+    return testing_support::SpotOf(PixelsOf(p), int(p.ScaleWidth()), PerspCentreX, PerspCentreY,
+                                   [c](uint32_t px) { return px == platform::ToPixel(c); });
   }
   // The perspective view as it stands: the red dot in the middle, the blue
   // one straight above it.
