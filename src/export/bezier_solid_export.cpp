@@ -30,20 +30,22 @@ bool ExportBezierSolidToXFile(double row, std::optional<Point3> place) {
   const int32_t ring = std::min(e + 1, int32_t(kLastRow));
   ExportWindingFlag = ComputeRingWinding(ring, PointSlotsOf(ring));
   int32_t vertexCount = 0, faceCount = 0;
-  BuildBezierSolidMesh(e, net, place ? *place : DrawnPositionOf(e), vertexCount, faceCount, ExportWindingFlag);
+  XMeshBlock mesh;
+  PlaceMeshVertices(mesh, e, place, [&](const Point3& at) {
+    BuildBezierSolidMesh(e, net, at, vertexCount, faceCount, ExportWindingFlag);
+    std::vector<Point3> vertices;
+    for (int32_t v = 0; v < vertexCount; ++v) vertices.push_back(BezierMeshVertices(v));
+    return vertices;
+  });
 
   const ElementRecord& node = ElementTable(e);
-  XMeshBlock mesh;
   mesh.writer = XWriter::BezierSolid;
   mesh.colour = node.Colour;
   ExportMapFileName = node.MapFileName.str();
   mesh.textured = PointTable(e, kMapFlagSlot).Y >= 1 && node.ElementType == TypeBezierSolid;
   if (mesh.textured) mesh.textureName = XTextureFileName(ExportMapFileName);
 
-  for (int32_t v = 0; v < vertexCount; ++v) {
-    mesh.vertices.push_back(BezierMeshVertices(v));
-    mesh.normals.push_back(ExportNormals(v));
-  }
+  for (int32_t v = 0; v < vertexCount; ++v) mesh.normals.push_back(ExportNormals(v));
   for (int32_t f = 1; f <= faceCount; ++f) {
     XFace face{4, {}};
     for (int k = 0; k < 4; ++k) face.index[k] = ToIndex(BezierMeshFaces(f, k + 1));

@@ -26,7 +26,8 @@ std::string PlaceOf(const std::vector<std::string>& places, int32_t k) {
 }  // namespace
 
 void DropCollapsedFaces(XMeshBlock& mesh) {
-  const std::vector<std::string> places = WrittenPlaces(mesh.vertices);
+  const std::vector<std::string> places =
+      WrittenPlaces(mesh.ownPlaceVertices.empty() ? mesh.vertices : mesh.ownPlaceVertices);
   std::vector<XFace> faces, normalFaces;
   faces.reserve(mesh.faces.size());
   normalFaces.reserve(mesh.normalFaces.size());

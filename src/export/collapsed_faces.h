@@ -2,8 +2,10 @@
 // point (a sphere's poles, a ring of one point), a quad has corners that a
 // reader cannot tell apart: with three places left it is a triangle, with
 // two or one it is a line or a point, which readers split off as a mesh of
-// their own. Corners are told apart as the file writes them, so two points
-// that differ only past the written digits are one corner.
+// their own. Corners are told apart as the file writes them at the row's
+// own place (ownPlaceVertices for a mesh placed elsewhere), so two points
+// that differ only past the written digits are one corner, and a clone's
+// mesh loses the faces its master's loses.
 #pragma once
 
 #include "export/x_mesh_file.h"

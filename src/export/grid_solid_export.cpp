@@ -69,9 +69,12 @@ bool ExportGridSolidToXFile(double row, std::optional<Point3> place) {
 
   XMeshBlock mesh;
   mesh.writer = XWriter::GridSolid;
-  const Point3 at = place ? *place : DrawnPositionOf(e);  // the rings' own Positions are not read
-  for (int32_t i = 0; i < s.rings; ++i)
-    for (int32_t j = 0; j < P; ++j) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e + 1 + i, j + 1), at)));
+  PlaceMeshVertices(mesh, e, place, [&](const Point3& at) {  // the rings' own Positions are not read
+    std::vector<Point3> vertices;
+    for (int32_t i = 0; i < s.rings; ++i)
+      for (int32_t j = 0; j < P; ++j) vertices.push_back(MirroredZ(PlacedAt(PointTable(e + 1 + i, j + 1), at)));
+    return vertices;
+  });
 
   ExportWindingFlag = ComputeRingWinding(e + 1, P);
   const bool flagTwo = ExportWindingFlag != 1;

@@ -80,9 +80,12 @@ bool ExportPolygonToXFile(double row, std::optional<Point3> place) {
   XMeshBlock mesh;
   mesh.writer = XWriter::Polygon;
   mesh.colour = ElementTable(e).Colour;
-  const Point3 at = place ? *place : DrawnPositionOf(e);
-  if (n >= 5) mesh.vertices.push_back(MirroredZ(PlacedAt(PolygonCentroid(e, n), at)));
-  for (int32_t k = 1; k <= n; ++k) mesh.vertices.push_back(MirroredZ(PlacedAt(PointTable(e, k), at)));
+  PlaceMeshVertices(mesh, e, place, [&](const Point3& at) {
+    std::vector<Point3> vertices;
+    if (n >= 5) vertices.push_back(MirroredZ(PlacedAt(PolygonCentroid(e, n), at)));
+    for (int32_t k = 1; k <= n; ++k) vertices.push_back(MirroredZ(PlacedAt(PointTable(e, k), at)));
+    return vertices;
+  });
 
   if (n == 3) {
     mesh.faces.push_back(reversed ? Face({2, 1, 0}) : Face({0, 1, 2}));

@@ -12,6 +12,7 @@
 //
 // `at` is where the mesh stands: by default where the views draw the row
 // itself; a clone passes its own Position, where the views draw its master.
+// The mesh has the faces the row's own export writes, wherever it stands.
 #pragma once
 #include <optional>
 

@@ -8,10 +8,12 @@
 // file is complete.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "geometry/point3.h"
+#include "model/row_placement.h"
 #include "model/tables.h"
 
 namespace selkirn {
@@ -34,6 +36,10 @@ struct XMeshBlock {
   std::vector<Point3> normals;       // as written
   std::vector<XFace> normalFaces;    // one per face
   std::vector<float> texU, texV;     // one pair per vertex
+  // A mesh placed away from its row (a clone's): the vertices as the row's
+  // own export writes them, where its corners are told apart. Empty for a
+  // mesh at the row's own place.
+  std::vector<Point3> ownPlaceVertices;
 };
 
 // The lines of the mesh block, from "Mesh {" to the closing "}".
@@ -82,9 +88,28 @@ std::string XTextureFileName(const std::string& mapFileName);
 float XMaterialComponent(float colour);
 
 // A row's point moved to where the views draw it: `at` is the row's
-// DrawnPositionOf (views/view_mapping), so a solid's rings stand at their
+// DrawnPositionOf (model/row_placement), so a solid's rings stand at their
 // solid's Position. Winding, normals and texture coordinates are worked
 // out from the points as stored; a shift does not change them.
 inline Point3 PlacedAt(const Point3& p, const Point3& at) { return {p.X + at.X, p.Y + at.Y, p.Z + at.Z}; }
+
+// The vertices of the row's mesh at `place`, or where the views draw the
+// row when none is given; verticesAt(at) builds them for a place. A mesh
+// placed elsewhere (a clone's) also gets them at the row's own place in
+// ownPlaceVertices: a turn and a far place round corners that fall together
+// apart, or corners a hair apart together, and a clone must lose the very
+// faces its master loses. verticesAt is called last for `place`, so what
+// it leaves in the export's work tables belongs to the mesh.
+template <class VerticesAt>
+void PlaceMeshVertices(XMeshBlock& mesh, int32_t row, const std::optional<Point3>& place, VerticesAt verticesAt) {
+  const Point3 own = DrawnPositionOf(row);
+  if (place && !SamePoint(*place, own)) {
+    mesh.ownPlaceVertices = verticesAt(own);
+    mesh.vertices = verticesAt(*place);
+  } else {
+    mesh.ownPlaceVertices.clear();
+    mesh.vertices = verticesAt(own);
+  }
+}
 
 }  // namespace selkirn

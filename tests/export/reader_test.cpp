@@ -24,6 +24,7 @@
 #include "model/tree_mirror.h"
 #include "platform/text.h"
 #include "tree/tree_view_form.h"
+#include "views/form1.h"
 
 namespace selkirn::testexport {
 namespace {
@@ -431,6 +432,52 @@ TEST_F(ExportClones, ACloneExportsItsMastersShapeAtItsOwnPlace) {
   const ReaderCounts joined = ReadWithImporter("sample.x");
   SCOPED_TRACE(joined.output);
   EXPECT_EQ(joined.meshes, 9);
+}
+
+// A clone's mesh has its master's faces, corner for corner, wherever it
+// stands and however the perspective view turns the model: the faces that
+// close into a point are found where the master's own export puts them,
+// not again where the clone's place and the turn have rounded its corners
+// apart (a sphere's poles) or together (corners a hair apart that land on
+// one place far from the origin).
+TEST_F(ExportClones, ACloneHasItsMastersFacesWhereverItStands) {
+  const struct {
+    const char* what;
+    std::function<int32_t()> master;
+  } cases[] = {
+      {"a Bezier sphere", [] { return MakeSphere(1); }},
+      {"a grid solid closing into a tip a hair wide",
+       [] { return AddGridSolid({Diamond(0), Diamond(1), Diamond(2, 1e-5f)}); }},
+      {"a polygon of two corners a hair apart",
+       [] { return AddPolygon({{0, 0, 0}, {4, 0, 0}, {4.00001f, 0, 4.00001f}, {4, 0, 4}, {0, 0, 4}}); }},
+  };
+  // The face lines of a block, from their count on.
+  const auto faces = [](const std::vector<std::string>& b) {
+    const size_t first = 2 + size_t(std::stoi(b.at(1)));
+    return std::vector<std::string>(b.begin() + long(first), b.begin() + long(first + 1 + size_t(std::stoi(b.at(first)))));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    pt::Type(Form1.Text11, "30"), pt::Type(Form1.Text19, "45"), pt::Type(Form1.Text20, "15");
+    pt::Click(Form1.Command87);  // 物体回転角指定
+    const int32_t master = c.master();
+    const int32_t clone = AddPolygon({{9, 9, 9}, {9, 8, 9}, {8, 9, 9}});
+    MakeCloneInTree(master, clone, "157", "-23.7", "161");
+    ExportFromTree(master);
+    ExportFromTree(clone);
+    ASSERT_EQ(XFileCounter, 2);
+    const std::vector<std::string> own = Block(XFileName(1)), cloned = Block(XFileName(2));
+    EXPECT_EQ(cloned.at(1), own.at(1));  // the vertex count
+    EXPECT_EQ(faces(cloned), faces(own));
+    EXPECT_NE(Vertices(cloned).at(0).X, Vertices(own).at(0).X);  // placed elsewhere
+    const ReaderCounts read = ReadWithImporter(XFileName(1)), readClone = ReadWithImporter(XFileName(2));
+    SCOPED_TRACE(readClone.output);
+    EXPECT_EQ(read.meshes, 1);
+    EXPECT_EQ(readClone.meshes, read.meshes);
+    EXPECT_EQ(readClone.vertices, read.vertices);
+    EXPECT_EQ(readClone.faces, read.faces);
+  }
 }
 
 // Nothing to export is said, and takes no number: a clone whose master is
