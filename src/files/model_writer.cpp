@@ -18,7 +18,9 @@ namespace {
 
 using platform::ItemLines;
 
-void AddHeader(ItemLines& out) { out.Add({RowCount - 1, SolidCounter, CloneCount, HeaderSpareValue, DataVersion}); }
+void AddHeader(ItemLines& out) {
+  out.Add({RowCount - 1, SolidCounterAfterRows(2, ToIndex(RowCount)), CloneCount, HeaderSpareValue, DataVersion});
+}
 
 // The lines after the header, in the file's order.
 void MakeBody(const LineSink& sink) {

@@ -1,8 +1,9 @@
 // The model file writer.
 //
-// Header: RowCount - 1, SolidCounter, CloneCount, HeaderSpareValue,
-// DataVersion; a row block for each row 2..RowCount (row_block_writer.h);
-// at version 2.5 or 2.6 the camera block, at 2.6 the light line.
+// Header: RowCount - 1, the solid counter as the rows' writing leaves it,
+// CloneCount, HeaderSpareValue, DataVersion; a row block for each row
+// 2..RowCount (row_block_writer.h); at version 2.5 or 2.6 the camera
+// block, at 2.6 the light line.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -18,10 +19,9 @@ namespace selkirn {
 bool SaveModelFile(const std::string& path);
 
 // A digest of what SaveModelFile would write now, made by the writer's own
-// lines; the model is left as it was. Its header is taken after the rows
-// (whose writing makes the last Bezier row's solid current), so the digest
-// right after a save is the digest of that save. nullopt when the lines
-// cannot be made.
+// lines; the model is left as it was. The header is that of a save made
+// now, whichever solid is current, so the digest right after a save is the
+// digest of that save. nullopt when the lines cannot be made.
 std::optional<uint64_t> ModelFileDigest();
 
 }  // namespace selkirn

@@ -25,9 +25,10 @@ bool SavePartFile(const std::string& path, int32_t node) {
   const RowBlockOptions options{static_cast<int16_t>(TreeLevelOfRow(node) - 2), false};
   const float oldSolidCounter = SolidCounter;
   const float oldSolidColumns = CurrentSolidColumns;
+  const int32_t last = node + count - 1;
   const bool written = WriteWholeFile(path, [&](int16_t f) {
-    platform::WriteItems(f, {count, SolidCounter, 0.0f, HeaderSpareValue, DataVersion});
-    WriteRowBlocks(f, node, node + count - 1, options);
+    platform::WriteItems(f, {count, SolidCounterAfterRows(node, last), 0.0f, HeaderSpareValue, DataVersion});
+    WriteRowBlocks(f, node, last, options);
   });
   if (!written) {
     SolidCounter = oldSolidCounter;

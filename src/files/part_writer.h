@@ -1,9 +1,10 @@
 // The part file writer: one node with its subtree, for keeping a piece of a
 // model apart.
 //
-// Header: the subtree's row count, SolidCounter, 0, HeaderSpareValue,
-// DataVersion; then the subtree's row blocks with levels made relative to
-// the node (the node at 2), without animation lines, and no camera block.
+// Header: the subtree's row count, the solid counter as the rows' writing
+// leaves it (row_block_writer.h), 0, HeaderSpareValue, DataVersion; then
+// the subtree's row blocks with levels made relative to the node (the node
+// at 2), without animation lines, and no camera block.
 #pragma once
 #include <cstdint>
 #include <string>

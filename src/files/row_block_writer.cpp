@@ -95,6 +95,12 @@ void MakeOneByOne(int32_t first, int32_t last, const RowBlockOptions& options, c
 
 }  // namespace
 
+float SolidCounterAfterRows(int32_t first, int32_t last) {
+  for (int32_t row = last; row >= first; --row)
+    if (ElementTable(row).BezierFlag == kBezierNetMark) return SolidNumberOf(row);
+  return SolidCounter;
+}
+
 void WriteRowBlocks(int16_t f, int32_t first, int32_t last, const RowBlockOptions& options) {
   MakeRowBlocks(first, last, options, [f](const ItemLines& lines) { platform::WriteLines(f, lines); });
 }

@@ -33,4 +33,11 @@ void MakeRowBlocks(int32_t first, int32_t last, const RowBlockOptions& options, 
 // The same, written to the file.
 void WriteRowBlocks(int16_t fileNumber, int32_t first, int32_t last, const RowBlockOptions& options);
 
+// The solid counter as making rows first..last leaves it: the solid of the
+// last Bezier row among them, else the counter as it stands. The headers
+// show it, so a file holds the solid its own writing makes current and not
+// whatever solid a command made or picked last: saving the same model
+// again writes the same bytes.
+float SolidCounterAfterRows(int32_t first, int32_t last);
+
 }  // namespace selkirn

@@ -102,7 +102,7 @@ TEST_F(FilesTest, ANumberModelKeepsItsBytesAndItsValuesRead) {
   ASSERT_TRUE(SaveModelFile("C:\\numbers.txt"));
   Fnv written;
   written.Add(ReadBytes(OnC("numbers.txt")));
-  EXPECT_EQ(written.h, 3152326392829904965ull);
+  EXPECT_EQ(written.h, 1038363414301277267ull);
 
   InitDocumentDefaults();
   ASSERT_TRUE(LoadModelFile("C:\\numbers.txt"));

@@ -68,7 +68,7 @@ TEST_F(ModelReader, RoundTripChangesOnlySolidNumbersAndGridRows) {
   std::string expected = ReadBytes(Fixture("small_model_v25.txt"));
   // The header's clone count 0 under-counts the master 3: the open counts
   // it given out, so that no new master takes it.
-  expected = Replaced(expected, "3,1,0,0,2.5", "3," + s + ",3,0,2.5");
+  expected = Replaced(expected, "3,7,0,0,2.5", "3," + s + ",3,0,2.5");
   expected = Replaced(expected, "\r\n5,7,1\r\n", "\r\n5," + s + ",1\r\n");
   expected = Replaced(expected, "\r\n10,11,0\r\n",
                       "\r\n" + std::to_string(grid + 1) + "," + std::to_string(grid + 2) + ",0\r\n");
@@ -259,7 +259,7 @@ struct Refusal {
 
 TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
   const std::vector<Refusal> cases = {
-      {"version", "3,1,0,0,2.5", "3,1,0,0,3", {msg::kUnsupportedData, msg::kReadVersion28}},
+      {"version", "3,7,0,0,2.5", "3,7,0,0,3", {msg::kUnsupportedData, msg::kReadVersion28}},
       {"not a number", "255,0,128", "255,x,128", {msg::ModelNotLoaded(msg::kReasonNotNumber)}},
       {"early end", "1.5,0,-2\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", "1.5,0,-2\r\n",
        {msg::ModelNotLoaded(msg::kReasonEarlyEnd)}},
@@ -268,7 +268,7 @@ TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
       {"negative count", "\r\n2,0,3\r\n", "\r\n2,0,-2\r\n", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
       {"clone 101", "99,3,1", "99,101,1", {msg::ModelNotLoaded(msg::kReasonClone)}},
       {"301 columns", "\r\n2,2\r\n", "\r\n301,2\r\n", {msg::ModelNotLoaded(msg::kReasonGridColumns)}},
-      {"row count", "3,1,0,0,2.5", "-1,1,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
+      {"row count", "3,7,0,0,2.5", "-1,7,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
       {"extra data", "", "1,2,3\r\n", {msg::ModelNotLoaded(msg::kReasonExtraData)}},
       {"level 0", "\r\n3,0,3\r\n", "\r\n0,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
       {"level past the tree", "\r\n3,0,3\r\n", "\r\n500,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
@@ -374,7 +374,7 @@ TEST_F(ModelReader, TooManyRowsKeepsTheCounters) {
   BuildSmallModel();
   RowCountVar = 23990;  // the limit is tested on this counter
   PlaceFixture("small_model_v25.txt");
-  WriteBytes("big.txt", Replaced(ReadBytes(OnC("small_model_v25.txt")), "3,1,0,0,2.5", "20,1,0,0,2.5"));
+  WriteBytes("big.txt", Replaced(ReadBytes(OnC("small_model_v25.txt")), "3,7,0,0,2.5", "20,7,0,0,2.5"));
   const ModelSnapshot before = ModelSnapshot::Take();
   EXPECT_FALSE(LoadModelFile("C:\\big.txt"));
   EXPECT_EQ(pt::Messages(), (std::vector<std::string>{msg::kTooManyRows, msg::kUnstable}));

@@ -36,7 +36,7 @@ TEST_F(PartFile, BezierRowCarriesItsBlockAndRefusesBadNodes) {
   RebuildNodeTree();
   ASSERT_TRUE(SavePartFile("C:\\b.txt", 4));
   const std::string bytes = ReadBytes(OnC("b.txt"));
-  EXPECT_EQ(bytes.rfind("1,1,0,0,2.5\r\n", 0), 0u);
+  EXPECT_EQ(bytes.rfind("1,7,0,0,2.5\r\n", 0), 0u);
   EXPECT_TRUE(bytes.ends_with("5,7,1\r\n0,0,0\r\n2,2\r\n10,11,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n8,4,1\r\n"
                               "1,2,3\r\n4,5,6\r\n7,8,9\r\n-1,-2,-3\r\n10,20,30\r\n"));
   EXPECT_EQ(SolidCounter, 7);

@@ -29,6 +29,7 @@
 #include "user_clicks.h"
 #include "views/form2.h"
 #include "acting_front_end.h"
+#include "model_start.h"
 
 namespace selkirn::testtopview {
 namespace {
@@ -36,11 +37,7 @@ namespace {
 using testing_support::PlacePoint;
 using testing_support::ViewsUnlikeAFreshRedraw;
 
-std::string Saved() {
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile("C:\\steps.txt"));
-  std::ifstream in(platform::MapPath("C:\\steps.txt"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Saved() { return testing_support::SavedModelBytes("C:\\steps.txt"); }
 
 // The cases of the table below drive the fixture from outside.
 class UndoInterplayTest : public TopViewTest {

@@ -95,7 +95,7 @@ int32_t AppendRingNode(float half, float spacing, float lift, int rings) {
 }
 
 std::string SavedModelBytes(const std::string& path) {
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SaveModelFile(path));
+  EXPECT_TRUE(SaveModelFile(path));
   std::ifstream in(platform::MapPath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

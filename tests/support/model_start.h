@@ -35,9 +35,8 @@ int32_t AppendTestRow(const std::string& name, int16_t level, int16_t type, floa
 // Returns the node row.
 int32_t AppendRingNode(float half, float spacing, float lift = 0, int rings = 3);
 
-// The bytes of the model file a save writes at the drive-C path. A save
-// makes the last solid it writes the current one, which the file's header
-// shows: these are the second save's bytes, the model's own.
+// The bytes of the model file a save writes at the drive-C path: the
+// model's own, whichever solid a command left current.
 std::string SavedModelBytes(const std::string& path);
 
 // Appends a small model of every kind of row: a line, a polygon, a grid
