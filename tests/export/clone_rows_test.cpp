@@ -13,6 +13,7 @@
 #include "bezier_edit/sphere_cylinder.h"
 #include "creation/creation_state.h"
 #include "export/x_export.h"
+#include "bezier_primitive_solids.h"
 #include "export_fixture.h"
 #include "files/open_save_window.h"
 #include "model/tree_mirror.h"
@@ -115,14 +116,7 @@ class CloneRows : public ExportTest {
     return node;
   }
 
-  static int32_t AddSphere() {
-    const int32_t node = ToIndex(RowCount) + 1;
-    TemplateRadius = 20;
-    PrimitiveTemplate(0, 0) = {0, 0, 0};
-    BuildSphereTemplate(OrthoView::Top, 20);
-    EXPECT_TRUE(MakeBezierSphereArcs(1));
-    return node;
-  }
+  static int32_t AddSphere() { return testing_support::AppendBezierSphereAt(20, {0, 0, 0}); }
 
   std::vector<std::string> shape;  // what the clone exported first
 };

@@ -18,14 +18,15 @@
 namespace selkirn::testing_support {
 
 // Each returns the solid's node row.
-inline int32_t AppendBezierSphere() {
+inline int32_t AppendBezierSphereAt(float radius, Point3 centre) {
   const int32_t node = ToIndex(RowCount) + 1;
-  TemplateRadius = 30;
-  PrimitiveTemplate(0, 0) = {40, 0, 40};
-  BuildSphereTemplate(OrthoView::Top, 30);
+  TemplateRadius = radius;
+  PrimitiveTemplate(0, 0) = centre;
+  BuildSphereTemplate(OrthoView::Top, radius);
   EXPECT_TRUE(MakeBezierSphereArcs(1));
   return node;
 }
+inline int32_t AppendBezierSphere() { return AppendBezierSphereAt(30, {40, 0, 40}); }
 inline int32_t AppendBezierCylinder() {
   const int32_t node = ToIndex(RowCount) + 1;
   TemplateRadius = 20;
