@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/row_placement.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -84,7 +85,10 @@ RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
   auto take = [&](int32_t row) {
     const ElementRecord& e = ElementTable(row);
     box.Take(e.BoundsMax, e.BoundsMin);
-    if (placed) placed->Take(Sum(e.Position, e.BoundsMax), Sum(e.Position, e.BoundsMin));
+    if (placed) {
+      const Point3 at = DrawnPositionOf(row);
+      placed->Take(Sum(at, e.BoundsMax), Sum(at, e.BoundsMin));
+    }
   };
   for (int32_t r = r0; r <= end;) {
     const int16_t type = ElementTable(r).ElementType;
@@ -95,7 +99,9 @@ RunningBox MeasureSubtreeBounds(int32_t r0, RunningBox* placed) {
       r += n + 1;  // past the members; a count of 0 or less still moves on
       continue;
     }
-    if (type == TypeElement) {
+    // A solid's ring taken on its own (a node edit of the ring) is
+    // measured as an element, drawn at its solid's place.
+    if (type == TypeElement || (type == TypeMember && r == r0)) {
       UpdateElementBounds(r);
       take(r);
     }

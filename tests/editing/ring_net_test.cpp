@@ -12,14 +12,17 @@
 
 #include "editing/form12.h"
 #include "editing/form13.h"
+#include "editing/node_numeric_dialogs.h"
 #include "editing/numeric_dialogs.h"
 #include "editing/undo_history.h"
 #include "interaction/palettes.h"
+#include "model/bounds.h"
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model_start.h"
 #include "platform/testing.h"
 #include "ring_bezier_solid.h"
+#include "tree/tree_view_form.h"
 #include "views/form1.h"
 
 namespace selkirn {
@@ -30,6 +33,15 @@ namespace drv = platform::testing;
 class RingNet : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::StartProgramForTest("ring_net"); }
+
+  // The solid's boxes, and its rings' centres as a node edit measures
+  // them: a measure alone is no step and stays when no step is in effect,
+  // so the saves compare the rest.
+  static void MeasureRingCentres(int32_t node) {
+    MeasureRowBoxes(node, node + ToIndex(ChildCountOf(node)));
+    for (int32_t r = node + 1; r <= node + ToIndex(ChildCountOf(node)); ++r)
+      ElementTable(r).ObjectCentre = RunningBox::MiddleOf(ElementTable(r).BoundsMin, ElementTable(r).BoundsMax);
+  }
 
   // Knot (k, p) of the net lies on point p of ring k: control rows and
   // columns 1, 4, 7, ..
@@ -56,9 +68,17 @@ TEST_F(RingNet, EveryCommandOnARingMakesTheNetAgainAndOneStepBackTakesBoth) {
     drv::Click(ok);
     if (form.Visible()) form.Hide();
   };
+  const auto treeClick = [](int32_t row) {
+    TreeViewForm.Show();
+    drv::ClickNode(TreeViewForm.TreeView1, int16_t(row));
+  };
+  const auto numericMove = [&] {
+    typeAndOk(Form1, {{&Form1.Text17, "20"}, {&Form1.Text18, "0"}, {&Form1.Text24, "0"}}, Form1.Command63);
+  };
   const struct {
     const char* what;
     std::function<void(int32_t ring)> command;
+    std::vector<int32_t> rings = {1, 3};  // the first ring, and the last (it ends the net)
   } commands[] = {
       {"数値移動 by 20",
        [&](int32_t ring) {
@@ -86,13 +106,25 @@ TEST_F(RingNet, EveryCommandOnARingMakesTheNetAgainAndOneStepBackTakesBoth) {
          drv::Click(Form37.Command19);
          typeAndOk(Form22, {{&Form22.Text(3), "-7"}, {&Form22.Text(4), "8"}, {&Form22.Text(5), "9"}}, Form22.Command(1));
        }},
+      // The solid's node in the tree with its first ring picked: a click on
+      // the node keeps the ring picked.
+      {"tree clicks on the first ring and the solid, then 数値移動 by 20",
+       [&](int32_t ring) {
+         treeClick(ring);
+         treeClick(ring - 1);
+         ASSERT_EQ(SelectedRow, ring);
+         ASSERT_EQ(CurrentNode, ring - 1);
+         numericMove();
+       },
+       {1}},
   };
   for (const auto& c : commands) {
-    for (int32_t which : {1, 3}) {  // the first ring, and the last (it ends the net)
+    for (int32_t which : c.rings) {
       SCOPED_TRACE(std::string(c.what) + ", ring " + std::to_string(which));
       testing_support::StartProgramForTest("ring_net");
       const int32_t node = testing_support::AppendRingBezierSolid(30);
       const int32_t ring = node + which;
+      MeasureRingCentres(node);
       const std::string before = testing_support::SavedModelBytes("C:\\before.mdl");
       const Point3 wasPoint = PointTable(ring, 2);
       ClearUndoHistory();
@@ -107,6 +139,39 @@ TEST_F(RingNet, EveryCommandOnARingMakesTheNetAgainAndOneStepBackTakesBoth) {
       ExpectNetThroughRings(node);
       EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == before) << "the saved model";
     }
+  }
+}
+
+// The node edits of the edit menu move a node with its subtree; a ring
+// clicked on its own is a member of its solid, which they pass over. The
+// ring keeps its points and its stored box (the edit measures the ring as
+// drawn, not as an empty node), the net stays through it, and nothing is a
+// step.
+TEST_F(RingNet, ANodeEditOfARingAloneLeavesRingBoxAndNet) {
+  const struct {
+    int16_t item;
+    NodeNumericDialog* dialog;
+    const char* typed[3];
+  } edits[] = {{8, &Form28, {"5", "-6", "7"}}, {10, &Form30, {"30", "0", "0"}}, {11, &Form31, {"2", "2", "2"}}};
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.dialog->Name());
+    testing_support::StartProgramForTest("ring_net");
+    const int32_t node = testing_support::AppendRingBezierSolid(30);
+    const int32_t ring = node + 2;
+    MeasureRingCentres(node);
+    const std::string before = testing_support::SavedModelBytes("C:\\before.mdl");
+    ClearUndoHistory();
+    TreeViewForm.Show();
+    drv::ClickNode(TreeViewForm.TreeView1, int16_t(ring));
+    drv::Click(Form1.mnuEditItem(e.item));
+    drv::Type(e.dialog->Text1, e.typed[0]);
+    drv::Type(e.dialog->Text2, e.typed[1]);
+    drv::Type(e.dialog->Text3, e.typed[2]);
+    drv::Click(e.dialog->Command1);
+    drv::ClearBoxes();
+    ExpectNetThroughRings(node);
+    EXPECT_EQ(UndoNewest, 0);
+    EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == before) << "the saved model";
   }
 }
 
