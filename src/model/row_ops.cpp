@@ -165,11 +165,9 @@ void FollowStepMoves(const std::vector<RowMove>& moves, bool forward) {
 }
 
 void TakeBackRowMoves(const std::vector<RowMove>& moves) {
-  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-    const RowMove back = Undoing(*move);
-    Follow(back);
-    for (const auto& watch : Watchers()) watch(back);
-  }
+  FollowStepMoves(moves, false);
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move)
+    for (const auto& watch : Watchers()) watch(Undoing(*move));
 }
 
 void DropRowsPastModel() {

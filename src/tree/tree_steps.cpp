@@ -83,10 +83,13 @@ bool RowMayLeaveItsSolid(int32_t row) {
   if (owner < 1 || ElementTable(owner).ElementType != TypeBezierSolid || ElementTable(owner).CurveFlag != 1) return true;
   const int32_t members = MembersOf(owner);
   if (members - 1 < 3) return Refuse(msg::kNetSizeUnfit);
-  // The rings left make the net again: as many points each.
+  // The rings left make the net again, counted as the remake counts them:
+  // as many knots each.
   const int32_t first = row == owner + 1 ? owner + 2 : owner + 1;
+  const bool closing = ToIndex(MemberKindOf(first)) == KindClosedPolygon;
+  const int32_t knots = RemadeRingPoints(first, closing);
   for (int32_t r = owner + 1; r <= owner + members; ++r)
-    if (r != row && OpenPointsOf(r) != OpenPointsOf(first)) return Refuse(msg::kPointCountsDiffer);
+    if (r != row && RemadeRingPoints(r, closing) != knots) return Refuse(msg::kPointCountsDiffer);
   return true;
 }
 
