@@ -17,4 +17,10 @@ enum class PickedBy : int8_t { TreeClick, NodeCommand };
 // marks it red as the line pick does.
 void PickRow(int32_t row, PickedBy by);
 
+// Shows a pick given back (a step, a refusal): 現在選行/現在選点 in the
+// boxes, no mark of another row, and the row's red mark when `marked` (the
+// views showed it when the selection was taken) and the row is one a line
+// pick marks.
+void ShowPickGivenBack(bool marked);
+
 }  // namespace selkirn

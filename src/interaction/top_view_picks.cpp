@@ -146,6 +146,15 @@ void PickRow(int32_t row, PickedBy by) {
   HighlightPickedLine(row);
 }
 
+void ShowPickGivenBack(bool marked) {
+  ShowSelection();
+  if (PickedLineMarked) RedrawFourViews();
+  const int32_t row = ToIndex(SelectedRow);
+  if (!marked || row < 2 || !IsModelRow(row) || ElementTable(row).ElementType > TypeMember) return;
+  if (CurrentRowIsBezier() && ControlLineDisplay == 1) return;  // the pick names a control row
+  HighlightPickedLine(row);
+}
+
 void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }
 
 void ZoomBoxDrag(ViewEditState& e, float x, float y) {

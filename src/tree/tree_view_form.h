@@ -94,6 +94,9 @@ class TreeViewFormWindow : public platform::Form {
   // After rows moved: ItemNo and 立体No of the clicked node where its row
   // now stands, or no node clicked when its row went.
   void ShowClickedNode();
+  // A selection given back (a step, a cut put back): the tree highlights
+  // CurrentNode, and ItemNo and 立体No name it, or no node clicked for none.
+  void ShowCurrentNode();
 
  protected:
   void OnLoad() override;
@@ -110,8 +113,10 @@ class TreeViewFormWindow : public platform::Form {
   void WireRecordEditorButton();
   void WireAnimationButton();
   void NodeClicked(platform::TreeNode& node);
-  void CopyPasteClick(int32_t row);
-  void MoveClick(int32_t row);
+  // Each returns false when its command was refused before it changed the
+  // model: the click then gives back the pick it found.
+  bool CopyPasteClick(int32_t row);
+  bool MoveClick(int32_t row);
 };
 
 extern TreeViewFormWindow TreeViewForm;

@@ -10,7 +10,9 @@
 // a master shows one; each Bezier solid's rings are the knots of its net;
 // no row's tree level is more than one above the row before it; a step
 // back and forward give the saved model from before and after the command
-// byte for byte; a refusal changes nothing and is no step. A failure names
+// byte for byte, with the selection (model/selection_state.h) and its red
+// mark as the command found and left them; a refusal changes nothing, is
+// no step and leaves the pick as the refused press found it. A failure names
 // the seed and the commands that led to it: ROW_TIES_FIRST_SEED=n runs the
 // sequences from seed n, and ROW_TIES_SHOW=1 lists the rows with the tie.
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include "files/open_save_window.h"
 #include "geometry/nets.h"
 #include "model/row_ops.h"
+#include "model/selection_state.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -42,6 +45,7 @@
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 #include "views/form1.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {
@@ -119,6 +123,35 @@ void FileMenu(int16_t item, const std::string& name) {
   pt::Click(Form1.mnuFileItem(item));
 }
 std::string Saved() { return ts::SavedModelBytes("C:\\ties_now.txt"); }
+
+// The selection with its red mark and its boxes, as a step gives it back.
+struct Shown {
+  SelectionState values;
+  bool marked = false;
+  std::string boxes;
+  bool operator==(const Shown&) const = default;
+};
+Shown ShownNow() {
+  return {TakeSelection(), PickedLineMarked, Form1.Text9.Text() + " " + Form1.Text10.Text()};
+}
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+  const SelectionState& v = s.values;
+  return os << "row " << v.selectedRow << " point " << v.selectedPoint << " solid " << v.currentRow << " view "
+            << v.selectionView << " node " << v.currentNode << " clicked " << v.lastClickedNode << " walk "
+            << v.subtreeStartRow << (s.marked ? " marked" : "") << " boxes " << s.boxes;
+}
+// The pick alone, which a refusal leaves as it found it.
+Shown PickOf(Shown s) {
+  s.values.currentNode = s.values.lastClickedNode = s.values.subtreeStartRow = 0;
+  s.marked = false;
+  return s;
+}
+
+// The selection as the press that begins the command's step found it, and
+// as the press that is refused found it.
+Shown g_stepFrom, g_refusedFrom;
+void StepStarts() { g_stepFrom = ShownNow(); }
+void RefusalStarts() { g_refusedFrom = ShownNow(); }
 
 // The broken tie, empty when every one holds.
 std::string BrokenTie() {
@@ -207,8 +240,11 @@ class RowTies : public ::testing::Test {
 
   static void MakeClone(int32_t master, int32_t row) {
     ClickNode(master);
+    StepStarts();
+    const int16_t position = UndoPosition;
     pt::Click(TreeViewForm.Command10);  // 親ｸﾛｰﾝ
     ClickNode(row);
+    if (UndoPosition == position) StepStarts();  // a master already: 子ｸﾛｰﾝ's is the only step
     pt::Click(TreeViewForm.Command27);  // 子ｸﾛｰﾝ
     if (!Form35.Visible()) return;      // refused
     pt::Type(Form35.Text1, "50");
@@ -245,12 +281,14 @@ class RowTies : public ::testing::Test {
   void DrawPoints(platform::CommandButton& button, int n) {
     const float cx = Top().ScaleWidth() / 2, cy = Top().ScaleHeight() / 2;
     pt::Click(button);
+    StepStarts();
     for (int i = 0; i < n; ++i) ts::PlacePoint(Top(), cx + AnyPlace(90), cy + AnyPlace(90));
     pt::Click(Form1.Command43);  // Ｏｋ
   }
   void DrawRound(platform::CommandButton& button) {
     const float x = Top().ScaleWidth() / 2 + AnyPlace(80), y = Top().ScaleHeight() / 2 + AnyPlace(80);
     pt::Click(button);
+    StepStarts();
     pt::Drag(Top(), platform::LeftButton, 0, x, y, x + 8 + std::abs(AnyPlace(20)), y);
     ts::Press(Top(), platform::RightButton, x, y);
   }
@@ -261,26 +299,28 @@ class RowTies : public ::testing::Test {
       case Kind::Polygon: return DrawPoints(Form1.Command40, 3 + int(rng_() % 2));
       case Kind::Circle: return DrawRound(Form1.Command44);
       case Kind::Sphere: return DrawRound(Form1.Command47);
-      case Kind::Delete: return ClickNode(AnyRow()), pt::Click(TreeViewForm.Command6);
-      case Kind::AddNode: return ClickNode(AnyRow()), Placement(), pt::Click(TreeViewForm.Command7);
+      case Kind::Delete: return ClickNode(AnyRow()), StepStarts(), pt::Click(TreeViewForm.Command6);
+      case Kind::AddNode: return ClickNode(AnyRow()), Placement(), StepStarts(), pt::Click(TreeViewForm.Command7);
       case Kind::MoveRows:
       case Kind::CopyRows: {
         Placement();
         pt::Click(k == Kind::MoveRows ? TreeViewForm.Command2 : TreeViewForm.Command1);
         const int32_t source = AnyRow();
         const bool node = ElementTable(source).ElementType >= TypeSolid;
+        if (k == Kind::MoveRows) StepStarts();  // the cut begins the step
         ClickNode(source);
         // The cut pasted where the paste takes it; a refused paste of a cut
         // is RefuseCutIntoRing's.
         int32_t target = AnyRow();
         for (int tries = 0; k == Kind::MoveRows && tries < 20 && !PasteTakes(target, node); ++tries) target = AnyRow();
         if (k == Kind::MoveRows && !PasteTakes(target, node)) target = 2;
+        if (k == Kind::CopyRows) StepStarts();
         ClickNode(target);
         return pt::Click(TreeViewForm.Command3);  // 中止
       }
       case Kind::CopySubtree:
         ClickNode(AnyRow()), pt::Click(TreeViewForm.Command4);
-        return ClickNode(AnyRow()), Placement(), pt::Click(TreeViewForm.Command5);
+        return ClickNode(AnyRow()), Placement(), StepStarts(), pt::Click(TreeViewForm.Command5);
       case Kind::AppendModel: return FileMenu(3, "mix.txt");
       case Kind::AppendPart: return FileMenu(3, rng_() % 2 ? "grid.txt" : "bez.txt");
       case Kind::MakeClone: {
@@ -301,6 +341,7 @@ class RowTies : public ::testing::Test {
         if (clone == 0) return;
         pt::Click(TreeViewForm.Command1);
         ClickNode(AnyRow());
+        RefusalStarts();
         ClickNode(clone);
         return pt::Click(TreeViewForm.Command3);
       }
@@ -312,9 +353,10 @@ class RowTies : public ::testing::Test {
         pt::Click(TreeViewForm.Option1);  // 子に配置
         if (k == Kind::RefuseSolidIntoRing) {
           ClickNode(solid), pt::Click(TreeViewForm.Command4);
-          return ClickNode(ring), pt::Click(TreeViewForm.Command5);
+          return ClickNode(ring), RefusalStarts(), pt::Click(TreeViewForm.Command5);
         }
         pt::Click(TreeViewForm.Command2);
+        RefusalStarts();  // the cut the refused paste puts back
         ClickNode(solid);
         // A ring of another solid, where it stands once the cut is taken.
         ring = RowWhere([](int32_t r) { return ElementTable(r).ElementType == TypeMember; });
@@ -352,13 +394,17 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
       const std::string before = Saved();
       const int16_t newest = UndoNewest, position = UndoPosition;
       g_clicked.clear();
+      StepStarts();
+      RefusalStarts();
       Run(k);
       log += std::string(", ") + NameOf(k) + (g_clicked.empty() ? "" : " (rows" + g_clicked + ")");
       pt::ClearBoxes();
       const std::string where = "seed " + std::to_string(seed) + ", after: " + log;
       ASSERT_EQ(BrokenTie(), "") << where;
       const std::string after = Saved();
+      const Shown shownAfter = ShownNow();
       if (IsRefusal(k)) {
+        ASSERT_EQ(PickOf(shownAfter), PickOf(g_refusedFrom)) << "a refusal changed the pick; " << where;
         ASSERT_EQ(after, before) << "a refusal changed the model; " << where;
         ASSERT_EQ(UndoNewest, newest) << "a refusal made a step; " << where;
         ASSERT_EQ(UndoPosition, position) << "a refusal made a step; " << where;
@@ -372,9 +418,11 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
         continue;
       for (int s = 0; s < steps; ++s) pt::Click(Form1.Command42);
       ASSERT_EQ(Saved(), before) << "the step back; " << where;
+      ASSERT_EQ(ShownNow(), g_stepFrom) << "the selection after the step back; " << where;
       ASSERT_EQ(BrokenTie(), "") << "after the step back; " << where;
       for (int s = 0; s < steps; ++s) pt::Click(Form1.Command41);
       ASSERT_EQ(Saved(), after) << "the step forward; " << where;
+      ASSERT_EQ(ShownNow(), shownAfter) << "the selection after the step forward; " << where;
       ASSERT_EQ(BrokenTie(), "") << "after the step forward; " << where;
       ASSERT_EQ(pt::Messages(), std::vector<std::string>{}) << where;
     }
