@@ -60,13 +60,13 @@ struct ModelCounters {
 };
 
 // The selection as the user saw it: the values (model/selection_state.h)
-// and whether the views showed the picked row's red mark.
+// and the row the views marked red.
 struct ShownSelection {
   SelectionState values;
-  bool marked = false;
+  int32_t markedRow = 0;
 };
 
-ShownSelection SelectionNow() { return {TakeSelection(), PickedLineMarked}; }
+ShownSelection SelectionNow() { return {TakeSelection(), MarkedRow}; }
 
 struct UndoStep {
   std::vector<RowChange> rows;
@@ -539,8 +539,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (treeChanged) RebuildNodeTree();
   RefillRowWindows();
   ShowChangedModel();
-  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowCurrentNode();
-  ShowPickGivenBack(selection.marked);
+  ShowPickGivenBack(selection.markedRow);
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 

@@ -17,9 +17,9 @@ void ShowPastedRows();
 // so that dropping the mode loses no rows, with the selection as the cut
 // found it; CurrentNode keeps naming its row.
 void PutBackDisarmedCut();
-// Whether the views showed the pick's red mark when the pending cut was
-// taken; set by the cut.
-extern bool CutFoundPickMarked;
+// The row the views marked red when the pending cut was taken (MarkedRow);
+// set by the cut.
+extern int32_t CutFoundMarkedRow;
 // After a cut was put back: the selection as the cut found it, in the
 // boxes, the tree and the views.
 void ShowSelectionCutFound();
@@ -29,7 +29,7 @@ void ShowSelectionCutFound();
 // solidify, under a new number. Only a ring pasted open gains the point
 // that closes it; every other ring keeps its points. A row that is no
 // Bezier solid, or a solid whose members can no longer make a net, is left
-// as it is.
+// as it is. CurrentNode stays as the command left it.
 void RemakeBezierSolid(int32_t node);
 // The same for the Bezier solid that is the row's own parent, if any: a
 // row standing in a solid of another kind, or in a group below a Bezier

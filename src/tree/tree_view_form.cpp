@@ -182,30 +182,7 @@ void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
 }
 
-void TreeViewFormWindow::ShowNoNodeClicked() {
-  Text1.SetText("Text1");
-  Text5.SetText("0");
-}
-
-void TreeViewFormWindow::ShowClickedNode() {
-  if (Text1.Text() == "Text1") {  // no node clicked
-    ShowCurrentNodeInTree();
-    return;
-  }
-  ShowCurrentNode();
-}
-
-void TreeViewFormWindow::ShowCurrentNode() {
-  ShowCurrentNodeInTree();
-  const int32_t row = ToIndex(CurrentNode);
-  if (!IsModelRow(row) || row == 1) {
-    ShowNoNodeClicked();
-    return;
-  }
-  Text1.SetText(platform::IntegerToText(row));
-  const int16_t type = ElementTable(row).ElementType;
-  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
-}
+void TreeViewFormWindow::ShowClickedNode() { ShowCurrentNodeInTree(); }
 
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);
@@ -229,7 +206,7 @@ void TreeViewFormWindow::OnQueryUnload(bool&, int16_t) { PutBackDisarmedCut(); }
 void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   const int32_t row = node.Index();
   const SelectionState found = TakeSelection();
-  const bool foundMarked = PickedLineMarked;
+  const int32_t foundMarked = MarkedRow;
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
@@ -284,7 +261,7 @@ bool TreeViewFormWindow::MoveClick(int32_t row) {
     if (!RowMayLeaveItsSolid(row)) return false;
     // The solid a cut ring leaves, taken while the ring still names it.
     const int32_t owner = type == TypeMember ? ParentRowOf(row) : 0;
-    CutFoundPickMarked = PickedLineMarked;
+    CutFoundMarkedRow = MarkedRow;
     if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return false;
     CurrentNode = static_cast<float>(row);
     if (!DeleteSelectedRows()) return true;

@@ -6,7 +6,6 @@
 #include "platform/testing.h"
 #include "views/form1.h"
 #include "views/redraw.h"
-#include "views/view_state.h"
 
 namespace selkirn::testing_support {
 
@@ -39,9 +38,8 @@ std::string ViewsUnlikeAFreshRedraw() {
   const char* names[] = {"top", "front", "side", "perspective"};
   std::vector<std::vector<uint32_t>> shown;
   for (const platform::PictureBox* v : views) shown.push_back(v->Pixels());
-  const bool marked = PickedLineMarked;
   RedrawFourViews();
-  ShowPickGivenBack(marked);
+  ShowPickedMarkAgain();  // the red mark on 現在選行, as every action ends
   std::string unlike;
   for (size_t i = 0; i < 4; ++i)
     if (views[i]->Pixels() != shown[i]) unlike += (unlike.empty() ? "" : " ") + std::string(names[i]);
