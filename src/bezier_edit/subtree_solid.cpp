@@ -3,9 +3,7 @@
 
 #include "bezier_edit/bezier_primitives.h"
 #include "bezier_edit/bezier_solid_rows.h"
-#include "geometry/handles.h"
 #include "geometry/net_arrays.h"
-#include "geometry/patch_interior.h"
 #include "model/bounds.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
@@ -64,13 +62,8 @@ void MakeBezierSolidFromSubtree(double nodeRow) {
     }
   RefreshTreeView();
 
-  LoadNetAnchors(node, m, p);
-  const int rows = BuildAlongMembers(p, m);
   int columns = 0;
-  BuildBezierHandlesAcrossRows(p, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-  BuildPatchInteriorPoints(columns, rows);
+  BuildNetThroughMembers(node, m, p, columns);
   StoreSolidNet(s, NetAnchorX, NetAnchorY, NetAnchorZ, 5, 5);
   RedrawAllViews();
 

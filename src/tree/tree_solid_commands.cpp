@@ -4,8 +4,6 @@
 // the tree is built afresh from the rows.
 #include <algorithm>
 
-#include "geometry/handles.h"
-#include "geometry/net_arrays.h"
 #include "model/bounds.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
@@ -129,20 +127,9 @@ void BezierSolidify() {
   }
   RefreshTreeView();
 
-  const int32_t n = ToIndex(PointCountOf(node + 1));
-  LoadNetAnchors(node, m, n);
-  for (int32_t k = 1; k <= m; ++k) {  // the join markers the handle pass reads
-    const ElementRecord& e = ElementTable(node + k);
-    NetAnchorX(k, 0) = e.JoinGroup;
-    NetAnchorY(k, 0) = e.JoinFirstPoint;
-    NetAnchorZ(k, 0) = e.JoinLastPoint;
-  }
-  const int rows = BuildAlongMembers(n, m);
   int columns = 0;
-  BuildBezierHandlesAcrossRows(n, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-
+  const int rows =
+      BuildNetThroughMembers(node, m, ToIndex(PointCountOf(node + 1)), columns, JoinMarkers::FromMembers);
   StoreAnchorNetAsSolid(s, rows, columns);
   RedrawAllViews();
   UpdateBoundsAndCentre(node, m);

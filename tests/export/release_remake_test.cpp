@@ -9,6 +9,7 @@
 
 #include "export_fixture.h"
 #include "model/solid_rows.h"
+#include "model/solids.h"
 #include "model/tree_mirror.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
@@ -59,8 +60,9 @@ class ReleaseRemake : public ExportTest {
   }
 };
 
-// A sphere drawn in the top view, and nodes of four square rings made a
-// Bezier solid and a grid solid, released and made again three times.
+// A sphere drawn in the top view, and nodes of four square rings made
+// Bezier solids (by Be立体化 and by the sweep body's maker) and a grid
+// solid, released and made again three times.
 TEST_F(ReleaseRemake, EveryRoundGivesBackTheRingsTheNetAndTheExport) {
   const auto ringNode = [](platform::CommandButton& make) {
     const int32_t node = ts::AppendRingNode(10, 15, 0, 4);
@@ -83,6 +85,14 @@ TEST_F(ReleaseRemake, EveryRoundGivesBackTheRingsTheNetAndTheExport) {
        },
        TreeViewForm.Command14, false},
       {"a node of rings made a Bezier solid with Be立体化", [&] { return ringNode(TreeViewForm.Command14); },
+       TreeViewForm.Command14, true},
+      {"a node of rings made a Bezier solid by the sweep body's maker",
+       [] {
+         const int32_t node = ts::AppendRingNode(10, 15, 0, 4);
+         EXPECT_TRUE(MakeBezierSolidFromNode(node));
+         RebuildNodeTree();
+         return node;
+       },
        TreeViewForm.Command14, true},
       {"a node of rings made a grid solid with 立体化", [&] { return ringNode(TreeViewForm.Command13); },
        TreeViewForm.Command13, true},
