@@ -6,7 +6,9 @@
 // forward, a Bezier solid released (解除) and made again (Be立体化), and
 // refusals of each kind. After every command the model's ties
 // hold: every value that names a row names one of the model or none, and
-// the tree shows CurrentNode's node selected (none for none); every
+// the tree shows CurrentNode's node selected (none for none), with ItemNo
+// and 立体No naming it; the red mark stands on 現在選行 when it names a line
+// or ring, on no other row, and the views show what a redraw shows; every
 // clone link leads to a master of its number, and a clone whose number has
 // a master shows one; each Bezier solid's rings are the knots of its net;
 // no row's tree level is more than one above the row before it; a step
@@ -34,6 +36,7 @@
 
 #include "editing/undo_history.h"
 #include "files/open_save_window.h"
+#include "interaction/picked_row.h"
 #include "geometry/nets.h"
 #include "model/row_ops.h"
 #include "model/selection_state.h"
@@ -180,6 +183,23 @@ std::string BrokenTie() {
   const platform::TreeNode* shown = TreeViewForm.TreeView1.SelectedItem();
   if ((shown ? shown->Index() : 0) != ToIndex(CurrentNode))
     broken << "the tree shows node " << (shown ? shown->Index() : 0) << " selected, CurrentNode " << CurrentNode << "; ";
+  // ItemNo names that node, 立体No a solid node's number.
+  const int32_t h = shown ? shown->Index() : 0;
+  if (TreeViewForm.Text1.Text() != (h ? std::to_string(h) : "Text1"))
+    broken << "ItemNo shows " << TreeViewForm.Text1.Text() << " beside node " << h << "; ";
+  if (h && IsModelRow(h) && IsSolidNode(ElementTable(h).ElementType) &&
+      TreeViewForm.Text5.Text() != platform::SingleToText(SolidNumberOf(h)))
+    broken << "立体No shows " << TreeViewForm.Text5.Text() << " beside solid node " << h << "; ";
+  // The red mark stands on 現在選行 when it names a line or ring, and on
+  // no other row; the views show what a redraw shows with the mark.
+  const int32_t picked = ToIndex(SelectedRow);
+  if (PickedLineMarked && MarkedRow != picked)
+    broken << "the red mark stands on row " << MarkedRow << ", 現在選行 " << picked << "; ";
+  const bool markable = picked >= 2 && picked <= rows && ElementTable(picked).ElementType <= TypeMember;
+  if (markable && ViewsTakeTheMark() && !(PickedLineMarked && PickedLinePerspMarked && MarkedRow == picked))
+    broken << "no red mark on 現在選行 " << picked << "; ";
+  const std::string unlike = ts::ViewsUnlikeAFreshRedraw();
+  if (!unlike.empty()) broken << "the " << unlike << " views show what a redraw does not; ";
   for (int32_t i = 1; i <= kLastClone; ++i) {
     if (CloneLinkTable(i).IsEmpty()) continue;
     const int32_t m = ToIndex(CloneLinkTable(i).ToDouble());
