@@ -30,4 +30,9 @@ void ShowPickedMarkAgain();
 // press.
 bool ViewsTakeTheMark();
 
+// Shows a pick given back (a step, a refusal): 現在選行/現在選点 in the
+// boxes, no mark of another row, and the mark standing on markedRow when
+// the views marked it as the selection was taken (MarkedRow then).
+void ShowPickGivenBack(int32_t markedRow);
+
 }  // namespace selkirn

@@ -189,6 +189,13 @@ void ShowPickedMarkAgain() {
   if (!PickedLinePerspMarked) DrawPickedLinePersp(row);
 }
 
+void ShowPickGivenBack(int32_t markedRow) {
+  ShowSelection();
+  if (PickedLineMarked && MarkedRow != markedRow) RedrawFourViews();  // the mark of another row goes
+  MarkedRow = markedRow;
+  ShowPickedMarkAgain();
+}
+
 void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }
 
 void ZoomBoxDrag(ViewEditState& e, float x, float y) {

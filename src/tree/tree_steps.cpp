@@ -12,10 +12,16 @@
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "interaction/picked_row.h"
+#include "platform/state_reset.h"
 #include "tree/node_tree_control.h"
+#include "tree/tree_view_form.h"
 #include "views/redraw.h"
 
 namespace selkirn {
+
+int32_t CutFoundMarkedRow = 0;
+SELKIRN_STATE(CutFoundMarkedRow);
 
 namespace {
 
@@ -75,6 +81,12 @@ void PutBackDisarmedCut() {
   // A member put back by its rows alone joins the solid made without it.
   if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RemakeBezierSolidOfRow(row);
   CurrentNode = selected;
+  ShowSelectionCutFound();
+}
+
+void ShowSelectionCutFound() {
+  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowClickedNode();
+  ShowPickGivenBack(CutFoundMarkedRow);
 }
 
 bool RowMayLeaveItsSolid(int32_t row) {
