@@ -305,6 +305,10 @@ TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
       {"301 columns", "\r\n2,2\r\n", "\r\n301,2\r\n", {msg::ModelNotLoaded(msg::kReasonGridColumns)}},
       {"row count", "3,7,0,0,2.5", "-1,7,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
       {"extra data", "", "1,2,3\r\n", {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+      {"one row more than the header counts", "3,7,0,0,2.5", "2,7,0,0,2.5",
+       {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+      {"one row more than the header counts, at 2.0", "3,7,0,0,2.5", "2,7,0,0,2",
+       {msg::ModelNotLoaded(msg::kReasonExtraData)}},
       {"level 0", "\r\n3,0,3\r\n", "\r\n0,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
       {"level past the tree", "\r\n3,0,3\r\n", "\r\n500,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
   };
