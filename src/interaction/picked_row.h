@@ -17,4 +17,12 @@ enum class PickedBy : int8_t { TreeClick, NodeCommand };
 // marks it red as the line pick does.
 void PickRow(int32_t row, PickedBy by);
 
+// What every user action ends with: the red mark of the picked line stands
+// on the row 現在選行 names as long as 現在選行 names the row it was drawn
+// on, which it follows when rows move. A redraw during the action (a
+// delete or insert above it, a paste, a net made again through a moved
+// ring) took it away; it is drawn again once the views show no edit under
+// way. When 現在選行 went to another row without a mark, none is drawn.
+void ShowPickedMarkAgain();
+
 }  // namespace selkirn

@@ -5,6 +5,7 @@
 #include "model/tables.h"
 #include "model/tree_levels.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn {
@@ -53,6 +54,14 @@ void ShowCurrentNodeInTree() {
   const int32_t row = ToIndex(CurrentNode);
   platform::TreeNode* node = row >= 1 ? TreeNodeOfRow(row) : nullptr;
   if (tree.SelectedItem() != node) tree.SetSelectedItem(node);
+  // ItemNo names the node shown selected, "Text1" none. 立体No follows
+  // when ItemNo names another node; on the same node it keeps what a solid
+  // maker wrote into it.
+  const std::string item = node ? platform::IntegerToText(int16_t(row)) : "Text1";
+  if (TreeViewForm.Text1.Text() == item) return;
+  TreeViewForm.Text1.SetText(item);
+  const bool solid = node && IsModelRow(row) && IsSolidNode(ElementTable(row).ElementType);
+  TreeViewForm.Text5.SetText(solid ? platform::SingleToText(SolidNumberOf(row)) : "0");
 }
 
 }  // namespace selkirn

@@ -112,7 +112,14 @@ void RemakeBezierSolid(int32_t node) {
   const int32_t m = CountSubtreeOfRow(node) - 1;
   if (!CanRemake(node, m)) return;
   const bool closing = ClosesRings(node);
-  if (!DissolveBezierNode(node)) return;
+  // The makers make the solid CurrentNode; a remake is no choice of the
+  // user's: the node the command left current stays (none after 削除, so
+  // that a second press takes nothing the user did not choose).
+  const float current = CurrentNode;
+  if (!DissolveBezierNode(node)) {
+    CurrentNode = current;
+    return;
+  }
   // The members stay the node's children, only the new last member ends
   // the net, and a ring pasted open is closed here, so that the maker
   // closes none: the rings the user did not touch keep their points.
@@ -122,7 +129,7 @@ void RemakeBezierSolid(int32_t node) {
     if (closing) CloseRing(r);
   }
   MakeBezierSolidFromSubtree(node);
-  CurrentNode = static_cast<float>(node);
+  CurrentNode = current;
 }
 
 }  // namespace selkirn

@@ -22,7 +22,7 @@ void PutBackDisarmedCut();
 // solidify, under a new number. Only a ring pasted open gains the point
 // that closes it; every other ring keeps its points. A row that is no
 // Bezier solid, or a solid whose members can no longer make a net, is left
-// as it is.
+// as it is. CurrentNode stays as the command left it.
 void RemakeBezierSolid(int32_t node);
 // The same for the Bezier solid that is the row's own parent, if any: a
 // row standing in a solid of another kind, or in a group below a Bezier

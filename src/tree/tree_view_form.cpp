@@ -180,23 +180,7 @@ void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
 }
 
-void TreeViewFormWindow::ShowNoNodeClicked() {
-  Text1.SetText("Text1");
-  Text5.SetText("0");
-}
-
-void TreeViewFormWindow::ShowClickedNode() {
-  ShowCurrentNodeInTree();
-  if (Text1.Text() == "Text1") return;  // no node clicked
-  const int32_t row = ToIndex(CurrentNode);
-  if (!IsModelRow(row) || row == 1) {
-    ShowNoNodeClicked();
-    return;
-  }
-  Text1.SetText(platform::IntegerToText(row));
-  const int16_t type = ElementTable(row).ElementType;
-  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
-}
+void TreeViewFormWindow::ShowClickedNode() { ShowCurrentNodeInTree(); }
 
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);

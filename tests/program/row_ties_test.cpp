@@ -3,14 +3,18 @@
 // drawn, rows deleted and nodes added in the tree window, rows cut and
 // pasted (連続移動), copied and pasted (複写/貼付, 子含複写/子含貼付) as
 // child or after, models and parts appended, clones made, steps back and
-// forward, and refusals of each kind. After every command the model's ties
+// forward, a Bezier solid released (解除) and made again (Be立体化), and
+// refusals of each kind. After every command the model's ties
 // hold: every value that names a row names one of the model or none, and
 // the tree shows CurrentNode's node selected (none for none); every
 // clone link leads to a master of its number, and a clone whose number has
 // a master shows one; each Bezier solid's rings are the knots of its net;
 // no row's tree level is more than one above the row before it; a step
 // back and forward give the saved model from before and after the command
-// byte for byte; a refusal changes nothing and is no step. A failure names
+// byte for byte; a refusal changes nothing and is no step; 解除 and
+// Be立体化 give back the solid's rings point for point and a net of the
+// same size (the same net, to the last digit or two, for a solid made from
+// its rings). A failure names
 // the seed and the commands that led to it: ROW_TIES_FIRST_SEED=n runs the
 // sequences from seed n, and ROW_TIES_SHOW=1 lists the rows with the tie.
 #include <gtest/gtest.h>
@@ -30,6 +34,7 @@
 #include "files/open_save_window.h"
 #include "geometry/nets.h"
 #include "model/row_ops.h"
+#include "model/row_placement.h"
 #include "model/solid_rows.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
@@ -62,6 +67,7 @@ enum class Kind {
   AppendModel,       // 追加読込 of a model file
   AppendPart,        // 追加読込 of a part file
   MakeClone,         // 親ｸﾛｰﾝ and 子ｸﾛｰﾝ
+  ReleaseAndRemake,  // 解除 and Be立体化 of a Bezier solid
   StepBack,
   StepForward,
   RefuseRootClick,   // a click on the root: "選定不適切"
@@ -76,8 +82,8 @@ enum class Kind {
 const char* NameOf(Kind k) {
   static const char* const names[] = {"line", "polygon", "circle", "sphere", "delete", "add node", "move rows",
                                       "copy rows", "copy subtree", "append model", "append part", "make clone",
-                                      "step back", "step forward", "refuse root click", "refuse root delete",
-                                      "refuse copy onto clone", "refuse solid into ring", "refuse cut into ring",
+                                      "release and remake", "step back", "step forward", "refuse root click",
+                                      "refuse root delete", "refuse copy onto clone", "refuse solid into ring", "refuse cut into ring",
                                       "refuse damaged append", "refuse step past the ends"};
   return names[static_cast<int>(k)];
 }
@@ -86,6 +92,7 @@ constexpr Kind kAllKinds[] = {
     Kind::Line,           Kind::Polygon,          Kind::Circle,          Kind::Sphere,
     Kind::Delete,         Kind::AddNode,          Kind::MoveRows,        Kind::CopyRows,
     Kind::CopySubtree,    Kind::AppendModel,      Kind::AppendPart,      Kind::MakeClone,
+    Kind::ReleaseAndRemake,
     Kind::StepBack,       Kind::StepForward,      Kind::RefuseRootClick, Kind::RefuseRootDelete,
     Kind::RefuseCopyOntoClone, Kind::RefuseSolidIntoRing, Kind::RefuseCutIntoRing, Kind::RefuseDamagedAppend,
     Kind::RefuseStepPastTheEnds,
@@ -119,6 +126,12 @@ void FileMenu(int16_t item, const std::string& name) {
   pt::Click(Form1.mnuFileItem(item));
 }
 std::string Saved() { return ts::SavedModelBytes("C:\\ties_now.txt"); }
+
+// As the makers compute them, to the last digit or two.
+bool NearPoint(const Point3& a, const Point3& b) {
+  const auto off = [](float x, float y) { return std::abs(x - y) > 1e-3f * std::max(1.0f, std::abs(x)); };
+  return !off(a.X, b.X) && !off(a.Y, b.Y) && !off(a.Z, b.Z);
+}
 
 // The broken tie, empty when every one holds.
 std::string BrokenTie() {
@@ -164,9 +177,7 @@ std::string BrokenTie() {
       for (int32_t p = 1; p <= points && KnotControlIndex(p) <= ToIndex(solid.Columns); ++p) {
         const Point3 knot = ControlGrid(g0 + KnotControlIndex(k) - 1, KnotControlIndex(p));
         const Point3 ring = PointTable(r + k, p);
-        // As the solid's maker computes them, to the last digit or two.
-        const auto off = [](float a, float b) { return std::abs(a - b) > 1e-3f * std::max(1.0f, std::abs(a)); };
-        if (off(knot.X, ring.X) || off(knot.Y, ring.Y) || off(knot.Z, ring.Z)) {
+        if (!NearPoint(knot, ring)) {
           broken << "Bezier solid " << r << ": ring " << r + k << " point " << p << " is off its net (" << ring.X
                  << " " << ring.Y << " " << ring.Z << " against " << knot.X << " " << knot.Y << " " << knot.Z << "); ";
           k = MembersOf(r);
@@ -181,6 +192,62 @@ std::string BrokenTie() {
              << " level " << ElementTable(r).TreeLevel << " kind " << MemberKindOf(r) << " solid " << SolidNumberOf(r);
   }
   return broken.str();
+}
+
+// A Bezier solid's rings (where each row is drawn, and its points) and its
+// net (the node's place, the net's size and points).
+struct SolidShape {
+  std::vector<Point3> ringPlaces, ringPoints;
+  std::vector<int32_t> ringSizes;
+  Point3 place;
+  int32_t rows = 0, columns = 0;
+  std::vector<Point3> net;
+};
+
+SolidShape ShapeOf(int32_t node) {
+  SolidShape shape;
+  shape.place = ElementTable(node).Position;
+  for (int32_t r = node + 1; r <= node + MembersOf(node); ++r) {
+    shape.ringPlaces.push_back(DrawnPositionOf(r));
+    shape.ringSizes.push_back(PointSlotsOf(r));
+    for (int32_t p = 1; p <= PointSlotsOf(r); ++p) shape.ringPoints.push_back(PointTable(r, p));
+  }
+  const int32_t s = ToIndex(SolidNumberOf(node));
+  if (s < 1 || s > kLastSolid) return shape;
+  const SolidRecord& solid = SolidTable(s);
+  shape.rows = ToIndex(solid.Rows), shape.columns = ToIndex(solid.Columns);
+  for (int32_t g = ToIndex(solid.FirstGridRow); g >= 1 && g <= ToIndex(solid.LastGridRow); ++g)
+    for (int32_t c = 1; c <= shape.columns && c <= kLastGridColumn; ++c) shape.net.push_back(ControlGrid(g, c));
+  return shape;
+}
+
+bool SamePoints(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SamePoint(a[i], b[i])) return false;
+  return true;
+}
+
+// What differs between the solid before 解除 and after Be立体化, empty
+// when it came back; `ownNet` for a solid whose net its rings made.
+std::string UnlikeRemade(const SolidShape& before, const SolidShape& after, bool ownNet) {
+  std::ostringstream unlike;
+  if (before.ringSizes != after.ringSizes) unlike << "the rings' point counts; ";
+  else if (!SamePoints(before.ringPlaces, after.ringPlaces) || !SamePoints(before.ringPoints, after.ringPoints))
+    unlike << "the rings' points; ";
+  if (!NearPoint(before.place, after.place)) unlike << "the solid's place; ";
+  if (before.rows != after.rows || before.columns != after.columns)
+    unlike << "the net of " << before.rows << " x " << before.columns << " made " << after.rows << " x "
+           << after.columns << "; ";
+  else if (ownNet)
+    for (size_t i = 0; i < before.net.size() && i < after.net.size(); ++i)
+      if (!NearPoint(before.net[i], after.net[i])) {
+        const Point3 &a = before.net[i], &b = after.net[i];
+        unlike << "net point " << i << " (" << a.X << " " << a.Y << " " << a.Z << " made " << b.X << " " << b.Y << " "
+               << b.Z << "); ";
+        break;
+      }
+  return unlike.str();
 }
 
 class RowTies : public ::testing::Test {
@@ -292,6 +359,22 @@ class RowTies : public ::testing::Test {
         if (master != 0 && row != 0) MakeClone(master, row);
         return;
       }
+      case Kind::ReleaseAndRemake: {
+        // Not a clone master (the maker gives the node no clone mark), and
+        // one whose subtree in the tree is its rings, which both commands take.
+        const int32_t node = RowWhere([](int32_t r) {
+          const ElementRecord& e = ElementTable(r);
+          return e.ElementType == TypeBezierSolid && e.CurveFlag == 1 && e.CloneMark == 0 && MembersOf(r) >= 3 &&
+                 CountSubtreeOfRow(r) - 1 == MembersOf(r);
+        });
+        if (node == 0) return;
+        const bool ownNet = ToIndex(MemberKindOf(node)) == KindBezierSolidNode;
+        const SolidShape before = ShapeOf(node);
+        ClickNode(node), pt::Click(TreeViewForm.Command21);  // 解除
+        ClickNode(node), pt::Click(TreeViewForm.Command14);  // Be立体化
+        remade_ = UnlikeRemade(before, ShapeOf(node), ownNet);
+        return;
+      }
       case Kind::StepBack: return pt::Click(Form1.Command42);
       case Kind::StepForward: return pt::Click(Form1.Command41);
       case Kind::RefuseRootClick: return ClickNode(1);
@@ -331,6 +414,7 @@ class RowTies : public ::testing::Test {
   }
 
   std::mt19937 rng_;
+  std::string remade_;  // what 解除 and Be立体化 did not give back
 };
 
 TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
@@ -352,11 +436,13 @@ TEST_F(RowTies, HoldAfterEveryCommandOfRandomSequences) {
       const std::string before = Saved();
       const int16_t newest = UndoNewest, position = UndoPosition;
       g_clicked.clear();
+      remade_.clear();
       Run(k);
       log += std::string(", ") + NameOf(k) + (g_clicked.empty() ? "" : " (rows" + g_clicked + ")");
       pt::ClearBoxes();
       const std::string where = "seed " + std::to_string(seed) + ", after: " + log;
       ASSERT_EQ(BrokenTie(), "") << where;
+      ASSERT_EQ(remade_, "") << "解除 and Be立体化 gave back another solid; " << where;
       const std::string after = Saved();
       if (IsRefusal(k)) {
         ASSERT_EQ(after, before) << "a refusal changed the model; " << where;

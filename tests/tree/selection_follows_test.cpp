@@ -116,7 +116,8 @@ TEST_F(SelectionFollows, DeletingTheSelectedLineLeavesNoneAndItsFixReachesNoRow)
 }
 
 // The commands that remove, insert or move other rows keep the selection
-// on its line and point.
+// on its line and point, and its red mark on the line in the views they
+// draw afresh.
 TEST_F(SelectionFollows, RowsMovingAroundTheSelectionKeepItOnItsRow) {
   const struct {
     const char* what;
@@ -160,6 +161,9 @@ TEST_F(SelectionFollows, RowsMovingAroundTheSelectionKeepItOnItsRow) {
     ExpectSelection(c.row, 2);
     EXPECT_EQ(PointTable(ToIndex(SelectedRow), 2).Z, picked.Z);
     EXPECT_EQ(RowCount, c.rows);
+    EXPECT_GT(RedAlong(1), 30);
+    EXPECT_EQ(RedAlong(-1), 0);
+    EXPECT_EQ(ts::ViewsUnlikeAFreshRedraw(), "");
   }
 }
 
@@ -280,15 +284,17 @@ TEST_F(SelectionFollows, TheTreeHighlightsTheNodeItsCommandsTake) {
 }
 
 // The red mark is the row the boxes name also when the views were drawn
-// afresh since it was picked (a tree click on it again marks it), and when
-// a line pick in a view takes another row (the earlier mark goes).
+// afresh since it was picked (中止 draws them afresh and keeps the
+// selection, a tree click on the row again keeps its mark), and when a line
+// pick in a view takes another row (the earlier mark goes).
 TEST_F(SelectionFollows, TheRedMarkComesBackAndGoesWithTheBoxes) {
   ClickNode(kA);
   ASSERT_GT(RedAlong(-1), 30);
-  Click(Form1.Command49);  // 中止 draws the views afresh
-  ASSERT_EQ(RedAlong(-1), 0);
+  Click(Form1.Command49);  // 中止
+  EXPECT_GT(RedAlong(-1), 30);
   ClickNode(kA);
   EXPECT_GT(RedAlong(-1), 30);
+  EXPECT_EQ(ts::ViewsUnlikeAFreshRedraw(), "");
 
   PickVerticalSegment(1);
   ExpectSelection(kB, 2);
