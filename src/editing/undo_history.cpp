@@ -12,11 +12,13 @@
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "files/model_file_data.h"
+#include "interaction/picked_row.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/clipboard.h"
 #include "model/model_changes.h"
 #include "model/row_ops.h"
+#include "model/selection_state.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -57,6 +59,15 @@ struct ModelCounters {
   float dataVersion = 0;
 };
 
+// The selection as the user saw it: the values (model/selection_state.h)
+// and the row the views marked red.
+struct ShownSelection {
+  SelectionState values;
+  int32_t markedRow = 0;
+};
+
+ShownSelection SelectionNow() { return {TakeSelection(), MarkedRow}; }
+
 struct UndoStep {
   std::vector<RowChange> rows;
   std::vector<GridChange> grid;
@@ -64,6 +75,7 @@ struct UndoStep {
   std::vector<CloneChange> clones;
   ModelCounters before, after;
   std::vector<RowMove> moves;  // the row moves of the command, in order
+  ShownSelection selectionBefore, selectionAfter;  // as the command found and left it
   int16_t mode = 0;  // EditMode when the action that made the step began
   size_t bytes = 0;  // what the step holds, as MeasureBytes counted it
 };
@@ -93,6 +105,7 @@ bool g_stepOpen = false;        // an action (or a drag) whose changes are not t
 bool g_retakePending = false;   // the running action replaces the document
 bool g_amendNewest = false;     // the running action finishes the newest step's edit
 int16_t g_openedInMode = 0;     // EditMode when the open step began
+ShownSelection g_selectionBefore;  // the selection when the open step began
 
 // The control rows of every net, with the widest net's columns on each;
 // the entries are set back to 0 as they are read.
@@ -103,7 +116,7 @@ std::vector<RowMove> g_moves;
 [[maybe_unused]] const bool movesWatched = WatchRowMoves([](const RowMove& move) { g_moves.push_back(move); });
 
 SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
-              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_moves);
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_selectionBefore, g_moves);
 
 ModelCounters ReadCounters() {
   return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
@@ -317,6 +330,7 @@ void MergeSteps(UndoStep& step, UndoStep&& later) {
   MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
   MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
   step.after = later.after;
+  step.selectionAfter = later.selectionAfter;
   step.moves.insert(step.moves.end(), later.moves.begin(), later.moves.end());
 }
 
@@ -406,6 +420,8 @@ void CloseStep() {
   }
   UndoStep step;
   step.mode = g_openedInMode;
+  step.selectionBefore = g_selectionBefore;
+  step.selectionAfter = SelectionNow();
   if (!TakeChanges(&step)) return;
   // The nets made again through the rings the action moved go with its step.
   if (MakeNetsThroughMovedRings(step)) {
@@ -445,6 +461,7 @@ void SettleBeforeStep() {
   if (g_stepOpen) {
     CloseStep();
     g_stepOpen = g_actionDepth > 0;
+    g_selectionBefore = SelectionNow();
   } else if (TakeChanges(nullptr)) {
     EmptyHistory();
   }
@@ -520,9 +537,12 @@ void ApplyStep(const UndoStep& step, bool forward) {
   WriteCounters(g_known);
 
   // What named a row follows the rows the step moved; what named a row it
-  // took away names none.
+  // took away names none. The selection is the one the command found or
+  // left, the rows it named with it.
   FollowStepMoves(step.moves, forward);
   DropRowsPastModel();
+  const ShownSelection& selection = forward ? step.selectionAfter : step.selectionBefore;
+  GiveBackSelection(selection.values);
   // The picked point stays within its row, unless the row names a control
   // row of the net shown editable.
   const int32_t picked = ToIndex(SelectedRow);
@@ -533,6 +553,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (treeChanged) RebuildNodeTree();
   RefillRowWindows();
   ShowChangedModel();
+  ShowPickGivenBack(selection.markedRow);
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 
@@ -545,6 +566,7 @@ void BeginUndoStep() {
   if (g_actionDepth++ > 0 || g_stepOpen) return;
   g_stepOpen = true;
   g_openedInMode = EditMode;
+  g_selectionBefore = SelectionNow();
   if (platform::HandlingHoverMove()) return;
   if (TakeChanges(nullptr)) EmptyHistory();  // changed outside every action
 }

@@ -92,10 +92,8 @@ void HighlightPickedLine(int32_t row) {
   DrawPickedLinePersp(row);
 }
 
-// Whether the views show nothing of an edit under way that a mark drawn
-// over it would spoil: no button held, no line or template being drawn,
-// and no mode but a pick's, a zoom box's or a maker's before its first
-// press.
+}  // namespace
+
 bool ViewsTakeTheMark() {
   if (DragState != 0 || LineInProgress == 1 || PrimitiveInProgress != 0) return false;
   switch (EditMode) {
@@ -117,6 +115,8 @@ bool ViewsTakeTheMark() {
       return false;
   }
 }
+
+namespace {
 
 // How each view marks a line the user declined: the top view draws it again
 // as it was offered, red, and takes its perspective highlight back; the front
@@ -187,6 +187,13 @@ void ShowPickedMarkAgain() {
   DrawPickedLineOrtho(255, 0, 0, row);
   PickedLineMarked = true;
   if (!PickedLinePerspMarked) DrawPickedLinePersp(row);
+}
+
+void ShowPickGivenBack(int32_t markedRow) {
+  ShowSelection();
+  if (PickedLineMarked && MarkedRow != markedRow) RedrawFourViews();  // the mark of another row goes
+  MarkedRow = markedRow;
+  ShowPickedMarkAgain();
 }
 
 void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }

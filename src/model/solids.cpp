@@ -145,4 +145,7 @@ bool DissolveBezierNode(double nodeRow) {
   return true;
 }
 
+CurrentNodeKept::CurrentNodeKept() : kept_(CurrentNode) {}
+CurrentNodeKept::~CurrentNodeKept() { CurrentNode = kept_; }
+
 }  // namespace selkirn

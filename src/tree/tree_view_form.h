@@ -108,8 +108,10 @@ class TreeViewFormWindow : public platform::Form {
   void WireRecordEditorButton();
   void WireAnimationButton();
   void NodeClicked(platform::TreeNode& node);
-  void CopyPasteClick(int32_t row);
-  void MoveClick(int32_t row);
+  // Each returns false when its command was refused before it changed the
+  // model: the click then gives back the pick it found.
+  bool CopyPasteClick(int32_t row);
+  bool MoveClick(int32_t row);
 };
 
 extern TreeViewFormWindow TreeViewForm;
