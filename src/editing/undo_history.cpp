@@ -353,14 +353,23 @@ bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
          a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
 }
 
-// Whether the action left solid s's record and the control rows of its
-// net as they were.
-bool NetUnchanged(int32_t s) {
-  if (s < 1 || s > kLastSolid || !SameBytes(SolidTable(s), KnownSolids(s))) return false;
-  const SolidRecord& solid = SolidTable(s);
-  const size_t bytes = size_t(std::clamp(ToIndex(solid.Columns), 0, kLastGridColumn) + 1) * sizeof(Point3);
-  for (int32_t g = std::max(ToIndex(solid.FirstGridRow), 1); g <= std::min(ToIndex(solid.LastGridRow), kLastGridRow); ++g)
-    if (std::memcmp(ControlGrid.Row(g), KnownGrid.Row(g), bytes) != 0) return false;
+// Whether the step left solid s's record and the control rows of its net
+// as they were.
+bool NetUnchanged(const UndoStep& step, int32_t s) {
+  if (s < 1 || s > kLastSolid) return false;
+  const auto solid = std::lower_bound(step.solids.begin(), step.solids.end(), s,
+                                      [](const SolidChange& c, int32_t key) { return c.solid < key; });
+  if (solid != step.solids.end() && solid->solid == s) return false;
+  const SolidRecord& record = SolidTable(s);
+  const size_t columns = size_t(std::clamp(ToIndex(record.Columns), 0, kLastGridColumn) + 1);
+  const int32_t first = std::max(ToIndex(record.FirstGridRow), 1);
+  const int32_t last = std::min(ToIndex(record.LastGridRow), kLastGridRow);
+  auto g = std::lower_bound(step.grid.begin(), step.grid.end(), first,
+                            [](const GridChange& c, int32_t key) { return c.row < key; });
+  for (; g != step.grid.end() && g->row <= last; ++g) {
+    const size_t n = std::min(columns, g->before.size());
+    if (std::memcmp(g->before.data(), g->after.data(), n * sizeof(Point3)) != 0) return false;
+  }
   return true;
 }
 
@@ -373,30 +382,30 @@ bool NetUnchanged(int32_t s) {
 // user shaped) is left as it is, and so is every solid when rows came or
 // went or moved (a paste, a cut and its paste: a row's number named another
 // row before, and those commands make their solids again themselves).
-void MakeNetsThroughMovedRings() {
-  if (!SameBytes(RowCount, g_known.rowCount)) return;
-  // Rows moved (a cut and its paste); most rows are the same to the byte.
-  for (int32_t r = 2; r <= RowsOf(g_known); ++r)
-    if (std::memcmp(&ElementTable(r), &KnownRows(r), sizeof(ElementRecord)) != 0 &&
-        TreeFieldsDiffer(ElementTable(r), KnownRows(r)))
-      return;
+// The rings are read from the step's changed rows, so an action that
+// changed few rows costs little; true when a net was made again.
+bool MakeNetsThroughMovedRings(const UndoStep& step) {
+  if (!SameBytes(step.before.rowCount, step.after.rowCount)) return false;
+  const int32_t lastRow = RowsOf(step.before);
+  const auto inModel = [lastRow](const RowChange& c) { return c.row >= 2 && c.row <= lastRow; };
+  // Rows moved (a cut and its paste).
+  for (const RowChange& c : step.rows)
+    if (inModel(c) && TreeFieldsDiffer(c.after, c.before)) return false;
   int32_t lastNode = 0;
   bool made = false;
-  for (int32_t r = 2; r <= RowsOf(g_known); ++r) {
-    const ElementRecord& e = ElementTable(r);
-    if (e.ElementType != TypeMember || KnownRows(r).ElementType != TypeMember) continue;
-    const Point3* points = PointTable.Row(r);
-    const Point3* knownPoints = KnownPoints.Row(r);
-    const int32_t n = std::max(SlotsOfRow(e, points), SlotsOfRow(KnownRows(r), knownPoints)) + 1;
-    if (std::memcmp(points, knownPoints, size_t(n) * sizeof(Point3)) == 0) continue;
+  for (const RowChange& c : step.rows) {
+    if (!inModel(c) || c.after.ElementType != TypeMember || c.before.ElementType != TypeMember) continue;
+    if (std::memcmp(c.pointsAfter.data(), c.pointsBefore.data(), c.pointsAfter.size() * sizeof(Point3)) == 0)
+      continue;
     // The ring's own solid: a row under a group or a grid solid below a
     // Bezier solid is none of its rings.
-    const int32_t node = ParentRowOf(r);
+    const int32_t node = ParentRowOf(c.row);
     if (node == 0 || node == lastNode || ElementTable(node).ElementType != TypeBezierSolid) continue;
     lastNode = node;
-    if (NetUnchanged(ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;
+    if (NetUnchanged(step, ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;
   }
   if (made) RedrawFourViews();
+  return made;
 }
 
 // The changes of the open action become its step, or join the newest one
@@ -409,12 +418,17 @@ void CloseStep() {
     TakeChanges(nullptr);
     return;
   }
-  MakeNetsThroughMovedRings();
   UndoStep step;
   step.mode = g_openedInMode;
   step.selectionBefore = g_selectionBefore;
   step.selectionAfter = SelectionNow();
   if (!TakeChanges(&step)) return;
+  // The nets made again through the rings the action moved go with its step.
+  if (MakeNetsThroughMovedRings(step)) {
+    UndoStep remade;
+    TakeChanges(&remade);
+    MergeSteps(step, std::move(remade));
+  }
   HoldCounts();
   // A finish that only measures boxes (a column fix's commit) still belongs
   // to the edit it finishes.
