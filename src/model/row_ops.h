@@ -39,7 +39,9 @@ void RemoveRows(int32_t first, int32_t n);
 // row) is registered here once, at start-up, and follows the row moves: a
 // moved row carries its references, a removed row leaves them 0 (none).
 // A step back or forward follows the moves its command made, back or
-// again; a new document or an opened model forgets them all. The values, and who registers them:
+// again, and then gives the selection back as its command found or left
+// it (model/selection_state.h); a new document or an opened model forgets
+// them all. The values, and who registers them:
 //   model (row_ops.cpp):
 //     CurrentNode          the tree's selected node, target of node commands
 //     SelectedRow, SelectedPoint (現在選行, 現在選点) and CurrentRow, the
@@ -100,10 +102,6 @@ bool WatchRowMoves(std::function<void(const RowMove&)> watch);
 // them, last first: the registered values follow them (the clone links are
 // the step's own). A row a move removed comes back named by none.
 void FollowStepMoves(const std::vector<RowMove>& moves, bool forward);
-// Takes back `moves`, last first, for a command that writes the rows back
-// as they stood before them (a cut put back): the registered values and the
-// watchers follow; the clone links are the command's own.
-void TakeBackRowMoves(const std::vector<RowMove>& moves);
 // After a step: what names a row past the model names none, a place past
 // the model's end the end.
 void DropRowsPastModel();

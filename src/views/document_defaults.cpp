@@ -19,6 +19,7 @@ void InitDocumentDefaults() {
   RowCount = 1;
   TreeRowCount = 1;
   RowCountVar = 1;
+  ElementTable(1).TreeLevel = 1;  // the root's level, as the tree holds it and the files write it
   SingleViewLayout = 0;
   SelectionView = 1;
   CloneCount = 0;
@@ -114,9 +115,9 @@ void InitDocumentDefaults() {
   DefaultRenderMethod = 1;
   InheritOn = 0;
   TreeViewForm.Text6.SetText("しない");  // loads the tree window, which builds the tree
-  // No node of the last document stays named as clicked: the next tree
-  // command takes CurrentNode, the root.
-  TreeViewForm.ShowNoNodeClicked();
+  // No node of the last document stays named: the tree shows the root,
+  // CurrentNode, which the next tree command takes.
+  TreeViewForm.ShowClickedNode();
   TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
   DataVersion = 2;
 }
