@@ -70,14 +70,15 @@ press_return() {
 }
 
 # Answers the chain that has just been started: each box with one Return
-# once it has the keyboard (up to 1 s), or a click on it when it never gets
-# it. Prints "boxes=N unfocused=M end=<window with the keyboard>".
+# once it has the keyboard (up to 1 s, or after PACE); one that never gets it
+# is counted, given a Return where the keyboard is, then activated and
+# answered if still up. Prints "boxes=N unfocused=M end=<window with the
+# keyboard>".
 answer_chain() {
-  local shown=0 unfocused=0 seen="" id name
+  local shown=0 unfocused=0 seen="" id
   while id=$(next_box "$seen"); [ -n "$id" ]; do
     seen=$(printf '%s\n%s' "$seen" "$id" | sed '/^$/d' | sort)
     shown=$((shown + 1))
-    name=$(xdotool getwindowname "$id")
     local had=0
     if [ "$PACE" != wait ]; then sleep "$PACE"; [ "$(xdotool getwindowfocus)" = "$id" ] && had=1
     else
@@ -89,13 +90,11 @@ answer_chain() {
       unfocused=$((unfocused + 1))
       xdotool key Return  # where a user's Return would go
       sleep 0.3
-      # Still up: the user clicks into it and answers.
-      if xdotool getwindowname "$id" >/dev/null 2>&1 && boxes | grep -qx "$id"; then
+      if boxes | grep -qx "$id"; then
         xdotool windowactivate --sync "$id" 2>/dev/null; xdotool key Return
       fi
     fi
     for _ in $(seq 40); do boxes | grep -qx "$id" || break; sleep 0.05; done
-    : "$name"
   done
   sleep 1
   echo "boxes=$shown unfocused=$unfocused end=$(focused)"
