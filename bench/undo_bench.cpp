@@ -1,10 +1,12 @@
 // The undo history's comparison at the end of a user action, over a model
 // of 10,000 rows of 80 points: an action that changed nothing (a click in
 // a window) and one that changed a row (the step recorded, then undone so
-// that every round starts alike). Then the largest step there is: every
-// row of a full model (24,000 rows of 80 points) and every control row of
-// a full grid changed at once, taken as a step and stepped back; the
-// "held_MB" counter is the memory the step holds.
+// that every round starts alike). Then the whole model (24,000 rows of 80
+// points and a net over every control row): an action that changed
+// nothing, and the largest step there is, every row and control row
+// changed at once, taken as a step and stepped back; the "held_MB" counter
+// is the memory the step holds. Each benchmark sets up the model it needs,
+// so that they may run in any order.
 #include <benchmark/benchmark.h>
 
 #include "bench_model.h"
@@ -16,8 +18,16 @@ namespace {
 
 using namespace selkirn;
 
-void BM_ActionThatChangesNothing(benchmark::State& state) {
+// The model of kBenchRows rows, without the whole model's rows and net.
+void UseBenchRows() {
   bench::BuildBenchModel("undo", KindClosedPolygon);
+  RowCount = float(bench::kBenchRows + 1);
+  SolidTable(1) = {};
+  LastUsedGridRow = 0;
+}
+
+void BM_ActionThatChangesNothing(benchmark::State& state) {
+  UseBenchRows();
   ClearUndoHistory();
   for (auto _ : state) {
     BeginUndoStep();
@@ -28,7 +38,7 @@ void BM_ActionThatChangesNothing(benchmark::State& state) {
 BENCHMARK(BM_ActionThatChangesNothing)->Unit(benchmark::kMicrosecond);
 
 void BM_ActionThatMovesOneRow(benchmark::State& state) {
-  bench::BuildBenchModel("undo", KindClosedPolygon);
+  UseBenchRows();
   ClearUndoHistory();
   for (auto _ : state) {
     BeginUndoStep();
@@ -67,6 +77,17 @@ void MoveWholeModel(float dx) {
   for (int32_t g = 1; g <= kLastGridRow; ++g)
     for (int32_t c = 1; c <= kLastGridColumn; ++c) ControlGrid(g, c).X += dx;
 }
+
+void BM_ActionThatChangesNothingOnTheWholeModel(benchmark::State& state) {
+  FillWholeModel();
+  ClearUndoHistory();
+  for (auto _ : state) {
+    BeginUndoStep();
+    EndUndoStep();
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t{kLastRow});
+}
+BENCHMARK(BM_ActionThatChangesNothingOnTheWholeModel)->Unit(benchmark::kMicrosecond);
 
 void BM_StepOverTheWholeModel(benchmark::State& state) {
   FillWholeModel();

@@ -53,8 +53,11 @@ void MakeBezierSurfaceFromPolygon(double rowValue) {
     Refuse(kNotPolygon);
     return;
   }
-  // The closing copy of point 1 needs a slot, and the ring at least 3 knots.
-  const int32_t n = ToIndex(PointCountOf(row));
+  // The closing copy of point 1 needs a slot, and the ring at least 3 knots;
+  // a polygon that ends on its first point already (a ring cut out of a
+  // solid) is taken as it is.
+  const int32_t points = ToIndex(PointCountOf(row));
+  const int32_t n = RingsNeedClosing(row, row) ? points : points - 1;
   if (n < 2 || n + 1 > std::min(kLastPointSlot, kMaxNetKnots)) {
     Refuse(msg::kNetSizeUnfit);
     return;

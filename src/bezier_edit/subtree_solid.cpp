@@ -3,9 +3,7 @@
 
 #include "bezier_edit/bezier_primitives.h"
 #include "bezier_edit/bezier_solid_rows.h"
-#include "geometry/handles.h"
 #include "geometry/net_arrays.h"
-#include "geometry/patch_interior.h"
 #include "model/bounds.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
@@ -33,10 +31,7 @@ bool CheckSubtree(int32_t node, int32_t members, bool& close, int32_t& points) {
   const int32_t n = ToIndex(PointCountOf(node + 1));
   for (int32_t r = node + 1; r <= node + members; ++r)
     if (ToIndex(PointCountOf(r)) != n) return Refuse(msg::kPointCountsDiffer);
-  // A ring already closed by a copy of its first point is not closed again,
-  // so that remaking a solid never adds a point.
-  close = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && n >= 1 &&
-          !SamePoint(PointTable(node + 1, n), PointTable(node + 1, 1));
+  close = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && RingsNeedClosing(node + 1, node + members);
   points = close ? n + 1 : n;
   if (members < 3 || points < 3 || members > kMaxNetKnots || points > std::min(kMaxNetKnots, kLastPointSlot))
     return Refuse(msg::kNetSizeUnfit);
@@ -67,13 +62,8 @@ void MakeBezierSolidFromSubtree(double nodeRow) {
     }
   RefreshTreeView();
 
-  LoadNetAnchors(node, m, p);
-  const int rows = BuildAlongMembers(p, m);
   int columns = 0;
-  BuildBezierHandlesAcrossRows(p, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-  BuildPatchInteriorPoints(columns, rows);
+  BuildNetThroughMembers(node, m, p, columns);
   StoreSolidNet(s, NetAnchorX, NetAnchorY, NetAnchorZ, 5, 5);
   RedrawAllViews();
 

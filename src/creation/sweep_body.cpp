@@ -59,8 +59,9 @@ bool SweepFits(int32_t p) {
   if (!RowsFit(kInsertedRows)) return false;
   if (!IsBezierProfile(p)) return NextSolidNumberFits();  // the grid solid's number
   if (ElementTable(p).ElementType != TypeElement) return Refuse(msg::kNotElements);
-  // The Bezier maker closes each of the three rings with a copy of its first point.
-  const int32_t knots = ToIndex(PointCountOf(p)) + 1;
+  // The Bezier maker closes each of the three rings with a copy of its first
+  // point, unless they end on it already (a surface's outline does).
+  const int32_t knots = ToIndex(PointCountOf(p)) + (RingsNeedClosing(p, p) ? 1 : 0);
   if (knots < 3 || knots > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   if (ToIndex(SolidCounterCopy) + 2 > kLastSolid) return Refuse(msg::kSolidsFull);
   if (!GridHasRoomFor(std::vector<int32_t>{kEndCopyGridRows, kSolidGridRows})) return false;

@@ -88,6 +88,7 @@ void ShowChangedRow(int32_t row) {
 // only a solid not rebuilt is drawn here, so the views are drawn once.
 void ShowChangedSolid(int32_t head) {
   UpdateMemberAndNodeBounds(head, LastMemberOf(head) - head);
+  const CurrentNodeKept kept;  // the tree's node stays the one the user picked
   const bool rebuilt = ElementTable(head).ElementType == TypeBezierSolid && RebuildBezierSolid(head);
   if (!rebuilt) RedrawFourViews();
 }

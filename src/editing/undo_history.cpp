@@ -12,11 +12,13 @@
 #include "editing/form12.h"
 #include "editing/form13.h"
 #include "files/model_file_data.h"
+#include "interaction/picked_row.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/clipboard.h"
 #include "model/model_changes.h"
 #include "model/row_ops.h"
+#include "model/selection_state.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/state.h"
@@ -57,6 +59,15 @@ struct ModelCounters {
   float dataVersion = 0;
 };
 
+// The selection as the user saw it: the values (model/selection_state.h)
+// and the row the views marked red.
+struct ShownSelection {
+  SelectionState values;
+  int32_t markedRow = 0;
+};
+
+ShownSelection SelectionNow() { return {TakeSelection(), MarkedRow}; }
+
 struct UndoStep {
   std::vector<RowChange> rows;
   std::vector<GridChange> grid;
@@ -64,6 +75,7 @@ struct UndoStep {
   std::vector<CloneChange> clones;
   ModelCounters before, after;
   std::vector<RowMove> moves;  // the row moves of the command, in order
+  ShownSelection selectionBefore, selectionAfter;  // as the command found and left it
   int16_t mode = 0;  // EditMode when the action that made the step began
   size_t bytes = 0;  // what the step holds, as MeasureBytes counted it
 };
@@ -93,6 +105,7 @@ bool g_stepOpen = false;        // an action (or a drag) whose changes are not t
 bool g_retakePending = false;   // the running action replaces the document
 bool g_amendNewest = false;     // the running action finishes the newest step's edit
 int16_t g_openedInMode = 0;     // EditMode when the open step began
+ShownSelection g_selectionBefore;  // the selection when the open step began
 
 // The control rows of every net, with the widest net's columns on each;
 // the entries are set back to 0 as they are read.
@@ -103,7 +116,7 @@ std::vector<RowMove> g_moves;
 [[maybe_unused]] const bool movesWatched = WatchRowMoves([](const RowMove& move) { g_moves.push_back(move); });
 
 SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
-              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_moves);
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_selectionBefore, g_moves);
 
 ModelCounters ReadCounters() {
   return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
@@ -317,6 +330,7 @@ void MergeSteps(UndoStep& step, UndoStep&& later) {
   MergeChanges(step.solids, later.solids, [](SolidChange& a, SolidChange& b) { a.after = b.after; });
   MergeChanges(step.clones, later.clones, [](CloneChange& a, CloneChange& b) { a.after = b.after; });
   step.after = later.after;
+  step.selectionAfter = later.selectionAfter;
   step.moves.insert(step.moves.end(), later.moves.begin(), later.moves.end());
 }
 
@@ -339,14 +353,23 @@ bool TreeFieldsDiffer(const ElementRecord& a, const ElementRecord& b) {
          a.ElementType != b.ElementType || a.RowPosition != b.RowPosition || !(a.KindCode == b.KindCode);
 }
 
-// Whether the action left solid s's record and the control rows of its
-// net as they were.
-bool NetUnchanged(int32_t s) {
-  if (s < 1 || s > kLastSolid || !SameBytes(SolidTable(s), KnownSolids(s))) return false;
-  const SolidRecord& solid = SolidTable(s);
-  const size_t bytes = size_t(std::clamp(ToIndex(solid.Columns), 0, kLastGridColumn) + 1) * sizeof(Point3);
-  for (int32_t g = std::max(ToIndex(solid.FirstGridRow), 1); g <= std::min(ToIndex(solid.LastGridRow), kLastGridRow); ++g)
-    if (std::memcmp(ControlGrid.Row(g), KnownGrid.Row(g), bytes) != 0) return false;
+// Whether the step left solid s's record and the control rows of its net
+// as they were.
+bool NetUnchanged(const UndoStep& step, int32_t s) {
+  if (s < 1 || s > kLastSolid) return false;
+  const auto solid = std::lower_bound(step.solids.begin(), step.solids.end(), s,
+                                      [](const SolidChange& c, int32_t key) { return c.solid < key; });
+  if (solid != step.solids.end() && solid->solid == s) return false;
+  const SolidRecord& record = SolidTable(s);
+  const size_t columns = size_t(std::clamp(ToIndex(record.Columns), 0, kLastGridColumn) + 1);
+  const int32_t first = std::max(ToIndex(record.FirstGridRow), 1);
+  const int32_t last = std::min(ToIndex(record.LastGridRow), kLastGridRow);
+  auto g = std::lower_bound(step.grid.begin(), step.grid.end(), first,
+                            [](const GridChange& c, int32_t key) { return c.row < key; });
+  for (; g != step.grid.end() && g->row <= last; ++g) {
+    const size_t n = std::min(columns, g->before.size());
+    if (std::memcmp(g->before.data(), g->after.data(), n * sizeof(Point3)) != 0) return false;
+  }
   return true;
 }
 
@@ -359,30 +382,30 @@ bool NetUnchanged(int32_t s) {
 // user shaped) is left as it is, and so is every solid when rows came or
 // went or moved (a paste, a cut and its paste: a row's number named another
 // row before, and those commands make their solids again themselves).
-void MakeNetsThroughMovedRings() {
-  if (!SameBytes(RowCount, g_known.rowCount)) return;
-  // Rows moved (a cut and its paste); most rows are the same to the byte.
-  for (int32_t r = 2; r <= RowsOf(g_known); ++r)
-    if (std::memcmp(&ElementTable(r), &KnownRows(r), sizeof(ElementRecord)) != 0 &&
-        TreeFieldsDiffer(ElementTable(r), KnownRows(r)))
-      return;
+// The rings are read from the step's changed rows, so an action that
+// changed few rows costs little; true when a net was made again.
+bool MakeNetsThroughMovedRings(const UndoStep& step) {
+  if (!SameBytes(step.before.rowCount, step.after.rowCount)) return false;
+  const int32_t lastRow = RowsOf(step.before);
+  const auto inModel = [lastRow](const RowChange& c) { return c.row >= 2 && c.row <= lastRow; };
+  // Rows moved (a cut and its paste).
+  for (const RowChange& c : step.rows)
+    if (inModel(c) && TreeFieldsDiffer(c.after, c.before)) return false;
   int32_t lastNode = 0;
   bool made = false;
-  for (int32_t r = 2; r <= RowsOf(g_known); ++r) {
-    const ElementRecord& e = ElementTable(r);
-    if (e.ElementType != TypeMember || KnownRows(r).ElementType != TypeMember) continue;
-    const Point3* points = PointTable.Row(r);
-    const Point3* knownPoints = KnownPoints.Row(r);
-    const int32_t n = std::max(SlotsOfRow(e, points), SlotsOfRow(KnownRows(r), knownPoints)) + 1;
-    if (std::memcmp(points, knownPoints, size_t(n) * sizeof(Point3)) == 0) continue;
+  for (const RowChange& c : step.rows) {
+    if (!inModel(c) || c.after.ElementType != TypeMember || c.before.ElementType != TypeMember) continue;
+    if (std::memcmp(c.pointsAfter.data(), c.pointsBefore.data(), c.pointsAfter.size() * sizeof(Point3)) == 0)
+      continue;
     // The ring's own solid: a row under a group or a grid solid below a
     // Bezier solid is none of its rings.
-    const int32_t node = ParentRowOf(r);
+    const int32_t node = ParentRowOf(c.row);
     if (node == 0 || node == lastNode || ElementTable(node).ElementType != TypeBezierSolid) continue;
     lastNode = node;
-    if (NetUnchanged(ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;
+    if (NetUnchanged(step, ToIndex(SolidNumberOf(node)))) made = MakeNetAgainThroughMembers(node) || made;
   }
   if (made) RedrawFourViews();
+  return made;
 }
 
 // The changes of the open action become its step, or join the newest one
@@ -395,10 +418,17 @@ void CloseStep() {
     TakeChanges(nullptr);
     return;
   }
-  MakeNetsThroughMovedRings();
   UndoStep step;
   step.mode = g_openedInMode;
+  step.selectionBefore = g_selectionBefore;
+  step.selectionAfter = SelectionNow();
   if (!TakeChanges(&step)) return;
+  // The nets made again through the rings the action moved go with its step.
+  if (MakeNetsThroughMovedRings(step)) {
+    UndoStep remade;
+    TakeChanges(&remade);
+    MergeSteps(step, std::move(remade));
+  }
   HoldCounts();
   // A finish that only measures boxes (a column fix's commit) still belongs
   // to the edit it finishes.
@@ -431,6 +461,7 @@ void SettleBeforeStep() {
   if (g_stepOpen) {
     CloseStep();
     g_stepOpen = g_actionDepth > 0;
+    g_selectionBefore = SelectionNow();
   } else if (TakeChanges(nullptr)) {
     EmptyHistory();
   }
@@ -506,9 +537,12 @@ void ApplyStep(const UndoStep& step, bool forward) {
   WriteCounters(g_known);
 
   // What named a row follows the rows the step moved; what named a row it
-  // took away names none.
+  // took away names none. The selection is the one the command found or
+  // left, the rows it named with it.
   FollowStepMoves(step.moves, forward);
   DropRowsPastModel();
+  const ShownSelection& selection = forward ? step.selectionAfter : step.selectionBefore;
+  GiveBackSelection(selection.values);
   // The picked point stays within its row, unless the row names a control
   // row of the net shown editable.
   const int32_t picked = ToIndex(SelectedRow);
@@ -519,6 +553,7 @@ void ApplyStep(const UndoStep& step, bool forward) {
   if (treeChanged) RebuildNodeTree();
   RefillRowWindows();
   ShowChangedModel();
+  ShowPickGivenBack(selection.markedRow);
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 
@@ -531,6 +566,7 @@ void BeginUndoStep() {
   if (g_actionDepth++ > 0 || g_stepOpen) return;
   g_stepOpen = true;
   g_openedInMode = EditMode;
+  g_selectionBefore = SelectionNow();
   if (platform::HandlingHoverMove()) return;
   if (TakeChanges(nullptr)) EmptyHistory();  // changed outside every action
 }

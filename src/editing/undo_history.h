@@ -25,11 +25,13 @@
 // does, a line being drawn is closed as "Ｏｋ" closes it and a pending cut
 // put back as "中止" does (that end goes with the command's own step), and
 // every other armed mode is dropped before it changed a row. A step keeps
-// the row moves of its command: after it the values that name rows (the
-// selections, model/row_ops.h) follow the rows it moved back or again, a
-// row it took away is named by none, the picked point stays within its
-// row, and the windows that show a row's values (数変, 物体数値変更, the record editor)
-// show the rows as they are.
+// the row moves of its command and the selection as the command found and
+// left it (model/selection_state.h, with the views' red mark): after it the
+// selection is the one from before or after the command, shown in the
+// boxes, the tree's highlight and ItemNo and the red mark; the other values
+// that name rows (model/row_ops.h) follow the rows it moved back or again,
+// a row it took away is named by none; and the windows that show a row's
+// values (数変, 物体数値変更, the record editor) show the rows as they are.
 //
 // The mouse passing over a window (a move with no button held) is compared
 // with nothing: what it changed goes with the next action's step. An action

@@ -100,11 +100,6 @@ class ModelFileParse {
 
     const int32_t n = CountIn(out_.rowBlocks, kLastRow, msg::kReasonBadCount);
     if (layout_ == Layout::Part && n < 1) throw FileRefusal{msg::kReasonBadCount};  // a part holds its node
-    // A model counting no rows ends after its header (and its camera): row
-    // blocks behind it are data past its end at every version, not a camera
-    // block that does not read.
-    if (layout_ == Layout::Model && n == 0 && WhatFollows(f_) == NextLine::BlockStart)
-      throw FileRefusal{msg::kReasonExtraData};
     out_.solidCounter = SolidCounter;
     out_.solidCounterCopy = base_.solidCounterCopy;
     out_.lastUsedGridRow = base_.lastUsedGridRow;
@@ -116,6 +111,10 @@ class ModelFileParse {
     out_.rows.reserve(static_cast<size_t>(n));
     ReadRowBlocks(f_, base_.rowCount + 1, n, layout_ == Layout::Model && out_.version >= kVersionAnimation,
                   layout_ == Layout::Part, out_);
+    // A model's rows end where its header counts (then its camera): a row
+    // block behind them is data past their end at every version (a header
+    // that counts too few), not a camera block that does not read.
+    if (layout_ == Layout::Model && WhatFollows(f_) == NextLine::BlockStart) throw FileRefusal{msg::kReasonExtraData};
 
     if (layout_ == Layout::Model && out_.version >= kVersionCamera) out_.camera = ReadCameraBlock(f_);
     if (layout_ == Layout::Model && out_.version == kVersionLight) {

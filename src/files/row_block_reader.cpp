@@ -53,7 +53,7 @@ Point3 Triple(InputCursor& in) {
 // The steps that depend on the blocks before.
 class RowSteps {
  public:
-  RowSteps(StagedLoad& out, bool part) : out_(out), part_(part) {}
+  RowSteps(StagedLoad& out, bool part) : out_(out), part_(part), headlessRings_(out.rows.size()) {}
 
   // After the row header: a row whose level the tree cannot hang where it
   // stands (model/tree_levels.h) is refused, as the tree window would have
@@ -61,7 +61,10 @@ class RowSteps {
   // and the member rows that follow a solid node take the node's number, so
   // that no row names a number the file gave another solid. A net block
   // stages onto its row's solid: the row's own number, its node's for a
-  // member, else the solid this file numbered last. A net block with no
+  // member, else the solid this file numbered last. Member rows that follow
+  // no solid node (a solid's node made a clone of a plain row keeps its
+  // rings) take the number the net-marked ring that ends them takes, so
+  // that every ring names the solid its net is read into. A net block with no
   // solid of this file to stage onto takes a number of its own: the counter
   // then still names a solid of the model, which an append must never touch.
   void NumberRow(const ReadRow& r) {
@@ -69,6 +72,7 @@ class RowSteps {
     if (!out_.levels.Take(e.TreeLevel)) throw FileRefusal{msg::kReasonTreeLevel};
     Point3& header = r.staged.slots[0];
     const bool member = e.ElementType == TypeMember;
+    const size_t at = static_cast<size_t>(&r.staged - out_.rows.data());
     // A part that begins with a member row holds a ring without its solid:
     // it comes in as a plain element, as a copy takes it (its net block,
     // the solid's, is read and dropped).
@@ -76,6 +80,7 @@ class RowSteps {
     firstRow_ = false;
     if (plainMember_) {
       header.Y = 0;
+      headlessRings_ = at + 1;
       return;
     }
     if (member && head_ != 0) {
@@ -83,12 +88,13 @@ class RowSteps {
       netSolid_ = head_;
       return;
     }
-    if (!member) head_ = 0;
+    if (!member) head_ = 0, headlessRings_ = at + 1;
     const bool numbered = (header.X == static_cast<float>(KindBezierOutline) && e.BezierFlag == kBezierNetMark) ||
                           e.ElementType == TypeSolid || e.ElementType == TypeBezierSolid || e.ElementType == 28 ||
                           (e.BezierFlag == kBezierNetMark && (member || !numberedASolid_));
     if (!numbered) {
-      // A member of no solid of this file names none.
+      // A member of no solid of this file names none, unless a net-marked
+      // ring after it ends its run.
       if (member) header.Y = 0;
       netSolid_ = ToIndex(out_.solidCounter);
       return;
@@ -97,6 +103,10 @@ class RowSteps {
     out_.solidCounterCopy = out_.solidCounter;
     if (out_.solidCounter > kLastSolid) throw FileRefusal{msg::kReasonSolid};
     header.Y = out_.solidCounter;
+    if (member) {
+      for (size_t k = headlessRings_; k < at; ++k) out_.rows[k].slots[0].Y = out_.solidCounter;
+      headlessRings_ = at + 1;
+    }
     numberedASolid_ = true;
     netSolid_ = ToIndex(out_.solidCounter);
     if (IsSolidNode(e.ElementType)) head_ = netSolid_;
@@ -163,6 +173,7 @@ class RowSteps {
   bool plainMember_ = false;     // the row read last is a part's first row, a member made plain
   bool numberedASolid_ = false;  // a row of this file has taken a new solid number
   int32_t head_ = 0;             // the solid node the rows read last follow as members, 0 none
+  size_t headlessRings_;         // in out_.rows, the first of the members read since a row that is none
   int32_t netSolid_ = 0;         // the solid the net block of the row read last stages onto
 };
 

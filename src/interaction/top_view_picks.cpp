@@ -46,6 +46,7 @@ void EndPick() {
 // the last mouse position, and the box from the press to the release comes
 // as pick coordinates.
 PickRectangle StartPickRelease(ViewEditState& e, float x, float y) {
+  MarkedRow = 0;  // the pick names the row it marks, or none
   platform::PictureBox& picture = e.view.Picture();
   picture.DrawMode = platform::DrawXorPen;
   DrawGreenBox(picture, e.anchorX, e.anchorY, e.cursorX, e.cursorY);
@@ -71,6 +72,7 @@ void DrawPickedLineOrtho(int16_t r, int16_t g, int16_t b, int32_t row) {
 
 // Its perspective highlight, with the XOR pen: a second call takes it back.
 void DrawPickedLinePersp(int32_t row) {
+  PickedLinePerspMarked = !PickedLinePerspMarked;
   if (CurrentRowIsBezier()) {
     DrawSelectedBezierRowPersp(0, 0, 0, row);
     return;
@@ -79,11 +81,42 @@ void DrawPickedLinePersp(int32_t row) {
   DrawSelectedLineXorPersp(255, 0, 0, 0, 0, 0, ToIndex(SelectedRow), ToIndex(SelectedPoint));
 }
 
+// While the control lines are editable a pick names a control row of the
+// net, which the mark does not follow.
+bool MarkFollowsRow() { return !(CurrentRowIsBezier() && ControlLineDisplay == 1); }
+
 void HighlightPickedLine(int32_t row) {
   DrawPickedLineOrtho(255, 0, 0, row);
   PickedLineMarked = true;
+  MarkedRow = MarkFollowsRow() ? row : 0;
   DrawPickedLinePersp(row);
 }
+
+}  // namespace
+
+bool ViewsTakeTheMark() {
+  if (DragState != 0 || LineInProgress == 1 || PrimitiveInProgress != 0) return false;
+  switch (EditMode) {
+    case ModeIdle:
+    case ModeSelectLine:
+    case ModeSelectEdge:
+    case ModeSelectColumn:
+    case ModeSelectControlLine:
+    case ModeZoomIn:
+    case ModeZoomOut:
+    case ModeCreatePolygon:
+    case ModeCreatePolyline:
+    case ModeCreateCircle:
+    case ModeCreateSquare:
+    case ModeCreateSphere:
+    case ModeCreateCylinder:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
 
 // How each view marks a line the user declined: the top view draws it again
 // as it was offered, red, and takes its perspective highlight back; the front
@@ -144,6 +177,23 @@ void PickRow(int32_t row, PickedBy by) {
   if (by != PickedBy::TreeClick || row < 2 || !IsModelRow(row) || ElementTable(row).ElementType > TypeMember) return;
   if (CurrentRowIsBezier() && ControlLineDisplay == 1) return;  // the pick would name a control row
   HighlightPickedLine(row);
+}
+
+void ShowPickedMarkAgain() {
+  const int32_t row = ToIndex(SelectedRow);
+  if (MarkedRow != row) MarkedRow = 0;  // 現在選行 went to another row, unmarked
+  if (MarkedRow == 0 || PickedLineMarked || !MarkFollowsRow() || !ViewsTakeTheMark()) return;
+  if (!IsModelRow(row) || ElementTable(row).ElementType > TypeMember) return;
+  DrawPickedLineOrtho(255, 0, 0, row);
+  PickedLineMarked = true;
+  if (!PickedLinePerspMarked) DrawPickedLinePersp(row);
+}
+
+void ShowPickGivenBack(int32_t markedRow) {
+  ShowSelection();
+  if (PickedLineMarked && MarkedRow != markedRow) RedrawFourViews();  // the mark of another row goes
+  MarkedRow = markedRow;
+  ShowPickedMarkAgain();
 }
 
 void PickBoxDrag(ViewEditState& e, float x, float y) { MoveRubberBox(e, x, y); }

@@ -7,6 +7,7 @@
 
 #include "model/model_changes.h"
 #include "model/row_ops.h"
+#include "model/selection_state.h"
 #include "model/solid_nets.h"
 #include "model/tables.h"
 #include "platform/state_reset.h"
@@ -59,6 +60,7 @@ bool SameValue(const platform::Variant& a, const platform::Variant& b) {
 // the cut could reach, every solid record and clone link.
 struct ModelBefore {
   CutCounters counters;
+  SelectionState selection;
   float solidCounter = 0;
   std::vector<ElementRecord> records;  // entry r - 1 for row r
   std::vector<Point3> points;          // kRowSlots per row
@@ -70,6 +72,7 @@ struct ModelBefore {
 
 struct CutChanges {
   CutCounters before, after;
+  SelectionState selection;  // as the cut found it
   float solidCounterBefore = 0, solidCounterAfter = 0;
   std::vector<TreeRecord> tree;  // the tree records before, rebuilt from the rows anyway
   std::vector<RowChange> rows;
@@ -107,6 +110,7 @@ void RecordModelBeforeCut() {
   ModelBefore& m = g_before;
   m.counters = ReadCutCounters();
   m.solidCounter = SolidCounter;
+  m.selection = TakeSelection();
   const int32_t rows = std::clamp(ToIndex(RowCount), 0, kLastRow);
   for (int32_t r = 1; r <= rows; ++r) {
     m.records.push_back(ElementTable(r));
@@ -129,6 +133,7 @@ void SealCutRecord() {
   c.solidCounterBefore = m.solidCounter;
   c.solidCounterAfter = SolidCounter;
   c.tree = std::move(m.tree);
+  c.selection = m.selection;
   for (int32_t r = 1; r <= static_cast<int32_t>(m.records.size()); ++r) {
     const ElementRecord& was = m.records[size_t(r - 1)];
     const Point3* wasPoints = m.points.data() + size_t(r - 1) * kRowSlots;
@@ -177,7 +182,10 @@ bool RestoreModelBeforeCut() {
   WriteCutCounters(c.before);
   if (SolidCounter == c.solidCounterAfter) SolidCounter = c.solidCounterBefore;
   for (int32_t t = 1; t <= static_cast<int32_t>(c.tree.size()); ++t) TreeList(t) = c.tree[size_t(t - 1)];
+  // The other values that name rows follow the rows back; the selection
+  // is given back whole, the rows the cut took named again.
   TakeBackRowMoves(g_cutMoves);
+  GiveBackSelection(c.selection);
   DropCutRecord();
   return true;
 }

@@ -7,10 +7,12 @@
 // the rows back one by one cannot undo the last of these, so the cut
 // records the model before it (RecordModelBeforeCut, as the copy begins)
 // and, once the whole cut has run, keeps only what it changed, before and
-// after (SealCutRecord). RestoreModelBeforeCut writes the before side back
+// after (SealCutRecord), with the selection as the cut found it
+// (model/selection_state.h). RestoreModelBeforeCut writes the before side back
 // while the model still holds the after side of every change; once any of
 // it was changed since (or the record was never sealed) it changes nothing
-// and the caller puts the rows back itself.
+// and the caller puts the rows back itself. Written back, the selection is
+// given back with the rows: the cut rows it named are named again.
 #pragma once
 
 namespace selkirn {

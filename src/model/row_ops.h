@@ -39,7 +39,9 @@ void RemoveRows(int32_t first, int32_t n);
 // row) is registered here once, at start-up, and follows the row moves: a
 // moved row carries its references, a removed row leaves them 0 (none).
 // A step back or forward follows the moves its command made, back or
-// again; a new document or an opened model forgets them all. The values, and who registers them:
+// again, and then gives the selection back as its command found or left
+// it (model/selection_state.h); a new document or an opened model forgets
+// them all. The values, and who registers them:
 //   model (row_ops.cpp):
 //     CurrentNode          the tree's selected node, target of node commands
 //     SelectedRow, SelectedPoint (現在選行, 現在選点) and CurrentRow, the

@@ -33,8 +33,14 @@ int BuildAlongMembers(int32_t points, int32_t members) {
   return rows;
 }
 
-int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns) {
+int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns, JoinMarkers markers) {
   LoadNetAnchors(node, members, points);
+  for (int32_t k = 1; k <= members && markers == JoinMarkers::FromMembers; ++k) {
+    const ElementRecord& e = ElementTable(node + k);
+    NetAnchorX(k, 0) = e.JoinGroup;
+    NetAnchorY(k, 0) = e.JoinFirstPoint;
+    NetAnchorZ(k, 0) = e.JoinLastPoint;
+  }
   const int rows = BuildAlongMembers(points, members);
   columns = 0;
   BuildBezierHandlesAcrossRows(points, rows, columns);

@@ -18,10 +18,16 @@ void LoadNetAnchors(int32_t node, int32_t members, int32_t points);
 // The pass along the members into the row pass, copied back into the
 // anchors; returns its control rows (3 members - 2) and sets NewSolidRows.
 int BuildAlongMembers(int32_t points, int32_t members);
+// Whether a net's pass along the members reads their join markers: only
+// the tree window's "Be立体化" takes them from the member rows.
+enum class JoinMarkers { Cleared, FromMembers };
 // The whole net of a Bezier solid through the closed rings node + 1 ..
 // node + members of `points` points each (the closing copy counted), in
-// the anchor arrays, as Be立体化 makes it; returns its rows, columns in
-// `columns` (NewSolidColumns too).
-int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns);
+// the anchor arrays: the handle passes, then the patches' interior points.
+// Every maker that takes existing rings builds it so, and so do the edits
+// that make a net again, so that 解除 and Be立体化 give back the net the
+// solid had. Returns its rows, columns in `columns` (NewSolidColumns too).
+int BuildNetThroughMembers(int32_t node, int32_t members, int32_t points, int& columns,
+                           JoinMarkers markers = JoinMarkers::Cleared);
 
 }  // namespace selkirn

@@ -29,6 +29,12 @@ bool RingClosed(int32_t row) {
   return SamePoint(PointTable(row, 1), PointTable(row, n));
 }
 
+bool RingsNeedClosing(int32_t first, int32_t last) {
+  for (int32_t r = first; r <= last; ++r)
+    if (!RingClosed(r)) return true;
+  return false;
+}
+
 void CloseRing(int32_t row) {
   if (RingClosed(row)) return;
   const int32_t n = PointSlotsOf(row);

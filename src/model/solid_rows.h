@@ -42,6 +42,11 @@ int32_t MembersOf(int32_t head);
 int32_t OpenPointsOf(int32_t row);
 // Whether the row's ring is closed by a copy of its first point.
 bool RingClosed(int32_t row);
+// Whether a maker that closes the rings first..last still has to add the
+// copy of the first point to each: not when every ring ends on it already
+// (a released solid's rings, a ring cut out of a solid), so that making a
+// solid again from its own rings never adds a point.
+bool RingsNeedClosing(int32_t first, int32_t last);
 // Closes the ring of a row that joins a solid, unless it is closed already
 // (a member cut out of a solid keeps its closing point) or has no slot left.
 void CloseRing(int32_t row);

@@ -84,8 +84,9 @@ bool MakeBezierSolidFromNode(double nodeRow) {
   const int32_t q = ToIndex(PointCountOf(node + 1));
   for (int32_t r = node + 1; r <= node + m; ++r)
     if (ToIndex(PointCountOf(r)) != q) return Refuse(msg::kPointCountsDiffer);
-  const int32_t n = q + 1;  // with the closing copy
-  if (m < 3 || q < 2 || m > kMaxNetKnots || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
+  const bool closing = RingsNeedClosing(node + 1, node + m);
+  const int32_t n = closing ? q + 1 : q;  // with the closing copy
+  if (m < 3 || n < 3 || m > kMaxNetKnots || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   const int32_t rows = 3 * m - 2;
   if (!GridHasRoomFor(rows) || !NextSolidNumberFits()) return false;
 
@@ -99,7 +100,7 @@ bool MakeBezierSolidFromNode(double nodeRow) {
     MemberKindOf(r) = KindClosedPolygon;
   }
   ElementTable(node + m).BezierFlag = kBezierNetMark;
-  for (int32_t r = node + 1; r <= node + m; ++r) {
+  for (int32_t r = node + 1; r <= node + m && closing; ++r) {
     PointCountOf(r) = static_cast<float>(n);
     PointTable(r, n) = PointTable(r, 1);
   }
@@ -143,5 +144,8 @@ bool DissolveBezierNode(double nodeRow) {
   ElementTable(node).BoundsMax = ElementTable(node).BoundsMin = Point3{};
   return true;
 }
+
+CurrentNodeKept::CurrentNodeKept() : kept_(CurrentNode) {}
+CurrentNodeKept::~CurrentNodeKept() { CurrentNode = kept_; }
 
 }  // namespace selkirn

@@ -32,4 +32,20 @@ bool MakeNetAgainThroughMembers(int32_t node);
 // model extents from the node's box, as every maker leaves them.
 void UpdateSolidBounds(int32_t node);
 
+// The makers and RebuildBezierSolid make their node CurrentNode. A command
+// that makes a solid again as a consequence of another edit (a ring
+// deleted, cut or pasted, an edge split or joined) chose no node: it holds
+// one of these over the remake, and CurrentNode is again what the command
+// left, so that the next tree command takes nothing the user did not pick.
+class CurrentNodeKept {
+ public:
+  CurrentNodeKept();
+  ~CurrentNodeKept();
+  CurrentNodeKept(const CurrentNodeKept&) = delete;
+  CurrentNodeKept& operator=(const CurrentNodeKept&) = delete;
+
+ private:
+  float kept_;
+};
+
 }  // namespace selkirn

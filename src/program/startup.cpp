@@ -3,6 +3,7 @@
 #include "editing/undo_history.h"
 #include "files/saved_model.h"
 #include "help/unshown_windows.h"
+#include "interaction/picked_row.h"
 #include "model/tables.h"
 #include "model/window_hooks.h"
 #include "platform/files.h"
@@ -74,6 +75,7 @@ void StartProgram() {
   platform::SetUserActionHooks(&BeginUndoStep, [] {
     EndUndoStep();
     ShowCurrentNodeInTree();
+    ShowPickedMarkAgain();
   });
   // The fixed data folders of the program; a folder that cannot be made is
   // reported by the command that needs it.

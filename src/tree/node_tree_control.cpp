@@ -5,6 +5,7 @@
 #include "model/tables.h"
 #include "model/tree_levels.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "tree/tree_view_form.h"
 
 namespace selkirn {
@@ -53,6 +54,16 @@ void ShowCurrentNodeInTree() {
   const int32_t row = ToIndex(CurrentNode);
   platform::TreeNode* node = row >= 1 ? TreeNodeOfRow(row) : nullptr;
   if (tree.SelectedItem() != node) tree.SetSelectedItem(node);
+  // ItemNo names the node shown selected, "Text1" none; 立体No the
+  // solid number of a solid's node. Beside another node 立体No shows "0"
+  // once ItemNo names it, and until then what a maker wrote into it (the
+  // number of a solid the maker made at a row that is no solid's node).
+  const std::string item = node ? platform::IntegerToText(int16_t(row)) : "Text1";
+  const bool solid = node && IsModelRow(row) && IsSolidNode(ElementTable(row).ElementType);
+  if (solid) TreeViewForm.Text5.SetText(platform::SingleToText(SolidNumberOf(row)));
+  if (TreeViewForm.Text1.Text() == item) return;
+  TreeViewForm.Text1.SetText(item);
+  if (!solid) TreeViewForm.Text5.SetText("0");
 }
 
 }  // namespace selkirn

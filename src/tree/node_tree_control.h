@@ -25,9 +25,11 @@ void FillNodeTreeControl(const std::string& rootText, const std::string& badLeve
 // The tree control's node for a row, nullptr when the control has none.
 platform::TreeNode* TreeNodeOfRow(int32_t row);
 // The control's selected node becomes CurrentNode's (none when CurrentNode
-// is 0 or names no node), so that the node the tree shows selected is the
-// one the next tree command takes. Each fill ends with it, and so does
-// every user action (program/startup.cpp), whatever it did to CurrentNode.
+// is 0 or names no node), and ItemNo (Text1) and 立体No (Text5) name it
+// ("Text1" and "0" for none), so that the node the tree shows selected and
+// its numbers are the one the next tree command takes. This is the one
+// place that decides them: each fill ends with it, and so does every user
+// action (program/startup.cpp), whatever it did to CurrentNode.
 void ShowCurrentNodeInTree();
 
 }  // namespace selkirn

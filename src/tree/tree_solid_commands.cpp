@@ -4,8 +4,6 @@
 // the tree is built afresh from the rows.
 #include <algorithm>
 
-#include "geometry/handles.h"
-#include "geometry/net_arrays.h"
 #include "model/bounds.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
@@ -74,13 +72,20 @@ bool PointCountsAgree(int32_t node, int32_t members) {
   return true;
 }
 
+// Whether the rings get the copy of their first point that closes them:
+// the first member's kind decides, and rings that all end on it already
+// are taken as they are.
+bool ClosesMembers(int32_t node, int32_t members) {
+  return ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && RingsNeedClosing(node + 1, node + members);
+}
+
 // Whether the members can carry a net in the work arrays and the grid: at
 // least 3 and at most 67 members of one point count, 3 to 67 knots per ring
 // (the closing copy included), and room for the net's rows.
 bool NetFits(int32_t node, int32_t members) {
   if (!PointCountsAgree(node, members)) return false;
   const int32_t q = ToIndex(PointCountOf(node + 1));
-  const int32_t n = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon ? q + 1 : q;
+  const int32_t n = ClosesMembers(node, members) ? q + 1 : q;
   if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   return GridHasRoomFor(3 * members - 2) && NextSolidNumberFits();
 }
@@ -105,14 +110,15 @@ void BezierSolidify() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
   if (m == 0 || !NetFits(node, m)) return;
+  const bool closing = ClosesMembers(node, m);
   const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutShownSolidNumber();
   WriteCountedSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);
   ElementTable(node).Position = at;
   WriteMemberRows(node, m, s);
   ElementTable(node + m).BezierFlag = kBezierNetMark;
-  // Rings repeat their first point at their end; the first member decides.
-  if (ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon) {
+  // Rings repeat their first point at their end.
+  if (closing) {
     const int32_t q = ToIndex(PointCountOf(node + 1));
     for (int32_t r = node + 1; r <= node + m; ++r) {
       PointCountOf(r) = static_cast<float>(q + 1);
@@ -121,20 +127,9 @@ void BezierSolidify() {
   }
   RefreshTreeView();
 
-  const int32_t n = ToIndex(PointCountOf(node + 1));
-  LoadNetAnchors(node, m, n);
-  for (int32_t k = 1; k <= m; ++k) {  // the join markers the handle pass reads
-    const ElementRecord& e = ElementTable(node + k);
-    NetAnchorX(k, 0) = e.JoinGroup;
-    NetAnchorY(k, 0) = e.JoinFirstPoint;
-    NetAnchorZ(k, 0) = e.JoinLastPoint;
-  }
-  const int rows = BuildAlongMembers(n, m);
   int columns = 0;
-  BuildBezierHandlesAcrossRows(n, rows, columns);
-  NewSolidColumns = static_cast<float>(columns);
-  CopyFullNetToAnchors(rows, columns);
-
+  const int rows =
+      BuildNetThroughMembers(node, m, ToIndex(PointCountOf(node + 1)), columns, JoinMarkers::FromMembers);
   StoreAnchorNetAsSolid(s, rows, columns);
   RedrawAllViews();
   UpdateBoundsAndCentre(node, m);

@@ -12,10 +12,16 @@
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
+#include "interaction/picked_row.h"
+#include "platform/state_reset.h"
 #include "tree/node_tree_control.h"
+#include "tree/tree_view_form.h"
 #include "views/redraw.h"
 
 namespace selkirn {
+
+int32_t CutFoundMarkedRow = 0;
+SELKIRN_STATE(CutFoundMarkedRow);
 
 namespace {
 
@@ -75,6 +81,12 @@ void PutBackDisarmedCut() {
   // A member put back by its rows alone joins the solid made without it.
   if (how == PutBack::RowsOnly && ElementTable(row).ElementType == TypeMember) RemakeBezierSolidOfRow(row);
   CurrentNode = selected;
+  ShowSelectionCutFound();
+}
+
+void ShowSelectionCutFound() {
+  if (TreeViewForm.IsLoaded()) TreeViewForm.ShowClickedNode();
+  ShowPickGivenBack(CutFoundMarkedRow);
 }
 
 bool RowMayLeaveItsSolid(int32_t row) {
@@ -112,6 +124,8 @@ void RemakeBezierSolid(int32_t node) {
   const int32_t m = CountSubtreeOfRow(node) - 1;
   if (!CanRemake(node, m)) return;
   const bool closing = ClosesRings(node);
+  // The node the command left current stays: none after 削除.
+  const CurrentNodeKept kept;
   if (!DissolveBezierNode(node)) return;
   // The members stay the node's children, only the new last member ends
   // the net, and a ring pasted open is closed here, so that the maker
@@ -122,7 +136,6 @@ void RemakeBezierSolid(int32_t node) {
     if (closing) CloseRing(r);
   }
   MakeBezierSolidFromSubtree(node);
-  CurrentNode = static_cast<float>(node);
 }
 
 }  // namespace selkirn

@@ -14,15 +14,22 @@ int16_t TakeSourceSubtree(int32_t row);
 // links follow them and every view shows them.
 void ShowPastedRows();
 // A cut of 連続移動 that is still pending goes back where it was cut from,
-// so that dropping the mode loses no rows; CurrentNode keeps naming its row.
+// so that dropping the mode loses no rows, with the selection as the cut
+// found it; CurrentNode keeps naming its row.
 void PutBackDisarmedCut();
+// The row the views marked red when the pending cut was taken (MarkedRow);
+// set by the cut.
+extern int32_t CutFoundMarkedRow;
+// After a cut was put back: the selection as the cut found it, in the
+// boxes, the tree and the views.
+void ShowSelectionCutFound();
 // Bezier solid `node` made again from its members as the tree now shows
 // them, after rings were pasted into it, cut or deleted from it or put
 // back: dissolved and made by the maker of the tree window's Bezier
 // solidify, under a new number. Only a ring pasted open gains the point
 // that closes it; every other ring keeps its points. A row that is no
 // Bezier solid, or a solid whose members can no longer make a net, is left
-// as it is.
+// as it is. CurrentNode stays as the command left it.
 void RemakeBezierSolid(int32_t node);
 // The same for the Bezier solid that is the row's own parent, if any: a
 // row standing in a solid of another kind, or in a group below a Bezier

@@ -8,6 +8,7 @@
 #include "model/messages.h"
 #include "model/paste.h"
 #include "model/row_ops.h"
+#include "model/selection_state.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "platform/state_reset.h"
@@ -17,6 +18,7 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
+#include "views/view_state.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 
@@ -180,23 +182,7 @@ void TreeViewFormWindow::ShowPastePlacement() {
   (PastePlacement == 1 ? Option1 : Option2).SetValue(true);
 }
 
-void TreeViewFormWindow::ShowNoNodeClicked() {
-  Text1.SetText("Text1");
-  Text5.SetText("0");
-}
-
-void TreeViewFormWindow::ShowClickedNode() {
-  ShowCurrentNodeInTree();
-  if (Text1.Text() == "Text1") return;  // no node clicked
-  const int32_t row = ToIndex(CurrentNode);
-  if (!IsModelRow(row) || row == 1) {
-    ShowNoNodeClicked();
-    return;
-  }
-  Text1.SetText(platform::IntegerToText(row));
-  const int16_t type = ElementTable(row).ElementType;
-  Text5.SetText(IsSolidNode(type) ? platform::SingleToText(SolidNumberOf(row)) : "0");
-}
+void TreeViewFormWindow::ShowClickedNode() { ShowCurrentNodeInTree(); }
 
 void TreeViewFormWindow::ShowArmedClickMode() {
   Command1.SetHeldDown(CopyPasteMode == 1);
@@ -219,6 +205,8 @@ void TreeViewFormWindow::OnQueryUnload(bool&, int16_t) { PutBackDisarmedCut(); }
 
 void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   const int32_t row = node.Index();
+  const SelectionState found = TakeSelection();
+  const int32_t foundMarked = MarkedRow;
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
@@ -229,24 +217,32 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   }
   if (!IsModelRow(row)) return;
   if (type <= TypeMember) PickRow(row, PickedBy::TreeClick);
-  if (CopyPasteMode == 1) CopyPasteClick(row);
-  if (ContinuousMoveMode == 1) MoveClick(row);
+  bool taken = true;
+  if (CopyPasteMode == 1) taken = CopyPasteClick(row);
+  if (ContinuousMoveMode == 1) taken = MoveClick(row);
+  // A refusal leaves the pick as the click found it; the tree stays on the
+  // node clicked, as after a click on the root.
+  if (!taken) {
+    GiveBackPick(found);
+    ShowPickGivenBack(foundMarked);
+  }
   ShowArmedClickMode();  // a paste the target refuses ends its mode
 }
 
-void TreeViewFormWindow::CopyPasteClick(int32_t row) {
+bool TreeViewFormWindow::CopyPasteClick(int32_t row) {
   if (TreeClickPending == 0) {
-    if (CopyRowsToClipboardForPaste(row, TakeSourceSubtree(row))) TreeClickPending = 1;
+    const bool copied = CopyRowsToClipboardForPaste(row, TakeSourceSubtree(row));
+    if (copied) TreeClickPending = 1;
     ShowRowCount(Text3);
-    return;
+    return copied;
   }
   if (IsCloneRow(row)) {
-    Refuse(msg::kCannotCopyOntoClone);
-    return;
+    return Refuse(msg::kCannotCopyOntoClone);
   }
   // A group node as target has had its child count raised by the paste
   // itself; the row counters already count the pasted rows.
-  if (PasteCopiedSubtree()) {
+  const bool pasted = PasteCopiedSubtree();
+  if (pasted) {
     RefreshTreeView();
     TreeClickPending = 0;
     const ElementRecord& target = ElementTable(row);
@@ -256,17 +252,19 @@ void TreeViewFormWindow::CopyPasteClick(int32_t row) {
   }
   RebuildCloneLinkIndex();
   ShowChangedModel();
+  return pasted;
 }
 
-void TreeViewFormWindow::MoveClick(int32_t row) {
+bool TreeViewFormWindow::MoveClick(int32_t row) {
   if (TreeClickPending == 0) {
     const int16_t type = ElementTable(row).ElementType;
-    if (!RowMayLeaveItsSolid(row)) return;
+    if (!RowMayLeaveItsSolid(row)) return false;
     // The solid a cut ring leaves, taken while the ring still names it.
     const int32_t owner = type == TypeMember ? ParentRowOf(row) : 0;
-    if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return;
+    CutFoundMarkedRow = MarkedRow;
+    if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return false;
     CurrentNode = static_cast<float>(row);
-    if (!DeleteSelectedRows()) return;
+    if (!DeleteSelectedRows()) return true;
     TreeView1.Remove(static_cast<int16_t>(row));
     // The cut member is a plain element in the clipboard; its solid is made
     // again from the members left.
@@ -274,7 +272,7 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
     TreeClickPending = 1;
     ShowChangedModel();  // the cut rows named by the boxes are gone
     SealCutRecord();  // what the whole cut changed, for a put-back
-    return;
+    return true;
   }
   // A refused target gets the model back as the cut found it; only rows
   // placed among a solid's rings make the solid again.
@@ -285,6 +283,9 @@ void TreeViewFormWindow::MoveClick(int32_t row) {
   if (placed) RebuildBezierSolidOfTarget(row);
   RebuildCloneLinkIndex();
   ShowChangedModel();
+  // Refused, the cut went back with the selection it found.
+  if (!placed) ShowSelectionCutFound();
+  return true;
 }
 
 }  // namespace selkirn

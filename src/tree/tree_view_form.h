@@ -89,10 +89,8 @@ class TreeViewFormWindow : public platform::Form {
   // 複写/貼付 and 連続移動 held down while their mode is armed
   // (CopyPasteMode, ContinuousMoveMode), up otherwise.
   void ShowArmedClickMode();
-  // ItemNo and 立体No as the window's load shows them: no node clicked.
-  void ShowNoNodeClicked();
-  // After rows moved: ItemNo and 立体No of the clicked node where its row
-  // now stands, or no node clicked when its row went.
+  // The tree's selected node, ItemNo and 立体No show CurrentNode where its
+  // row now stands, or no node when it names none (ShowCurrentNodeInTree).
   void ShowClickedNode();
 
  protected:
@@ -110,8 +108,10 @@ class TreeViewFormWindow : public platform::Form {
   void WireRecordEditorButton();
   void WireAnimationButton();
   void NodeClicked(platform::TreeNode& node);
-  void CopyPasteClick(int32_t row);
-  void MoveClick(int32_t row);
+  // Each returns false when its command was refused before it changed the
+  // model: the click then gives back the pick it found.
+  bool CopyPasteClick(int32_t row);
+  bool MoveClick(int32_t row);
 };
 
 extern TreeViewFormWindow TreeViewForm;

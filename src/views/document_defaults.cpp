@@ -114,9 +114,9 @@ void InitDocumentDefaults() {
   DefaultRenderMethod = 1;
   InheritOn = 0;
   TreeViewForm.Text6.SetText("しない");  // loads the tree window, which builds the tree
-  // No node of the last document stays named as clicked: the next tree
-  // command takes CurrentNode, the root.
-  TreeViewForm.ShowNoNodeClicked();
+  // No node of the last document stays named: the tree shows the root,
+  // CurrentNode, which the next tree command takes.
+  TreeViewForm.ShowClickedNode();
   TreeViewForm.Text3.SetText(platform::DoubleToText(RowCountVar));
   DataVersion = 2;
 }

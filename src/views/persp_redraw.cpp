@@ -23,6 +23,7 @@
 #include "views/persp_internal.h"
 #include "views/persp_projection.h"
 #include "views/persp_rotation.h"
+#include "views/view_state.h"
 
 namespace selkirn {
 namespace {
@@ -154,6 +155,7 @@ void RedrawPerspView() {
   platform::PictureBox& picture = Form1.Picture4;
   picture.DrawMode = platform::DrawCopyPen;
   picture.Cls();
+  PickedLinePerspMarked = false;
   const PerspProjection projection({ObjectRotationX, ObjectRotationY, ObjectRotationZ});
   const int32_t last = std::min(ToIndex(RowCount), kLastRow);
   if (RedrawPlainElementsAtOnce(projection, last)) return;
@@ -173,6 +175,7 @@ void RedrawPerspViewIfRotating() {
   platform::PictureBox& picture = Form1.Picture4;
   picture.DrawMode = platform::DrawCopyPen;
   picture.Cls();
+  PickedLinePerspMarked = false;
   // Every row once, on its own: a solid node draws nothing by itself, its
   // members follow as rows.
   const int32_t last = std::min(ToIndex(RowCount), kLastRow);

@@ -116,6 +116,10 @@ TEST_F(SweepTest, BezierProfileGivesItsEndCopyANetAndTheNodeABezierSolid) {
     EXPECT_FLOAT_EQ(ControlGrid(a, c).Z, ControlGrid(first, c).Z - 10) << c;
   }
   EXPECT_EQ(ElementTable(p + 2).ElementType, TypeBezierSolid);
+  // The profile's outline ends on its first point: its copies, the rings,
+  // take no second closing point.
+  for (int32_t r = p + 3; r <= p + 5; ++r) EXPECT_EQ(PointCountOf(r), PointCountOf(p)) << r;
+  EXPECT_EQ(SolidTable(ToIndex(SolidNumberOf(p + 2))).Columns, columns);
 }
 
 TEST_F(SweepTest, SweepBodyTheSolidMakerWouldRefuseChangesNothing) {
@@ -126,7 +130,7 @@ TEST_F(SweepTest, SweepBodyTheSolidMakerWouldRefuseChangesNothing) {
     const char* message;
   } const cases[] = {
       {"grid profile, no solid number left", 4, float(kLastSolid), msg::kSolidsFull},
-      {"Bezier profile whose closed rings pass the net's size", 67, 0, msg::kNetSizeUnfit},
+      {"Bezier profile whose rings pass the net's size", 68, 0, msg::kNetSizeUnfit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,9 +144,13 @@ TEST_F(SweepTest, SweepBodyTheSolidMakerWouldRefuseChangesNothing) {
     }
     RebuildNodeTree();
     if (c.profilePoints > 4) {
-      PointCountOf(p) = float(c.profilePoints - 1);
+      PointCountOf(p) = 3;
       MakeBezierSurfaceFromPolygon(p);  // closed by a copy of its first point
       ASSERT_EQ(ElementTable(p).BezierFlag, kBezierNetMark);
+      // Its outline as a file may hold it, wider than a net takes, still
+      // ending on its first point (the maker adds no copy).
+      PointCountOf(p) = float(c.profilePoints);
+      PointTable(p, c.profilePoints) = PointTable(p, 1);
     }
     if (c.solidsUsed > 0) SolidCounterCopy = c.solidsUsed;
     const float solids = SolidCounterCopy, gridRows = LastUsedGridRow;

@@ -5,6 +5,7 @@
 
 #include "model/solids.h"
 #include "model/tree_mirror.h"
+#include "tree/tree_view_form.h"
 
 namespace selkirn::testlinefix {
 namespace {
@@ -99,6 +100,8 @@ TEST_F(LineFixTest, AMemberTooFarBelowItsSolidIsLeftAlone) {
 
 // A Bezier solid made from three square rings: every ring gains the
 // midpoint, the net is built again from them once, and the views redrawn.
+// The ring clicked in the tree stays the tree's node: the solid built again
+// is not made current.
 TEST_F(LineFixTest, TheSplitOfABezierSolidRebuildsItsNetOnce) {
   head = AddRow(TypeGroup, KindPointSet, {});
   ChildCountOf(head) = 3;
@@ -109,10 +112,12 @@ TEST_F(LineFixTest, TheSplitOfABezierSolidRebuildsItsNetOnce) {
   drv::ClearBoxes();
   const int32_t n = Count(head + 1);
   const int32_t s = int32_t(SolidNumberOf(head));
-  SelectedRow = head + 2;
+  drv::ClickNode(TreeViewForm.TreeView1, int16_t(head + 2));
+  ASSERT_EQ(SelectedRow, head + 2);
   SelectedPoint = 1;
   drv::Click(Form1.Command67);
   EXPECT_EQ(drv::Messages(), std::vector<std::string>{"作成終了"});
+  EXPECT_EQ(CurrentNode, head + 2);
   for (int32_t m = 1; m <= 3; ++m) {
     EXPECT_EQ(Count(head + m), n + 1);
     EXPECT_FLOAT_EQ(PointTable(head + m, 2).X, 5);

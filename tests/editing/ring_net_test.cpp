@@ -2,7 +2,7 @@
 // moves the ring: the net is made again through the ring where it now
 // stands (its knots on the ring's points, as Be立体化 makes it), and one
 // step back gives back the ring and the net together, the saved model
-// byte for byte.
+// byte for byte, as one step forward gives both again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -133,11 +133,18 @@ TEST_F(RingNet, EveryCommandOnARingMakesTheNetAgainAndOneStepBackTakesBoth) {
       EXPECT_FALSE(SamePoint(PointTable(ring, 2), wasPoint)) << "the ring moved";
       ExpectNetThroughRings(node);
       EXPECT_EQ(UndoNewest, 1);
+      const Point3 movedPoint = PointTable(ring, 2);
+      const std::string moved = testing_support::SavedModelBytes("C:\\moved.mdl");
       drv::Click(Form1.Command42);  // one step back
       drv::ClearBoxes();
       EXPECT_TRUE(SamePoint(PointTable(ring, 2), wasPoint));
       ExpectNetThroughRings(node);
       EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == before) << "the saved model";
+      drv::Click(Form1.Command41);  // and forward again
+      drv::ClearBoxes();
+      EXPECT_TRUE(SamePoint(PointTable(ring, 2), movedPoint));
+      ExpectNetThroughRings(node);
+      EXPECT_TRUE(testing_support::SavedModelBytes("C:\\again.mdl") == moved) << "the saved model, forward";
     }
   }
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "bezier_primitive_solids.h"
 #include "files/file_messages.h"
 #include "files/model_file_data.h"
 #include "files/model_writer.h"
 #include "files_fixture.h"
 #include "views/document_defaults.h"
 #include "platform/text.h"
+#include "tree/form35.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
 
@@ -98,6 +100,39 @@ TEST_F(ModelReader, AnUnnumberedNetBlockNeverLandsOnASolidOfTheModel) {
   EXPECT_EQ(SolidTable(8).FirstGridRow, 12);
   EXPECT_EQ(ControlGrid(12, 1).Y, 9);
   EXPECT_TRUE(pt::Messages().empty());
+}
+
+// A Bezier sphere whose node was made a clone of a line (親ｸﾛｰﾝ on the
+// line, 子ｸﾛｰﾝ on the node) keeps its rings after a node that is no solid:
+// opened, every ring names the solid its net is read into, and the model
+// saves back to the bytes it was opened from.
+TEST_F(ModelReader, TheRingsOfASolidMadeACloneKeepTheirSolidNumber) {
+  TreeViewForm.Show();
+  const int32_t line =
+      testing_support::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {5, 5, 5}});
+  RebuildNodeTree();
+  const int32_t sphere = testing_support::AppendBezierSphere();
+  ASSERT_TRUE(SaveModelFile("C:\\sphere.txt"));
+  ASSERT_TRUE(LoadModelFile("C:\\sphere.txt", LoadInto::NewDocument));
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(line));
+  pt::Click(TreeViewForm.Command10);  // 親ｸﾛｰﾝ
+  pt::ClickNode(TreeViewForm.TreeView1, int16_t(sphere));
+  pt::Click(TreeViewForm.Command27);  // 子ｸﾛｰﾝ
+  pt::Type(Form35.Text1, "20");
+  pt::Click(Form35.Command1);
+  ASSERT_EQ(ElementTable(sphere).CloneMark, kCloneInstance);
+  const int32_t last = sphere + 7;
+  ASSERT_EQ(ElementTable(last).BezierFlag, kBezierNetMark);
+  ASSERT_TRUE(SaveModelFile("C:\\clone.txt"));
+
+  ASSERT_TRUE(LoadModelFile("C:\\clone.txt", LoadInto::NewDocument));
+  const float s = SolidNumberOf(last);
+  EXPECT_NE(s, 0);
+  EXPECT_EQ(SolidTable(ToIndex(s)).Rows, 19);  // the sphere's net
+  for (int32_t r = sphere + 1; r <= last; ++r) EXPECT_EQ(SolidNumberOf(r), s) << r;
+  ASSERT_TRUE(SaveModelFile("C:\\again.txt"));
+  EXPECT_TRUE(ReadBytes(OnC("again.txt")) == ReadBytes(OnC("clone.txt")));
+  EXPECT_EQ(pt::Messages(), std::vector<std::string>{});
 }
 
 TEST_F(ModelReader, AppendsAfterTheRowsInUse) {
@@ -270,6 +305,10 @@ TEST_F(ModelReader, EveryRefusalLeavesTheModelAsItWas) {
       {"301 columns", "\r\n2,2\r\n", "\r\n301,2\r\n", {msg::ModelNotLoaded(msg::kReasonGridColumns)}},
       {"row count", "3,7,0,0,2.5", "-1,7,0,0,2.5", {msg::ModelNotLoaded(msg::kReasonBadCount)}},
       {"extra data", "", "1,2,3\r\n", {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+      {"one row more than the header counts", "3,7,0,0,2.5", "2,7,0,0,2.5",
+       {msg::ModelNotLoaded(msg::kReasonExtraData)}},
+      {"one row more than the header counts, at 2.0", "3,7,0,0,2.5", "2,7,0,0,2",
+       {msg::ModelNotLoaded(msg::kReasonExtraData)}},
       {"level 0", "\r\n3,0,3\r\n", "\r\n0,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
       {"level past the tree", "\r\n3,0,3\r\n", "\r\n500,0,3\r\n", {msg::ModelNotLoaded(msg::kReasonTreeLevel)}},
   };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "interaction/picked_row.h"
 #include "platform/testing.h"
 #include "views/form1.h"
 #include "views/redraw.h"
@@ -38,6 +39,7 @@ std::string ViewsUnlikeAFreshRedraw() {
   std::vector<std::vector<uint32_t>> shown;
   for (const platform::PictureBox* v : views) shown.push_back(v->Pixels());
   RedrawFourViews();
+  ShowPickedMarkAgain();  // the red mark on 現在選行, as every action ends
   std::string unlike;
   for (size_t i = 0; i < 4; ++i)
     if (views[i]->Pixels() != shown[i]) unlike += (unlike.empty() ? "" : " ") + std::string(names[i]);

@@ -18,7 +18,8 @@ void PlacePoint(platform::PictureBox& view, float x, float y);
 void DrawPolygonAndCircleIn(platform::PictureBox& view);
 
 // The views ("top", "front", "side", "perspective") whose pixels differ
-// from a fresh redraw of all four, empty when every view shows the model as
+// from a fresh redraw of all four, with the red mark on 現在選行 where the
+// end of an action draws it again, empty when every view shows the model as
 // it is. The views are left as the fresh redraw draws them.
 std::string ViewsUnlikeAFreshRedraw();
 

@@ -1,8 +1,10 @@
 // A cut of 連続移動 that does not land is put back as the model stood before
 // it, whatever solid it cut and whichever way it comes back: 中止, a paste
 // the target refuses (either placement, by a click or by 子含貼付), arming
-// the other mode, a step back. The saved model is the same byte for byte
-// and no step is recorded.
+// the other mode, a step back. The saved model is the same byte for byte,
+// no step is recorded, and the selection is the one the cut found: the
+// tree on the row cut, 現在選行 on the line picked before or on the ring
+// the cut click picked.
 #include <algorithm>
 #include <cstring>
 #include <ostream>
@@ -111,8 +113,9 @@ TEST_P(CutPutBack, GivesTheModelBackAsItStoodAndIsNoStep) {
   const int32_t rowsOfCut = CountSubtreeOfRow(cut);
   SCOPED_TRACE(std::string(solid.what) + ", " + way.what);
   const int32_t target = testing_support::AppendRingBezierSolid(-60);
-  AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {5, 5, 5}});
+  const int32_t line = AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {5, 5, 5}});
   RebuildNodeTree();
+  ClickNode(line);
   pt::ClearBoxes();
   const std::string saved = testing_support::SavedModelBytes("C:\\before.mdl");
   const std::string rows = ModelInMemory();
@@ -142,6 +145,9 @@ TEST_P(CutPutBack, GivesTheModelBackAsItStoodAndIsNoStep) {
     case Way::StepBack: Click(Form1.Command42); break;
   }
   pt::ClearBoxes();
+  EXPECT_EQ(CurrentNode, cut);
+  EXPECT_EQ(SelectedRow, solidCut ? line : cut);
+  EXPECT_EQ(Form1.Text9.Text(), std::to_string(solidCut ? line : cut));
   EXPECT_NE(ClipHeldKind, ClipboardKind::PendingCut);
   ExpectIndexIsRow();
   EXPECT_TRUE(ModelInMemory() == rows) << "the rows, solids and nets in memory";

@@ -10,6 +10,7 @@
 #include "model/messages.h"
 #include "picture_pixels.h"
 #include "platform/dialogs.h"
+#include "ring_bezier_solid.h"
 #include "tree_fixture.h"
 #include "user_clicks.h"
 #include "views/form1.h"
@@ -82,6 +83,17 @@ class SelectionFollows : public TreeWindowTest {
   }
 
   static std::string Saved() { return ts::SavedModelBytes("C:\\now.txt"); }
+
+  static int32_t Highlighted() {
+    const platform::TreeNode* n = TreeViewForm.TreeView1.SelectedItem();
+    return n ? int32_t(n->Index()) : 0;
+  }
+  // The tree's highlight and its ItemNo: the node, or none ("Text1").
+  static void ExpectTreeOn(int32_t node) {
+    EXPECT_EQ(CurrentNode, node);
+    EXPECT_EQ(Highlighted(), node);
+    EXPECT_EQ(TreeViewForm.Text1.Text(), node == 0 ? std::string("Text1") : std::to_string(node));
+  }
 };
 
 // The selected line deleted with 削除: the selection names none, 修正 shows
@@ -115,8 +127,112 @@ TEST_F(SelectionFollows, DeletingTheSelectedLineLeavesNoneAndItsFixReachesNoRow)
   EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+// A step back over 削除 of the selected line gives the line back selected,
+// as the user left it before the command: the boxes, the tree's highlight
+// and ItemNo, the red mark. A step forward gives the selection the delete
+// left: none.
+TEST_F(SelectionFollows, AStepGivesBackTheSelectionItsCommandFoundAndLeft) {
+  PickVerticalSegment(1);
+  ClickNode(kB);
+  ExpectSelection(kB, 2);
+  ASSERT_GT(RedAlong(1), 30);
+  Click(TreeViewForm.Command6);  // 削除
+  ASSERT_EQ(RowCount, 3);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Click(Form1.Command42);  // a step back
+    ASSERT_EQ(RowCount, 4);
+    ExpectSelection(kB, 2);
+    ExpectTreeOn(kB);
+    EXPECT_GT(RedAlong(1), 30);
+    EXPECT_EQ(RedAlong(-1), 0);
+
+    Click(Form1.Command41);  // a step forward
+    ASSERT_EQ(RowCount, 3);
+    ExpectSelection(0, 0);
+    ExpectTreeOn(0);
+    EXPECT_EQ(RedAlong(-1), 0);
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// A step gives back the selection its command found also when the
+// selection moved on since: the line picked after the delete gives way to
+// the one picked before it.
+TEST_F(SelectionFollows, AStepBackGivesTheSelectionBeforeTheCommandNotTheLatest) {
+  PickVerticalSegment(-1);
+  ExpectSelection(kA, 2);
+  ClickNode(kNode);
+  Click(TreeViewForm.Command6);  // 削除 of the node: the lines move up
+  ExpectSelection(kA - 1, 2);
+  PickVerticalSegment(1);
+  ExpectSelection(kB - 1, 2);
+  Click(Form1.Command42);
+  ExpectSelection(kA, 2);
+  ExpectTreeOn(kNode);
+  EXPECT_GT(RedAlong(-1), 30);
+  EXPECT_EQ(RedAlong(1), 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// A paste the target refuses leaves the selection as it was, whatever was
+// cut or copied: a cut that held the selected line comes back with it
+// selected, its red mark drawn, and the tree on the node that was cut.
+TEST_F(SelectionFollows, ARefusedPasteLeavesTheSelectionAsItWas) {
+  const struct {
+    const char* what;
+    bool lineInNode;  // B moved under the node first: row 3, A row 4
+    bool move;        // 連続移動, else 複写/貼付
+    int32_t source;   // the row cut or copied
+    bool onRing;      // the click goes on the solid's first ring, else on its node
+  } cases[] = {
+      {"連続移動 of the node holding the selected line onto a Bezier solid", true, true, kNode, false},
+      {"連続移動 of the selected line onto a ring", false, true, kB, true},
+      {"複写/貼付 of the node above onto a ring", false, false, kNode, true},
+  };
+  const auto solidRow = [] {
+    for (int32_t r = 2; r <= ToIndex(RowCount); ++r)
+      if (ElementTable(r).ElementType == TypeBezierSolid) return r;
+    return 0;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ts::AppendRingBezierSolid(200);
+    Click(TreeViewForm.Option1);  // 子に配置
+    if (c.lineInNode) {
+      Click(TreeViewForm.Command2);
+      ClickNode(kB);
+      ClickNode(kNode);
+      Click(TreeViewForm.Command3);
+      ASSERT_EQ(ElementTable(kNode + 1).TreeLevel, 3);
+    }
+    const int32_t line = c.lineInNode ? kNode + 1 : kB;
+    PickVerticalSegment(1);
+    ExpectSelection(line, 2);
+    const std::string before = Saved();
+    ClearUndoHistory();
+
+    Click(c.move ? TreeViewForm.Command2 : TreeViewForm.Command1);
+    ClickNode(c.source);
+    const int32_t target = solidRow() + (c.onRing ? 1 : 0);
+    ClickNode(target);
+    EXPECT_EQ(Messages(), std::vector<std::string>{msg::kNotAsChild});
+    ExpectSelection(line, 2);
+    EXPECT_GT(RedAlong(1), 30);
+    // A cut goes back with the tree on its row; a copy leaves it on the
+    // node clicked.
+    ExpectTreeOn(c.move ? c.source : target);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(UndoNewest, 0);
+    Click(TreeViewForm.Command3);  // 中止
+  }
+}
+
 // The commands that remove, insert or move other rows keep the selection
-// on its line and point.
+// on its line and point, and its red mark on the line in the views they
+// draw afresh.
 TEST_F(SelectionFollows, RowsMovingAroundTheSelectionKeepItOnItsRow) {
   const struct {
     const char* what;
@@ -160,6 +276,9 @@ TEST_F(SelectionFollows, RowsMovingAroundTheSelectionKeepItOnItsRow) {
     ExpectSelection(c.row, 2);
     EXPECT_EQ(PointTable(ToIndex(SelectedRow), 2).Z, picked.Z);
     EXPECT_EQ(RowCount, c.rows);
+    EXPECT_GT(RedAlong(1), 30);
+    EXPECT_EQ(RedAlong(-1), 0);
+    EXPECT_EQ(ts::ViewsUnlikeAFreshRedraw(), "");
   }
 }
 
@@ -280,15 +399,17 @@ TEST_F(SelectionFollows, TheTreeHighlightsTheNodeItsCommandsTake) {
 }
 
 // The red mark is the row the boxes name also when the views were drawn
-// afresh since it was picked (a tree click on it again marks it), and when
-// a line pick in a view takes another row (the earlier mark goes).
+// afresh since it was picked (中止 draws them afresh and keeps the
+// selection, a tree click on the row again keeps its mark), and when a line
+// pick in a view takes another row (the earlier mark goes).
 TEST_F(SelectionFollows, TheRedMarkComesBackAndGoesWithTheBoxes) {
   ClickNode(kA);
   ASSERT_GT(RedAlong(-1), 30);
-  Click(Form1.Command49);  // 中止 draws the views afresh
-  ASSERT_EQ(RedAlong(-1), 0);
+  Click(Form1.Command49);  // 中止
+  EXPECT_GT(RedAlong(-1), 30);
   ClickNode(kA);
   EXPECT_GT(RedAlong(-1), 30);
+  EXPECT_EQ(ts::ViewsUnlikeAFreshRedraw(), "");
 
   PickVerticalSegment(1);
   ExpectSelection(kB, 2);

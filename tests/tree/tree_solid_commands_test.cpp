@@ -253,6 +253,38 @@ TEST_F(SolidCommands, BezierSolidifyClosesTheRingsAndStoresTheNet) {
   ExpectIndexIsRow();
 }
 
+// Rings that end on their first point already (a released solid's, a ring
+// cut out of a solid) are taken as they are; when one does not, every ring
+// gets the closing copy. ベジェ面化 takes its polygon alike.
+TEST_F(SolidCommands, TheMakersAddNoSecondClosingPoint) {
+  const struct {
+    const char* what;
+    std::vector<int32_t> closed;  // the rings that end on their first point
+    platform::CommandButton& make;
+    int32_t row;  // the node or polygon clicked
+    float points, columns;
+  } cases[] = {
+      {"Be立体化, every ring closed", {3, 4, 5}, TreeViewForm.Command14, G, 5, 13},
+      {"Be立体化, one ring open", {3, 5}, TreeViewForm.Command14, G, 6, 16},
+      {"ベジェ面化 of a closed polygon", {3}, TreeViewForm.Command28, 3, 5, 13},
+      {"ベジェ面化 of an open polygon", {}, TreeViewForm.Command28, 3, 6, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::StartFreshProgram();
+    Build(3, 5);
+    for (int32_t r : c.closed) PointTable(r, 5) = PointTable(r, 1);
+    ClickNode(c.row);
+    Click(c.make);
+    const int32_t first = c.row == G ? 3 : c.row, last = c.row == G ? 5 : c.row;
+    for (int32_t r = first; r <= last; ++r) {
+      EXPECT_EQ(PointCountOf(r), c.points) << r;
+      EXPECT_TRUE(SamePoint(PointTable(r, ToIndex(c.points)), PointTable(r, 1))) << r;
+    }
+    EXPECT_EQ(SolidTable(ToIndex(SolidCounter)).Columns, c.columns);
+  }
+}
+
 TEST_F(SolidCommands, TheJoinMarkersOfTheMembersReachTheNet) {
   Build(4, 8);
   ElementTable(4).JoinGroup = 1;

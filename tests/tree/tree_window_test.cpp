@@ -89,9 +89,9 @@ TEST_F(TreeWindow, AClickedElementIsShownAsTheSelectedRow) {
   EXPECT_EQ(Form1.Text9.Text(), std::to_string(B));
 }
 
-// 新規作成 leaves no node clicked: ItemNo and 立体No show what the window
-// shows after 開く, not a row of the model that went.
-TEST_F(TreeWindow, AfterNewNoNodeIsShownAsClicked) {
+// 新規作成 leaves the root current: the tree shows it selected, ItemNo and
+// 立体No name it, not a row of the model that went.
+TEST_F(TreeWindow, AfterNewTheRootIsShownAsClicked) {
   const int32_t solid = AddRow("S", 2, TypeSolid);
   RebuildNodeTree();
   SolidNumberOf(solid) = 2;
@@ -101,9 +101,11 @@ TEST_F(TreeWindow, AfterNewNoNodeIsShownAsClicked) {
   pt::AnswerMsgBox(platform::vbNo);   // the model is dropped unsaved
   Click(Form1.mnuFileItem(1));        // 新規作成
   ASSERT_EQ(RowCount, 1);
-  EXPECT_EQ(TreeViewForm.Text1.Text(), "Text1");
+  EXPECT_EQ(TreeViewForm.Text1.Text(), "1");
   EXPECT_EQ(TreeViewForm.Text5.Text(), "0");
   EXPECT_EQ(CurrentNode, 1);
+  ASSERT_NE(TreeViewForm.TreeView1.SelectedItem(), nullptr);
+  EXPECT_EQ(TreeViewForm.TreeView1.SelectedItem()->Index(), 1);
 }
 
 TEST_F(TreeWindow, TheCopyPasteModePastesEachTakenSubtreeAndWaitsForTheNext) {
