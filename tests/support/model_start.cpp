@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "files/model_writer.h"
@@ -122,7 +122,9 @@ int32_t AppendRingNode(float half, float spacing, float lift, int rings) {
 std::string SavedModelBytes(const std::string& path) {
   EXPECT_TRUE(SaveModelFile(path));
   std::ifstream in(platform::MapPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;  // in blocks: a character at a time costs seconds under the sanitizers
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 void BuildMixedModel() {
