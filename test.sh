@@ -37,30 +37,43 @@ if [ -z "${CI:-}" ]; then
   exit 0
 fi
 
-# The sanitizer build's shuffled runs take longest: they start first and go
-# on in the background while the other builds are tested.
-build asan
-log=$(mktemp)
-set -m  # in a process group of its own, so that a failure below ends it
-shuffled build/asan 8 >"$log" 2>&1 &
-background=$!
-set +m
-trap 'kill -- -"$background" 2>/dev/null || true; rm -f "$log"' EXIT
-tests asan
+# Stages that run in the background, each in a process group of its own
+# (ended if the script stops early), their output kept until `finish`.
+declare -A pid log
+background() {
+  local name=$1
+  shift
+  log[$name]=$(mktemp)
+  set -m
+  "$@" >"${log[$name]}" 2>&1 &
+  pid[$name]=$!
+  set +m
+}
+finish() {
+  local name=$1 status=0
+  wait "${pid[$name]}" || status=$?
+  cat "${log[$name]}"
+  rm -f "${log[$name]}"
+  unset "pid[$name]"
+  return "$status"
+}
+trap 'for p in "${pid[@]}"; do kill -- -"$p" 2>/dev/null || true; done' EXIT
+tsan_runs() {
+  printf '%s\n' build/tsan/test_views build/tsan/test_files | TSAN_OPTIONS=halt_on_error=1 xargs -P 2 -I{} bash -c \
+    'out=$("$1" --gtest_brief=1 2>&1); rc=$?; printf "== tsan: %s\n%s\n" "$(basename "$1")" "$out"; exit $rc' _ {}
+}
 
+# The sanitizer build's shuffled runs take longest: they start first, and the
+# thread sanitizer's runs next, both going on while the other tests run.
+build asan
+background asan-shuffled shuffled build/asan 8
 build release
+build tsan
+background tsan tsan_runs
+tests asan
 tests release
 echo "== release: shuffled"
 shuffled build/release 1
-
-build tsan
-for t in build/tsan/test_views build/tsan/test_files; do
-  echo "== tsan: $(basename "$t")"
-  TSAN_OPTIONS=halt_on_error=1 "$t" --gtest_brief=1
-done
-
+finish tsan
 echo "== asan: shuffled"
-status=0
-wait "$background" || status=$?
-cat "$log"
-exit "$status"
+finish asan-shuffled
