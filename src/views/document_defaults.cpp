@@ -19,6 +19,7 @@ void InitDocumentDefaults() {
   RowCount = 1;
   TreeRowCount = 1;
   RowCountVar = 1;
+  ElementTable(1).TreeLevel = 1;  // the root's level, as the tree holds it and the files write it
   SingleViewLayout = 0;
   SelectionView = 1;
   CloneCount = 0;

@@ -176,20 +176,26 @@ TEST_F(SelectionFollows, AStepBackGivesTheSelectionBeforeTheCommandNotTheLatest)
   EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
-// A paste the target refuses leaves the selection as it was, whatever was
-// cut or copied: a cut that held the selected line comes back with it
-// selected, its red mark drawn, and the tree on the node that was cut.
-TEST_F(SelectionFollows, ARefusedPasteLeavesTheSelectionAsItWas) {
+// A tree click whose cut or paste is refused leaves the selection as it
+// was, whatever was cut or copied: a cut that held the selected line comes
+// back with it selected, its red mark drawn, and the tree on the node that
+// was cut; a click refused outright leaves the tree on the node clicked.
+TEST_F(SelectionFollows, ARefusedCutOrPasteLeavesTheSelectionAsItWas) {
+  enum class Refused { Paste, Cut };
   const struct {
     const char* what;
     bool lineInNode;  // B moved under the node first: row 3, A row 4
     bool move;        // 連続移動, else 複写/貼付
-    int32_t source;   // the row cut or copied
-    bool onRing;      // the click goes on the solid's first ring, else on its node
+    int32_t source;   // the row cut or copied, 0 the solid's first ring
+    bool onRing;      // the paste click goes on the solid's first ring, else on its node
+    Refused refused;
+    const char* message;
   } cases[] = {
-      {"連続移動 of the node holding the selected line onto a Bezier solid", true, true, kNode, false},
-      {"連続移動 of the selected line onto a ring", false, true, kB, true},
-      {"複写/貼付 of the node above onto a ring", false, false, kNode, true},
+      {"連続移動 of the node holding the selected line onto a Bezier solid", true, true, kNode, false,
+       Refused::Paste, msg::kNotAsChild},
+      {"連続移動 of the selected line onto a ring", false, true, kB, true, Refused::Paste, msg::kNotAsChild},
+      {"複写/貼付 of the node above onto a ring", false, false, kNode, true, Refused::Paste, msg::kNotAsChild},
+      {"連続移動 of one of a solid's last three rings", false, true, 0, false, Refused::Cut, msg::kNetSizeUnfit},
   };
   const auto solidRow = [] {
     for (int32_t r = 2; r <= ToIndex(RowCount); ++r)
@@ -215,19 +221,51 @@ TEST_F(SelectionFollows, ARefusedPasteLeavesTheSelectionAsItWas) {
     ClearUndoHistory();
 
     Click(c.move ? TreeViewForm.Command2 : TreeViewForm.Command1);
-    ClickNode(c.source);
-    const int32_t target = solidRow() + (c.onRing ? 1 : 0);
-    ClickNode(target);
-    EXPECT_EQ(Messages(), std::vector<std::string>{msg::kNotAsChild});
+    const int32_t source = c.source == 0 ? solidRow() + 1 : c.source;
+    ClickNode(source);
+    int32_t clicked = source;
+    if (c.refused == Refused::Paste) {
+      clicked = solidRow() + (c.onRing ? 1 : 0);
+      ClickNode(clicked);
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
     ExpectSelection(line, 2);
     EXPECT_GT(RedAlong(1), 30);
-    // A cut goes back with the tree on its row; a copy leaves it on the
-    // node clicked.
-    ExpectTreeOn(c.move ? c.source : target);
+    // A cut put back leaves the tree on its row; a refused copy or cut on
+    // the node clicked.
+    ExpectTreeOn(c.move && c.refused == Refused::Paste ? source : clicked);
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(UndoNewest, 0);
     Click(TreeViewForm.Command3);  // 中止
   }
+}
+
+// A cut whose rows another edit changed meanwhile goes back by its rows
+// alone: a line drawn in the views while the cut of B waits stays, B comes
+// back where it was cut from, and the cut, the line and the put-back are one
+// step that a step back takes whole.
+TEST_F(SelectionFollows, ACutPutBackAfterAnotherEditKeepsThatEditInTheSameStep) {
+  const std::string before = Saved();
+  const std::string name = ElementTable(kB).Name.str();
+  const std::vector<Point3> b(&PointTable(kB, 1), &PointTable(kB, 1) + 3);
+  ClearUndoHistory();
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(kB);
+  ASSERT_EQ(RowCount, 3);
+  DrawLine(3);
+  ASSERT_EQ(RowCount, 4);
+  Click(TreeViewForm.Command3);  // 中止 puts B back
+  ASSERT_EQ(RowCount, 5);
+  EXPECT_EQ(ElementTable(kB).Name.str(), name);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(PointTable(kB, k + 1).Z, b[size_t(k)].Z);
+  const std::string after = Saved();
+  EXPECT_EQ(UndoNewest, 1);
+
+  Click(Form1.Command42);
+  EXPECT_EQ(Saved(), before);
+  Click(Form1.Command41);
+  EXPECT_EQ(Saved(), after);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 // The commands that remove, insert or move other rows keep the selection

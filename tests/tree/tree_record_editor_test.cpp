@@ -178,5 +178,30 @@ TEST_F(RecordEditorLevels, OkTakesOnlyLevelsTheTreeCanHang) {
   }
 }
 
+// The root's page, as the program starts and right after 開く (no node
+// clicked: the editor takes the root): 列位置 shows 1, the level the tree
+// holds and the files write, and its OK is taken, leaving the model as it was.
+TEST_F(RecordEditorLevels, TheRootsPageShowsLevelOneAndTakesItsOk) {
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "after 開く" : "as the program starts");
+    testing_support::StartProgramForTest("tree");
+    Model({{"A", 2}, {"B", 3}});
+    if (opened) {
+      testing_support::SavedModelBytes("C:\\model.mdl");
+      ASSERT_TRUE(LoadModelFile("C:\\model.mdl", LoadInto::NewDocument));
+    }
+    const std::string saved = testing_support::SavedModelBytes("C:\\before.mdl");
+    ASSERT_EQ(CurrentNode, 1);
+    pt::ClearBoxes();
+    Click(TreeViewForm.Command11);  // 内容修正
+    ASSERT_TRUE(Form41.Visible());
+    EXPECT_EQ(Form41.Box(5).Text(), "1");
+    Click(Form41.Command3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(Form41.Visible());
+    EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.mdl") == saved);
+  }
+}
+
 }  // namespace
 }  // namespace selkirn::testtree
