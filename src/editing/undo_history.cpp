@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_state.h"
 #include "model/clipboard.h"
+#include "model/cut_record.h"
 #include "model/model_changes.h"
 #include "model/row_ops.h"
 #include "model/selection_state.h"
@@ -106,6 +108,10 @@ bool g_retakePending = false;   // the running action replaces the document
 bool g_amendNewest = false;     // the running action finishes the newest step's edit
 int16_t g_openedInMode = 0;     // EditMode when the open step began
 ShownSelection g_selectionBefore;  // the selection when the open step began
+// The cut of 連続移動 waiting for its paste (model/cut_record.h): what it
+// changed, taken out of the open step once it had run; the copy then holds
+// the model after the cut.
+std::optional<UndoStep> g_cut;
 
 // The control rows of every net, with the widest net's columns on each;
 // the entries are set back to 0 as they are read.
@@ -116,7 +122,7 @@ std::vector<RowMove> g_moves;
 [[maybe_unused]] const bool movesWatched = WatchRowMoves([](const RowMove& move) { g_moves.push_back(move); });
 
 SELKIRN_STATE(KnownRows, KnownPoints, KnownSolids, KnownGrid, KnownClones, g_known, g_steps, g_actionDepth,
-              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_selectionBefore, g_moves);
+              g_stepOpen, g_retakePending, g_amendNewest, g_openedInMode, g_selectionBefore, g_cut, g_moves);
 
 ModelCounters ReadCounters() {
   return {RowCount,   RowCountVar,  SolidCounter,      SolidCounterCopy, LastUsedGridRow,
@@ -408,9 +414,32 @@ bool MakeNetsThroughMovedRings(const UndoStep& step) {
   return made;
 }
 
+// Gives the copy back the before side of changes TakeChanges took, with
+// their row moves: the open step takes them with the rest.
+void Untake(UndoStep& taken) {
+  for (const RowChange& c : taken.rows) {
+    KnownRows(c.row) = c.before;
+    std::copy(c.pointsBefore.begin(), c.pointsBefore.end(), KnownPoints.Row(c.row));
+  }
+  for (const GridChange& c : taken.grid) std::copy(c.before.begin(), c.before.end(), KnownGrid.Row(c.row));
+  for (const SolidChange& c : taken.solids) KnownSolids(c.solid) = c.before;
+  for (const CloneChange& c : taken.clones) KnownClones(c.index) = c.before;
+  g_known = taken.before;
+  taken.moves.insert(taken.moves.end(), g_moves.begin(), g_moves.end());
+  g_moves = std::move(taken.moves);
+}
+
+// The cut's changes are the open step's again (it landed, or was given up).
+void UntakeCut() {
+  if (!g_cut) return;
+  Untake(*g_cut);
+  g_cut.reset();
+}
+
 // The changes of the open action become its step, or join the newest one
 // when the action finishes the edit that step began.
 void CloseStep() {
+  UntakeCut();
   g_stepOpen = false;
   const bool amend = std::exchange(g_amendNewest, false);
   if (g_retakePending) {
@@ -557,6 +586,53 @@ void ApplyStep(const UndoStep& step, bool forward) {
   TakeChanges(nullptr);  // what the refresh wrote is no step of its own
 }
 
+// The cut has run: what it changed is taken out of the open step, so that
+// a put-back finds it whole and can tell whether anything changed since.
+// A cut made outside every action has no step to take it from.
+void SealCut() {
+  g_cut.reset();
+  if (!g_stepOpen) return;
+  g_cut.emplace();
+  TakeChanges(&*g_cut);
+}
+
+// Writes the model back as the cut found it, while nothing was changed
+// since the cut: its rows, points, nets, solid records, clone links and
+// counters; the values that name rows follow the rows back. The tree
+// records and the selection are the cut record's (model/cut_record.h).
+// Changed since, it changes nothing and the cut's changes are the open
+// step's again.
+bool PutCutBack() {
+  if (!g_cut) return false;
+  UndoStep since;
+  if (TakeChanges(&since)) {
+    Untake(since);
+    UntakeCut();
+    return false;
+  }
+  UndoStep cut = std::move(*g_cut);
+  g_cut.reset();
+  for (const RowChange& c : cut.rows) {
+    ElementTable(c.row) = KnownRows(c.row) = c.before;
+    WritePoints(c.row, c.pointsBefore);
+  }
+  for (const GridChange& c : cut.grid) {
+    std::copy(c.before.begin(), c.before.end(), ControlGrid.Row(c.row));
+    std::copy(c.before.begin(), c.before.end(), KnownGrid.Row(c.row));
+  }
+  for (const SolidChange& c : cut.solids) SolidTable(c.solid) = KnownSolids(c.solid) = c.before;
+  for (const CloneChange& c : cut.clones) CloneLinkTable(c.index) = KnownClones(c.index) = c.before;
+  // The solid picked last, unless a click picked another meanwhile.
+  const float picked = SolidCounter;
+  g_known = cut.before;
+  if (picked != cut.after.solidCounter) g_known.solidCounter = picked;
+  WriteCounters(g_known);
+  FollowStepMoves(cut.moves, false);
+  return true;
+}
+
+[[maybe_unused]] const bool cutsKept = KeepCutChanges({SealCut, PutCutBack, UntakeCut});
+
 }  // namespace
 
 // The mouse passing over the views runs often and changes no row: its
@@ -581,6 +657,7 @@ void EndUndoStep() {
 void FinishNewestUndoStep() { g_amendNewest = true; }
 
 void ClearUndoHistory() {
+  g_cut.reset();
   EmptyHistory();
   TakeChanges(nullptr);
   g_retakePending = g_stepOpen;

@@ -20,7 +20,11 @@
 //
 // A command that changes rows before its last press keeps its step open to
 // its end as a held button does: a line from its first point to its close,
-// the cut of 連続移動 until its paste. A step back or forward first ends the
+// the cut of 連続移動 until its paste. The cut's own record is the
+// history's (model/cut_record.h): once the cut has run, what it changed is
+// taken out of the open step, and a put-back writes its before side back
+// while nothing was changed since; otherwise, and once the cut lands, its
+// changes are the open step's again. A step back or forward first ends the
 // command in progress: a point or column fix commits as its right press
 // does, a line being drawn is closed as "Ｏｋ" closes it and a pending cut
 // put back as "中止" does (that end goes with the command's own step), and

@@ -76,7 +76,8 @@ bool CopyRows(double firstRow, double rowCount, bool forPaste, ClipboardUse use)
   if (!saved && forPaste) {
     return Refuse(msg::kCloneBufferFull);
   }
-  // A cut records the model first, so that putting it back restores it.
+  // A cut notes what the undo history does not hold first, so that putting
+  // it back restores the model (model/cut_record.h).
   if (!forPaste && use == ClipboardUse::Cut) RecordModelBeforeCut();
   else DropCutRecord();
   // Each copy starts the buffer afresh: the slots of an earlier copy belong

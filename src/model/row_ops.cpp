@@ -164,12 +164,6 @@ void FollowStepMoves(const std::vector<RowMove>& moves, bool forward) {
   }
 }
 
-void TakeBackRowMoves(const std::vector<RowMove>& moves) {
-  FollowStepMoves(moves, false);
-  for (auto move = moves.rbegin(); move != moves.rend(); ++move)
-    for (const auto& watch : Watchers()) watch(Undoing(*move));
-}
-
 void DropRowsPastModel() {
   // The rows past the model count as removed; the clone links are the
   // step's own.

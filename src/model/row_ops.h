@@ -102,10 +102,6 @@ bool WatchRowMoves(std::function<void(const RowMove&)> watch);
 // them, last first: the registered values follow them (the clone links are
 // the step's own). A row a move removed comes back named by none.
 void FollowStepMoves(const std::vector<RowMove>& moves, bool forward);
-// Takes back `moves`, last first, for a command that writes the rows back
-// as they stood before them (a cut put back): the registered values and the
-// watchers follow; the clone links are the command's own.
-void TakeBackRowMoves(const std::vector<RowMove>& moves);
 // After a step: what names a row past the model names none, a place past
 // the model's end the end.
 void DropRowsPastModel();

@@ -240,6 +240,34 @@ TEST_F(SelectionFollows, ARefusedCutOrPasteLeavesTheSelectionAsItWas) {
   }
 }
 
+// A cut whose rows another edit changed meanwhile goes back by its rows
+// alone: a line drawn in the views while the cut of B waits stays, B comes
+// back where it was cut from, and the cut, the line and the put-back are one
+// step that a step back takes whole.
+TEST_F(SelectionFollows, ACutPutBackAfterAnotherEditKeepsThatEditInTheSameStep) {
+  const std::string before = Saved();
+  const std::string name = ElementTable(kB).Name.str();
+  const std::vector<Point3> b(&PointTable(kB, 1), &PointTable(kB, 1) + 3);
+  ClearUndoHistory();
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(kB);
+  ASSERT_EQ(RowCount, 3);
+  DrawLine(3);
+  ASSERT_EQ(RowCount, 4);
+  Click(TreeViewForm.Command3);  // 中止 puts B back
+  ASSERT_EQ(RowCount, 5);
+  EXPECT_EQ(ElementTable(kB).Name.str(), name);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(PointTable(kB, k + 1).Z, b[size_t(k)].Z);
+  const std::string after = Saved();
+  EXPECT_EQ(UndoNewest, 1);
+
+  Click(Form1.Command42);
+  EXPECT_EQ(Saved(), before);
+  Click(Form1.Command41);
+  EXPECT_EQ(Saved(), after);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 // The commands that remove, insert or move other rows keep the selection
 // on its line and point, and its red mark on the line in the views they
 // draw afresh.

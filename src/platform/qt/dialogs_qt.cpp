@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_frontend.h"
+#include "platform/qt/window_activation.h"
 
 namespace selkirn::platform::qt {
 
@@ -115,8 +116,9 @@ int16_t QtFrontEnd::ShowMessage(const MsgBoxRequest& request) {
       escapeResult = result;
     }
   }
+  TakeKeyboardOnceShown(box);
   box.exec();
-  GiveKeyboardBack(box.parentWidget());
+  BoxClosed(box.parentWidget());
   for (auto& [button, result] : buttons)
     if (box.clickedButton() == button) return result;
   return escapeResult ? escapeResult : defaultResult;
@@ -132,8 +134,9 @@ std::optional<std::string> QtFrontEnd::ShowInput(const std::string& prompt, cons
   dialog.setTextValue(ToQString(defaultText));
   dialog.setOkButtonText(QStringLiteral("OK"));
   dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+  TakeKeyboardOnceShown(dialog);
   const int answer = dialog.exec();
-  GiveKeyboardBack(dialog.parentWidget());
+  BoxClosed(dialog.parentWidget());
   if (answer != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }
@@ -142,8 +145,9 @@ bool QtFrontEnd::ChooseColor(Color& color) {
   Sync();
   QColorDialog dialog(ToQColor(color), Opener());
   dialog.setWindowTitle(QStringLiteral("色の設定"));
+  TakeKeyboardOnceShown(dialog);
   const int answer = dialog.exec();
-  GiveKeyboardBack(dialog.parentWidget());
+  BoxClosed(dialog.parentWidget());
   if (answer != QDialog::Accepted) return false;
   color = FromQColor(dialog.selectedColor());
   return true;

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/key_guard.h"
 #include "platform/qt/window_activation.h"
 #include "platform/runtime.h"
 #include "platform/window_places.h"
@@ -39,7 +40,7 @@ class PressRaiser : public QObject {
 
 }  // namespace
 
-QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>(*this)) {
+QtFrontEnd::QtFrontEnd() : raiser_(std::make_unique<PressRaiser>(*this)), keyGuard_(std::make_unique<KeyGuard>()) {
   timer_.setInterval(15);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Sync(); });
   timer_.start();
@@ -127,7 +128,7 @@ void QtFrontEnd::Sync() {
       ApplyOwner(*window);
     }
   }
-  if (actionDepth_ == 0) {
+  if (actions_.empty()) {
     closed_.clear();
     for (auto& [form, window] : windows_) window->Purge();
   }
@@ -180,10 +181,19 @@ void QtFrontEnd::ApplyOwner(FormWindow& window) {
   if (owner != main || window.windowHandle() == nullptr) window.SetOwner(main);
 }
 
-QWidget* QtFrontEnd::Opener() const {
-  if (keyboardWindow_ && keyboardWindow_->isVisible()) return keyboardWindow_;
-  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
-  return MainFormWindow();
+QtFrontEnd::Action* QtFrontEnd::ChainAction() {
+  if (actions_.empty() || actions_.back().modalLoops != modalLoops_.size()) return nullptr;
+  return &actions_.back();
+}
+
+QWidget* QtFrontEnd::Opener() {
+  Action* chain = ChainAction();
+  if (chain && chain->origin && chain->origin->isVisible()) return chain->origin;
+  QWidget* opener = MainFormWindow();
+  if (keyboardWindow_ && keyboardWindow_->isVisible()) opener = keyboardWindow_;
+  else if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) opener = active;
+  if (chain) chain->origin = opener;
+  return opener;
 }
 
 // A window on the screen is given the keyboard through the window manager,
@@ -217,10 +227,13 @@ void QtFrontEnd::ApplyModality(FormWindow& window) {
 }
 
 void QtFrontEnd::RunUserAction(const std::function<void()>& action) {
-  ++actionDepth_;
+  actions_.push_back({modalLoops_.size(), nullptr, false});
   Dispatch(action);  // the User* functions catch their errors; this keeps anything else out of Qt
+  // Its chain of boxes has ended. Before the sync: a window the action
+  // showed after its boxes takes the keyboard from there.
+  if (const Action& done = actions_.back(); done.giveBack) GiveKeyboardBack(done.origin);
   Sync();
-  --actionDepth_;
+  actions_.pop_back();
 }
 
 // ---- modal forms and the end ------------------------------------------------------
@@ -235,7 +248,7 @@ void QtFrontEnd::RunModal(Form& form) {
   loop.exec();
   std::erase_if(modalLoops_, [&](const ModalLoop& m) { return m.loop == &loop; });
   Sync();
-  GiveKeyboardBack(opener);
+  if (opener) BoxClosed(opener);
 }
 
 // Closing a box or a modal window leaves the keyboard to the window system,
@@ -248,6 +261,16 @@ void QtFrontEnd::GiveKeyboardBack(const QPointer<QWidget>& window) {
   if (!to || !to->isVisible()) return;
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != to) return;  // another asks first
   GiveKeyboard(to);
+}
+
+void QtFrontEnd::BoxClosed(const QPointer<QWidget>& opener) {
+  Action* chain = ChainAction();
+  if (!chain) {
+    GiveKeyboardBack(opener);
+    return;
+  }
+  if (!chain->origin) chain->origin = opener;
+  chain->giveBack = true;
 }
 
 void QtFrontEnd::EndModalLoops() {

@@ -20,7 +20,14 @@
 // else does); a window shown while a modal one is up opens behind that one.
 // A message box, an input box or a modal window gives the keyboard back, once
 // closed, to the window that had it when it opened; a modeless window that
-// closes with the keyboard leaves it to the main window.
+// closes with the keyboard leaves it to the main window. The boxes one user
+// action opens in a row (a chain: four questions, or a confirmation per ring)
+// all belong to the window the action came from, each takes the keyboard as
+// it shows, and that window gets the keyboard back once, when the action
+// ends: given back between two boxes, it went to the window under them while
+// the next box opened, and the window manager's own choice at a close (any
+// window of the program) became the owner of the boxes after it. A key keeps
+// to the window its press went to (key_guard.h).
 //
 // Construct it after the QApplication and install it with InstallFrontEnd.
 #pragma once
@@ -80,6 +87,15 @@ class QtFrontEnd : public FrontEnd {
     Form* form;
     QEventLoop* loop;
   };
+  // One user action running: the window its boxes belong to, once one opened.
+  struct Action {
+    size_t modalLoops;         // modal loops already running when it started
+    QPointer<QWidget> origin;  // the window the action came from, as its first box found it
+    bool giveBack = false;     // a box or modal window closed: the keyboard goes back at the end
+  };
+  // The action whose chain a box now opening belongs to: the innermost
+  // running, unless a modal window it opened is up (the box is that window's).
+  Action* ChainAction();
   bool FormExists(const Form* form) const;
   bool ShouldShow(const Form& form) const;
   FormWindow* OpenWindow(Form& form);
@@ -87,14 +103,19 @@ class QtFrontEnd : public FrontEnd {
   void ApplyModality(FormWindow& window);
   void ApplyOwner(FormWindow& window);
   void KeepModalInFront();
-  // The window a box or a modal window is opened from: the one with the
-  // keyboard, or the main window.
-  QWidget* Opener() const;
+  // The window a box or a modal window is opened from: the one the running
+  // action's first box was opened from, else the one with the keyboard, or
+  // the main window.
+  QWidget* Opener();
   void GiveKeyboardBack(const QPointer<QWidget>& window);
+  // A box or a modal window opened from the window has closed: the keyboard
+  // goes back there now, or at the end of the user action that opened it.
+  void BoxClosed(const QPointer<QWidget>& opener);
   void EndModalLoops();
   void QuitIfEnded();
 
   std::unique_ptr<QObject> raiser_;  // brings a pressed window to the front
+  std::unique_ptr<QObject> keyGuard_;  // keeps each key with the window of its press
   QTimer timer_;
   QMetaObject::Connection focusWatch_;  // keeps keyboardWindow_ with the window system's focus
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
@@ -103,7 +124,7 @@ class QtFrontEnd : public FrontEnd {
   std::vector<ModalLoop> modalLoops_;                // innermost last
   Form* mainForm_ = nullptr;                         // the first form shown
   QPointer<QWidget> keyboardWindow_;                 // the window with the keyboard, or last given it
-  int actionDepth_ = 0;                              // user actions running (nested loops inside)
+  std::vector<Action> actions_;                      // user actions running, innermost last (nested loops inside)
   bool syncing_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,27 @@ class InputTimeWatch : public QAbstractNativeEventFilter {
 };
 
 InputTimeWatch* g_watch = nullptr;
+
+// Watches one box's window until it is first exposed, then asks once.
+class KeyboardOnExpose : public QObject {
+ public:
+  explicit KeyboardOnExpose(QWidget& box) : QObject(&box), box_(&box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == box_ && box_->windowHandle())
+      box_->windowHandle()->installEventFilter(this);
+    if (event->type() == QEvent::Expose && watched == box_->windowHandle() && box_->windowHandle()->isExposed()) {
+      box_->windowHandle()->removeEventFilter(this);
+      box_->removeEventFilter(this);
+      box_->raise();
+      if (!AskWindowManagerToActivate(*box_->windowHandle())) box_->activateWindow();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> box_;
+};
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   xcb_intern_atom_reply_t* reply =
@@ -91,5 +114,7 @@ bool AskWindowManagerToActivate(QWindow& window) {
   xcb_flush(connection);
   return true;
 }
+
+void TakeKeyboardOnceShown(QWidget& box) { box.installEventFilter(new KeyboardOnExpose(box)); }
 
 }  // namespace selkirn::platform::qt

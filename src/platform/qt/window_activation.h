@@ -10,6 +10,7 @@
 // active, with the owned windows still above their owner.
 #pragma once
 
+class QWidget;
 class QWindow;
 
 namespace selkirn::platform::qt {
@@ -23,5 +24,12 @@ void WatchInputTimes();
 // such requests, or the window not yet on the screen); Qt's own request is
 // the way then.
 bool AskWindowManagerToActivate(QWindow& window);
+
+// A box or dialog about to be shown takes the keyboard, above its owner, as
+// soon as it is on the screen: as the user's request where a window manager
+// takes one, by Qt's own request otherwise. Qt asks only as an application,
+// and a manager that has just given the keyboard elsewhere (to the box's
+// owner, as the last box closed) may leave it there.
+void TakeKeyboardOnceShown(QWidget& box);
 
 }  // namespace selkirn::platform::qt
