@@ -85,7 +85,9 @@ void WriteReleasedNodeRow(int32_t node, bool keepColour) {
   WriteNodeRow(node, "Node", "  ", TypeGroup, 0, KindPointSet, 0, keepColour);
 }
 
-// The node row of a new solid: also no centre, join range or clone marks.
+// The node row of a new solid: also no centre, join range or render method.
+// The clone mark and number stay, as 解除 keeps them: a clone master made
+// a solid again is still the master its clones lead to.
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                     float memberKind, float solid, bool keepSettings) {
   WriteNodeRow(node, name, kind, type, curveFlag, memberKind, solid, keepSettings);
@@ -93,7 +95,7 @@ void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t ty
   ElementRecord& e = ElementTable(node);
   e.ObjectCentre = Point3{};
   e.JoinGroup = e.JoinFirstPoint = e.JoinLastPoint = 0;
-  e.CloneMark = e.CloneNumber = e.RenderMethod = 0;
+  e.RenderMethod = 0;
 }
 
 // A row joining a solid: "*" in front, 12 characters kept.

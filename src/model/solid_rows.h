@@ -20,8 +20,9 @@ void WriteNodeRow(int32_t node, const char* name, const char* kind, int16_t type
 // node parameters and the header's point count of 13 stay; the colour
 // becomes the solid colour unless kept.
 void WriteReleasedNodeRow(int32_t node, bool keepColour);
-// The node row of a new solid: also no centre, join range, clone marks or
-// render method, unless the node's settings are kept (the inherit switch).
+// The node row of a new solid: also no centre, join range or render method,
+// unless the node's settings are kept (the inherit switch). Its clone mark
+// and number always stay.
 void WriteSolidNode(int32_t node, const char* name, const char* kind, int16_t type, int16_t curveFlag,
                     float memberKind, float solid, bool keepSettings = false);
 // Stores the net built in the anchor arrays (rows by columns) as solid s:

@@ -2,8 +2,6 @@
 // subtree in the tree as its members and keep the node's colour and
 // settings when the inherit switch is on; 解除 reloads the window so that
 // the tree is built afresh from the rows.
-#include <algorithm>
-
 #include "model/bounds.h"
 #include "model/grid_rows.h"
 #include "model/messages.h"
@@ -25,12 +23,13 @@ int32_t RefuseWithNone(const char* text) {
   return 0;
 }
 
-// The node's members as the tree shows them, stored as its child count
-// (also when a later check refuses); 0 after a message.
+// The node's members as the tree shows them; 0 after a message. The count
+// is stored as the node's child count only once the command goes ahead: a
+// refused command leaves the node as it was (a solid's child count names
+// its rings, which a plain row after them in its subtree is not).
 int32_t CheckedMembers(int32_t node, int16_t memberType) {
   if (node <= 1 || !IsModelRow(node)) return RefuseWithNone(msg::kBadNode);
   const int32_t m = CountSubtreeOfRow(node) - 1;
-  ChildCountOf(node) = static_cast<float>(std::max(m, 0));
   if (m < 1) return RefuseWithNone(msg::kNoMembers);
   for (int32_t r = node + 1; r <= node + m; ++r)
     if (ElementTable(r).ElementType != memberType) return RefuseWithNone(msg::kNotElements);

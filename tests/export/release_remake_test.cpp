@@ -11,6 +11,7 @@
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tree_mirror.h"
+#include "tree/form35.h"
 #include "tree/tree_view_form.h"
 #include "user_clicks.h"
 #include "views/form1.h"
@@ -121,6 +122,44 @@ TEST_F(ReleaseRemake, EveryRoundGivesBackTheRingsTheNetAndTheExport) {
     // A solid made from its rings is made again with the very net it had;
     // the sphere's own net was drawn from the sphere itself.
     if (c.netThroughRings) EXPECT_TRUE(net == made) << "the net it was made with";
+  }
+}
+
+// A solid made a clone master (親ｸﾛｰﾝ) with a line made its clone (子ｸﾛｰﾝ),
+// released and made again by its maker twice: the node stays the master of
+// its number, and the clone still shows it.
+TEST_F(ReleaseRemake, AMasterStaysItsClonesMaster) {
+  const struct {
+    const char* what;
+    platform::CommandButton& make;
+  } cases[] = {{"Be立体化", TreeViewForm.Command14}, {"立体化", TreeViewForm.Command13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int32_t node = ts::AppendRingNode(10, 15, 0, 4);
+    const int32_t line = ts::AppendTestRow("line", 2, TypeElement, KindOpenLine, {{0, 0, 0}, {5, 5, 5}});
+    RebuildNodeTree();
+    Press(node, c.make);
+    Press(node, TreeViewForm.Command10);  // 親ｸﾛｰﾝ
+    Press(line, TreeViewForm.Command27);  // 子ｸﾛｰﾝ
+    pt::Click(Form35.Command1);
+    ASSERT_EQ(pt::Messages(), std::vector<std::string>{});
+    const int16_t number = ElementTable(node).CloneNumber;
+    ASSERT_EQ(ElementTable(node).CloneMark, kCloneMaster);
+    ASSERT_EQ(ElementTable(line).CloneMark, kCloneInstance);
+    ASSERT_EQ(CloneMasterOf(line, RowOneLink::Refuse), node);
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      Press(node, TreeViewForm.Command21);  // 解除
+      EXPECT_EQ(ElementTable(node).CloneMark, kCloneMaster) << "released";
+      Press(node, c.make);
+      EXPECT_EQ(pt::Messages(), std::vector<std::string>{});
+      pt::ClearBoxes();
+      EXPECT_EQ(ElementTable(node).CloneMark, kCloneMaster);
+      EXPECT_EQ(ElementTable(node).CloneNumber, number);
+      EXPECT_EQ(ElementTable(line).CloneNumber, number);
+      EXPECT_EQ(CloneMasterOf(line, RowOneLink::Refuse), node) << "the clone's master";
+    }
   }
 }
 

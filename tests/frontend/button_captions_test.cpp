@@ -20,6 +20,7 @@
 #include "platform/qt/qt_frontend.h"
 #include "tree/tree_view_form.h"
 #include "views/form1.h"
+#include "shot_places.h"
 
 namespace selkirn {
 namespace {
@@ -41,8 +42,7 @@ TEST(ButtonCaptions, EveryCaptionFitsItsButton) {
     QWidget* window = frontEnd.WindowFor(*form);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->grab().toImage().save(QStringLiteral(SELKIRN_SHOT_DIR "/captions_") + QString::fromStdString(form->Name()) +
-                                  ".png");
+    window->grab().toImage().save(testing_support::ShotPath("captions_" + QString::fromStdString(form->Name()) + ".png"));
     for (platform::Control* c : form->Controls()) {
       auto* button = qobject_cast<QPushButton*>(frontEnd.WidgetFor(*c));
       if (button == nullptr || !button->isVisibleTo(window) || button->text().isEmpty()) continue;

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_frontend.h"
 #include "program_window_fixture.h"
 #include "views/form1.h"
+#include "shot_places.h"
 
 namespace selkirn {
 namespace {
@@ -45,7 +46,7 @@ TEST(EditingDialogsShot, EveryNumericWindowHoldsItsControls) {
       if (child->isVisible()) {
         EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString();
       }
-    window->grab().toImage().save(QString::fromStdString(std::string(SELKIRN_SHOT_DIR) + "/" + form->Name() + ".png"));
+    window->grab().toImage().save(testing_support::ShotPath(QString::fromStdString(form->Name() + ".png")));
     form->Hide();
   }
   testing_support::UnloadProgramFromFrontEnd();

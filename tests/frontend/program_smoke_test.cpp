@@ -5,12 +5,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "shot_places.h"
 
 #ifdef SELKIRN_EXE
 TEST(ProgramSmokeTest, StartsShowsItsWindowsAndEnds) {
   QTemporaryDir home;  // drive C: of the run, so the data folders it makes go nowhere else
   ASSERT_TRUE(home.isValid());
-  const QString shot = QStringLiteral(SELKIRN_SHOT_DIR "/program_smoke.png");
+  const QString shot = selkirn::testing_support::ShotPath("program_smoke.png");
   QFile::remove(shot);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");

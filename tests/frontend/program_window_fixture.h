@@ -18,6 +18,7 @@
 #include "platform/frontend.h"
 #include "platform/qt/fonts_qt.h"
 #include "platform/qt/qt_frontend.h"
+#include "shot_places.h"
 
 namespace selkirn::testing_support {
 
@@ -64,7 +65,7 @@ class ProgramWindowTest : public ::testing::Test {
       const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
       EXPECT_TRUE(window->rect().contains(inWindow)) << c->Name() << " at " << inWindow.x() << "," << inWindow.y();
     }
-    EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(SELKIRN_SHOT_DIR "/") + file));
+    EXPECT_TRUE(window->grab().toImage().save(ShotPath(file)));
   }
 
   QTemporaryDir home_;

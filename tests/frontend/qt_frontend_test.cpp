@@ -37,6 +37,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/testing.h"
 #include "platform/treeview.h"
+#include "shot_places.h"
 
 namespace selkirn::platform {
 namespace {
@@ -291,7 +292,7 @@ TEST_F(QtFrontEndTest, PictureShowsItsPixelsAndSendsMouseAndKeys) {
   ASSERT_FALSE(form.keys.empty());
   EXPECT_EQ(form.keys.back(), (MouseCall{65, 1, 0, 0}));
 
-  const QString shot = QStringLiteral(SELKIRN_SHOT_DIR "/frontend_smoke.png");
+  const QString shot = testing_support::ShotPath("frontend_smoke.png");
   ASSERT_TRUE(qt::SaveScreenshot(shot));
   EXPECT_FALSE(QImage(shot).isNull());
 }

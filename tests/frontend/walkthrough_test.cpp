@@ -39,6 +39,7 @@
 #include "platform/qt/qt_frontend.h"
 #include "program_window_fixture.h"
 #include "views/form1.h"
+#include "shot_places.h"
 
 namespace selkirn {
 namespace {
@@ -360,7 +361,7 @@ TEST_F(WalkthroughTest, DrawsAPolygonAndACircleSavesAndOpensThemAgain) {
   // or the template.
   Settle();
   const QImage shot = main_->grab().toImage();
-  ASSERT_TRUE(shot.save(QStringLiteral(SELKIRN_SHOT_DIR "/walkthrough.png")));
+  ASSERT_TRUE(shot.save(testing_support::ShotPath("walkthrough.png")));
   const QPoint origin = top_->mapTo(main_, QPoint(0, 0));
   auto inShot = [&](QPointF p) { return QPointF(origin) + p * (shot.width() / double(main_->width())); };
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -434,7 +435,7 @@ TEST_F(WalkthroughSecondRun, OpensTheSavedModel) {
   ExpectSameRow(RowSnapshot::Take(2), made[0], "polygon");
   ExpectSameRow(RowSnapshot::Take(3), made[1], "circle");
   Settle();
-  ASSERT_TRUE(main_->grab().toImage().save(QStringLiteral(SELKIRN_SHOT_DIR "/walkthrough_reopened.png")));
+  ASSERT_TRUE(main_->grab().toImage().save(testing_support::ShotPath("walkthrough_reopened.png")));
 }
 
 }  // namespace

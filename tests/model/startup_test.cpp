@@ -5,6 +5,7 @@
 #include "files/current_file.h"
 #include "geometry/matrix.h"
 #include "geometry/rotation.h"
+#include "model/clipboard.h"
 #include "model/solids.h"
 #include "model_fixture.h"
 #include "platform/dialogs.h"
@@ -193,6 +194,26 @@ TEST_F(StartUp, ANewStartForgetsEverythingTheLastRunLeft) {
   EXPECT_EQ(TreeList(500).Text, "");
   EXPECT_TRUE(CloneLinkTable(5).IsEmpty());
   EXPECT_EQ(Form1.MousePointer(), platform::PointerDefault);
+}
+
+// A cut of 連続移動 still pending when a run ends: the tree window's unload
+// puts it back and redraws the views, which reaches the main window after
+// it was unloaded. The next start still loads the main window anew, with
+// the paste view its boxes show.
+TEST_F(StartUp, ACutPendingWhenTheRunEndsLeavesTheNextStartAsANewProcess) {
+  AddElement("tri", 2, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+  RebuildNodeTree();
+  Click(Form1.Command34);  // MapPicNm: the paste view 2
+  Click(TreeViewForm.Command2);  // 連続移動
+  ClickNode(2);
+  ASSERT_EQ(ClipHeldKind, ClipboardKind::PendingCut);
+
+  testing_support::StartFreshProgram();
+  EXPECT_EQ(ActiveView, 1);
+  EXPECT_EQ(Form1.Text8.Text(), "1");
+  EXPECT_NE(ClipHeldKind, ClipboardKind::PendingCut);
+  EXPECT_EQ(RowCount, 1);
+  EXPECT_EQ(TreeViewForm.TreeView1.Count(), 1);
 }
 
 }  // namespace

@@ -421,19 +421,22 @@ class RowTies : public ::testing::Test {
         return;
       }
       case Kind::ReleaseAndRemake: {
-        // Not a clone master (the maker gives the node no clone mark), and
-        // one whose subtree in the tree is its rings, which both commands take.
+        // Clone masters among them, and solids with a plain row after their
+        // rings (子含貼付 onto the node), which both commands refuse.
         const int32_t node = RowWhere([](int32_t r) {
           const ElementRecord& e = ElementTable(r);
-          return e.ElementType == TypeBezierSolid && e.CurveFlag == 1 && e.CloneMark == 0 && MembersOf(r) >= 3 &&
-                 CountSubtreeOfRow(r) - 1 == MembersOf(r);
+          return e.ElementType == TypeBezierSolid && e.CurveFlag == 1 && MembersOf(r) >= 3;
         });
         if (node == 0) return;
         const bool ownNet = ToIndex(MemberKindOf(node)) == KindBezierSolidNode;
         const SolidShape before = ShapeOf(node);
+        const std::string model = Saved();
+        const int16_t steps = UndoNewest;
         ClickNode(node), StepStarts(), pt::Click(TreeViewForm.Command21);  // 解除
+        const bool refused = !pt::Messages().empty();
         ClickNode(node), pt::Click(TreeViewForm.Command14);  // Be立体化
-        remade_ = UnlikeRemade(before, ShapeOf(node), ownNet);
+        if (!refused) remade_ = UnlikeRemade(before, ShapeOf(node), ownNet);
+        else if (Saved() != model || UndoNewest != steps) remade_ = "the refusals changed the model or made a step";
         return;
       }
       case Kind::StepBack: return pt::Click(Form1.Command42);

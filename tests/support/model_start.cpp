@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "files/model_writer.h"
@@ -47,14 +47,39 @@ void StartFreshProgram() {
   StartProgram();
 }
 
+namespace {
+
+std::string LoadedForms() {
+  std::string names;
+  for (const platform::Form* form : platform::Form::All())
+    if (form->IsLoaded()) names += " " + form->Name();
+  return names;
+}
+
+// An unload handler may reach a window unloaded before it and so load it
+// again (the tree window's puts back a pending cut and redraws the views):
+// unloading goes on until no window is left loaded, or the next start would
+// find that window loaded, skip its load and keep values of this run.
+void UnloadEveryForm() {
+  constexpr int kPasses = 4;
+  for (int pass = 0; pass < kPasses && !LoadedForms().empty(); ++pass)
+    for (platform::Form* form : std::vector<platform::Form*>(platform::Form::All()))
+      if (form->IsLoaded()) form->Unload();
+  const std::string left = LoadedForms();
+  if (!left.empty()) ADD_FAILURE() << "windows loaded again by each unload:" << left;
+}
+
+}  // namespace
+
 void ResetProgramForTest() {
   // A new start: every window as designed, the pictures blank, every global
   // and table as a new process holds them (after the windows' unload
   // handlers, which may change them).
   platform::testing::Reset();
-  for (platform::Form* form : std::vector<platform::Form*>(platform::Form::All()))
-    if (form->IsLoaded()) form->Unload();
+  UnloadEveryForm();
   platform::ResetProgramState();
+  const std::string loaded = LoadedForms();
+  if (!loaded.empty()) ADD_FAILURE() << "the reset of the globals loaded" << loaded;
   platform::testing::Reset();
 }
 
@@ -97,7 +122,9 @@ int32_t AppendRingNode(float half, float spacing, float lift, int rings) {
 std::string SavedModelBytes(const std::string& path) {
   EXPECT_TRUE(SaveModelFile(path));
   std::ifstream in(platform::MapPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;  // in blocks: a character at a time costs seconds under the sanitizers
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 void BuildMixedModel() {

@@ -52,7 +52,7 @@ TEST_F(SolidCommands, SolidifyMakesTheNodeASolidOfItsSubtreeAndReleaseGivesItBac
   EXPECT_EQ(g.ElementType, TypeSolid);
   EXPECT_EQ(g.KindCode.str(), "SD");
   EXPECT_EQ(g.TreeLevel, 2);
-  EXPECT_EQ(g.CloneMark, 0);  // not inherited
+  EXPECT_EQ(g.CloneMark, kCloneMaster);  // a master stays its clones' master
   EXPECT_EQ(g.Colour.R, SolidColourR);
   EXPECT_EQ(MemberKindOf(G), 20);
   EXPECT_EQ(SolidNumberOf(G), s);
@@ -297,8 +297,8 @@ TEST_F(SolidCommands, TheJoinMarkersOfTheMembersReachTheNet) {
   EXPECT_EQ(NetAnchorX(1, 0), 0);
 }
 
-// Each refusal says why and leaves every row as it was, but for the child
-// count of the node, which holds the number of its descendants.
+// Each refusal says why, leaves the model as it was, byte for byte (the
+// node's child count too), and is no step.
 TEST_F(SolidCommands, RefusalsChangeNothing) {
   struct Case {
     const char* what;
@@ -306,44 +306,60 @@ TEST_F(SolidCommands, RefusalsChangeNothing) {
     std::function<void()> arrange;
     platform::CommandButton* button;
     const char* message;
-    float childCount;
   };
   TreeViewFormWindow& w = TreeViewForm;
   const auto kClickRoot = [] {
     ClickNode(1);
     pt::ClearBoxes();
   };
+  // A Bezier solid of G's rings with the line B pasted as G's last child
+  // (子含複写, 子に配置, 子含貼付): a plain row in its subtree after its rings.
+  const auto kLineUnderASolid = [] {
+    Click(TreeViewForm.Command14);
+    ClickNode(6);
+    Click(TreeViewForm.Command4);
+    Click(TreeViewForm.Option1);
+    ClickNode(G);
+    Click(TreeViewForm.Command5);
+    ASSERT_EQ(Levels(), (std::vector<int16_t>{2, 3, 3, 3, 3, 2}));
+    ASSERT_EQ(ElementTable(6).ElementType, TypeElement);
+    ASSERT_EQ(ChildCountOf(G), 3);
+    ClickNode(G);
+    pt::ClearBoxes();
+  };
   const std::vector<Case> cases = {
-      {"root", 3, 4, kClickRoot, &w.Command13, msg::kBadNode, -1},
-      {"root, release", 3, 4, kClickRoot, &w.Command21, msg::kBadNode, -1},
-      {"no children", 3, 4, [] { ClickNode(6); }, &w.Command14, msg::kNoMembers, -1},
-      {"group below", 3, 4, [] { ElementTable(4).ElementType = TypeGroup; }, &w.Command13, msg::kNotElements, 3},
-      {"release of plain rows", 3, 4, [] {}, &w.Command21, msg::kNotElements, 3},
-      {"two members", 2, 4, [] {}, &w.Command14, msg::kNetSizeUnfit, 2},
-      {"one point", 3, 1, [] {}, &w.Command14, msg::kNetSizeUnfit, 3},
-      {"unequal rings", 3, 4, [] { PointCountOf(4) = 3; }, &w.Command14, msg::kPointCountsDiffer, 3},
-      {"unequal rings, grid solid", 3, 4, [] { PointCountOf(5) = 5; }, &w.Command13, msg::kPointCountsDiffer, 3},
-      {"68 members", 68, 3, [] {}, &w.Command14, msg::kNetSizeUnfit, 68},
-      {"grid full", 3, 4, [] { LastUsedGridRow = kLastGridRow - 6; }, &w.Command14, msg::kGridFull, 3},
-      {"solids full", 3, 4, [] { SolidCounterCopy = kLastSolid; }, &w.Command13, msg::kSolidsFull, 3},
+      {"root", 3, 4, kClickRoot, &w.Command13, msg::kBadNode},
+      {"root, release", 3, 4, kClickRoot, &w.Command21, msg::kBadNode},
+      {"no children", 3, 4, [] { ClickNode(6); }, &w.Command14, msg::kNoMembers},
+      {"group below", 3, 4, [] { ElementTable(4).ElementType = TypeGroup; }, &w.Command13, msg::kNotElements},
+      {"release of plain rows", 3, 4, [] {}, &w.Command21, msg::kNotElements},
+      {"two members", 2, 4, [] {}, &w.Command14, msg::kNetSizeUnfit},
+      {"one point", 3, 1, [] {}, &w.Command14, msg::kNetSizeUnfit},
+      {"unequal rings", 3, 4, [] { PointCountOf(4) = 3; }, &w.Command14, msg::kPointCountsDiffer},
+      {"unequal rings, grid solid", 3, 4, [] { PointCountOf(5) = 5; }, &w.Command13, msg::kPointCountsDiffer},
+      {"68 members", 68, 3, [] {}, &w.Command14, msg::kNetSizeUnfit},
+      {"grid full", 3, 4, [] { LastUsedGridRow = kLastGridRow - 6; }, &w.Command14, msg::kGridFull},
+      {"solids full", 3, 4, [] { SolidCounterCopy = kLastSolid; }, &w.Command13, msg::kSolidsFull},
+      {"release of a solid with a line after its rings", 3, 4, kLineUnderASolid, &w.Command21, msg::kNotElements},
+      {"Be立体化 of a solid with a line after its rings", 3, 4, kLineUnderASolid, &w.Command14, msg::kNotElements},
+      {"立体化 of a solid with a line after its rings", 3, 4, kLineUnderASolid, &w.Command13, msg::kNotElements},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing_support::StartFreshProgram();
     Build(c.members, c.points);
-    ChildCountOf(G) = -1;
+    ChildCountOf(G) = 7;  // no count a command would store
     c.arrange();
     const float solids = SolidCounterCopy, grid = LastUsedGridRow;
-    const std::vector<std::string> names = Names();
+    const std::string before = testing_support::SavedModelBytes("C:\\before.txt");
+    const int16_t steps = UndoNewest, position = UndoPosition;
     Click(*c.button);
     EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
-    EXPECT_EQ(Names(), names);
+    EXPECT_TRUE(testing_support::SavedModelBytes("C:\\after.txt") == before) << "the saved model";
+    EXPECT_EQ(UndoNewest, steps) << "no step";
+    EXPECT_EQ(UndoPosition, position) << "no step";
     EXPECT_EQ(SolidCounterCopy, solids);
     EXPECT_EQ(LastUsedGridRow, grid);
-    EXPECT_EQ(ElementTable(3).ElementType, TypeElement);
-    if (c.childCount >= 0) {
-      EXPECT_EQ(ChildCountOf(G), c.childCount);
-    }
     ExpectIndexIsRow();
   }
 }
