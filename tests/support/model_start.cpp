@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -34,8 +35,13 @@ void CentreViewsAtOrigin() {
 void StartProgramForTest(const std::string& tag) {
   const auto home = std::filesystem::temp_directory_path() / ("selkirn-" + tag + "-" + std::to_string(::getpid()));
   // A folder of this name left by an earlier process that had the same
-  // process number holds its files: it is emptied at its first use here.
+  // process number (one killed, say) holds its files: it is emptied at its
+  // first use here, and taken away when this process ends.
   static std::set<std::string> prepared;
+  if (prepared.empty()) std::atexit([] {
+      std::error_code ignored;
+      for (const std::string& folder : prepared) std::filesystem::remove_all(folder, ignored);
+    });
   if (prepared.insert(home.string()).second) std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);

@@ -3,10 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -28,13 +25,7 @@ using testing_support::PixelsOf;
 
 class ViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto home = std::filesystem::temp_directory_path() /
-                      ("selkirn-views-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    ::setenv("SELKIRN_DRIVE_C", home.c_str(), 1);
-    testing_support::StartFreshProgram();
-  }
+  void SetUp() override { testing_support::StartProgramForTest("views"); }
 
   // Appends a row of ElementType 0 with the given kind and points.
   static int32_t AddElement(float kind, std::initializer_list<Point3> points, Point3 position = {},
