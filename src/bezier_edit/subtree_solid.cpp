@@ -31,7 +31,7 @@ bool CheckSubtree(int32_t node, int32_t members, bool& close, int32_t& points) {
   const int32_t n = ToIndex(PointCountOf(node + 1));
   for (int32_t r = node + 1; r <= node + members; ++r)
     if (ToIndex(PointCountOf(r)) != n) return Refuse(msg::kPointCountsDiffer);
-  close = ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && RingsNeedClosing(node + 1, node + members);
+  close = MembersNeedClosing(node, members);
   points = close ? n + 1 : n;
   if (members < 3 || points < 3 || members > kMaxNetKnots || points > std::min(kMaxNetKnots, kLastPointSlot))
     return Refuse(msg::kNetSizeUnfit);

@@ -547,13 +547,13 @@ void RefillRowWindows() {
 
 // Writes one side of a step into the model and the copy, then what the
 // views, the tree and the windows derive from the rows.
-void ApplyStep(const UndoStep& step, bool forward) {
-  bool treeChanged = !SameBytes(step.before.rowCount, step.after.rowCount);
+// Writes one side of a step's changes into the tables and their known
+// copies: the rows with their points, the control rows, the solid records
+// and the clone links.
+void WriteStepSide(const UndoStep& step, bool forward) {
   for (const RowChange& c : step.rows) {
-    const ElementRecord& record = forward ? c.after : c.before;
-    ElementTable(c.row) = KnownRows(c.row) = record;
+    ElementTable(c.row) = KnownRows(c.row) = forward ? c.after : c.before;
     WritePoints(c.row, forward ? c.pointsAfter : c.pointsBefore);
-    treeChanged = treeChanged || TreeFieldsDiffer(c.before, c.after);
   }
   for (const GridChange& c : step.grid) {
     const std::vector<Point3>& points = forward ? c.after : c.before;
@@ -562,6 +562,12 @@ void ApplyStep(const UndoStep& step, bool forward) {
   }
   for (const SolidChange& c : step.solids) SolidTable(c.solid) = KnownSolids(c.solid) = forward ? c.after : c.before;
   for (const CloneChange& c : step.clones) CloneLinkTable(c.index) = KnownClones(c.index) = forward ? c.after : c.before;
+}
+
+void ApplyStep(const UndoStep& step, bool forward) {
+  bool treeChanged = !SameBytes(step.before.rowCount, step.after.rowCount);
+  for (const RowChange& c : step.rows) treeChanged = treeChanged || TreeFieldsDiffer(c.before, c.after);
+  WriteStepSide(step, forward);
   g_known = forward ? step.after : step.before;
   WriteCounters(g_known);
 
@@ -612,16 +618,7 @@ bool PutCutBack() {
   }
   UndoStep cut = std::move(*g_cut);
   g_cut.reset();
-  for (const RowChange& c : cut.rows) {
-    ElementTable(c.row) = KnownRows(c.row) = c.before;
-    WritePoints(c.row, c.pointsBefore);
-  }
-  for (const GridChange& c : cut.grid) {
-    std::copy(c.before.begin(), c.before.end(), ControlGrid.Row(c.row));
-    std::copy(c.before.begin(), c.before.end(), KnownGrid.Row(c.row));
-  }
-  for (const SolidChange& c : cut.solids) SolidTable(c.solid) = KnownSolids(c.solid) = c.before;
-  for (const CloneChange& c : cut.clones) CloneLinkTable(c.index) = KnownClones(c.index) = c.before;
+  WriteStepSide(cut, false);
   // The solid picked last, unless a click picked another meanwhile.
   const float picked = SolidCounter;
   g_known = cut.before;

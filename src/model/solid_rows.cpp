@@ -35,6 +35,10 @@ bool RingsNeedClosing(int32_t first, int32_t last) {
   return false;
 }
 
+bool MembersNeedClosing(int32_t node, int32_t members) {
+  return ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && RingsNeedClosing(node + 1, node + members);
+}
+
 void CloseRing(int32_t row) {
   if (RingClosed(row)) return;
   const int32_t n = PointSlotsOf(row);

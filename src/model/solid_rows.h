@@ -48,6 +48,10 @@ bool RingClosed(int32_t row);
 // (a released solid's rings, a ring cut out of a solid), so that making a
 // solid again from its own rings never adds a point.
 bool RingsNeedClosing(int32_t first, int32_t last);
+// Whether the tree's makers close the node's member rings with that copy:
+// the first member's kind decides (a closed polygon), and rings that all
+// end on their first point already are taken as they are.
+bool MembersNeedClosing(int32_t node, int32_t members);
 // Closes the ring of a row that joins a solid, unless it is closed already
 // (a member cut out of a solid keeps its closing point) or has no slot left.
 void CloseRing(int32_t row);

@@ -71,20 +71,13 @@ bool PointCountsAgree(int32_t node, int32_t members) {
   return true;
 }
 
-// Whether the rings get the copy of their first point that closes them:
-// the first member's kind decides, and rings that all end on it already
-// are taken as they are.
-bool ClosesMembers(int32_t node, int32_t members) {
-  return ToIndex(MemberKindOf(node + 1)) == KindClosedPolygon && RingsNeedClosing(node + 1, node + members);
-}
-
 // Whether the members can carry a net in the work arrays and the grid: at
 // least 3 and at most 67 members of one point count, 3 to 67 knots per ring
 // (the closing copy included), and room for the net's rows.
 bool NetFits(int32_t node, int32_t members) {
   if (!PointCountsAgree(node, members)) return false;
   const int32_t q = ToIndex(PointCountOf(node + 1));
-  const int32_t n = ClosesMembers(node, members) ? q + 1 : q;
+  const int32_t n = MembersNeedClosing(node, members) ? q + 1 : q;
   if (members < 3 || members > kMaxNetKnots || n < 3 || n > kMaxNetKnots) return Refuse(msg::kNetSizeUnfit);
   return GridHasRoomFor(3 * members - 2) && NextSolidNumberFits();
 }
@@ -109,7 +102,7 @@ void BezierSolidify() {
   const int32_t node = ToIndex(CurrentNode);
   const int32_t m = CheckedMembers(node, TypeElement);
   if (m == 0 || !NetFits(node, m)) return;
-  const bool closing = ClosesMembers(node, m);
+  const bool closing = MembersNeedClosing(node, m);
   const Point3 at = GatherRowsForSolid(node, m);
   const float s = GiveOutShownSolidNumber();
   WriteCountedSolidNode(node, "ベジェ立体", kKindBezierSolid, TypeBezierSolid, 1, KindBezierSolidNode, s, m);

@@ -121,7 +121,9 @@ TEST_F(ReleaseRemake, EveryRoundGivesBackTheRingsTheNetAndTheExport) {
     }
     // A solid made from its rings is made again with the very net it had;
     // the sphere's own net was drawn from the sphere itself.
-    if (c.netThroughRings) EXPECT_TRUE(net == made) << "the net it was made with";
+    if (c.netThroughRings) {
+      EXPECT_TRUE(net == made) << "the net it was made with";
+    }
   }
 }
 

@@ -391,7 +391,9 @@ TEST_F(SelectionFollows, TheTreeShowsCurrentNodeSelected) {
     SCOPED_TRACE(step.what);
     step.command();
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    if (step.current >= 0) EXPECT_EQ(ToIndex(CurrentNode), step.current);
+    if (step.current >= 0) {
+      EXPECT_EQ(ToIndex(CurrentNode), step.current);
+    }
     EXPECT_EQ(selectedNode(), ToIndex(CurrentNode));
   }
 }
