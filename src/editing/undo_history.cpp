@@ -61,15 +61,6 @@ struct ModelCounters {
   float dataVersion = 0;
 };
 
-// The selection as the user saw it: the values (model/selection_state.h)
-// and the row the views marked red.
-struct ShownSelection {
-  SelectionState values;
-  int32_t markedRow = 0;
-};
-
-ShownSelection SelectionNow() { return {TakeSelection(), MarkedRow}; }
-
 struct UndoStep {
   std::vector<RowChange> rows;
   std::vector<GridChange> grid;
@@ -77,7 +68,7 @@ struct UndoStep {
   std::vector<CloneChange> clones;
   ModelCounters before, after;
   std::vector<RowMove> moves;  // the row moves of the command, in order
-  ShownSelection selectionBefore, selectionAfter;  // as the command found and left it
+  SelectionState selectionBefore, selectionAfter;  // as the command found and left it
   int16_t mode = 0;  // EditMode when the action that made the step began
   size_t bytes = 0;  // what the step holds, as MeasureBytes counted it
 };
@@ -107,7 +98,7 @@ bool g_stepOpen = false;        // an action (or a drag) whose changes are not t
 bool g_retakePending = false;   // the running action replaces the document
 bool g_amendNewest = false;     // the running action finishes the newest step's edit
 int16_t g_openedInMode = 0;     // EditMode when the open step began
-ShownSelection g_selectionBefore;  // the selection when the open step began
+SelectionState g_selectionBefore;  // the selection when the open step began
 // The cut of 連続移動 waiting for its paste (model/cut_record.h): what it
 // changed, taken out of the open step once it had run; the copy then holds
 // the model after the cut.
@@ -450,7 +441,7 @@ void CloseStep() {
   UndoStep step;
   step.mode = g_openedInMode;
   step.selectionBefore = g_selectionBefore;
-  step.selectionAfter = SelectionNow();
+  step.selectionAfter = TakeSelection();
   if (!TakeChanges(&step)) return;
   // The nets made again through the rings the action moved go with its step.
   if (MakeNetsThroughMovedRings(step)) {
@@ -490,7 +481,7 @@ void SettleBeforeStep() {
   if (g_stepOpen) {
     CloseStep();
     g_stepOpen = g_actionDepth > 0;
-    g_selectionBefore = SelectionNow();
+    g_selectionBefore = TakeSelection();
   } else if (TakeChanges(nullptr)) {
     EmptyHistory();
   }
@@ -576,8 +567,8 @@ void ApplyStep(const UndoStep& step, bool forward) {
   // left, the rows it named with it.
   FollowStepMoves(step.moves, forward);
   DropRowsPastModel();
-  const ShownSelection& selection = forward ? step.selectionAfter : step.selectionBefore;
-  GiveBackSelection(selection.values);
+  const SelectionState& selection = forward ? step.selectionAfter : step.selectionBefore;
+  GiveBackSelection(selection);
   // The picked point stays within its row, unless the row names a control
   // row of the net shown editable.
   const int32_t picked = ToIndex(SelectedRow);
@@ -639,7 +630,7 @@ void BeginUndoStep() {
   if (g_actionDepth++ > 0 || g_stepOpen) return;
   g_stepOpen = true;
   g_openedInMode = EditMode;
-  g_selectionBefore = SelectionNow();
+  g_selectionBefore = TakeSelection();
   if (platform::HandlingHoverMove()) return;
   if (TakeChanges(nullptr)) EmptyHistory();  // changed outside every action
 }

@@ -11,6 +11,7 @@
 #include "interaction/rectangle_picks.h"
 #include "interaction/top_view_blocks.h"
 #include "interaction/top_view_crosses.h"
+#include "model/selection_state.h"
 #include "model/state.h"
 #include "model/tables.h"
 #include "platform/dialogs.h"

@@ -58,8 +58,10 @@ bool RestoreModelBeforeCut() {
     g_state = RecordState::None;  // nothing left to drop
     TreeRowCount = g_found.treeRows;
     for (int32_t t = 1; t <= static_cast<int32_t>(g_found.tree.size()); ++t) TreeList(t) = g_found.tree[size_t(t - 1)];
-    // The selection is given back whole, the cut rows it named named again.
+    // The selection is given back whole, the cut rows it named named again;
+    // the views, drawn afresh after a put-back, show the mark where it stood.
     GiveBackSelection(g_found.selection);
+    MarkedRow = g_found.selection.markedRow;
   }
   DropCutRecord();
   return back;

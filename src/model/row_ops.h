@@ -54,6 +54,7 @@ void RemoveRows(int32_t first, int32_t n);
 //     ClipCutRow           where a pending cut goes back (a place: when the
 //                          row standing there goes, the place stays)
 //     ClipCutLoweredRow    the container whose child count the cut lowered
+//   model (selection_state.cpp): MarkedRow, the row the red mark stands on
 //   creation (line_creation.cpp): the row of the line being drawn
 //   editing (point_memory.cpp): CopySourceRow, CopySourcePoint
 // Not registered, as they name no row beyond one command: counts (the

@@ -7,21 +7,18 @@
 #include "model/grid_rows.h"
 #include "model/messages.h"
 #include "model/paste.h"
+#include "model/selection_state.h"
 #include "model/solid_nets.h"
 #include "model/solid_rows.h"
 #include "model/solids.h"
 #include "model/tables.h"
 #include "model/tree_mirror.h"
 #include "interaction/picked_row.h"
-#include "platform/state_reset.h"
 #include "tree/node_tree_control.h"
 #include "tree/tree_view_form.h"
 #include "views/redraw.h"
 
 namespace selkirn {
-
-int32_t CutFoundMarkedRow = 0;
-SELKIRN_STATE(CutFoundMarkedRow);
 
 namespace {
 
@@ -86,7 +83,7 @@ void PutBackDisarmedCut() {
 
 void ShowSelectionCutFound() {
   if (TreeViewForm.IsLoaded()) TreeViewForm.ShowClickedNode();
-  ShowPickGivenBack(CutFoundMarkedRow);
+  ShowPickGivenBack(MarkedRow);
 }
 
 bool RowMayLeaveItsSolid(int32_t row) {

@@ -17,11 +17,8 @@ void ShowPastedRows();
 // so that dropping the mode loses no rows, with the selection as the cut
 // found it; CurrentNode keeps naming its row.
 void PutBackDisarmedCut();
-// The row the views marked red when the pending cut was taken (MarkedRow);
-// set by the cut.
-extern int32_t CutFoundMarkedRow;
-// After a cut was put back: the selection as the cut found it, in the
-// boxes, the tree and the views.
+// After a cut was put back (and the views drawn afresh): the selection as
+// the cut found it, in the boxes, the tree and the views.
 void ShowSelectionCutFound();
 // Bezier solid `node` made again from its members as the tree now shows
 // them, after rings were pasted into it, cut or deleted from it or put

@@ -18,7 +18,6 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_steps.h"
 #include "views/dialog_layout.h"
-#include "views/view_state.h"
 #include "views/form1.h"
 #include "views/redraw.h"
 
@@ -206,7 +205,6 @@ void TreeViewFormWindow::OnQueryUnload(bool&, int16_t) { PutBackDisarmedCut(); }
 void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   const int32_t row = node.Index();
   const SelectionState found = TakeSelection();
-  const int32_t foundMarked = MarkedRow;
   CurrentNode = LastClickedNode = SubtreeStartRow = static_cast<float>(row);
   Text1.SetText(platform::IntegerToText(row));
   const int16_t type = IsModelRow(row) ? ElementTable(row).ElementType : int16_t(0);
@@ -224,7 +222,7 @@ void TreeViewFormWindow::NodeClicked(platform::TreeNode& node) {
   // node clicked, as after a click on the root.
   if (!taken) {
     GiveBackPick(found);
-    ShowPickGivenBack(foundMarked);
+    ShowPickGivenBack(found.markedRow);
   }
   ShowArmedClickMode();  // a paste the target refuses ends its mode
 }
@@ -261,7 +259,6 @@ bool TreeViewFormWindow::MoveClick(int32_t row) {
     if (!RowMayLeaveItsSolid(row)) return false;
     // The solid a cut ring leaves, taken while the ring still names it.
     const int32_t owner = type == TypeMember ? ParentRowOf(row) : 0;
-    CutFoundMarkedRow = MarkedRow;
     if (!CopyRowsToClipboard(row, TakeSourceSubtree(row), ClipboardUse::Cut)) return false;
     CurrentNode = static_cast<float>(row);
     if (!DeleteSelectedRows()) return true;

@@ -1,6 +1,5 @@
 #include "views/view_state.h"
 
-#include "model/row_ops.h"
 #include "platform/state_reset.h"
 
 namespace selkirn {
@@ -30,9 +29,7 @@ float CurrentControlRow = 0;
 platform::Table2<Point3, 4, 4> DragPoint;
 bool PickedLineMarked = false;
 bool PickedLinePerspMarked = false;
-int32_t MarkedRow = 0;
-[[maybe_unused]] const bool markedRowFollowed = FollowRowMoves("MarkedRow", MarkedRow);
-SELKIRN_STATE(PickedLineMarked, PickedLinePerspMarked, MarkedRow, RowOffsetX, RowOffsetY, RowOffsetZ, RedrawCrossXTop, RedrawCrossYTop, RedrawCrossXFront,
+SELKIRN_STATE(PickedLineMarked, PickedLinePerspMarked, RowOffsetX, RowOffsetY, RowOffsetZ, RedrawCrossXTop, RedrawCrossYTop, RedrawCrossXFront,
               RedrawCrossYFront, RedrawCrossXSide, RedrawCrossYSide, RubberBoxTop, RubberBoxFront,
               RubberBoxSide, RubberCornersTop, RubberCornersFront, RubberCornersSide, LineFromXTop,
               LineFromYTop, LineToXTop, LineToYTop, LineFromXFront, LineFromYFront, LineToXFront,

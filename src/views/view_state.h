@@ -37,10 +37,6 @@ extern bool PickedLineMarked;
 // The same for the perspective view, whose mark is drawn with the XOR pen
 // (a second drawing takes it back); its redraw takes it away.
 extern bool PickedLinePerspMarked;
-// The row the red mark was drawn on last, 0 none. It follows its row as
-// 現在選行 does, so that after a redraw the mark is drawn again on the row
-// 現在選行 still names (interaction/picked_row.h).
-extern int32_t MarkedRow;
 
 // A rubber box in a view's pixels.
 struct RubberBox {

@@ -138,23 +138,22 @@ std::string Saved() { return ts::SavedModelBytes("C:\\ties_now.txt"); }
 // views take it) and its boxes, as a step gives it back.
 struct Shown {
   SelectionState values;
-  int32_t markedRow = 0;
   std::string boxes;
   bool operator==(const Shown&) const = default;
 };
 Shown ShownNow() {
-  return {TakeSelection(), MarkedRow, Form1.Text9.Text() + " " + Form1.Text10.Text()};
+  return {TakeSelection(), Form1.Text9.Text() + " " + Form1.Text10.Text()};
 }
 std::ostream& operator<<(std::ostream& os, const Shown& s) {
   const SelectionState& v = s.values;
   return os << "row " << v.selectedRow << " point " << v.selectedPoint << " solid " << v.currentRow << " view "
             << v.selectionView << " node " << v.currentNode << " clicked " << v.lastClickedNode << " walk "
-            << v.subtreeStartRow << " mark on " << s.markedRow << " boxes " << s.boxes;
+            << v.subtreeStartRow << " mark on " << v.markedRow << " boxes " << s.boxes;
 }
 // The pick alone, which a refusal leaves as it found it.
 Shown PickOf(Shown s) {
   s.values.currentNode = s.values.lastClickedNode = s.values.subtreeStartRow = 0;
-  s.markedRow = 0;
+  s.values.markedRow = 0;
   return s;
 }
 
